@@ -1,0 +1,9 @@
+/* boden_global.h -- process-wide state of this library and its reset. */
+#ifndef BODEN_GLOBAL_H
+#define BODEN_GLOBAL_H
+
+/* Puts every process-wide variable of this library back to its start value.
+** Called at start-up and by the test fixtures before each test. */
+void BODEN_Reset_State(void);
+
+#endif
