@@ -1,4 +1,15 @@
 /* itools_global.cpp -- definitions of this library's process-wide variables. */
 #include "itools_global.h"
+#include "va_dienste.h"
+#include "zamalloc.h"
+#include "zamconsole.h"
+#include "zammsg.h"
 
-void ITOOLS_Reset_State(void) {}
+void ITOOLS_Reset_State(void)
+{
+    /* Messages and console release their blocks before the allocator resets. */
+    ZAMMSG_Reset_State();
+    ZAMCONSOLE_Reset_State();
+    VA_DIENSTE_Reset_State();
+    ZAMALLOC_Reset_State();
+}
