@@ -349,8 +349,11 @@ static const double TAB_KPGH_CAQUOT_KERISEL[4 * 16] = {
 
 double Erdd_Kpgh_Caquot_Kerisel(double delta, double phi) {
     setKg1("Tafel 241.2", Q_ZIRNAK);
-    double x = phi <= 0 ? -1e100 : -fabs(delta / phi);
-    return TabSZInterpol(TAB_KPGH_CAQUOT_KERISEL, 3, 15, x, phi, 1);
+    /* The table has no row for a frictionless soil (its row key delta/phi is
+    ** undefined, and extrapolating towards it gives no usable value); such a
+    ** soil, which carries no wall friction either, has K_pgh = 1. */
+    if (phi <= 0) return 1;
+    return TabSZInterpol(TAB_KPGH_CAQUOT_KERISEL, 3, 15, -fabs(delta / phi), phi, 1);
 }
 
 double Erdd_Kpgh_Sokolovsky(double alpha, double beta, double delta, double phi) {

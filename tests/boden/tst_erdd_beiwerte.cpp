@@ -373,6 +373,7 @@ TEST_F(ErddBeiwerte, CaquotKeriselTable) {
         {"phi 50 extrapolated", -50, 50, 35.91},
         {"phi 5 extrapolated", -5, 5, 1.16},
         {"positive delta counts as passive", 20, 30, 5.17},
+        {"frictionless soil", 0, 0, 1.0},
     };
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
