@@ -195,7 +195,7 @@ TEST_F(Projekt, ProjectFiles)
     EXPECT_EQ(RemoveProjectFile("_02.inp"), 1);
 }
 
-TEST_F(Projekt, DISABLED_CopyFileThroughHost)
+TEST_F(Projekt, CopyFileThroughHost)
 {
     projekt();
     ASSERT_TRUE(DateiSchreiben(tmp_.datei("pos12.inp"), "abc"));
@@ -205,7 +205,7 @@ TEST_F(Projekt, DISABLED_CopyFileThroughHost)
     EXPECT_FALSE(DateiExistiert(tmp_.datei("pos12.neu")));
 }
 
-TEST_F(Projekt, DISABLED_RemoveFileList)
+TEST_F(Projekt, RemoveFileList)
 {
     projekt("pos1");
     const char *DATEIEN[] = {"pos1_01.tmp", "pos1_02.tmp", "pos1_01.inp", "pos12_01.tmp",
@@ -223,7 +223,7 @@ TEST_F(Projekt, DISABLED_RemoveFileList)
 }
 
 /* Wildcards in the project name itself match nothing but themselves. */
-TEST_F(Projekt, DISABLED_RemoveFileListTakesProjectNameLiterally)
+TEST_F(Projekt, RemoveFileListTakesProjectNameLiterally)
 {
     projekt("pos*");
     ASSERT_TRUE(DateiSchreiben(tmp_.datei("pos1_01.tmp"), "x"));
