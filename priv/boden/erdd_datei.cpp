@@ -99,7 +99,7 @@ int Erddr_Schreib(FILE *f, const ERDDR_PROFIL *profil, const ERDDR_WAND *wand) {
 
 /* ---------------------------------------------------------------- Reading */
 
-/* Version of fields that every file has: the file's own. */
+/* Version given to fields that every file has: the file's own, set by each read. */
 static double F;
 
 static int liesD(double *p, double version, double vorgabe) {

@@ -223,12 +223,10 @@ TEST_F(ErddRecords, LayerAndWallOperations) {
     Init_ERDDR_SCHICHT(&a, &HOOKS);
     Init_ERDDR_SCHICHT(&b, &HOOKS);
     a.c = 5;
-    void *extB = b.ext;
     Copy_ERDDR_SCHICHT(&b, &a, &HOOKS);
     EXPECT_EQ(b.c, 5);
     EXPECT_NE(b.ext, a.ext);
     EXPECT_NE(b.ext, nullptr);
-    (void)extB;
     EXPECT_EQ(Free_ERDDR_SCHICHT(&a, &HOOKS), 0);
     EXPECT_EQ(a.ext, nullptr);
     Free_ERDDR_SCHICHT(&b, &HOOKS);
