@@ -1,5 +1,9 @@
 /* itools_global.cpp -- definitions of this library's process-wide variables. */
 #include "itools_global.h"
+#include "va_dienste.h"
+#include "zamalloc.h"
+#include "zamconsole.h"
+#include "zammsg.h"
 
 #include "datei.h"
 #include "ibak.h"
@@ -18,4 +22,9 @@ void ITOOLS_Reset_State(void)
     OliUeberschrift_Reset_State();
     OliText_Reset_State();
     ITOOLS_ZAM_VERSION = 338;
+    /* Messages and console release their blocks before the allocator resets. */
+    ZAMMSG_Reset_State();
+    ZAMCONSOLE_Reset_State();
+    VA_DIENSTE_Reset_State();
+    ZAMALLOC_Reset_State();
 }
