@@ -406,12 +406,8 @@ TEST_F(OliAbsatz, GrafikblockKopf)
 
 /* ---- Failed writes ------------------------------------------------------ */
 
-TEST(OliAbsatzFehler, FehlschlagendesSchreibenGibtMinusEins)
+TEST_F(OliAbsatz, FehlschlagendesSchreibenGibtMinusEins)
 {
-    HOST_Reset_State();
-    ITOOLS_Reset_State();
-    ZAMLIB_Reset_State();
-    ZAMInitStdioFct();
     /* The block start is 20 bytes; the stream takes the first 18, so "-1"
     ** fails. */
     BegrenzterStrom s(18);
@@ -427,19 +423,12 @@ TEST(OliAbsatzFehler, FehlschlagendesSchreibenGibtMinusEins)
     EXPECT_EQ(t.text, "\n#SHOWPARA\n0x0\n4\n-1\n a\n");
 }
 
-TEST(OliAbsatzFehler, OhneStdioTabelleWirdNichtsGeschrieben)
+TEST_F(OliAbsatz, OhneStdioTabelleWirdNichtsGeschrieben)
 {
-    HOST_Reset_State();
-    ITOOLS_Reset_State();
-    ZAMLIB_Reset_State();
+    /* Before the host start-up handed the table over nothing can be written. */
     ZAMSetStdioFctPtr(nullptr);
-    char *buf = nullptr;
-    size_t len = 0;
-    FILE *m = open_memstream(&buf, &len);
-    EXPECT_EQ(OLI_PRINTF_TEXT(m, "a\n"), -1);
-    EXPECT_EQ(OLI_TEXT_Paragraph_begin(m, nullptr), -1);
-    fclose(m);
-    EXPECT_EQ(len, 0u);
-    free(buf);
+    EXPECT_EQ(OLI_PRINTF_TEXT(f, "a\n"), -1);
+    EXPECT_EQ(OLI_TEXT_Paragraph_begin(f, nullptr), -1);
+    EXPECT_EQ(Text(), "");
     ZAMInitStdioFct();
 }
