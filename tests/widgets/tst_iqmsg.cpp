@@ -6,13 +6,6 @@
 #include <QPushButton>
 #include <QTest>
 
-/* The test main calls this once; the toolkit's images live in a static
-** library, so its resources must be registered by hand. */
-void varoTestInitResources()
-{
-    Q_INIT_RESOURCE(widgets);
-}
-
 namespace {
 
 class IQMsgTest : public WidgetsTest {};
