@@ -1,4 +1,8 @@
 /* host_global.cpp -- process-wide state of the host stand-ins. */
 #include "host_global.h"
+#include "rivivizave.h"
 
-void HOST_Reset_State(void) {}
+void HOST_Reset_State(void)
+{
+    RIVIVIZAVE_Reset_State();
+}

@@ -1,8 +1,27 @@
-/* rivivizave.cpp -- stand-in for the host window library (first cut). */
+/* rivivizave.cpp -- stand-in for the host environment's window library.
+**
+** Nothing here opens a window: messages go to standard error, sheets and
+** pixels are accepted and forgotten. The state kept (message lines, font
+** stack, buffering state, periodic callback) is reset by HOST_Reset_State.
+*/
 #include "rivivizave.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+/* ---------------------------------------------------------------------------
+** Process-wide state
+** ------------------------------------------------------------------------- */
 
 ZAM_STDIO_FCT_TAB *ZAM_STDIO_FCT = nullptr;
 int BLACK_CI = 0;
@@ -10,58 +29,560 @@ int WHITE_CI = 15;
 int M_LEFT = 0;
 int NPIXEL_X = 1280;
 int NPIXEL_Y = 1024;
+
+/* Placeholders for the host's button pictures: callers only pass them on. */
 const unsigned char SYMBOLIC_BREAK_RASTER[] = {0};
 const unsigned char SYMBOLIC_OK_RASTER[] = {0};
 const unsigned char SYMBOLIC_MORE_RASTER[] = {0};
 
-int SetZAMDllDirectory(const char *) { return 1; }
-char *ZAMGetEnv(const char *name) { return name ? getenv(name) : nullptr; }
-void ZAMSetStdioFctPtr(ZAM_STDIO_FCT_TAB *tab) { ZAM_STDIO_FCT = tab; }
-int formatNumber(double value, int, int width, int, int decimals, char *out)
-{ return sprintf(out, "%*.*f", width, decimals, value); }
-int Nearest_RGB_Color(int, int, int) { return 0; }
-int GetZAMColor(int) { return 7; }
-int pxQCR(int, int *, int *, int *) { return 0; }
-void PrintMessage(const char *text) { fprintf(stderr, "%s\n", text); }
-void Init_Message(void) {}
-void Fill_Message(const char *) {}
-void Set_Message_Symbol(int, int, int, int) {}
-int Draw_Message(void) { return 0; }
-void Show_Message(void) {}
-void Quit_Message(void) {}
-int Answer_is_Yes(int deflt) { return deflt; }
-int Get_Mouse_Event(void) { return 0; }
-int pxBuff(int) { return 0; }
+#define MSGWIN_LINES 64
+#define MSGWIN_LEN   512
+#define RFONT_STACK  32
+
+static char s_msgLines[MSGWIN_LINES][MSGWIN_LEN];
+static int s_nMsgLines = 0;
+static int s_pxBuff = 0;
+static int s_rfont = 4096;
+static int s_rfontStack[RFONT_STACK];
+static int s_nRfont = 0;
+static int s_breakCode = 0;
+static ZAM_SOMETIMES_FCT s_sometimes = nullptr;
+
+void RIVIVIZAVE_Reset_State(void)
+{
+    s_nMsgLines = 0;
+    s_pxBuff = 0;
+    s_rfont = 4096;
+    s_nRfont = 0;
+    s_breakCode = 0;
+    s_sometimes = nullptr;
+    M_LEFT = 0;
+    /* ZAM_STDIO_FCT is the program's wiring, set once at start-up: kept. */
+}
+
+/* ---------------------------------------------------------------------------
+** Start-up, environment, stdio table
+** ------------------------------------------------------------------------- */
+
+int SetZAMDllDirectory(const char *)
+{
+    return 1;
+}
+
+char *ZAMGetEnv(const char *name)
+{
+    return name ? getenv(name) : nullptr;
+}
+
+void ZAMSetStdioFctPtr(ZAM_STDIO_FCT_TAB *tab)
+{
+    ZAM_STDIO_FCT = tab;
+}
+
+/* ---------------------------------------------------------------------------
+** Number formatting
+** ------------------------------------------------------------------------- */
+
+int formatNumber(double value, int flags, int width, int, int decimals, char *out)
+{
+    if (decimals < 0)
+        decimals = 0;
+    if (decimals > 15)
+        decimals = 15;
+    if ((flags & FN_INTEGER) && !(flags & FN_TRIM))
+        decimals = 0;
+    if (width < 0)
+        width = 0;
+
+    char num[400];
+    if (!std::isfinite(value)) {
+        snprintf(num, sizeof num, "%f", value);
+    } else {
+        /* Half away from zero on the extended-precision product. */
+        long double p = powl(10.0L, decimals);
+        long double m = floorl(fabsl((long double)value) * p + 0.5L);
+        double r = (double)m / (double)p;
+        if (m != 0.0L && value < 0)
+            r = -r;
+        snprintf(num, sizeof num, "%.*f", decimals, r);
+    }
+
+    if (flags & FN_TRIM) {
+        char *dot = strchr(num, '.');
+        if (dot) {
+            char *end = num + strlen(num);
+            while (end > dot + 1 && end[-1] == '0')
+                *--end = '\0';
+            if (end == dot + 1)
+                *dot = '\0';
+        }
+        strcpy(out, num);
+        return (int)strlen(out);
+    }
+    return sprintf(out, "%*s", width, num);
+}
+
+/* ---------------------------------------------------------------------------
+** Colours
+** ------------------------------------------------------------------------- */
+
+static const unsigned char BASE16[16][3] = {
+    {0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
+    {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0},
+    {0, 0, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+static const int CUBE[6] = {0, 95, 135, 175, 215, 255};
+
+int pxQCR(int ci, int *r, int *g, int *b)
+{
+    int c[3] = {0, 0, 0};
+    int ok = 1;
+    if (ci >= 0 && ci < 16) {
+        c[0] = BASE16[ci][0];
+        c[1] = BASE16[ci][1];
+        c[2] = BASE16[ci][2];
+    } else if (ci >= 16 && ci < 232) {
+        int k = ci - 16;
+        c[0] = CUBE[k / 36];
+        c[1] = CUBE[(k / 6) % 6];
+        c[2] = CUBE[k % 6];
+    } else if (ci >= 232 && ci < ZAM_PALETTE_SIZE) {
+        c[0] = c[1] = c[2] = 8 + 10 * (ci - 232);
+    } else {
+        ok = 0;
+    }
+    if (r)
+        *r = c[0];
+    if (g)
+        *g = c[1];
+    if (b)
+        *b = c[2];
+    return ok;
+}
+
+static int clamp255(int v)
+{
+    return v < 0 ? 0 : (v > 255 ? 255 : v);
+}
+
+int Nearest_RGB_Color(int red, int green, int blue)
+{
+    red = clamp255(red);
+    green = clamp255(green);
+    blue = clamp255(blue);
+    int best = 0;
+    long bestD = -1;
+    for (int i = 0; i < ZAM_PALETTE_SIZE; i++) {
+        int r, g, b;
+        pxQCR(i, &r, &g, &b);
+        long d = (long)(r - red) * (r - red) + (long)(g - green) * (g - green) +
+                 (long)(b - blue) * (b - blue);
+        if (bestD < 0 || d < bestD) {
+            bestD = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+int GetZAMColor(int which)
+{
+    if (which == -1)
+        return 7;
+    if (which >= 0 && which < ZAM_PALETTE_SIZE)
+        return which;
+    return BLACK_CI;
+}
+
+/* ---------------------------------------------------------------------------
+** Message window
+** ------------------------------------------------------------------------- */
+
+void PrintMessage(const char *text)
+{
+    fprintf(stderr, "%s\n", text ? text : "");
+    fflush(stderr);
+}
+
+void Init_Message(void)
+{
+    s_nMsgLines = 0;
+}
+
+void Fill_Message(const char *line)
+{
+    if (s_nMsgLines >= MSGWIN_LINES)
+        return;
+    snprintf(s_msgLines[s_nMsgLines++], MSGWIN_LEN, "%s", line ? line : "");
+}
+
+void Set_Message_Symbol(int, int, int, int)
+{
+}
+
+static void writeMessage(void)
+{
+    for (int i = 0; i < s_nMsgLines; i++)
+        fprintf(stderr, "%s\n", s_msgLines[i]);
+    fflush(stderr);
+}
+
+int Draw_Message(void)
+{
+    writeMessage();
+    return 0;
+}
+
+void Show_Message(void)
+{
+    writeMessage();
+}
+
+void Quit_Message(void)
+{
+    s_nMsgLines = 0;
+}
+
+int Answer_is_Yes(int deflt)
+{
+    writeMessage();
+    return deflt;
+}
+
+/* ---------------------------------------------------------------------------
+** Mouse, pixels, fonts
+** ------------------------------------------------------------------------- */
+
+int Get_Mouse_Event(void)
+{
+    M_LEFT = 0;
+    return 0;
+}
+
+int pxBuff(int state)
+{
+    int old = s_pxBuff;
+    if (state != -1)
+        s_pxBuff = state;
+    return old;
+}
+
 void pxFgc(int) {}
 void pxRect(int, int, int, int) {}
 void pxSFnt(int) {}
 void pxBTxt(int, int, int, int, const char *, int, int) {}
 void pxFlsh(void) {}
-int pxDrawPartialTransparentDIB(const char *, int, int, int, int, int, int, int, int, int, int, int, int, int, int) { return 0; }
-void Pop_RFont(int) {}
-void Push_RFont(void) {}
-int Get_RFont(void) { return 4096; }
-void Check_Prop_Sheet_Frames(int *, int *, int *, int *) {}
-int Define_Prop_Sheet(int, int, int, int, int, int, const char *, int, int) { return 1; }
-int Add_Single_Button_to_PS(int, int, int, int, int, const unsigned char *, int) { return 0; }
-int Add_Help_to_PS(int, int, int, int, int, const char *) { return 0; }
-int Add_Escape_Area_to_PS(int, int, int, int, int, int) { return 0; }
+
+int pxDrawPartialTransparentDIB(const char *, int, int, int, int, int, int, int, int, int, int,
+                                int, int, int, int)
+{
+    return 0;
+}
+
+void Pop_RFont(int font)
+{
+    if (s_nRfont < RFONT_STACK)
+        s_rfontStack[s_nRfont] = s_rfont;
+    s_nRfont++;
+    s_rfont = font;
+}
+
+void Push_RFont(void)
+{
+    if (s_nRfont == 0)
+        return;
+    s_nRfont--;
+    if (s_nRfont < RFONT_STACK)
+        s_rfont = s_rfontStack[s_nRfont];
+}
+
+int Get_RFont(void)
+{
+    return s_rfont;
+}
+
+/* ---------------------------------------------------------------------------
+** Property sheets
+** ------------------------------------------------------------------------- */
+
+static void fitAxis(int *a, int *b, int size)
+{
+    if (*b > size - 1) {
+        int d = *b - (size - 1);
+        *a -= d;
+        *b -= d;
+    }
+    if (*a < 0) {
+        int d = -*a;
+        *a += d;
+        *b += d;
+    }
+}
+
+void Check_Prop_Sheet_Frames(int *x1, int *y1, int *x2, int *y2)
+{
+    fitAxis(x1, x2, NPIXEL_X);
+    fitAxis(y1, y2, NPIXEL_Y);
+}
+
+int Define_Prop_Sheet(int, int, int, int, int, int, const char *, int, int)
+{
+    return 1;
+}
+
+int Add_Single_Button_to_PS(int, int, int, int, int, const unsigned char *, int)
+{
+    return 0;
+}
+
+int Add_Help_to_PS(int, int, int, int, int, const char *)
+{
+    return 0;
+}
+
+int Add_Escape_Area_to_PS(int, int, int, int, int, int)
+{
+    return 0;
+}
+
 void Set_Escape_Area_to_MouseMoveEvent(int, int) {}
 void Set_Windows_OK_Button(int) {}
-void Set_Windows_Break_Button(int) {}
+
+void Set_Windows_Break_Button(int code)
+{
+    s_breakCode = code;
+}
+
 void Activate_Prop_Sheet(void) {}
 void Move_Mouse_Cursor_to_Button_of_PS(int, int, int) {}
-int Edit_Prop_Sheet(void) { return 0; }
-void Prop_Sheet_Displacement(int *dx, int *dy) { if (dx) *dx = 0; if (dy) *dy = 0; }
-void Undefine_Prop_Sheet(void) {}
-static ZAM_SOMETIMES_FCT s_fct = nullptr;
-void Set_CallSometimesFunc_to_PS(ZAM_SOMETIMES_FCT fct) { s_fct = fct; }
-ZAM_SOMETIMES_FCT Get_CallSometimesFunc_of_PS(void) { return s_fct; }
-int ZAMCopyFile(const char *, const char *, int) { return 0; }
-int DOSFindFirstFile(const char *, DOS_FIND_DATA *fd) { fd->name = nullptr; fd->state = nullptr; return 1; }
-int DOSFindFirstDirectory(const char *, DOS_FIND_DATA *fd) { fd->name = nullptr; fd->state = nullptr; return 1; }
-int DOSFindNext(DOS_FIND_DATA *) { return 1; }
-void DOSFindClose(DOS_FIND_DATA *) {}
-int ZAMSpawnv(int, const char *, char *const[]) { return -1; }
-int CurOb_Application_Number(void) { return 0; }
-int Quick_OLI_View(const char *, const char *) { return 0; }
+
+int Edit_Prop_Sheet(void)
+{
+    return s_breakCode;
+}
+
+void Prop_Sheet_Displacement(int *dx, int *dy)
+{
+    if (dx)
+        *dx = 0;
+    if (dy)
+        *dy = 0;
+}
+
+void Undefine_Prop_Sheet(void)
+{
+    s_breakCode = 0;
+}
+
+void Set_CallSometimesFunc_to_PS(ZAM_SOMETIMES_FCT fct)
+{
+    s_sometimes = fct;
+}
+
+ZAM_SOMETIMES_FCT Get_CallSometimesFunc_of_PS(void)
+{
+    return s_sometimes;
+}
+
+/* ---------------------------------------------------------------------------
+** Files
+** ------------------------------------------------------------------------- */
+
+int ZAMCopyFile(const char *src, const char *dst, int flag)
+{
+    if (!src || !dst)
+        return 0;
+    struct stat st;
+    if (flag && stat(dst, &st) == 0)
+        return 0;
+    FILE *in = fopen(src, "rb");
+    if (!in)
+        return 0;
+
+    size_t len = strlen(dst) + sizeof ".cpyXXXXXX";
+    char *tmp = static_cast<char *>(malloc(len));
+    if (!tmp) {
+        fclose(in);
+        return 0;
+    }
+    snprintf(tmp, len, "%s.cpyXXXXXX", dst);
+    int fd = mkstemp(tmp);
+    FILE *out = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+    if (!out) {
+        if (fd >= 0) {
+            close(fd);
+            remove(tmp);
+        }
+        fclose(in);
+        free(tmp);
+        return 0;
+    }
+
+    int ok = 1;
+    char buf[8192];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, in)) > 0)
+        if (fwrite(buf, 1, n, out) != n) {
+            ok = 0;
+            break;
+        }
+    if (ferror(in))
+        ok = 0;
+    fclose(in);
+    if (fclose(out) != 0)
+        ok = 0;
+    if (ok && stat(src, &st) == 0)
+        chmod(tmp, st.st_mode & 0777);
+    if (ok && rename(tmp, dst) != 0)
+        ok = 0;
+    if (!ok)
+        remove(tmp);
+    free(tmp);
+    return ok;
+}
+
+typedef struct FIND_STATE {
+    DIR *dir;
+    int wantDir;        /* 1: folders, 0: regular files */
+    char *folder;       /* with its trailing '/', or "" */
+    char *pattern;      /* name pattern */
+    char name[256];     /* the last name found */
+} FIND_STATE;
+
+/* '*' and '?' wildcards, case-insensitive; "*.*" matches every name. */
+static int wildMatch(const char *pat, const char *s)
+{
+    if (strcmp(pat, "*.*") == 0)
+        return 1;
+    const char *starP = nullptr, *starS = nullptr;
+    while (*s) {
+        if (*pat == '*') {
+            starP = pat++;
+            starS = s;
+        } else if (*pat == '?' ||
+                   tolower(static_cast<unsigned char>(*pat)) == tolower(static_cast<unsigned char>(*s))) {
+            pat++;
+            s++;
+        } else if (starP) {
+            pat = starP + 1;
+            s = ++starS;
+        } else {
+            return 0;
+        }
+    }
+    while (*pat == '*')
+        pat++;
+    return *pat == '\0';
+}
+
+static int findMatch(DOS_FIND_DATA *fd)
+{
+    FIND_STATE *st = static_cast<FIND_STATE *>(fd->state);
+    if (!st || !st->dir)
+        return 1;
+    struct dirent *e;
+    while ((e = readdir(st->dir)) != nullptr) {
+        if (strcmp(e->d_name, ".") == 0 || strcmp(e->d_name, "..") == 0)
+            continue;
+        if (!wildMatch(st->pattern, e->d_name))
+            continue;
+        size_t len = strlen(st->folder) + strlen(e->d_name) + 1;
+        char *full = static_cast<char *>(malloc(len));
+        if (!full)
+            return 1;
+        snprintf(full, len, "%s%s", st->folder, e->d_name);
+        struct stat sb;
+        int ok = stat(full, &sb) == 0 && (st->wantDir ? S_ISDIR(sb.st_mode) : S_ISREG(sb.st_mode));
+        free(full);
+        if (!ok)
+            continue;
+        snprintf(st->name, sizeof st->name, "%s", e->d_name);
+        fd->name = st->name;
+        return 0;
+    }
+    fd->name = nullptr;
+    return 1;
+}
+
+static int findFirst(const char *pattern, DOS_FIND_DATA *fd, int wantDir)
+{
+    fd->name = nullptr;
+    fd->state = nullptr;
+    if (!pattern)
+        return 1;
+    FIND_STATE *st = static_cast<FIND_STATE *>(calloc(1, sizeof(FIND_STATE)));
+    if (!st)
+        return 1;
+    fd->state = st;
+    const char *slash = strrchr(pattern, '/');
+    size_t flen = slash ? (size_t)(slash - pattern) + 1 : 0;
+    st->folder = static_cast<char *>(malloc(flen + 1));
+    st->pattern = strdup(pattern + flen);
+    if (!st->folder || !st->pattern)
+        return 1;
+    memcpy(st->folder, pattern, flen);
+    st->folder[flen] = '\0';
+    st->wantDir = wantDir;
+    st->dir = opendir(flen ? st->folder : ".");
+    return findMatch(fd);
+}
+
+int DOSFindFirstFile(const char *pattern, DOS_FIND_DATA *fd)
+{
+    return findFirst(pattern, fd, 0);
+}
+
+int DOSFindFirstDirectory(const char *pattern, DOS_FIND_DATA *fd)
+{
+    return findFirst(pattern, fd, 1);
+}
+
+int DOSFindNext(DOS_FIND_DATA *fd)
+{
+    return findMatch(fd);
+}
+
+void DOSFindClose(DOS_FIND_DATA *fd)
+{
+    if (!fd)
+        return;
+    FIND_STATE *st = static_cast<FIND_STATE *>(fd->state);
+    if (st) {
+        if (st->dir)
+            closedir(st->dir);
+        free(st->folder);
+        free(st->pattern);
+        free(st);
+    }
+    fd->state = nullptr;
+    fd->name = nullptr;
+}
+
+/* ---------------------------------------------------------------------------
+** Programs and current object
+** ------------------------------------------------------------------------- */
+
+int ZAMSpawnv(int mode, const char *path, char *const argv[])
+{
+    if (!path || !argv)
+        return -1;
+    pid_t pid;
+    if (posix_spawn(&pid, path, nullptr, nullptr, argv, environ) != 0)
+        return -1;
+    if (mode != 0)
+        return 0;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int CurOb_Application_Number(void)
+{
+    return 0;
+}
+
+int Quick_OLI_View(const char *, const char *)
+{
+    return 0;
+}

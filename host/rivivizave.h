@@ -247,4 +247,9 @@ int CurOb_Application_Number(void);
 /* Shows a print-list file in the host's viewer: nothing here; returns 0. */
 int Quick_OLI_View(const char *project, const char *file);
 
+/* Puts the stand-in's state (message lines, font stack, buffering state,
+** periodic callback, break code) back to its start; ZAM_STDIO_FCT, the
+** program's wiring, is kept. Called by HOST_Reset_State. */
+void RIVIVIZAVE_Reset_State(void);
+
 #endif

@@ -1,5 +1,9 @@
 /* itools_global.cpp -- definitions of this library's process-wide variables. */
 #include "itools_global.h"
+#include "va_dienste.h"
+#include "zamalloc.h"
+#include "zamconsole.h"
+#include "zammsg.h"
 
 #include "datei.h"
 #include "ibak.h"
@@ -8,4 +12,9 @@ void ITOOLS_Reset_State(void)
 {
     DATEI_Reset_State();
     IBAK_Reset_State();
+    /* Messages and console release their blocks before the allocator resets. */
+    ZAMMSG_Reset_State();
+    ZAMCONSOLE_Reset_State();
+    VA_DIENSTE_Reset_State();
+    ZAMALLOC_Reset_State();
 }

@@ -1,9 +1,22 @@
-/* zamalloc.cpp -- the checking allocator (first cut: plain system allocator). */
+/* zamalloc.cpp -- the checking allocator and the checked wrappers around it.
+**
+** One system block per allocation: the user's bytes first (so the user
+** pointer is also the system block's start), then the guard before the
+** header, the header, and the guard behind it. The header follows the user's
+** bytes at any byte offset, so it is only ever read and written as a copy
+** (memcpy); a DEBUG_ALLOC_BLOCK pointer is an address, never dereferenced.
+*/
 #include "zamalloc.h"
 #include "zammsg.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+/* ---------------------------------------------------------------------------
+** Process-wide state
+** ------------------------------------------------------------------------- */
 
 DEBUG_ALLOC_BLOCK *FIRST_DEBUG_ALLOC_BLOCK = nullptr;
 DEBUG_ALLOC_BLOCK *LAST_DEBUG_ALLOC_BLOCK = nullptr;
@@ -19,60 +32,709 @@ int DEBUG_ALLOC_LONG_ALIGN = 0;
 DEBUG_ALLOC_BLOCK *ERROR_DEBUG_ALLOC_BLOCK = nullptr;
 int N_DEBUG_ALLOC_BLOCK_ERROR = 0;
 FILE *DEBUG_ALLOC_FILE = nullptr;
+
 int NALLOC = 0;
 int REALLOCCHECKMEMADD = 0;
 
-void *_ZAMMalloc(const char *, int, const char *, size_t size) { return malloc(size ? size : 1); }
-void *_ZAMCalloc(const char *, int, const char *, size_t n, size_t size) { return calloc(n ? n : 1, size ? size : 1); }
-void *_ZAMRealloc(const char *, int, const char *, void *p, size_t size) { return realloc(p, size ? size : 1); }
-void _ZAMFree(const char *, int, const char *, void *p) { free(p); }
-char *_ZAMStrdup(const char *, int, const char *, const char *s) { return s ? strdup(s) : nullptr; }
-void __ZAMFree(const char *, const char *, int, const char *, void *p) { free(p); }
-void *__ZAMRealloc(const char *, const char *, int, const char *, void *p, size_t size) { return realloc(p, size ? size : 1); }
-int _ZAMCheckAlloc(const char *, int, const char *) { return 0; }
-int _ZAMAllocDumpState(const char *, int, const char *) { return 0; }
-void _ZAMAllocDumpGroup(const char *, int, const char *, int) {}
-void _ZAMAllocDumpBlock(const char *, int, const char *, const char *, const void *) {}
-int ZAMAllocFlags(int flags) { int o = DEBUG_ALLOC_CHECK_FLAGS; DEBUG_ALLOC_CHECK_FLAGS = flags; return o; }
-int ZAMAllocGroup(int group) { int o = DEBUG_ALLOC_GROUP_ID; DEBUG_ALLOC_GROUP_ID = group; return o; }
-void ZAMAllocExtraSpace(int, int, int, int) {}
-FILE *ZAMAllocDumpFILE(FILE *f) { FILE *o = DEBUG_ALLOC_FILE ? DEBUG_ALLOC_FILE : stdout; DEBUG_ALLOC_FILE = f; return o; }
+/* DEBUG_ALLOC_FILE was set (to stdout at first use, or by the caller, null
+** included); a null stream only silences reports once it was set. */
+static int s_fileSet = 0;
+/* ZAMAllocExtraSpace takes effect once per process. */
+static int s_extraSpaceSet = 0;
+/* Copy of the header remembered in ERROR_DEBUG_ALLOC_BLOCK, taken when the
+** damage was found: the block may be gone by the time of the dump. */
+static DEBUG_ALLOC_BLOCK s_errorCopy;
+
+static const char *const ZAM_WRAPPER_FILE = "zamalloc.cpp";
+
+/* ---------------------------------------------------------------------------
+** Header access
+** ------------------------------------------------------------------------- */
+
+static DEBUG_ALLOC_BLOCK hdrGet(const DEBUG_ALLOC_BLOCK *h)
+{
+    DEBUG_ALLOC_BLOCK b;
+    memcpy(&b, static_cast<const void *>(h), sizeof b);
+    return b;
+}
+
+static void hdrPut(DEBUG_ALLOC_BLOCK *h, const DEBUG_ALLOC_BLOCK &b)
+{
+    memcpy(static_cast<void *>(h), &b, sizeof b);
+}
+
+static void hdrSetNewer(DEBUG_ALLOC_BLOCK *h, DEBUG_ALLOC_BLOCK *newer)
+{
+    DEBUG_ALLOC_BLOCK b = hdrGet(h);
+    b.newer = newer;
+    hdrPut(h, b);
+}
+
+static void hdrSetOlder(DEBUG_ALLOC_BLOCK *h, DEBUG_ALLOC_BLOCK *older)
+{
+    DEBUG_ALLOC_BLOCK b = hdrGet(h);
+    b.older = older;
+    hdrPut(h, b);
+}
+
+static void hdrMarkReported(DEBUG_ALLOC_BLOCK *h)
+{
+    DEBUG_ALLOC_BLOCK b = hdrGet(h);
+    b.flags |= DEBUG_ALLOC_REPORTED;
+    hdrPut(h, b);
+}
+
+/* Bytes of the guard before the header for a block of size bytes. */
+static size_t guardBefore(long size)
+{
+    size_t n = 4 * (size_t)DEBUG_ALLOC_EXTRA_BEFORE;
+    if (DEBUG_ALLOC_LONG_ALIGN && size > 0)
+        n += (size_t)(size % 4);
+    return n;
+}
+
+/* Words of the guard behind the header. */
+static size_t guardAfterWords(long size)
+{
+    return (size_t)DEBUG_ALLOC_EXTRA_AFTER + (size_t)size * (size_t)DEBUG_ALLOC_EXTRA_SCALE;
+}
+
+/* Bytes the system allocator is asked for; 0 when the size cannot be held
+** (above the signed 32-bit size of the header, or overflowing). */
+static size_t totalSize(size_t size)
+{
+    if (size > (size_t)INT_MAX)
+        return 0;
+    size_t words = guardAfterWords((long)size);
+    size_t before = guardBefore((long)size);
+    if (words > (SIZE_MAX - size - before - sizeof(DEBUG_ALLOC_BLOCK)) / 4)
+        return 0;
+    return size + before + sizeof(DEBUG_ALLOC_BLOCK) + 4 * words;
+}
+
+static DEBUG_ALLOC_BLOCK *headerOf(void *user, size_t size)
+{
+    return reinterpret_cast<DEBUG_ALLOC_BLOCK *>(static_cast<char *>(user) + size +
+                                                 guardBefore((long)size));
+}
+
+static int headerSound(const DEBUG_ALLOC_BLOCK *h, const DEBUG_ALLOC_BLOCK &b)
+{
+    if (b.key != DEBUG_ALLOC_KEY || b.ptr == nullptr || b.size < 0)
+        return 0;
+    const char *begin = reinterpret_cast<const char *>(h) - guardBefore(b.size) - b.size;
+    return begin == static_cast<const char *>(b.ptr);
+}
+
+static void rememberError(DEBUG_ALLOC_BLOCK *h)
+{
+    ERROR_DEBUG_ALLOC_BLOCK = h;
+    s_errorCopy = hdrGet(h);
+}
+
+static void initFile(void)
+{
+    if (!s_fileSet) {
+        DEBUG_ALLOC_FILE = stdout;
+        s_fileSet = 1;
+    }
+}
+
+/* ---------------------------------------------------------------------------
+** Chain
+** ------------------------------------------------------------------------- */
+
+/* Puts a fresh header for the block at user (size bytes, number id) on the
+** newest end of the chain and fills both guards. */
+static DEBUG_ALLOC_BLOCK *linkNew(void *user, size_t size, int id)
+{
+    DEBUG_ALLOC_BLOCK *h = headerOf(user, size);
+    DEBUG_ALLOC_BLOCK b;
+    memset(&b, 0, sizeof b);
+    b.key = DEBUG_ALLOC_KEY;
+    b.id = id;
+    b.group = DEBUG_ALLOC_GROUP_ID;
+    b.flags = 0;
+    b.size = (int)size;
+    b.ptr = user;
+    b.older = LAST_DEBUG_ALLOC_BLOCK;
+    b.newer = nullptr;
+    hdrPut(h, b);
+    if (LAST_DEBUG_ALLOC_BLOCK)
+        hdrSetNewer(LAST_DEBUG_ALLOC_BLOCK, h);
+    else
+        FIRST_DEBUG_ALLOC_BLOCK = h;
+    LAST_DEBUG_ALLOC_BLOCK = h;
+
+    memset(static_cast<char *>(user) + size, 'v', guardBefore((long)size));
+    unsigned char *after = reinterpret_cast<unsigned char *>(h) + sizeof(DEBUG_ALLOC_BLOCK);
+    const unsigned int key = DEBUG_ALLOC_KEY;
+    for (size_t i = 0, n = guardAfterWords((long)size); i < n; i++)
+        memcpy(after + 4 * i, &key, 4);
+    return h;
+}
+
+/* Takes a block with a sound header off the chain through its own links. */
+static void unlinkSound(const DEBUG_ALLOC_BLOCK &b)
+{
+    if (b.older)
+        hdrSetNewer(b.older, b.newer);
+    else
+        FIRST_DEBUG_ALLOC_BLOCK = b.newer;
+    if (b.newer)
+        hdrSetOlder(b.newer, b.older);
+    else
+        LAST_DEBUG_ALLOC_BLOCK = b.older;
+}
+
+/* Takes a block whose header is damaged off the chain without reading its own
+** links: its neighbours are found by walking from both ends. */
+static void unlinkDamaged(DEBUG_ALLOC_BLOCK *h)
+{
+    DEBUG_ALLOC_BLOCK *older = nullptr, *newer = nullptr;
+    long limit = N_DEBUG_ALLOC_BLOCK + 2;
+    DEBUG_ALLOC_BLOCK *x = FIRST_DEBUG_ALLOC_BLOCK;
+    for (long k = 0; x && x != h && k < limit; k++) {
+        older = x;
+        x = hdrGet(x).newer;
+    }
+    if (x != h)
+        older = nullptr;
+    x = LAST_DEBUG_ALLOC_BLOCK;
+    for (long k = 0; x && x != h && k < limit; k++) {
+        newer = x;
+        x = hdrGet(x).older;
+    }
+    if (x != h)
+        newer = nullptr;
+
+    if (older)
+        hdrSetNewer(older, newer);
+    else if (FIRST_DEBUG_ALLOC_BLOCK == h)
+        FIRST_DEBUG_ALLOC_BLOCK = newer;
+    if (newer)
+        hdrSetOlder(newer, older);
+    else if (LAST_DEBUG_ALLOC_BLOCK == h)
+        LAST_DEBUG_ALLOC_BLOCK = older;
+}
+
+/* Walks the whole chain; returns the fault bits. */
+static int Check_DEBUG_ALLOC_BLOCK(void)
+{
+    if (DEBUG_ALLOC_CHECK_FLAGS & 0x3)
+        return 0;
+    if (!FIRST_DEBUG_ALLOC_BLOCK)
+        return N_DEBUG_ALLOC_BLOCK != 0 ? DEBUG_ALLOC_ERR_CHAIN : 0;
+    if (N_DEBUG_ALLOC_BLOCK == 0) {
+        hdrMarkReported(FIRST_DEBUG_ALLOC_BLOCK);
+        return DEBUG_ALLOC_ERR_CHAIN;
+    }
+
+    int bits = 0;
+    long count = 0;
+    const unsigned int key = DEBUG_ALLOC_KEY;
+    for (DEBUG_ALLOC_BLOCK *h = FIRST_DEBUG_ALLOC_BLOCK; h;) {
+        count++;
+        if (count > N_DEBUG_ALLOC_BLOCK) {
+            hdrMarkReported(h);
+            return bits | DEBUG_ALLOC_ERR_CHAIN;
+        }
+        DEBUG_ALLOC_BLOCK b = hdrGet(h);
+        if (!(b.flags & DEBUG_ALLOC_REPORTED)) {
+            if (!headerSound(h, b)) {
+                rememberError(h);
+                hdrMarkReported(h);
+                s_errorCopy.flags |= DEBUG_ALLOC_REPORTED;
+                return bits | DEBUG_ALLOC_ERR_BLOCK;
+            }
+            const unsigned char *before = static_cast<const unsigned char *>(b.ptr) + b.size;
+            for (size_t i = 0, n = guardBefore(b.size); i < n; i++)
+                if (before[i] != 'v')
+                    bits |= DEBUG_ALLOC_ERR_BEFORE;
+            const unsigned char *after = reinterpret_cast<const unsigned char *>(h) + sizeof b;
+            for (size_t i = 0, n = guardAfterWords(b.size); i < n; i++) {
+                unsigned int w;
+                memcpy(&w, after + 4 * i, 4);
+                if (w != key)
+                    bits |= DEBUG_ALLOC_ERR_AFTER;
+            }
+        }
+        h = b.newer;
+    }
+    if (count != N_DEBUG_ALLOC_BLOCK)
+        bits |= DEBUG_ALLOC_ERR_CHAIN;
+    return bits;
+}
+
+/* Looks p up from the newest block; 0 and *found when found, else 0x4 or 0x5. */
+static int searchBlock(const void *p, DEBUG_ALLOC_BLOCK **found)
+{
+    long count = 0;
+    for (DEBUG_ALLOC_BLOCK *h = LAST_DEBUG_ALLOC_BLOCK; h;) {
+        count++;
+        if (count > N_DEBUG_ALLOC_BLOCK)
+            return DEBUG_ALLOC_ERR_NOTFOUND | DEBUG_ALLOC_ERR_CHAIN;
+        DEBUG_ALLOC_BLOCK b = hdrGet(h);
+        if (b.ptr == p) {
+            *found = h;
+            return 0;
+        }
+        h = b.older;
+    }
+    return DEBUG_ALLOC_ERR_NOTFOUND;
+}
+
+/* ---------------------------------------------------------------------------
+** Reports
+** ------------------------------------------------------------------------- */
+
+static const char *txt(const char *s)
+{
+    return s ? s : "?????";
+}
+
+static void dumpHeader(const DEBUG_ALLOC_BLOCK *h, const DEBUG_ALLOC_BLOCK &b)
+{
+    long size = b.size;
+    const char *begin = reinterpret_cast<const char *>(h) - guardBefore(size >= 0 ? size : 0) - size;
+    printf("        Key:   0x%lx\n", (unsigned long)b.key);
+    printf("        ID:    %ld\n", (long)b.id);
+    printf("        group: %ld\n", (long)b.group);
+    printf("        size:  %ld\n", size);
+    printf("        ptr:   %p\n", b.ptr);
+    printf("        begin: %p\n", static_cast<const void *>(begin));
+    fflush(stdout);
+}
+
+static void stateLines(const char *head, const char *file, int line, const char *func)
+{
+    fprintf(DEBUG_ALLOC_FILE, "*** %s: Function=\"%s\", File=\"%s\", Line=%d:\n", head,
+            txt(func), txt(file), line);
+    fprintf(DEBUG_ALLOC_FILE, "    Anzahl Speicherbloecke = %ld\n", N_DEBUG_ALLOC_BLOCK);
+    fprintf(DEBUG_ALLOC_FILE, "    Allokierter Speicher = %ld Bytes\n", DEBUG_ALLOC_SIZE);
+    fflush(DEBUG_ALLOC_FILE);
+}
+
+static void DEBUG_ALLOC_ERROR(int bits, const char *op, const char *file, int line,
+                              const char *func)
+{
+    N_DEBUG_ALLOC_BLOCK_ERROR++;
+    if (!DEBUG_ALLOC_FILE)
+        return;
+    stateLines("ZAMAllocDumpState", file, line, func);
+    fprintf(DEBUG_ALLOC_FILE, "*** Function=\"%s (%s)\", File=\"%s\", Line=%d:\n", txt(func),
+            txt(op), txt(file), line);
+    if (bits & DEBUG_ALLOC_ERR_CHAIN)
+        fprintf(DEBUG_ALLOC_FILE, "    Speicherkette fehlerhaft\n");
+    if (bits & DEBUG_ALLOC_ERR_NOTFOUND)
+        fprintf(DEBUG_ALLOC_FILE, "    Speicherinfo nicht gefunden\n");
+    if (bits & DEBUG_ALLOC_ERR_BLOCK) {
+        fprintf(DEBUG_ALLOC_FILE, "    Speicherblock fehlerhaft\n");
+        if (ERROR_DEBUG_ALLOC_BLOCK) {
+            fflush(DEBUG_ALLOC_FILE);
+            dumpHeader(ERROR_DEBUG_ALLOC_BLOCK, s_errorCopy);
+            ERROR_DEBUG_ALLOC_BLOCK = nullptr;
+        }
+    }
+    if (bits & DEBUG_ALLOC_ERR_BEFORE)
+        fprintf(DEBUG_ALLOC_FILE, "    Bereich vor Speicherblock unzulaessig\n");
+    if (bits & DEBUG_ALLOC_ERR_AFTER)
+        fprintf(DEBUG_ALLOC_FILE, "    Bereich nach Speicherblock unzulaessig\n");
+    if (bits & DEBUG_ALLOC_ERR_NOMEM)
+        fprintf(DEBUG_ALLOC_FILE, "    Speicher kann nicht allokiert werden\n");
+    fflush(DEBUG_ALLOC_FILE);
+}
+
+/* ---------------------------------------------------------------------------
+** Allocator API
+** ------------------------------------------------------------------------- */
+
+/* The three allocating operations; kind 0 malloc, 1 calloc, 2 strdup. */
+static void *allocate(const char *op, const char *file, int line, const char *func,
+                      size_t size, int kind, const char *text)
+{
+    if (DEBUG_ALLOC_CHECK_FLAGS & DEBUG_ALLOC_NOBOOK) {
+        void *q = kind == 1 ? calloc(size ? size : 1, 1) : malloc(size ? size : 1);
+        if (q && kind == 2)
+            memcpy(q, text, size);
+        return q;
+    }
+    initFile();
+    int bits = Check_DEBUG_ALLOC_BLOCK();
+    size_t total = totalSize(size);
+    void *user = total ? malloc(total) : nullptr;
+    if (!user) {
+        bits |= DEBUG_ALLOC_ERR_NOMEM;
+    } else {
+        DEBUG_ALLOC_BLOCK_ID++;
+        linkNew(user, size, DEBUG_ALLOC_BLOCK_ID);
+        N_DEBUG_ALLOC_BLOCK++;
+        DEBUG_ALLOC_SIZE += (long)size;
+        if (kind == 1)
+            memset(user, 0, size);
+        else if (kind == 2)
+            memcpy(user, text, size);
+    }
+    if (bits)
+        DEBUG_ALLOC_ERROR(bits, op, file, line, func);
+    return user;
+}
+
+void *_ZAMMalloc(const char *file, int line, const char *func, size_t size)
+{
+    return allocate("ZAMMalloc", file, line, func, size, 0, nullptr);
+}
+
+void *_ZAMCalloc(const char *file, int line, const char *func, size_t n, size_t size)
+{
+    size_t bytes = (size && n > SIZE_MAX / size) ? SIZE_MAX : n * size;
+    return allocate("ZAMCalloc", file, line, func, bytes, 1, nullptr);
+}
+
+char *_ZAMStrdup(const char *file, int line, const char *func, const char *s)
+{
+    if (!s)
+        return nullptr;
+    return static_cast<char *>(allocate("ZAMStrdup", file, line, func, strlen(s) + 1, 2, s));
+}
+
+static void freeBlock(const char *op, const char *file, int line, const char *func, void *p)
+{
+    if (!p)
+        return;
+    initFile();
+    DEBUG_ALLOC_BLOCK *h = nullptr;
+    int r = searchBlock(p, &h);
+    if (r) {
+        DEBUG_ALLOC_ERROR(r, op, file, line, func);
+        return;
+    }
+    int bits = Check_DEBUG_ALLOC_BLOCK();
+    DEBUG_ALLOC_BLOCK b = hdrGet(h);
+    if (b.key == DEBUG_ALLOC_KEY) {
+        unlinkSound(b);
+        N_DEBUG_ALLOC_BLOCK--;
+        DEBUG_ALLOC_SIZE -= b.size;
+        if (ERROR_DEBUG_ALLOC_BLOCK == h)
+            ERROR_DEBUG_ALLOC_BLOCK = nullptr;
+        free(p);
+        if (bits)
+            DEBUG_ALLOC_ERROR(bits, op, file, line, func);
+        return;
+    }
+    /* Damaged key: report it with its dump, then take it off the chain by its
+    ** neighbours and release it, so later checks do not find it again. */
+    rememberError(h);
+    DEBUG_ALLOC_ERROR(bits | DEBUG_ALLOC_ERR_BLOCK, op, file, line, func);
+    unlinkDamaged(h);
+    N_DEBUG_ALLOC_BLOCK--;
+    DEBUG_ALLOC_SIZE -= b.size;
+    ERROR_DEBUG_ALLOC_BLOCK = nullptr;
+    free(p);
+}
+
+void _ZAMFree(const char *file, int line, const char *func, void *p)
+{
+    if (DEBUG_ALLOC_CHECK_FLAGS & DEBUG_ALLOC_NOBOOK) {
+        free(p);
+        return;
+    }
+    freeBlock("ZAMFree", file, line, func, p);
+}
+
+void __ZAMFree(const char *op, const char *file, int line, const char *func, void *p)
+{
+    freeBlock(op, file, line, func, p);
+}
+
+static void *reallocBlock(const char *op, const char *file, int line, const char *func,
+                          void *p, size_t size)
+{
+    initFile();
+    int bits = Check_DEBUG_ALLOC_BLOCK();
+    int id = 0;
+    long oldSize = 0;
+    void *old = nullptr;    /* the found block's memory, handed to realloc */
+    if (p) {
+        DEBUG_ALLOC_BLOCK *h = nullptr;
+        int r = searchBlock(p, &h);
+        if (!r) {
+            DEBUG_ALLOC_BLOCK b = hdrGet(h);
+            if (b.key == DEBUG_ALLOC_KEY) {
+                unlinkSound(b);
+                if (ERROR_DEBUG_ALLOC_BLOCK == h)
+                    ERROR_DEBUG_ALLOC_BLOCK = nullptr;
+            } else {
+                /* Damaged header: report it; the block still moves on, taken
+                ** off the chain by its neighbours so the chain stays sound. */
+                bits |= DEBUG_ALLOC_ERR_BLOCK;
+                rememberError(h);
+                unlinkDamaged(h);
+            }
+            id = b.id;
+            oldSize = b.size;
+            old = p;
+        } else {
+            /* Unknown pointer: it is not touched; a new block is made. */
+            bits |= r;
+        }
+    }
+
+    size_t total = totalSize(size);
+    void *user = total ? realloc(old, total) : nullptr;
+    if (!user) {
+        if (old) {
+            /* The old block is still valid: put it back as the newest. */
+            linkNew(old, (size_t)(oldSize >= 0 ? oldSize : 0), id);
+        }
+        DEBUG_ALLOC_ERROR(bits | DEBUG_ALLOC_ERR_NOMEM, op, file, line, func);
+        return nullptr;
+    }
+    if (old) {
+        linkNew(user, size, id);
+        DEBUG_ALLOC_SIZE += (long)size - oldSize;
+    } else {
+        DEBUG_ALLOC_BLOCK_ID++;
+        linkNew(user, size, DEBUG_ALLOC_BLOCK_ID);
+        N_DEBUG_ALLOC_BLOCK++;
+        DEBUG_ALLOC_SIZE += (long)size;
+    }
+    if (bits)
+        DEBUG_ALLOC_ERROR(bits, op, file, line, func);
+    return user;
+}
+
+void *_ZAMRealloc(const char *file, int line, const char *func, void *p, size_t size)
+{
+    if (DEBUG_ALLOC_CHECK_FLAGS & DEBUG_ALLOC_NOBOOK)
+        return realloc(p, size ? size : 1);
+    return reallocBlock("ZAMRealloc", file, line, func, p, size);
+}
+
+void *__ZAMRealloc(const char *op, const char *file, int line, const char *func, void *p,
+                   size_t size)
+{
+    return reallocBlock(op, file, line, func, p, size);
+}
+
+int _ZAMCheckAlloc(const char *file, int line, const char *func)
+{
+    initFile();
+    int bits = Check_DEBUG_ALLOC_BLOCK();
+    if (bits)
+        DEBUG_ALLOC_ERROR(bits, "ZAMCheckAlloc", file, line, func);
+    return bits;
+}
+
+int _ZAMAllocDumpState(const char *file, int line, const char *func)
+{
+    initFile();
+    if (DEBUG_ALLOC_FILE)
+        stateLines("ZAMAllocDumpState", file, line, func);
+    int bits = Check_DEBUG_ALLOC_BLOCK();
+    if (bits)
+        DEBUG_ALLOC_ERROR(bits, "ZAMAllocDumpState", file, line, func);
+    return bits;
+}
+
+void _ZAMAllocDumpGroup(const char *file, int line, const char *func, int group)
+{
+    initFile();
+    if (!DEBUG_ALLOC_FILE)
+        return;
+    int bits = Check_DEBUG_ALLOC_BLOCK();
+    if (bits) {
+        DEBUG_ALLOC_ERROR(bits, "ZAMAllocDumpGroup", file, line, func);
+        fflush(DEBUG_ALLOC_FILE);
+        return;
+    }
+    fprintf(DEBUG_ALLOC_FILE, "*** _ZAMAllocDumpGroup(%d): Function=\"%s\", File=\"%s\", Line=%d:\n",
+            group, txt(func), txt(file), line);
+    int k = 0;
+    long count = 0;
+    for (DEBUG_ALLOC_BLOCK *h = LAST_DEBUG_ALLOC_BLOCK; h && count < N_DEBUG_ALLOC_BLOCK; count++) {
+        DEBUG_ALLOC_BLOCK b = hdrGet(h);
+        if (group < 0 || b.group == group) {
+            fprintf(DEBUG_ALLOC_FILE, "    Speicherblock %d:\n", ++k);
+            fflush(DEBUG_ALLOC_FILE);
+            dumpHeader(h, b);
+        }
+        h = b.older;
+    }
+    stateLines("ZAMAllocDumpState", file, line, func);
+}
+
+void _ZAMAllocDumpBlock(const char *file, int line, const char *func, const char *name,
+                        const void *p)
+{
+    initFile();
+    if (!DEBUG_ALLOC_FILE)
+        return;
+    DEBUG_ALLOC_BLOCK *h = nullptr;
+    int r = searchBlock(p, &h);
+    if (r) {
+        DEBUG_ALLOC_ERROR(r, "ZAMAllocDumpBlock", file, line, func);
+        return;
+    }
+    fprintf(DEBUG_ALLOC_FILE, "*** _ZAMAllocDumpBlock(%s=0x%p): Function=\"%s\", File=\"%s\", Line=%d:\n",
+            txt(name), p, txt(func), txt(file), line);
+    fflush(DEBUG_ALLOC_FILE);
+    dumpHeader(h, hdrGet(h));
+    stateLines("ZAMAllocDumpState", file, line, func);
+}
+
+int ZAMAllocFlags(int flags)
+{
+    initFile();
+    int old = DEBUG_ALLOC_CHECK_FLAGS;
+    DEBUG_ALLOC_CHECK_FLAGS = flags;
+    return old;
+}
+
+int ZAMAllocGroup(int group)
+{
+    initFile();
+    int old = DEBUG_ALLOC_GROUP_ID;
+    DEBUG_ALLOC_GROUP_ID = group;
+    return old;
+}
+
+void ZAMAllocExtraSpace(int longAlign, int before, int after, int scale)
+{
+    initFile();
+    if (s_extraSpaceSet)
+        return;
+    s_extraSpaceSet = 1;
+    DEBUG_ALLOC_LONG_ALIGN = longAlign ? 1 : 0;
+    DEBUG_ALLOC_EXTRA_BEFORE = before > 0 ? before : 0;
+    DEBUG_ALLOC_EXTRA_AFTER = after > 0 ? after : 0;
+    DEBUG_ALLOC_EXTRA_SCALE = scale > 0 ? scale : 0;
+}
+
+FILE *ZAMAllocDumpFILE(FILE *f)
+{
+    initFile();
+    FILE *old = DEBUG_ALLOC_FILE;
+    DEBUG_ALLOC_FILE = f;
+    return old;
+}
+
+/* ---------------------------------------------------------------------------
+** Checked wrappers
+** ------------------------------------------------------------------------- */
 
 void IfNULLErrExit(const void *p)
 {
-    if (!p) { Msg("Speicher nicht aussreichend!"); exit(0); }
+    if (p)
+        return;
+    Msg("Speicher nicht aussreichend!");
+    fflush(stdout);
+    fflush(stderr);
+    exit(0);
 }
+
 void *ReallocCheck_(void *p, size_t size)
 {
-    if (!p) NALLOC++;
-    size_t total = size + (size_t)REALLOCCHECKMEMADD;
-    if (total == 0) return nullptr;
-    void *q = realloc(p, total);
+    if (!p)
+        NALLOC++;
+    size_t add = (size_t)REALLOCCHECKMEMADD;
+    size_t total = size > SIZE_MAX - add ? SIZE_MAX : size + add;
+    if (total == 0)
+        return nullptr;
+    void *q = _ZAMRealloc(ZAM_WRAPPER_FILE, __LINE__, "null", p, total);
     IfNULLErrExit(q);
     return q;
 }
-int SetReallocCheckMemAdd(int add) { REALLOCCHECKMEMADD = add < 0 ? 0 : add; return REALLOCCHECKMEMADD; }
+
+int SetReallocCheckMemAdd(int add)
+{
+    REALLOCCHECKMEMADD = add < 0 ? 0 : add;
+    return REALLOCCHECKMEMADD;
+}
+
 double **ReallocDouble2D(double **p, int rows, int cols)
 {
-    if (rows <= 0 || cols <= 0) return nullptr;
-    if (!p) NALLOC++;
-    double **q = (double **)realloc(p, rows * sizeof(double *) + (size_t)rows * cols * sizeof(double));
+    if (rows <= 0 || cols <= 0)
+        return nullptr;
+    if (!p)
+        NALLOC++;
+    size_t nr = (size_t)rows, nc = (size_t)cols;
+    size_t bytes = SIZE_MAX;
+    if (nc <= (SIZE_MAX / sizeof(double) - nr) / nr)
+        bytes = nr * sizeof(double *) + nr * nc * sizeof(double);
+    double **q = static_cast<double **>(_ZAMRealloc(ZAM_WRAPPER_FILE, __LINE__, "null", p, bytes));
     IfNULLErrExit(q);
-    double *d = (double *)(q + rows);
-    for (int i = 0; i < rows; i++) q[i] = d + (size_t)i * cols;
+    double *area = reinterpret_cast<double *>(q + nr);
+    for (size_t i = 0; i < nr; i++)
+        q[i] = area + i * nc;
     return q;
 }
+
 void ArrayReallocCopy(int n, double **arr, const double *src)
 {
-    if (n <= 0) { FREEN_(arr); return; }
-    if (!*arr) NALLOC++;
-    double *q = (double *)realloc(*arr, n * sizeof(double));
+    if (n <= 0) {
+        /* Reallocated to 0 bytes: a valid empty block, nothing copied. */
+        void *q = _ZAMRealloc(ZAM_WRAPPER_FILE, __LINE__, "null", *arr, 0);
+        IfNULLErrExit(q);
+        *arr = static_cast<double *>(q);
+        return;
+    }
+    if (!*arr)
+        NALLOC++;
+    void *q = _ZAMRealloc(ZAM_WRAPPER_FILE, __LINE__, "null", *arr, (size_t)n * sizeof(double));
     IfNULLErrExit(q);
-    memcpy(q, src, n * sizeof(double));
-    *arr = q;
+    *arr = static_cast<double *>(q);
+    if (src)
+        memmove(*arr, src, (size_t)n * sizeof(double));
 }
-void FREEN_void(void **pp) { if (*pp) { free(*pp); NALLOC--; } *pp = nullptr; }
-void InitDouble(int n, double *a, double v) { for (int i = 0; i < n; i++) a[i] = v; }
-void ResetAllocCounter(void) { NALLOC = 0; }
-int GetAllocCounter(void) { return NALLOC; }
-void ZAMALLOC_Reset_State(void) {}
+
+void FREEN_void(void **pp)
+{
+    if (!pp)
+        return;
+    if (*pp) {
+        _ZAMFree(ZAM_WRAPPER_FILE, __LINE__, "null", *pp);
+        NALLOC--;
+    }
+    *pp = nullptr;
+}
+
+void InitDouble(int n, double *a, double v)
+{
+    for (int i = 0; i < n; i++)
+        a[i] = v;
+}
+
+void ResetAllocCounter(void)
+{
+    NALLOC = 0;
+}
+
+int GetAllocCounter(void)
+{
+    return NALLOC;
+}
+
+void ZAMALLOC_Reset_State(void)
+{
+    /* Live blocks stay on the chain with their counts; their guards depend
+    ** on the guard settings, so those are reset only with an empty chain. */
+    if (!FIRST_DEBUG_ALLOC_BLOCK && N_DEBUG_ALLOC_BLOCK == 0) {
+        DEBUG_ALLOC_EXTRA_BEFORE = 0;
+        DEBUG_ALLOC_EXTRA_AFTER = 0;
+        DEBUG_ALLOC_EXTRA_SCALE = 0;
+        DEBUG_ALLOC_LONG_ALIGN = 0;
+        s_extraSpaceSet = 0;
+        DEBUG_ALLOC_SIZE = 0;
+    }
+    DEBUG_ALLOC_BLOCK_ID = 0;
+    DEBUG_ALLOC_GROUP_ID = 0;
+    DEBUG_ALLOC_CHECK_FLAGS = 0;
+    ERROR_DEBUG_ALLOC_BLOCK = nullptr;
+    memset(&s_errorCopy, 0, sizeof s_errorCopy);
+    N_DEBUG_ALLOC_BLOCK_ERROR = 0;
+    DEBUG_ALLOC_FILE = nullptr;
+    s_fileSet = 0;
+    NALLOC = 0;
+    REALLOCCHECKMEMADD = 0;
+}

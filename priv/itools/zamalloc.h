@@ -134,10 +134,11 @@ int SetReallocCheckMemAdd(int add);
 ** FREEN_. Out of memory ends the program. */
 double **ReallocDouble2D(double **p, int rows, int cols);
 
-/* Reallocates *arr to n doubles, copies n values from src and stores the new
-** address in *arr. For n <= 0 the array is released and *arr becomes null
-** (NALLOC decremented when it was set). Increments NALLOC when *arr was null
-** and n > 0. Out of memory ends the program like ReallocCheck_. */
+/* Reallocates *arr to n doubles, copies n values from src (when src is set)
+** and stores the new address in *arr. For n <= 0 the array is reallocated to
+** a valid block of 0 bytes and nothing is copied (release it with FREEN_).
+** Increments NALLOC when *arr was null and n > 0. Out of memory ends the
+** program like ReallocCheck_. */
 void ArrayReallocCopy(int n, double **arr, const double *src);
 
 /* Releases the block *pp points to (nothing for null), decrements NALLOC

@@ -1,8 +1,22 @@
-/* zammsg.cpp -- user messages (first cut: console only). */
+/* zammsg.cpp -- user messages by the process-wide output mode.
+**
+** A formatted message is delivered as data from then on: it never passes
+** through a format again, so a '%' produced by the arguments stays a '%'.
+*/
 #include "zammsg.h"
+#include "zamalloc.h"
+#include "rivivizave.h"
+#include "va_dienste.h"
 
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+/* ---------------------------------------------------------------------------
+** Process-wide state
+** ------------------------------------------------------------------------- */
 
 int MSG_ON = 1;
 int OUTPUT_MODE = 0;
@@ -14,26 +28,291 @@ int MSGLINE[MSGBUFFER_N];
 int MAXMSGLINE[MSGBUFFER_N];
 char *MSGBUFFER[MSGBUFFER_N];
 
-static void vout(const char *format, va_list ap)
+/* MsgM's formatting block, kept between calls. */
+static char *s_msgmText = nullptr;
+
+static const char *const MSG_FILE = "zammsg.cpp";
+
+/* ---------------------------------------------------------------------------
+** Delivery
+** ------------------------------------------------------------------------- */
+
+/* The text behind its leading markup pairs ("^" and the character after it). */
+static const char *skipMarkup(const char *text)
 {
-    char buf[MSG_MAXLEN + 1];
-    if (!MSG_ON || !format || !*format) return;
-    vsnprintf(buf, sizeof buf, format, ap);
-    printf("%s\n", buf);
+    while (text[0] == '^')
+        text += text[1] ? 2 : 1;
+    return text;
 }
-#define VOUT(fmt) do { va_list ap; va_start(ap, fmt); vout(fmt, ap); va_end(ap); } while (0)
-void Msg(const char *format, ...) { VOUT(format); }
-void MsgM(int, const char *format, ...) { VOUT(format); }
-void MsgAddBuffer(const char *format, ...) { VOUT(format); }
-void MsgError(const char *format, ...) { VOUT(format); }
-void MsgWarning(const char *format, ...) { VOUT(format); }
-void MsgHinweis(const char *format, ...) { VOUT(format); }
-void MsgMError(int, const char *format, ...) { VOUT(format); }
-void MsgMWarning(int, const char *format, ...) { VOUT(format); }
-void MsgMHinweis(int, const char *format, ...) { VOUT(format); }
-void MsgModeSet(int mode) { OUTPUT_MODE = mode; }
-void iMsgSetOn(void) { MSG_ON = 1; }
-void iMsgSetOff(void) { MSG_ON = 0; }
-void iMsgSetQt(int on) { ONLY_QT_MSG = on; }
-void _MSG_MODE_VIEWAREA_Text(int, int, const char *) {}
-void ZAMMSG_Reset_State(void) {}
+
+/* Adds the text to the current buffer (mode 2). */
+static void toBuffer(const char *text)
+{
+    int n = AKTBUFFER;
+    if (n < 0 || n >= MSGBUFFER_N || MSGBUFFERFREE[n])
+        return;
+    size_t len = strlen(text);
+    if (len > 2) {
+        for (int i = 0; i < MSGLINE[n]; i++)
+            if (strncmp(MSGBUFFER[n] + (size_t)i * MSGBUFFER_SLOT, text, len) == 0)
+                return;
+    }
+    if (MSGLINE[n] >= MAXMSGLINE[n]) {
+        MAXMSGLINE[n] += 10;
+        MSGBUFFER[n] = static_cast<char *>(
+            ReallocCheck_(MSGBUFFER[n], (size_t)MAXMSGLINE[n] * MSGBUFFER_SLOT));
+    }
+    /* A slot holds MSG_MAXLEN characters, the newline and the terminator;
+    ** a longer text (not made by Msg) is cut. */
+    snprintf(MSGBUFFER[n] + (size_t)MSGLINE[n] * MSGBUFFER_SLOT, MSGBUFFER_SLOT, "%.*s\n",
+             MSG_MAXLEN, text);
+    MSGLINE[n]++;
+}
+
+/* Draws the text at the pen in the view area (mode 4). */
+static void toViewArea(const char *text)
+{
+    char line[MSG_MAXLEN + 2];
+    snprintf(line, sizeof line, "%s", text);
+    size_t len = strlen(line);
+    if (len > 0 && line[len - 1] == '\n')
+        line[len - 1] = '\0';
+
+    int font = 4096;
+    int step = 16;
+    const char *p = line;
+    while (p[0] == '^') {
+        switch (p[1]) {
+        case 'b': font |= 0x10000; break;
+        case 'p': font ^= 0x1000; break;
+        case '2': step = 8; break;
+        default: break;
+        }
+        p += p[1] ? 2 : 1;
+    }
+    VA_Fnt(font);
+    _MSG_MODE_VIEWAREA_Text(XVA, YVA, p);
+    YVA += step;
+}
+
+static void deliver(const char *text)
+{
+    if (ONLY_QT_MSG && (OUTPUT_MODE == 0 || OUTPUT_MODE == 4))
+        OUTPUT_MODE = 1;
+    switch (OUTPUT_MODE) {
+    case 1:
+        fputs(skipMarkup(text), stdout);
+        fputc('\n', stdout);
+        fflush(stdout);
+        break;
+    case 2:
+        toBuffer(text);
+        break;
+    case 3:
+        break;
+    case 4:
+        toViewArea(text);
+        break;
+    default:
+        PrintMessage(skipMarkup(text));
+        break;
+    }
+}
+
+/* Formats into a fresh block of MSG_MAXLEN + 1 bytes and delivers it. */
+static void vMsg(const char *format, va_list ap)
+{
+    if (!MSG_ON || !format || !*format)
+        return;
+    char *text = static_cast<char *>(_ZAMRealloc(MSG_FILE, __LINE__, "null", nullptr, MSG_MAXLEN + 1));
+    IfNULLErrExit(text);
+    vsnprintf(text, MSG_MAXLEN + 1, format, ap);
+    deliver(text);
+    _ZAMFree(MSG_FILE, __LINE__, "null", text);
+}
+
+/* Delivers an already formatted text in the given mode and restores the mode. */
+static void inMode(int mode, const char *text)
+{
+    int old = OUTPUT_MODE;
+    MsgModeSet(mode);
+    Msg("%s", text);
+    MsgModeSet(old);
+}
+
+/* ---------------------------------------------------------------------------
+** Messages
+** ------------------------------------------------------------------------- */
+
+void Msg(const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    vMsg(format, ap);
+    va_end(ap);
+}
+
+static void vMsgM(int mode, const char *format, va_list ap)
+{
+    if (!MSG_ON || !format || !*format)
+        return;
+    if (!s_msgmText) {
+        s_msgmText = static_cast<char *>(_ZAMRealloc(MSG_FILE, __LINE__, "null", nullptr, MSG_MAXLEN + 1));
+        IfNULLErrExit(s_msgmText);
+    }
+    vsnprintf(s_msgmText, MSG_MAXLEN + 1, format, ap);
+    inMode(mode, s_msgmText);
+}
+
+void MsgM(int mode, const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    vMsgM(mode, format, ap);
+    va_end(ap);
+}
+
+void MsgAddBuffer(const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    vMsgM(2, format, ap);
+    va_end(ap);
+}
+
+/* Frames the caller's text and delivers it; mode < 0 is the current mode. */
+static void framed(int mode, const char *word, char end, const char *format, va_list ap)
+{
+    if (!MSG_ON || !format || !*format)
+        return;
+    char text[MSG_MAXLEN + 1];
+    char out[MSG_MAXLEN + 24];
+    vsnprintf(text, sizeof text, format, ap);
+    snprintf(out, sizeof out, "^b%s: %s%c", word, text, end);
+    out[MSG_MAXLEN] = '\0';   /* the framed message is cut to MSG_MAXLEN */
+    if (mode < 0)
+        Msg("%s", out);
+    else
+        inMode(mode, out);
+}
+
+/* The frames are "^bFEHLER: %s!", "^bWARNUNG: %s!" and "^bHINWEIS: %s.". */
+#define FRAMED(mode, word, end)                     \
+    do {                                            \
+        va_list ap;                                 \
+        va_start(ap, format);                       \
+        framed((mode), (word), (end), format, ap);  \
+        va_end(ap);                                 \
+    } while (0)
+
+void MsgError(const char *format, ...) { FRAMED(-1, "FEHLER", '!'); }
+void MsgWarning(const char *format, ...) { FRAMED(-1, "WARNUNG", '!'); }
+void MsgHinweis(const char *format, ...) { FRAMED(-1, "HINWEIS", '.'); }
+void MsgMError(int mode, const char *format, ...) { FRAMED(mode, "FEHLER", '!'); }
+void MsgMWarning(int mode, const char *format, ...) { FRAMED(mode, "WARNUNG", '!'); }
+void MsgMHinweis(int mode, const char *format, ...) { FRAMED(mode, "HINWEIS", '.'); }
+
+void MsgModeSet(int mode)
+{
+    OUTPUT_MODE = mode;
+    if (mode == 4) {
+        XVA = 15;
+        YVA = 20;
+    }
+}
+
+void iMsgSetOn(void)
+{
+    MSG_ON = 1;
+}
+
+void iMsgSetOff(void)
+{
+    MSG_ON = 0;
+}
+
+void iMsgSetQt(int on)
+{
+    ONLY_QT_MSG = on;
+}
+
+/* ---------------------------------------------------------------------------
+** View-area text with in-text markup
+** ------------------------------------------------------------------------- */
+
+/* Draws n bytes of s at (x, y) in the current font; returns the width. */
+static int drawPiece(int x, int y, const char *s, size_t n, int bold)
+{
+    if (n == 0)
+        return 0;
+    char piece[MSG_MAXLEN + 1];
+    if (n > MSG_MAXLEN)
+        n = MSG_MAXLEN;
+    memcpy(piece, s, n);
+    piece[n] = '\0';
+    return bold ? VA_TextB(x, y, piece, nullptr) : VA_Text(x, y, piece, nullptr);
+}
+
+void _MSG_MODE_VIEWAREA_Text(int x, int y, const char *text)
+{
+    const char MARK = '\xCE';
+    if (!text)
+        return;
+    const char *p = text;
+    for (;;) {
+        const char *m = strchr(p, MARK);
+        if (!m) {
+            drawPiece(x, y, p, strlen(p), 0);
+            return;
+        }
+        x += drawPiece(x, y, p, (size_t)(m - p), 0);
+        if (!m[1])
+            return;
+        int letter = toupper(static_cast<unsigned char>(m[1]));
+        const char *start = m + 2;
+        const char *end = strchr(start, MARK);
+        size_t n = end ? (size_t)(end - start) : strlen(start);
+        if (letter == 'C') {
+            char *rest = nullptr;
+            long ci = strtol(start, &rest, 10);
+            if (rest && rest < start + n && *rest == ' ') {
+                rest++;
+                int old = VA_GetFgc();
+                VA_Fgc((int)ci);
+                x += drawPiece(x, y, rest, (size_t)(start + n - rest), 0);
+                VA_Fgc(old);
+            }
+        } else if (letter == 'B') {
+            x += drawPiece(x, y, start, n, 1);
+        }
+        if (!end || !end[1])
+            return;
+        p = end + 2;
+        if (strlen(p) <= 1)
+            return;
+    }
+}
+
+/* ---------------------------------------------------------------------------
+** Reset
+** ------------------------------------------------------------------------- */
+
+void ZAMMSG_Reset_State(void)
+{
+    MSG_ON = 1;
+    OUTPUT_MODE = 0;
+    ONLY_QT_MSG = 0;
+    XVA = 0;
+    YVA = 0;
+    for (int i = 0; i < MSGBUFFER_N; i++) {
+        FREEN_(&MSGBUFFER[i]);
+        MSGBUFFERFREE[i] = 1;
+        MSGLINE[i] = 0;
+        MAXMSGLINE[i] = 0;
+    }
+    AKTBUFFER = 0;
+    if (s_msgmText) {
+        _ZAMFree(MSG_FILE, __LINE__, "null", s_msgmText);
+        s_msgmText = nullptr;
+    }
+}
