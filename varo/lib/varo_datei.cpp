@@ -225,6 +225,10 @@ static void meldeFehler(const char *zWas)
     Msg("Fehler beim Lesen der Eingabedaten: %s nicht lesbar!", zWas);
 }
 
+/* Field readers: 0 when read (or given their default), 1 after a message.
+** Enumerations are read here as ints too: the field reader's result tells a
+** failed read apart, the enumeration reader's result (1) does not. Any value
+** that cannot be read, also inside an element row, fails the whole file. */
 static int liesI(int *pZiel, double fVers, double fDefault, const char *zWas)
 {
     if (Lies(pZiel, 'i', fVers, fDefault) != 0) {
