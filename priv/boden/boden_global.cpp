@@ -1,4 +1,21 @@
 /* boden_global.cpp -- definitions of this library's process-wide variables. */
 #include "boden_global.h"
 
-void BODEN_Reset_State(void) {}
+#include "erdd_texte.h"
+
+double THETAZWANG = -1;
+int TAMSEL_WIRKA = 0;
+int VGL_ZUMPO = 0;
+int EDDR_NS_MEMSIZE = 0;
+
+static void resetSchalter(void) {
+    THETAZWANG = -1;
+    TAMSEL_WIRKA = 0;
+    VGL_ZUMPO = 0;
+    EDDR_NS_MEMSIZE = 0;
+}
+
+void BODEN_Reset_State(void) {
+    resetSchalter();
+    Erdd_Texte_Reset_State();
+}
