@@ -248,3 +248,20 @@ TEST_F(ErddEgh, NoLayersGiveNoList) {
     EXPECT_EQ(Erdd_Egh(1, &prof, &wand, &res), 0);
     EXPECT_EQ(res, nullptr) << "the caller's array is released";
 }
+
+/* Both widths of a narrow area: where the area's own pressure over the two
+** widths is smaller than the spatial one, it governs, and the ordinates are
+** divided by the total width. */
+TEST_F(ErddEgh, NarrowAreaWithSecondWidth) {
+    einfach();
+    prof.schicht[0].n_sub = 2;
+    wand.b_narrow = 1;
+    wand.b_extra = 0.5;
+    ASSERT_EQ(egh(0), 2);
+    const ERDDR_RES &r = res[1];
+    double K, K0;
+    double Kcal0 = Erdd_Kgh_Clc(0, 0, 'g', 1, 0, 0, 0, 30, 30, 0, &K, &K0, NULL);
+    EXPECT_NEAR(r.eh_bottom, 200 * (Kcal0 * 0.5 + r.kg_cal * 1) / 1.5, 1e-9);
+    EXPECT_DOUBLE_EQ(r.lg_bottom, 1);
+    EXPECT_GT(r.omega_r, 0);
+}

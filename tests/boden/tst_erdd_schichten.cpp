@@ -148,3 +148,60 @@ TEST_F(ErddSchichten, LeftoverStateIsReleasedByTheNextBuilder) {
     Erdd_Diagramme_Reset_State();
     EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, vorher);
 }
+
+namespace {
+/* Hooks that hang a block of their own on every record, so that a working
+** copy which loses or doubles an extension shows in the allocator. */
+template <class T>
+void hInit(T *r) {
+    r->ext = ZAMMalloc(8);
+}
+template <class T>
+void hCopy(T *d, const T *) {
+    ZAMFree(d->ext);
+    d->ext = ZAMMalloc(8);
+}
+template <class T>
+void hFree(T *r) {
+    ZAMFree(r->ext);
+    r->ext = NULL;
+}
+const ERDDR_HOOKS HOOKS = {
+    hInit<ERDDR_AUFLAST>,   hCopy<ERDDR_AUFLAST>,   NULL, NULL, hFree<ERDDR_AUFLAST>,
+    hInit<ERDDR_BOESCHUNG>, hCopy<ERDDR_BOESCHUNG>, NULL, NULL, hFree<ERDDR_BOESCHUNG>,
+    hInit<ERDDR_SCHICHT>,   hCopy<ERDDR_SCHICHT>,   NULL, NULL, hFree<ERDDR_SCHICHT>,
+    hInit<ERDDR_PROFIL>,    hCopy<ERDDR_PROFIL>,    NULL, NULL, hFree<ERDDR_PROFIL>,
+    hInit<ERDDR_WAND>,      hCopy<ERDDR_WAND>,      NULL, NULL, hFree<ERDDR_WAND>,
+};
+}  // namespace
+
+/* Splits, sub-layers and slot growth of the working copy run the profile's
+** hooks on every slot, and every builder leaves nothing behind. */
+TEST_F(ErddSchichten, BuildersWithHooksLeaveNothingBehind) {
+    Erdd_Init_ERDDR_PROFIL(&prof, 1, 1, 2, &HOOKS);
+    prof.schicht[0].d = 3;
+    prof.schicht[1].d = 4;
+    prof.schicht[0].n_sub = 3;
+    prof.schicht[1].n_sub = 2;
+    prof.z_water = 2;
+    prof.boeschung[0].length = 5;
+    prof.boeschung[0].height = 1;
+    prof.boeschung[0].gamma = 18;
+    prof.auflast[0].a = 1;
+    prof.auflast[0].a_end = 4;
+    prof.auflast[0].p = 10;
+    wand.z_foot = 6;
+    long vorher = N_DEBUG_ALLOC_BLOCK;
+    for (int aktiv = 0; aktiv < 2; aktiv++) {
+        for (double b : {-1.0, 1.0}) {
+            SCOPED_TRACE(testing::Message() << "aktiv " << aktiv << " b " << b);
+            wand.b_narrow = b;
+            EXPECT_GT(egh(aktiv), 0);
+            freeRes();
+            elh(aktiv);
+            freeRes();
+            EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, vorher);
+        }
+    }
+    EXPECT_EQ(ZAMCheckAlloc(), 0);
+}
