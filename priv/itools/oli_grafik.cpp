@@ -39,9 +39,6 @@ const double IOLIPLOT_MASSTAEBE[18] = {
     5, 10, 25, 50, 75, 100, 125, 150, 175, 200, 250, 300, 350, 400, 500, 750, 1000, 1500
 };
 
-void OliFarbe_Reset_State(void);
-void OliPlan_Reset_State(void);
-
 static void OliBlock_Reset_State(void)
 {
     OFP = NULL;                  /* no graphic stream */
