@@ -185,7 +185,7 @@ int _GetAuflastSchichtenResults(int aktiv, int kTyp, int form, double z_from, do
         double zz[2] = {za, ze};
         double e[2], h[2], lg[2] = {1, 1}, lc[2];
         for (int j = 0; j < 2; j++) {
-            double f = linear(ztL, CV[i].shadow_top, zb, CV[i].shadow_bottom, zz[j]);
+            double f = i < N_CV ? linear(ztL, CV[i].shadow_top, zb, CV[i].shadow_bottom, zz[j]) : 1;
             e[j] = linear(z_from, e_from, z_to, e_to, zz[j]) * f;
             h[j] = linear(z_from, h_from, z_to, h_to, zz[j]) * f;
             if (!aktiv && bn > 0) _getLgLc(&lg[j], &lc[j], zz[j] - P.z_top, phi);
@@ -227,7 +227,7 @@ int _GetAuflastSchichtenResults(int aktiv, int kTyp, int form, double z_from, do
         r->alpha = alpha;
         r->delta = delta;
         r->delta0 = delta0;
-        r->theta = Erdd_Theta(aktiv, alpha, CV[i].beta, delta, phi);
+        r->theta = Erdd_Theta(aktiv, alpha, i < N_CV ? CV[i].beta : 0, delta, phi);
         r->kp_cal = Kcal;
         r->kp = K;
         r->kp0 = K0;
