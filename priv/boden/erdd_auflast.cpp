@@ -404,7 +404,7 @@ int Erdd_Elh(int aktiv, int iLast, const ERDDR_PROFIL *profil, const ERDDR_WAND 
     if (W.b_narrow > 0) _SchichtenDiskretisieren();
     if (P.share < 0) P.share = 0;
     if (P.share > 1) P.share = 1;
-    int nSpec = P.n_schicht + 2 * (P.n_auflast > 0 ? P.n_auflast : 0) + 10;
+    int nRes = P.n_schicht + 2 * (P.n_auflast > 0 ? P.n_auflast : 0) + 10;
     _ErddSchichtSlots(P.n_schicht + 10);
     _ErddCVVorbereiten(P.n_schicht);
     ERDDR_RES *res = *pRes;
@@ -493,8 +493,8 @@ int Erdd_Elh(int aktiv, int iLast, const ERDDR_PROFIL *profil, const ERDDR_WAND 
         beta = atan((L->dz_start - L->dz_end) / b) / RAD;
 
     /* The zones add at most two boundaries to the layers. */
-    res = (ERDDR_RES *)ReallocCheck_(res, (size_t)nSpec * sizeof(ERDDR_RES));
-    Init_ERDDR_RES(nSpec, res);
+    res = (ERDDR_RES *)ReallocCheck_(res, (size_t)nRes * sizeof(ERDDR_RES));
+    Init_ERDDR_RES(nRes, res);
     int n = 0;
     for (int j = 0; j < 3; j++) {
         if (!(roundXY(z[j + 1] - z[j], 2) > 0)) continue;
