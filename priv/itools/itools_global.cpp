@@ -9,6 +9,7 @@
 #include "ibak.h"
 #include "oli_absatz.h"
 #include "oli_layout.h"
+#include "oli_lk.h"
 #include "oli_tabelle.h"
 #include "oli_text.h"
 #include "oli_ueberschrift.h"
@@ -23,6 +24,7 @@ void ITOOLS_Reset_State(void)
     OliUeberschrift_Reset_State();
     OliText_Reset_State();
     OliTabelle_Reset_State();
+    OliLk_Reset_State();
     ITOOLS_ZAM_VERSION = 338;
     /* Messages and console release their blocks before the allocator resets. */
     ZAMMSG_Reset_State();
