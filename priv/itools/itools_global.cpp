@@ -8,6 +8,7 @@
 #include "datei.h"
 #include "ibak.h"
 #include "oli_absatz.h"
+#include "oli_erl.h"
 #include "oli_layout.h"
 #include "oli_lk.h"
 #include "oli_tabelle.h"
@@ -25,6 +26,7 @@ void ITOOLS_Reset_State(void)
     OliText_Reset_State();
     OliTabelle_Reset_State();
     OliLk_Reset_State();
+    OliErl_Reset_State();
     ITOOLS_ZAM_VERSION = 338;
     /* Messages and console release their blocks before the allocator resets. */
     ZAMMSG_Reset_State();
