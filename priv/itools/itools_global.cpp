@@ -7,6 +7,7 @@
 
 #include "datei.h"
 #include "ibak.h"
+#include "msgpuffer.h"
 #include "oli_absatz.h"
 #include "oli_erl.h"
 #include "oli_layout.h"
@@ -27,6 +28,7 @@ void ITOOLS_Reset_State(void)
     OliTabelle_Reset_State();
     OliLk_Reset_State();
     OliErl_Reset_State();
+    MSGPUFFER_Reset_State();
     ITOOLS_ZAM_VERSION = 338;
     /* Messages and console release their blocks before the allocator resets. */
     ZAMMSG_Reset_State();
