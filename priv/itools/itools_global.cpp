@@ -10,6 +10,7 @@
 #include "msgpuffer.h"
 #include "oli_absatz.h"
 #include "oli_erl.h"
+#include "oli_grafik.h"
 #include "oli_layout.h"
 #include "oli_lk.h"
 #include "oli_tabelle.h"
@@ -29,6 +30,7 @@ void ITOOLS_Reset_State(void)
     OliLk_Reset_State();
     OliErl_Reset_State();
     MSGPUFFER_Reset_State();
+    OliGrafik_Reset_State();
     ITOOLS_ZAM_VERSION = 338;
     /* Messages and console release their blocks before the allocator resets. */
     ZAMMSG_Reset_State();
