@@ -95,6 +95,14 @@ int AnzLineOliTextbuffer(unsigned int buffer);
 /* Writes the buffer: style 1 bullets, 2 numbers (from 0), 3 warnings, 4 small
 ** lines without a block, any other plain lines. Nothing for a null stream. */
 void WriteOliTextbuffer(unsigned int buffer, int style, FILE *stream);
+/* The buffer inside a drawn rectangle of width cm (negative: 0.18 cm per
+** character of the longest line) and (lines + 0.8) line pitches: lines of
+** 0.38 cm in plain lines, or with the S form 0.286 cm in small lines (written
+** even while OLIWRT_TEXT_SMALL is 0). The position is stored while the box is
+** drawn and restored for the text; with no free slot the text follows below
+** the box. Nothing for a null stream. */
+void WriteOliTextbufferBoxed(FILE *stream, unsigned int buffer, double width);
+void WriteOliTextbufferBoxedS(FILE *stream, unsigned int buffer, double width);
 
 /* ---- Drawings --------------------------------------------------------------
 ** A prepared drawing file as a graphic block of width x height cm, followed
