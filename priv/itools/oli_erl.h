@@ -54,8 +54,10 @@ int AddOliErlG(const char *symbol_format, const char *text, const char *value);
 ** entered in the literature list and the text format gets its number. */
 int AddOliErlQ(const char *symbol_format, const char *text_format, const char *source);
 /* As AddOliErlQ with the symbol formatted with the value. */
-int AddOliErlGQ(const char *symbol_format, const char *text_format, const char *value,
-                const char *source);
+int AddOliErlGQ(const char *symbol_format,   /* format of the symbol, with value */
+                const char *text_format,     /* format of the text, with the number */
+                const char *value,           /* argument of the symbol format */
+                const char *source);         /* literature entry */
 
 /* Saves the count; sets it back, dropping the entries added since. */
 void StoreOliNerl(void);
@@ -110,7 +112,10 @@ void WriteOliTextbufferBoxedS(FILE *stream, unsigned int buffer, double width);
 ** OliOCM_ draws a frame around it. Line breaks in names become blanks. */
 
 void OliSetOCMPfad(const char *path);
-void OliOCM(FILE *stream, double width, double height, const char *file);
+void OliOCM(FILE *stream,
+            double width,         /* cm */
+            double height,        /* cm */
+            const char *file);    /* file name inside OCMPFAD */
 void OliOCM_(FILE *stream, double width, double height, const char *file);
 
 /* Empties every list and buffer and puts the switches back to 1. */
