@@ -7,9 +7,13 @@
 
 #include "datei.h"
 #include "ibak.h"
+#include "msgpuffer.h"
 #include "oli_absatz.h"
+#include "oli_erl.h"
 #include "oli_grafik.h"
 #include "oli_layout.h"
+#include "oli_lk.h"
+#include "oli_tabelle.h"
 #include "oli_text.h"
 #include "oli_ueberschrift.h"
 #include "oli_zamversion.h"
@@ -22,6 +26,10 @@ void ITOOLS_Reset_State(void)
     OliLayout_Reset_State();
     OliUeberschrift_Reset_State();
     OliText_Reset_State();
+    OliTabelle_Reset_State();
+    OliLk_Reset_State();
+    OliErl_Reset_State();
+    MSGPUFFER_Reset_State();
     OliGrafik_Reset_State();
     ITOOLS_ZAM_VERSION = 338;
     /* Messages and console release their blocks before the allocator resets. */
