@@ -7,11 +7,21 @@
 
 #include "datei.h"
 #include "ibak.h"
+#include "oli_absatz.h"
+#include "oli_layout.h"
+#include "oli_text.h"
+#include "oli_ueberschrift.h"
+#include "oli_zamversion.h"
 
 void ITOOLS_Reset_State(void)
 {
     DATEI_Reset_State();
     IBAK_Reset_State();
+    OliAbsatz_Reset_State();
+    OliLayout_Reset_State();
+    OliUeberschrift_Reset_State();
+    OliText_Reset_State();
+    ITOOLS_ZAM_VERSION = 338;
     /* Messages and console release their blocks before the allocator resets. */
     ZAMMSG_Reset_State();
     ZAMCONSOLE_Reset_State();
