@@ -13,12 +13,11 @@
 
 #include "geometrie.h"
 #include "oli_grafik.h"
+#include "oli_grafik_intern.h"
 #include "runden.h"
 #include "zamalloc.h"
 #include "zamconsole.h"
 #include "zeze.h"
-
-#define MK_PI 3.14159265358979323846
 
 /* ==== Process-wide state ================================================= */
 
@@ -48,19 +47,17 @@ void OliMassketteMode(int mode)
     MASSKETTE_MODE = mode;
 }
 
-/* Text direction a, turned when the texts are mirrored, reduced below 2 pi. */
+/* Text direction a, signed by the block, reduced to 2 pi at most. */
 static void setzeTextRichtung(double a)
 {
-    OLIALPHATEXT = a * OLIALPHATEXTVZ;
-    while (OLIALPHATEXT > 2.0 * MK_PI)
-        OLIALPHATEXT -= 2.0 * MK_PI;
+    OLIALPHATEXT = OliWinkelAbsenken(a * OLIALPHATEXTVZ, OLI_2PI);
 }
 
 /* The oblique end tick across the dimension line at (x, y). */
 static void schraegstrich(double x, double y, double a, double size, int spiegeln)
 {
-    double tx = cos(a + MK_PI / 4.0) * 0.5656854249492381 * size / MX * 1.5;
-    double ty = sin(a + MK_PI / 4.0) * 0.5656854249492381 * size / MY * 1.5;
+    double tx = cos(a + OLI_PI / 4.0) * 0.5656854249492381 * size / MX * 1.5;
+    double ty = sin(a + OLI_PI / 4.0) * 0.5656854249492381 * size / MY * 1.5;
     if (spiegeln)
         ty = -ty;
     OliLine(x - tx, y - ty, x + tx, y + ty);
@@ -127,7 +124,7 @@ double OliMassketteCharExp(double x1, double y1, double x2, double y2, double si
         }
     }
 
-    setzeTextRichtung(MASSKETTE_TXT_SPIEGELN ? a + MK_PI : a);
+    setzeTextRichtung(MASSKETTE_TXT_SPIEGELN ? a + OLI_PI : a);
 
     if (PFP)
         SetzeFontPlan(2);
