@@ -283,5 +283,6 @@ TEST_F(OliAchsenTest, ZustandBleibt)
     EXPECT_EQ(OLIALPHA, 0.3);
     EXPECT_EQ(OLIALPHATEXT, 0.4);
     std::string g = Grafik();
+    EXPECT_GT(OliRecords(g, 30).size(), 8u);
     EXPECT_EQ(OliRecords(g, 30).size(), OliRecords(g, 31).size());
 }
