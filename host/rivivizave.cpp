@@ -57,6 +57,10 @@ void RIVIVIZAVE_Reset_State(void)
     s_breakCode = 0;
     s_sometimes = nullptr;
     M_LEFT = 0;
+    BLACK_CI = 0;
+    WHITE_CI = 15;
+    NPIXEL_X = 1280;
+    NPIXEL_Y = 1024;
     /* ZAM_STDIO_FCT is the program's wiring, set once at start-up: kept. */
 }
 

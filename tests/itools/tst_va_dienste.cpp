@@ -1,0 +1,125 @@
+/* tst_va_dienste.cpp -- the property-sheet service stand-ins: text widths, the
+** register sheet run, colour lightness and the busy flag.
+*/
+#include <gtest/gtest.h>
+
+#include "host_global.h"
+#include "itools_global.h"
+#include "rivivizave.h"
+#include "va_dienste.h"
+#include "zamlib_global.h"
+
+namespace {
+
+class VaDienste : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HOST_Reset_State();
+        ITOOLS_Reset_State();
+        ZAMLIB_Reset_State();
+    }
+};
+
+TEST_F(VaDienste, TextWidths)
+{
+    int area = Add_Scrollable_View_Area(0, 0, 100, 100, 0, 0);
+    VA_Area(area);
+    EXPECT_EQ(VA_Text(0, 0, "", nullptr), 0);
+    EXPECT_EQ(VA_Text(0, 0, "abc", nullptr), 24);
+    EXPECT_EQ(VA_TextB(0, 0, "", nullptr), 2);
+    EXPECT_EQ(VA_TextB(0, 0, "abc", nullptr), 26);
+    VA_Fnt(4096 | 0x10000);
+    EXPECT_EQ(VA_Text(0, 0, "", nullptr), 2);
+    EXPECT_EQ(VA_Text(0, 0, "abc", nullptr), 26);
+    /* Spans: bold content counts, a colour span counts behind its blank,
+    ** other spans count nothing. */
+    EXPECT_EQ(VATxtPixLen("ab\xCE" "Bcd\xCE" "r", 4096), 28);
+    EXPECT_EQ(VATxtPixLen("ab\xCE" "C12 cd\xCE" "r", 4096), 28);
+    EXPECT_EQ(VATxtPixLen("ab\xCE" "scd\xCE" "r", 4096), 14);
+}
+
+TEST_F(VaDienste, AlignedTextAndCheckButton)
+{
+    int area = Add_Scrollable_View_Area(0, 0, 100, 100, 0, 0);
+    VA_Area(area);
+    int aktiv = 0;
+    EXPECT_EQ(VA_TextAlign(100, 50, "abcd", 0, 1, &aktiv), 31);
+    EXPECT_EQ(VA_TextAlign(100, 50, "abcd", 4, 4, nullptr), 31);
+    int wert = 1;
+    EXPECT_EQ(VA_LogBut(5, 60, "Diesen Hinweis nicht nochmal anzeigen", &wert, nullptr), 7 * 37 + 23);
+    EXPECT_EQ(VA_LogBut(5, 60, "", &wert, nullptr), 13);
+    ASSERT_EQ(VA_ElementCount(area), 4);
+    EXPECT_EQ(VA_Element(area, 0)->x, 69);
+    EXPECT_EQ(VA_Element(area, 0)->y, 59);
+    EXPECT_EQ(VA_Element(area, 0)->aktiv, 0);
+    EXPECT_EQ(VA_Element(area, 1)->x, 84);
+    EXPECT_EQ(VA_Element(area, 1)->y, 55);
+    EXPECT_EQ(VA_Element(area, 2)->kind, VA_EL_LOGBUT);
+}
+
+TEST_F(VaDienste, NothingIsAddedWithoutACurrentArea)
+{
+    EXPECT_EQ(VA_Text(0, 0, "x", nullptr), 0);
+    int area = Add_Scrollable_View_Area(0, 0, 10, 10, 0, 0);
+    EXPECT_EQ(VA_ElementCount(area), 0);
+    Free_Scrollable_View_Area(area);
+    VA_Area(area);
+    EXPECT_EQ(VA_Text(0, 0, "x", nullptr), 0);
+}
+
+TEST_F(VaDienste, AreasRunOutAfterTwenty)
+{
+    for (int i = 0; i < VA_NAREA; i++)
+        EXPECT_EQ(Add_Scrollable_View_Area(0, 0, 1, 1, 0, 0), i);
+    EXPECT_EQ(Add_Scrollable_View_Area(0, 0, 1, 1, 0, 0), -1);
+}
+
+int s_refreshArea = -1;
+int fuelle(int area)
+{
+    s_refreshArea = area;
+    VA_Text(15, 20, "Inhalt", nullptr);
+    return 40;
+}
+
+TEST_F(VaDienste, RegisterSheetFillsEachRegisterOnceAndIsCancelled)
+{
+    VA_PS ps;
+    VA_REG reg[2];
+    InitVA_PS(&ps);
+    EXPECT_EQ(ps.hoehe, 150);
+    EXPECT_EQ(ps.breite, 200);
+    InitVA_REG(2, reg);
+    EXPECT_EQ(reg[1].aktiv, 1);
+    EXPECT_EQ(reg[1].refresh, nullptr);
+    reg[0].refresh = fuelle;
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&ps, 2, reg), 0);
+    ASSERT_GE(s_refreshArea, 0);
+    ASSERT_EQ(VA_ElementCount(s_refreshArea), 1);
+    EXPECT_STREQ(VA_Element(s_refreshArea, 0)->text, "Inhalt");
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&ps, 0, reg), 0);
+}
+
+TEST_F(VaDienste, FarbHelligkeit)
+{
+    int grau = Nearest_RGB_Color(128, 128, 128);
+    EXPECT_EQ(FarbHelligkeit(grau, 50.0), Nearest_RGB_Color(192, 192, 192));
+    EXPECT_EQ(FarbHelligkeit(BLACK_CI, 80.0), BLACK_CI);
+    EXPECT_EQ(FarbHelligkeit(Nearest_RGB_Color(255, 0, 0), 40.0), Nearest_RGB_Color(255, 102, 102));
+    EXPECT_EQ(FarbHelligkeit(grau, 0.0), grau);
+}
+
+TEST_F(VaDienste, BusyAnimationFlagAndBarTable)
+{
+    Stop_BusyAnimation();
+    EXPECT_EQ(BUSY_ANIMATION_FLAG, 0);
+    EXPECT_EQ(Start_BusyAnimation(-1, 100), 0);
+    EXPECT_EQ(BUSY_ANIMATION_FLAG, 1);
+    Stop_BusyAnimation();
+    EXPECT_EQ(BUSY_ANIMATION_FLAG, 0);
+    EXPECT_DOUBLE_EQ(DSTABSTAHL[0], 0.006);
+    EXPECT_DOUBLE_EQ(DSTABSTAHL[9], 0.032);
+}
+
+} // namespace

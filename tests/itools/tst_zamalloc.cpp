@@ -1,0 +1,496 @@
+/* tst_zamalloc.cpp -- the checking allocator: chain, numbering, fault reports,
+** guards, dumps and the checked wrappers (out of memory ends the program).
+*/
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "host_global.h"
+#include "itools_global.h"
+#include "zamalloc.h"
+#include "zamlib_global.h"
+#include "zammsg.h"
+
+namespace {
+
+DEBUG_ALLOC_BLOCK hdr(const DEBUG_ALLOC_BLOCK *h)
+{
+    DEBUG_ALLOC_BLOCK b;
+    memcpy(&b, static_cast<const void *>(h), sizeof b);
+    return b;
+}
+
+/* Reports go to a temporary file whose text the tests read back. */
+class ZamAlloc : public ::testing::Test {
+protected:
+    FILE *rep = nullptr;
+
+    void SetUp() override
+    {
+        HOST_Reset_State();
+        ITOOLS_Reset_State();
+        ZAMLIB_Reset_State();
+        rep = tmpfile();
+        ASSERT_NE(rep, nullptr);
+        ZAMAllocDumpFILE(rep);
+    }
+    void TearDown() override
+    {
+        ZAMAllocDumpFILE(nullptr);
+        fclose(rep);
+        ITOOLS_Reset_State();
+    }
+    std::string report()
+    {
+        std::string s;
+        fflush(rep);
+        rewind(rep);
+        int c;
+        while ((c = fgetc(rep)) != EOF)
+            s += (char)c;
+        return s;
+    }
+};
+
+TEST_F(ZamAlloc, NumbersBlocksAndMovesReallocatedToNewestEnd)
+{
+    char *a = static_cast<char *>(ZAMMalloc(10));
+    char *b = static_cast<char *>(ZAMMalloc(20));
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(hdr(FIRST_DEBUG_ALLOC_BLOCK).id, 1);
+    EXPECT_EQ(hdr(LAST_DEBUG_ALLOC_BLOCK).id, 2);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 2);
+    EXPECT_EQ(DEBUG_ALLOC_SIZE, 30);
+
+    memcpy(a, "0123456789", 10);
+    a = static_cast<char *>(ZAMRealloc(a, 1000));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(memcmp(a, "0123456789", 10), 0);
+    DEBUG_ALLOC_BLOCK newest = hdr(LAST_DEBUG_ALLOC_BLOCK);
+    EXPECT_EQ(newest.id, 1);
+    EXPECT_EQ(newest.ptr, a);
+    EXPECT_EQ(newest.older, FIRST_DEBUG_ALLOC_BLOCK);
+    EXPECT_EQ(hdr(FIRST_DEBUG_ALLOC_BLOCK).ptr, b);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 2);
+    EXPECT_EQ(DEBUG_ALLOC_SIZE, 1020);
+    EXPECT_EQ(DEBUG_ALLOC_BLOCK_ID, 2);
+
+    ZAMFree(a);
+    ZAMFree(b);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 0);
+    EXPECT_EQ(DEBUG_ALLOC_SIZE, 0);
+    EXPECT_EQ(FIRST_DEBUG_ALLOC_BLOCK, nullptr);
+    EXPECT_EQ(LAST_DEBUG_ALLOC_BLOCK, nullptr);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 0);
+    EXPECT_EQ(report(), "");
+}
+
+TEST_F(ZamAlloc, ReallocOfNullAllocatesAndSizeZeroGivesAValidBlock)
+{
+    void *p = ZAMRealloc(nullptr, 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 1);
+    EXPECT_EQ(hdr(LAST_DEBUG_ALLOC_BLOCK).size, 0);
+    EXPECT_EQ(ZAMCheckAlloc(), 0);
+    ZAMFree(p);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 0);
+}
+
+TEST_F(ZamAlloc, CallocZeroesAndStrdupCopies)
+{
+    unsigned char *z = static_cast<unsigned char *>(ZAMCalloc(7, 3));
+    ASSERT_NE(z, nullptr);
+    for (int i = 0; i < 21; i++)
+        EXPECT_EQ(z[i], 0) << i;
+    char *s = ZAMStrdup("Erddruck");
+    ASSERT_NE(s, nullptr);
+    EXPECT_STREQ(s, "Erddruck");
+    EXPECT_EQ(hdr(LAST_DEBUG_ALLOC_BLOCK).size, 9);
+    ZAMFree(z);
+    ZAMFree(s);
+}
+
+/* Every odd size puts the header at an odd address: UBSan would report a
+** misaligned access if it were read through a pointer. */
+TEST_F(ZamAlloc, HeadersBehindOddSizesStayReadable)
+{
+    void *p[9];
+    for (int i = 0; i < 9; i++) {
+        p[i] = ZAMMalloc((size_t)i * 3 + 1);
+        ASSERT_NE(p[i], nullptr);
+    }
+    EXPECT_EQ(ZAMCheckAlloc(), 0);
+    for (int i = 0; i < 9; i += 2)
+        p[i] = ZAMRealloc(p[i], (size_t)i * 5 + 3);
+    EXPECT_EQ(ZAMCheckAlloc(), 0);
+    for (int i = 8; i >= 0; i--)
+        ZAMFree(p[i]);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 0);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 0);
+}
+
+TEST_F(ZamAlloc, NullArgumentsDoNothing)
+{
+    ZAMFree(nullptr);
+    EXPECT_EQ(ZAMStrdup(nullptr), nullptr);
+    char *q = nullptr;
+    FREEN_(&q);
+    EXPECT_EQ(q, nullptr);
+    EXPECT_EQ(NALLOC, 0);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 0);
+    EXPECT_EQ(report(), "");
+}
+
+TEST_F(ZamAlloc, DoubleFreeReportsNotFoundWithTheCallersLocation)
+{
+    void *p = ZAMMalloc(8);
+    ZAMFree(p);
+    _ZAMFree("pos.cpp", 42, "Rechne", p);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 1);
+    EXPECT_EQ(report(),
+              "*** ZAMAllocDumpState: Function=\"Rechne\", File=\"pos.cpp\", Line=42:\n"
+              "    Anzahl Speicherbloecke = 0\n"
+              "    Allokierter Speicher = 0 Bytes\n"
+              "*** Function=\"Rechne (ZAMFree)\", File=\"pos.cpp\", Line=42:\n"
+              "    Speicherinfo nicht gefunden\n");
+}
+
+TEST_F(ZamAlloc, NullLocationTextsArePrintedAsQuestionMarks)
+{
+    int x = 0;
+    _ZAMFree(nullptr, 1, nullptr, &x);
+    std::string r = report();
+    EXPECT_NE(r.find("Function=\"?????\", File=\"?????\", Line=1:"), std::string::npos) << r;
+    EXPECT_NE(r.find("Function=\"????? (ZAMFree)\""), std::string::npos) << r;
+}
+
+TEST_F(ZamAlloc, ReallocOfAnUnknownPointerMakesANewBlockAndLeavesItAlone)
+{
+    char foreign[4] = {'a', 'b', 'c', 'd'};
+    void *p = ZAMRealloc(foreign, 16);
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(p, static_cast<void *>(foreign));
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 1);
+    EXPECT_EQ(memcmp(foreign, "abcd", 4), 0);
+    EXPECT_NE(report().find("(ZAMRealloc)\", File=\""), std::string::npos);
+    EXPECT_NE(report().find("    Speicherinfo nicht gefunden\n"), std::string::npos);
+    ZAMFree(p);
+}
+
+TEST_F(ZamAlloc, OverwrittenByteBehindBlockIsReportedOnceWithDump)
+{
+    char *a = static_cast<char *>(ZAMMalloc(5));
+    char *b = static_cast<char *>(ZAMMalloc(3));
+    a[5] = 'X'; /* without a guard this is the first byte of the header's key */
+
+    testing::internal::CaptureStdout();
+    void *c = ZAMMalloc(4);
+    std::string dump = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 1);
+    std::string r = report();
+    EXPECT_NE(r.find("*** Function=\"null (ZAMMalloc)\""), std::string::npos) << r;
+    EXPECT_NE(r.find("    Speicherblock fehlerhaft\n"), std::string::npos) << r;
+    EXPECT_NE(dump.find("        ID:    1\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("        size:  5\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("        Key:   0x"), std::string::npos) << dump;
+    EXPECT_NE(c, nullptr);
+
+    /* Marked as reported: later verifications pass over it. */
+    EXPECT_EQ(ZAMCheckAlloc(), 0);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 1);
+
+    ZAMFree(b);
+    ZAMFree(c);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 1);
+    testing::internal::CaptureStdout();
+    ZAMFree(a);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 0);
+}
+
+/* Freeing a block whose key is damaged takes it off the chain, so the chain
+** stays walkable and sound afterwards instead of reporting for ever. */
+TEST_F(ZamAlloc, FreeOfDamagedBlockTakesItOffTheChain)
+{
+    char *a = static_cast<char *>(ZAMMalloc(6));
+    char *b = static_cast<char *>(ZAMMalloc(6));
+    char *c = static_cast<char *>(ZAMMalloc(6));
+    b[6] = 0;
+    testing::internal::CaptureStdout();
+    ZAMFree(b);
+    std::string dump = testing::internal::GetCapturedStdout();
+    EXPECT_NE(report().find("    Speicherblock fehlerhaft\n"), std::string::npos);
+    EXPECT_NE(dump.find("        ID:    2\n"), std::string::npos) << dump;
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 2);
+    EXPECT_EQ(DEBUG_ALLOC_SIZE, 12);
+    EXPECT_EQ(hdr(FIRST_DEBUG_ALLOC_BLOCK).newer, LAST_DEBUG_ALLOC_BLOCK);
+    EXPECT_EQ(hdr(LAST_DEBUG_ALLOC_BLOCK).older, FIRST_DEBUG_ALLOC_BLOCK);
+
+    int before = N_DEBUG_ALLOC_BLOCK_ERROR;
+    EXPECT_EQ(ZAMCheckAlloc(), 0);
+    ZAMFree(a);
+    ZAMFree(c);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, before);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 0);
+}
+
+TEST_F(ZamAlloc, ReallocOfDamagedBlockKeepsChainSound)
+{
+    char *a = static_cast<char *>(ZAMMalloc(3));
+    char *b = static_cast<char *>(ZAMMalloc(3));
+    strcpy(b, "ok");
+    b[3] = 0x11;
+    testing::internal::CaptureStdout();
+    b = static_cast<char *>(ZAMRealloc(b, 64));
+    testing::internal::GetCapturedStdout();
+    ASSERT_NE(b, nullptr);
+    EXPECT_STREQ(b, "ok");
+    EXPECT_NE(report().find("    Speicherblock fehlerhaft\n"), std::string::npos);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 2);
+    int before = N_DEBUG_ALLOC_BLOCK_ERROR;
+    EXPECT_EQ(ZAMCheckAlloc(), 0);
+    ZAMFree(a);
+    ZAMFree(b);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, before);
+}
+
+TEST_F(ZamAlloc, SilencedReportsAreStillCounted)
+{
+    ZAMAllocDumpFILE(nullptr);
+    int x;
+    ZAMFree(&x);
+    ZAMFree(&x);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 2);
+    EXPECT_EQ(report(), "");
+}
+
+TEST_F(ZamAlloc, WrongLiveCountBreaksTheChain)
+{
+    void *p = ZAMMalloc(1);
+    N_DEBUG_ALLOC_BLOCK = 2;
+    EXPECT_EQ(ZAMCheckAlloc(), DEBUG_ALLOC_ERR_CHAIN);
+    EXPECT_NE(report().find("    Speicherkette fehlerhaft\n"), std::string::npos);
+    N_DEBUG_ALLOC_BLOCK = 1;
+    ZAMFree(p);
+}
+
+TEST_F(ZamAlloc, GuardsFindOverwritesBeforeAndBehindTheHeader)
+{
+    ZAMAllocExtraSpace(0, 1, 2, 0);
+    ZAMAllocExtraSpace(1, 5, 5, 5); /* the second call changes nothing */
+    EXPECT_EQ(DEBUG_ALLOC_LONG_ALIGN, 0);
+    EXPECT_EQ(DEBUG_ALLOC_EXTRA_BEFORE, 1);
+    EXPECT_EQ(DEBUG_ALLOC_EXTRA_AFTER, 2);
+    EXPECT_EQ(DEBUG_ALLOC_EXTRA_SCALE, 0);
+
+    char *a = static_cast<char *>(ZAMMalloc(8));
+    EXPECT_EQ(memcmp(a + 8, "vvvv", 4), 0);
+    EXPECT_EQ(ZAMCheckAlloc(), 0);
+
+    a[8] = 'X';
+    EXPECT_EQ(ZAMCheckAlloc(), DEBUG_ALLOC_ERR_BEFORE);
+    EXPECT_NE(report().find("    Bereich vor Speicherblock unzulaessig\n"), std::string::npos);
+    a[8] = 'v';
+
+    unsigned char *behind = reinterpret_cast<unsigned char *>(a) + 8 + 4 + sizeof(DEBUG_ALLOC_BLOCK);
+    behind[5] ^= 0xFF;
+    EXPECT_EQ(ZAMCheckAlloc(), DEBUG_ALLOC_ERR_AFTER);
+    EXPECT_NE(report().find("    Bereich nach Speicherblock unzulaessig\n"), std::string::npos);
+    behind[5] ^= 0xFF;
+    EXPECT_EQ(ZAMCheckAlloc(), 0);
+    ZAMFree(a);
+}
+
+TEST_F(ZamAlloc, CheckFlagsSwitchVerificationAndBookkeepingOff)
+{
+    char *a = static_cast<char *>(ZAMMalloc(4));
+    a[4] = 'X';
+    EXPECT_EQ(ZAMAllocFlags(0x1), 0);
+    EXPECT_EQ(ZAMCheckAlloc(), 0);
+    EXPECT_EQ(ZAMAllocFlags(0), 0x1);
+    a[4] = static_cast<char>(DEBUG_ALLOC_KEY & 0xFF); /* repair the key */
+    EXPECT_EQ(ZAMCheckAlloc(), 0);
+
+    ZAMAllocFlags(DEBUG_ALLOC_NOBOOK);
+    void *p = ZAMMalloc(100);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 1);
+    ZAMFree(p);
+    ZAMAllocFlags(0);
+    ZAMFree(a);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 0);
+}
+
+TEST_F(ZamAlloc, DumpsOfGroupAndBlock)
+{
+    EXPECT_EQ(ZAMAllocGroup(3), 0);
+    void *g3 = ZAMMalloc(11);
+    ZAMAllocGroup(0);
+    void *g0 = ZAMMalloc(22);
+
+    testing::internal::CaptureStdout();
+    _ZAMAllocDumpGroup("d.cpp", 5, "f", 3);
+    std::string dump = testing::internal::GetCapturedStdout();
+    std::string r = report();
+    EXPECT_NE(r.find("*** _ZAMAllocDumpGroup(3): Function=\"f\", File=\"d.cpp\", Line=5:\n"
+                     "    Speicherblock 1:\n"),
+              std::string::npos)
+        << r;
+    EXPECT_EQ(r.find("    Speicherblock 2:"), std::string::npos) << r;
+    EXPECT_NE(r.find("    Anzahl Speicherbloecke = 2\n    Allokierter Speicher = 33 Bytes\n"),
+              std::string::npos);
+    EXPECT_NE(dump.find("        group: 3\n        size:  11\n"), std::string::npos) << dump;
+
+    testing::internal::CaptureStdout();
+    _ZAMAllocDumpGroup("d.cpp", 6, "f", -1);
+    dump = testing::internal::GetCapturedStdout();
+    EXPECT_NE(report().find("    Speicherblock 2:\n"), std::string::npos);
+    /* Newest first. */
+    EXPECT_LT(dump.find("size:  22"), dump.find("size:  11")) << dump;
+
+    testing::internal::CaptureStdout();
+    ZAMAllocDumpBlock(g0);
+    dump = testing::internal::GetCapturedStdout();
+    EXPECT_NE(report().find("*** _ZAMAllocDumpBlock(g0=0x"), std::string::npos);
+    EXPECT_NE(dump.find("        ID:    2\n"), std::string::npos) << dump;
+
+    EXPECT_EQ(ZAMAllocDumpState(), 0);
+    ZAMFree(g3);
+    ZAMFree(g0);
+}
+
+/* ---------------------------------------------------------------------------
+** Checked wrappers
+** ------------------------------------------------------------------------- */
+
+TEST_F(ZamAlloc, ReallocCheckWithTotalZeroReturnsNullAndKeepsTheBlock)
+{
+    void *p = ReallocCheck_(nullptr, 16);
+    EXPECT_EQ(NALLOC, 1);
+    EXPECT_EQ(ReallocCheck_(p, 0), nullptr);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 1);
+    EXPECT_EQ(ZAMCheckAlloc(), 0);
+    EXPECT_EQ(ReallocCheck_(nullptr, 0), nullptr);
+    EXPECT_EQ(NALLOC, 2); /* counted even for a total of 0 */
+    FREEN_(&p);
+    EXPECT_EQ(p, nullptr);
+    EXPECT_EQ(NALLOC, 1);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 0);
+}
+
+TEST_F(ZamAlloc, ReallocCheckAddsTheMargin)
+{
+    EXPECT_EQ(SetReallocCheckMemAdd(-5), 0);
+    EXPECT_EQ(SetReallocCheckMemAdd(8), 8);
+    void *p = ReallocCheck_(nullptr, 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(hdr(LAST_DEBUG_ALLOC_BLOCK).size, 8);
+    p = ReallocCheck_(p, 10);
+    EXPECT_EQ(hdr(LAST_DEBUG_ALLOC_BLOCK).size, 18);
+    FREEN_(&p);
+}
+
+TEST_F(ZamAlloc, ReallocDouble2DRowsPointIntoOneBlock)
+{
+    double **m = ReallocDouble2D(nullptr, 3, 4);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(NALLOC, 1);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 1);
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(m[i], reinterpret_cast<double *>(m + 3) + 4 * i);
+        for (int j = 0; j < 4; j++)
+            m[i][j] = i * 10 + j;
+    }
+    EXPECT_EQ(m[2][3], 23.0);
+    EXPECT_EQ(ZAMCheckAlloc(), 0);
+    EXPECT_EQ(ReallocDouble2D(m, 0, 4), nullptr);
+    EXPECT_EQ(ReallocDouble2D(m, 3, 0), nullptr);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 1);
+    m = ReallocDouble2D(m, 5, 2);
+    EXPECT_EQ(NALLOC, 1);
+    EXPECT_EQ(m[4], reinterpret_cast<double *>(m + 5) + 8);
+    FREEN_(&m);
+    EXPECT_EQ(NALLOC, 0);
+}
+
+TEST_F(ZamAlloc, ArrayReallocCopyCopiesAndCounts)
+{
+    const double src[3] = {1.5, 2.5, 3.5};
+    double *a = nullptr;
+    ArrayReallocCopy(3, &a, src);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(NALLOC, 1);
+    EXPECT_EQ(a[2], 3.5);
+    ArrayReallocCopy(2, &a, src + 1);
+    EXPECT_EQ(NALLOC, 1);
+    EXPECT_EQ(a[0], 2.5);
+    EXPECT_EQ(hdr(LAST_DEBUG_ALLOC_BLOCK).size, 16);
+    ArrayReallocCopy(0, &a, src);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(hdr(LAST_DEBUG_ALLOC_BLOCK).size, 0);
+    FREEN_(&a);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 0);
+}
+
+TEST_F(ZamAlloc, InitDoubleAndAllocCounter)
+{
+    double v[4] = {0, 0, 0, 9};
+    InitDouble(3, v, 2.5);
+    EXPECT_EQ(v[2], 2.5);
+    EXPECT_EQ(v[3], 9.0);
+    InitDouble(0, v, 7.0);
+    EXPECT_EQ(v[0], 2.5);
+    NALLOC = 4;
+    EXPECT_EQ(GetAllocCounter(), 4);
+    ResetAllocCounter();
+    EXPECT_EQ(GetAllocCounter(), 0);
+}
+
+/* A failed system allocation inside _ZAMRealloc leaves the old block valid
+** and back on the chain. */
+TEST_F(ZamAlloc, FailedReallocKeepsTheOldBlockLive)
+{
+    char *p = static_cast<char *>(ZAMMalloc(4));
+    memcpy(p, "abc", 4);
+    EXPECT_EQ(ZAMRealloc(p, (size_t)INT_MAX + 1), nullptr);
+    EXPECT_NE(report().find("    Speicher kann nicht allokiert werden\n"), std::string::npos);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 1);
+    EXPECT_EQ(hdr(LAST_DEBUG_ALLOC_BLOCK).ptr, p);
+    EXPECT_STREQ(p, "abc");
+    int before = N_DEBUG_ALLOC_BLOCK_ERROR;
+    EXPECT_EQ(ZAMCheckAlloc(), 0);
+    ZAMFree(p);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, before);
+}
+
+/* Out of memory: the message through Msg (mode 0: the host's message window,
+** here standard error) and exit status 0. */
+using ZamAllocDeathTest = ZamAlloc;
+
+TEST_F(ZamAllocDeathTest, OutOfMemoryEndsTheProgramWithStatusZero)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ReallocCheck_(nullptr, (size_t)INT_MAX + 1), ::testing::ExitedWithCode(0),
+                "Speicher nicht aussreichend!");
+    EXPECT_EXIT(IfNULLErrExit(nullptr), ::testing::ExitedWithCode(0),
+                "Speicher nicht aussreichend!");
+    EXPECT_EXIT(ReallocDouble2D(nullptr, INT_MAX, INT_MAX), ::testing::ExitedWithCode(0),
+                "Speicher nicht aussreichend!");
+}
+
+/* Regression: the copy ran into a null block when memory was exhausted. */
+TEST_F(ZamAllocDeathTest, ArrayReallocCopyOutOfMemoryEndsBeforeCopying)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    static const double src[1] = {1.0};
+    EXPECT_EXIT(
+        {
+            double *a = nullptr;
+            ArrayReallocCopy(INT_MAX, &a, src);
+        },
+        ::testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
+}
+
+} // namespace

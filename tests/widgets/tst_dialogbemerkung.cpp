@@ -1,0 +1,110 @@
+/* tst_dialogbemerkung.cpp -- the remark dialog. */
+#include "dialogbemerkung.h"
+#include "widgets_test.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> HILFE_THEMEN;
+
+int merkeHilfe(const char *topic)
+{
+    HILFE_THEMEN.push_back(topic);
+    return 0;
+}
+
+class DialogBemerkungTest : public WidgetsTest
+{
+protected:
+    void SetUp() override
+    {
+        WidgetsTest::SetUp();
+        HILFE_THEMEN.clear();
+        dlg.titel = "Vorbemerkung";
+        dlg.labelText = "Der nachstehende Text wird am Anfang des Druckdokumentes ausgegeben";
+        dlg.bemerkung = "alt";
+    }
+    QPushButton *knopf(QDialogButtonBox::StandardButton b) { return dlg.buttonBox->button(b); }
+
+    DialogBemerkung dlg;
+};
+
+TEST_F(DialogBemerkungTest, ShowFillsTitleLabelAndEditor)
+{
+    dlg.showDialogBemerkung();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.windowTitle(), "Vorbemerkung");
+    EXPECT_EQ(dlg.label->text(), dlg.labelText);
+    EXPECT_EQ(dlg.plainTextEdit->toPlainText(), "alt");
+    EXPECT_EQ(dlg.windowModality(), Qt::ApplicationModal);
+    EXPECT_FALSE(dlg.windowFlags() & Qt::WindowContextHelpButtonHint);
+}
+
+TEST_F(DialogBemerkungTest, OkStoresTextWithLineBreaks)
+{
+    dlg.showDialogBemerkung();
+    dlg.plainTextEdit->setPlainText("Zeile 1\nZeile 2\n\nZeile 4");
+    knopf(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(dlg.bemerkung, "Zeile 1\nZeile 2\n\nZeile 4");
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+TEST_F(DialogBemerkungTest, CancelKeepsOldRemarkAndNextShowingStartsFromIt)
+{
+    for (auto abbruch : {+[](DialogBemerkung &d) { d.buttonBox->button(QDialogButtonBox::Cancel)->click(); },
+                         +[](DialogBemerkung &d) { QTest::keyClick(&d, Qt::Key_Escape); }}) {
+        dlg.showDialogBemerkung();
+        dlg.plainTextEdit->setPlainText("verworfen");
+        abbruch(dlg);
+        EXPECT_EQ(dlg.bemerkung, "alt");
+        EXPECT_FALSE(dlg.isVisible());
+        dlg.showDialogBemerkung();
+        EXPECT_EQ(dlg.plainTextEdit->toPlainText(), "alt");
+        dlg.hide();
+    }
+}
+
+TEST_F(DialogBemerkungTest, HelpAsksForTopicAndStaysOpen)
+{
+    WIDGETS_HELPVIEW = merkeHilfe;
+    dlg.showDialogBemerkung();
+    knopf(QDialogButtonBox::Help)->click();
+    ASSERT_EQ(HILFE_THEMEN.size(), 1u);
+    EXPECT_EQ(HILFE_THEMEN[0], "IQBemerkung");
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.bemerkung, "alt");
+
+    /* without a help viewer the button does nothing */
+    WIDGETS_HELPVIEW = nullptr;
+    knopf(QDialogButtonBox::Help)->click();
+    EXPECT_EQ(HILFE_THEMEN.size(), 1u);
+}
+
+TEST_F(DialogBemerkungTest, ButtonsArePictured)
+{
+    struct Fall { QDialogButtonBox::StandardButton b; const char *tipp; };
+    const Fall FAELLE[] = {
+        {QDialogButtonBox::Ok, "<p>best&auml;tigen</p>"},
+        {QDialogButtonBox::Cancel, "abbrechen"},
+        {QDialogButtonBox::Help, "Hilfe"},
+    };
+    dlg.showDialogBemerkung();
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.tipp);
+        QPushButton *b = knopf(f.b);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->text().isEmpty());
+        EXPECT_TRUE(b->isFlat());
+        EXPECT_EQ(b->iconSize(), QSize(30, 28));
+        EXPECT_EQ(b->toolTip(), QString::fromLatin1(f.tipp));
+        /* our 41 x 41 pictures from the style sheet, not a platform icon */
+        EXPECT_TRUE(b->icon().availableSizes().contains(QSize(41, 41)));
+    }
+}
+
+} // namespace

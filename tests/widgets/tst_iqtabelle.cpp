@@ -1,0 +1,533 @@
+/* tst_iqtabelle.cpp -- the editable table with typed columns. */
+#include "iqmsg.h"
+#include "iqtabelle.h"
+#include "spinboxdelegate.h"
+#include "widgets_test.h"
+#include "zezespinbox.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPointer>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/* A subclass that records the calls of the two virtual operations. */
+class ZaehlTabelle : public IQTabelle
+{
+public:
+    using IQTabelle::IQTabelle;
+    void checkClickedIndex(const QModelIndex &index) override { klicks.append(index); }
+    void checkItem(QStandardItem *item) override { items.append(item->column()); }
+    QList<QModelIndex> klicks;
+    QList<int> items;   /* model columns of the cells passed */
+};
+
+class IQTabelleTest : public WidgetsTest
+{
+protected:
+    void SetUp() override
+    {
+        WidgetsTest::SetUp();
+        fenster.resize(1000, 400);
+        new QHBoxLayout(&fenster);
+    }
+
+    /* Builds the table with its four columns; shown unless asked not to. */
+    void baue(QFlags<IQTabelle::TabelleFlag> flags = {}, bool zeigen = true)
+    {
+        tab = new ZaehlTabelle(flags, &fenster);
+        fenster.layout()->addWidget(tab);
+        spName = tab->addSpalte(&name) - tab->indexSpalte0();
+        spDicke = tab->addSpalte(&dicke) - tab->indexSpalte0();
+        spEinleitung = tab->addSpalte(&einleitung) - tab->indexSpalte0();
+        spAktiv = tab->addSpalte(&aktiv) - tab->indexSpalte0();
+        if (zeigen) {
+            fenster.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        }
+    }
+    void zeilen(int n)
+    {
+        for (int i = 0; i < n; i++)
+            tab->neuClicked();
+    }
+    QStandardItemModel *model() { return tab->model; }
+    int id(int row) { return model()->item(row, 0)->data(Qt::UserRole).toInt(); }
+    QString text(int row, int k) { return model()->item(row, k + tab->indexSpalte0())->text(); }
+    void setzeText(int row, int k, const QString &t) { model()->item(row, k + tab->indexSpalte0())->setText(t); }
+    void klick(int row, int col) { emit tab->tv->clicked(model()->index(row, col)); }
+    /* The table row that the single-record view shows; -1 when it is empty. */
+    int m1Zeile()
+    {
+        QStandardItem *p = tab->modelM1->item(4, 0);
+        return p ? p->text().toInt() : -1;
+    }
+    QString m1Text(int k) { return tab->modelM1->item(k, 0)->text(); }
+
+    QWidget fenster;
+    ZaehlTabelle *tab = nullptr;
+    IQSPalte name{"Bezeichnung", "Schicht ", -1};
+    IQSPalte dicke{"d", "m", 19.0, 0.0, 99.0, 2, 1};
+    IQSPalte einleitung{"Einleitung", QStringList{QStringLiteral("Oberfl\u00E4che"), "Frei"}, 0};
+    IQSPalte aktiv{"aktiv", true, 0};
+    int spName = -1, spDicke = -1, spEinleitung = -1, spAktiv = -1;
+};
+
+TEST_F(IQTabelleTest, HeadersOfTableAndSingleRecordView)
+{
+    IQSPalte wichte("~gamma", "kN/m3", 19.0, 0.0, 40.0, 2, 1);
+    baue();
+    tab->addSpalte(&wichte);
+    EXPECT_EQ(model()->horizontalHeaderItem(0)->text(), "");
+    EXPECT_EQ(model()->horizontalHeaderItem(1)->text(), "");
+    EXPECT_EQ(model()->horizontalHeaderItem(2)->text(), "Bezeichnung\n");
+    EXPECT_EQ(model()->horizontalHeaderItem(3)->text(), "d\n[m]");
+    EXPECT_EQ(model()->horizontalHeaderItem(6)->text(), QString::fromUtf16(u"\u03B3\n[kN/m3]"));
+    EXPECT_EQ(tab->modelM1->verticalHeaderItem(0)->text(), "Bezeichnung");
+    EXPECT_EQ(tab->modelM1->verticalHeaderItem(1)->text(), "d [m]");
+    EXPECT_EQ(tab->modelM1->verticalHeaderItem(4)->text(), QString::fromUtf16(u"\u03B3 [kN/m3]"));
+}
+
+TEST_F(IQTabelleTest, DefaultRowFromColumns)
+{
+    IQSPalte bearbeiten("Bearbeiten", QIcon(":/tabelle/trash.png"), 0);
+    IQSPalte fest("Faktoren", "Faktoren", -1);
+    fest.setEditable(false);
+    baue();
+    tab->addSpalte(&bearbeiten);
+    tab->addSpalte(&fest);
+    zeilen(4);
+
+    EXPECT_EQ(text(0, spName), "Schicht 1");
+    EXPECT_EQ(text(3, spName), "Schicht 4");
+    EXPECT_EQ(text(3, spDicke), "19.00");
+    EXPECT_EQ(text(3, spEinleitung), QString::fromUtf16(u"Oberfl\u00E4che"));
+    QStandardItem *check = model()->item(3, spAktiv + 2);
+    EXPECT_TRUE(check->isCheckable());
+    EXPECT_EQ(check->checkState(), Qt::Checked);
+    QStandardItem *icon = model()->item(3, 6);
+    EXPECT_FALSE(icon->icon().isNull());
+    EXPECT_EQ(icon->toolTip(), "bearbeiten");
+    EXPECT_TRUE(icon->text().isEmpty());
+    EXPECT_FALSE(icon->isEditable());
+    EXPECT_FALSE(model()->item(3, 7)->isEditable());
+    EXPECT_TRUE(model()->item(3, spName + 2)->isEditable());
+
+    QStandardItem *loeschen = model()->item(3, 0);
+    EXPECT_EQ(loeschen->toolTip(), QString::fromUtf16(u"Zeile l\u00F6schen"));
+    EXPECT_EQ(loeschen->background().color(), QColor(Qt::darkRed));
+    EXPECT_FALSE(loeschen->isEditable());
+    EXPECT_EQ(model()->item(3, 1)->toolTip(), "Zeile duplizieren");
+    EXPECT_FALSE(model()->item(3, 1)->isEditable());
+}
+
+TEST_F(IQTabelleTest, NumberColumnRangeIsPutInOrder)
+{
+    IQSPalte z("z", "m", 0.0, 50.0, -10.0, 2, 1);
+    EXPECT_DOUBLE_EQ(z.minimum, -10.0);
+    EXPECT_DOUBLE_EQ(z.maximum, 50.0);
+
+    baue();
+    const int col = tab->addSpalte(&z);
+    auto *d = qobject_cast<SpinBoxDelegate *>(tab->tv->itemDelegateForColumn(col));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(tab->tv1->itemDelegateForRow(col - tab->indexSpalte0()), d);
+    QWidget traeger;
+    QWidget *ed = d->createEditor(&traeger, QStyleOptionViewItem(), QModelIndex());
+    auto *sb = qobject_cast<ZEZESpinBox *>(ed);
+    ASSERT_NE(sb, nullptr);
+    EXPECT_DOUBLE_EQ(sb->minimum(), -10.0);
+    EXPECT_DOUBLE_EQ(sb->maximum(), 50.0);
+    EXPECT_EQ(sb->decimals(), 2);
+}
+
+TEST_F(IQTabelleTest, DeleteKeepsMinimumRows)
+{
+    baue();
+    tab->setMinAnzZeilen(1);
+    zeilen(1);
+    EXPECT_FALSE(model()->item(0, 0)->isEnabled());
+    klick(0, 0);
+    EXPECT_EQ(tab->anzahlZeilen(), 1);
+    EXPECT_EQ(m1Zeile(), 0);
+
+    zeilen(1);
+    EXPECT_TRUE(model()->item(0, 0)->isEnabled());
+    klick(1, 0);
+    EXPECT_EQ(tab->anzahlZeilen(), 1);
+    EXPECT_EQ(text(0, spName), "Schicht 1");
+}
+
+TEST_F(IQTabelleTest, DeletingTheOnlyRowLeavesAnEmptyTable)
+{
+    baue();
+    zeilen(1);
+    EXPECT_EQ(tab->tv->property("tabelle").toString(), "belegt");
+    klick(0, 0);
+    EXPECT_EQ(tab->anzahlZeilen(), 0);
+    EXPECT_EQ(tab->tv->property("tabelle").toString(), "leer");
+    for (QWidget *w : {(QWidget *)tab->tv1, (QWidget *)tab->pb_vor, (QWidget *)tab->pb_zurueck,
+                       (QWidget *)tab->pb_loeschen, (QWidget *)tab->pb_loeschen_2,
+                       (QWidget *)tab->pb_einfuegen_davor, (QWidget *)tab->pb_einfuegen_dahinter}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_FALSE(w->isEnabled());
+    }
+}
+
+TEST_F(IQTabelleTest, DeleteShowsThePreviousRow)
+{
+    struct Fall { const char *name; int zeile; int zeigt; const char *bleibt; };
+    const Fall FAELLE[] = {
+        {"middle row", 1, 0, "Schicht 3"},
+        {"first row", 0, 0, "Schicht 2"},
+        {"last row", 2, 1, "Schicht 2"},
+    };
+    baue();
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        tab->clear();
+        zeilen(3);
+        klick(f.zeile, 0);
+        ASSERT_EQ(tab->anzahlZeilen(), 2);
+        EXPECT_EQ(m1Zeile(), f.zeigt);
+        EXPECT_EQ(m1Text(spName), text(f.zeigt, spName));
+        EXPECT_TRUE(text(0, spName) == f.bleibt || text(1, spName) == f.bleibt);
+    }
+}
+
+TEST_F(IQTabelleTest, DuplicateInsertsACopyBelowWithANewId)
+{
+    baue();
+    zeilen(3);
+    setzeText(1, spName, "Sand");
+    setzeText(1, spDicke, "2.50");
+    klick(1, 1);
+    ASSERT_EQ(tab->anzahlZeilen(), 4);
+    EXPECT_EQ(text(2, spName), "Sand");
+    EXPECT_EQ(text(2, spDicke), "2.50");
+    EXPECT_EQ(text(3, spName), "Schicht 3");
+    for (int c = 0; c < model()->columnCount(); c++)
+        EXPECT_EQ(model()->item(2, c)->data(Qt::UserRole).toInt(), 3);
+    EXPECT_EQ(id(1), 1);
+    EXPECT_EQ(m1Zeile(), 1);
+    EXPECT_EQ(m1Text(spName), "Sand");
+}
+
+TEST_F(IQTabelleTest, MouseClickOnDuplicateCellReachesBothOperations)
+{
+    baue();
+    zeilen(1);
+    tab->klicks.clear();
+    const QModelIndex idx = model()->index(0, 1);
+    QTest::mouseClick(tab->tv->viewport(), Qt::LeftButton, {}, tab->tv->visualRect(idx).center());
+    EXPECT_EQ(tab->anzahlZeilen(), 2);
+    ASSERT_EQ(tab->klicks.size(), 1);
+    EXPECT_EQ(tab->klicks[0].column(), 1);
+}
+
+TEST_F(IQTabelleTest, CheckItemForEveryCellOfANewRow)
+{
+    baue();
+    tab->items.clear();
+    zeilen(1);
+    EXPECT_EQ(tab->items, (QList<int>{0, 1, 2, 3, 4, 5}));
+    tab->items.clear();
+    setzeText(0, spName, "Ton");
+    EXPECT_EQ(tab->items, QList<int>{2});
+}
+
+TEST_F(IQTabelleTest, InsertBeforeAndAfter)
+{
+    struct Fall { const char *name; int aktuell; bool davor; int neueZeile; };
+    const Fall FAELLE[] = {
+        {"after, no current row: top", -1, false, 0},
+        {"before, no current row: end", -1, true, 3},
+        {"before the current row", 1, true, 1},
+        {"after the current row", 1, false, 2},
+        {"after the last row", 2, false, 3},
+    };
+    baue();
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        tab->clear();
+        zeilen(3);
+        tab->tv->setCurrentIndex(f.aktuell < 0 ? QModelIndex() : model()->index(f.aktuell, 2));
+        if (f.davor)
+            tab->pb_einfuegen_davor->click();
+        else
+            tab->pb_einfuegen_dahinter->click();
+        ASSERT_EQ(tab->anzahlZeilen(), 4);
+        EXPECT_EQ(text(f.neueZeile, spName), "Schicht 4");
+        EXPECT_EQ(m1Zeile(), f.neueZeile);
+        EXPECT_EQ(tab->tv->currentIndex(), model()->index(f.neueZeile, 2));
+    }
+}
+
+TEST_F(IQTabelleTest, RowPastTheEndIsAppended)
+{
+    baue();
+    zeilen(2);
+    tab->neueZeile(tab->defaultZeile(), 7);
+    ASSERT_EQ(tab->anzahlZeilen(), 3);
+    EXPECT_EQ(text(2, spName), "Schicht 3");
+    EXPECT_EQ(m1Zeile(), 2);
+}
+
+TEST_F(IQTabelleTest, RunningIdIsNeverReused)
+{
+    baue();
+    zeilen(3);
+    EXPECT_EQ(id(0), 0);
+    EXPECT_EQ(id(2), 2);
+    for (int i = 0; i < 3; i++)
+        klick(0, 0);
+    ASSERT_EQ(tab->anzahlZeilen(), 0);
+    zeilen(1);
+    EXPECT_EQ(id(0), 3);
+    tab->clear();
+    zeilen(1);
+    EXPECT_EQ(id(0), 4);
+    klick(0, 1);
+    EXPECT_EQ(id(1), 5);
+}
+
+TEST_F(IQTabelleTest, FixedRowsHideButtonsAndButtonColumns)
+{
+    baue(IQTabelle::FesteZeilen);
+    zeilen(1);
+    EXPECT_TRUE(tab->tv->isColumnHidden(0));
+    EXPECT_TRUE(tab->tv->isColumnHidden(1));
+    for (QWidget *w : {tab->pb_neu, tab->pb_neu_2, tab->pb_einfuegen_davor, tab->pb_einfuegen_dahinter,
+                       tab->pb_loeschen, tab->pb_loeschen_2}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(w->isHidden());
+    }
+    EXPECT_FALSE(tab->einzelansicht->isHidden());
+}
+
+TEST_F(IQTabelleTest, WithoutSingleRecordViewUpdateDoesNothing)
+{
+    baue(IQTabelle::OhneEinzelansicht);
+    zeilen(2);
+    EXPECT_TRUE(tab->einzelansicht->isHidden());
+    tab->updateM1(QList<QStandardItem *>{model()->item(0, 2)}, 0);
+    klick(1, 2);
+    EXPECT_EQ(tab->modelM1->columnCount(), 0);
+    EXPECT_FALSE(tab->pb_neu_2->isHidden());
+}
+
+TEST_F(IQTabelleTest, ClearButtonsFollowTheMinimumRows)
+{
+    baue();
+    tab->setMinAnzZeilen(1);
+    zeilen(1);
+    EXPECT_FALSE(tab->pb_loeschen->isEnabled());
+    EXPECT_TRUE(tab->pb_loeschen_2->isHidden());
+    tab->setMinAnzZeilen(-3);
+    tab->checkAktivitaet();
+    EXPECT_TRUE(tab->pb_loeschen->isEnabled());
+    EXPECT_FALSE(tab->pb_loeschen_2->isHidden());
+    EXPECT_TRUE(model()->item(0, 0)->isEnabled());
+}
+
+TEST_F(IQTabelleTest, RowsMadeBeforeShowingLeaveSingleRecordViewAlone)
+{
+    baue({}, false);
+    zeilen(2);
+    EXPECT_EQ(tab->modelM1->columnCount(), 0);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    EXPECT_EQ(tab->modelM1->columnCount(), 0);
+    klick(1, 2);
+    EXPECT_EQ(m1Zeile(), 1);
+    EXPECT_EQ(m1Text(spName), "Schicht 2");
+    EXPECT_TRUE(tab->tv1->isRowHidden(4));
+}
+
+TEST_F(IQTabelleTest, SteppingMovesRowsAndNeverDeletes)
+{
+    baue();
+    zeilen(3);
+    tab->tv->setCurrentIndex(model()->index(0, 0));
+    tab->zeileVor();
+    EXPECT_EQ(tab->tv->currentIndex(), model()->index(1, 0));
+    EXPECT_EQ(m1Zeile(), 1);
+    tab->pb_vor->click();
+    tab->pb_vor->click();
+    EXPECT_EQ(tab->tv->currentIndex(), model()->index(2, 0));
+    EXPECT_FALSE(tab->pb_vor->isEnabled());
+    EXPECT_TRUE(tab->pb_zurueck->isEnabled());
+    for (int i = 0; i < 3; i++)
+        tab->zeileZurueck();
+    EXPECT_EQ(tab->tv->currentIndex(), model()->index(0, 0));
+    EXPECT_FALSE(tab->pb_zurueck->isEnabled());
+    EXPECT_EQ(m1Zeile(), 0);
+
+    tab->tv->setCurrentIndex(model()->index(1, 1));
+    tab->zeileVor();
+    EXPECT_EQ(tab->anzahlZeilen(), 3);
+
+    tab->tv->setCurrentIndex(QModelIndex());
+    tab->zeileVor();
+    EXPECT_EQ(tab->tv->currentIndex().row(), 0);
+}
+
+/* A change of a delete or duplicate cell made by program is no click. */
+TEST_F(IQTabelleTest, ProgrammaticChangeOfButtonCellsKeepsTheRows)
+{
+    baue();
+    zeilen(2);
+    model()->item(0, 0)->setToolTip("anders");
+    model()->item(1, 0)->setData(42, Qt::UserRole + 1);
+    model()->item(1, 1)->setText("x");
+    model()->item(0, 1)->setEnabled(false);
+    EXPECT_EQ(tab->anzahlZeilen(), 2);
+    EXPECT_EQ(text(0, spName), "Schicht 1");
+    EXPECT_EQ(text(1, spName), "Schicht 2");
+}
+
+TEST_F(IQTabelleTest, SingleRecordEditsWriteIntoTheTable)
+{
+    baue();
+    zeilen(3);
+    klick(1, 2);
+    ASSERT_EQ(m1Zeile(), 1);
+    tab->items.clear();
+
+    tab->modelM1->item(spName, 0)->setText("Kies");
+    EXPECT_EQ(text(1, spName), "Kies");
+    EXPECT_EQ(tab->tv->currentIndex(), model()->index(1, spName + 2));
+    EXPECT_EQ(tab->items, QList<int>{spName + 2});
+
+    tab->modelM1->item(spAktiv, 0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(model()->item(1, spAktiv + 2)->checkState(), Qt::Unchecked);
+
+    /* the single-record view is rebuilt once the change has returned */
+    QApplication::processEvents();
+    EXPECT_EQ(m1Zeile(), 1);
+    EXPECT_EQ(m1Text(spName), "Kies");
+    EXPECT_EQ(tab->modelM1->item(spAktiv, 0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(tab->anzahlZeilen(), 3);
+}
+
+/* A choice in the single-record view commits while its combo box stays open;
+** rebuilding the view inside that commit would tear the editor down under it. */
+TEST_F(IQTabelleTest, ChoiceEditorOfSingleRecordViewSurvivesItsCommit)
+{
+    baue();
+    zeilen(2);
+    klick(0, 2);
+    const QModelIndex idx = tab->modelM1->index(spEinleitung, 0);
+    tab->tv1->setCurrentIndex(idx);
+    tab->tv1->edit(idx);
+    QPointer<QComboBox> cb = qobject_cast<QComboBox *>(tab->tv1->indexWidget(idx));
+    ASSERT_TRUE(cb);
+
+    bool editorDaWaehrendCommit = false;
+    QObject::connect(cb.data(), qOverload<int>(&QComboBox::currentIndexChanged), [&]() {
+        editorDaWaehrendCommit = tab->tv1->indexWidget(idx) == cb.data() && cb->isVisible();
+    });
+    cb->setCurrentIndex(1);
+    EXPECT_EQ(text(0, spEinleitung), "Frei");
+    EXPECT_TRUE(editorDaWaehrendCommit);
+    EXPECT_TRUE(cb && cb->isVisible());
+
+    QApplication::processEvents();
+    EXPECT_EQ(m1Zeile(), 0);
+    EXPECT_EQ(m1Text(spEinleitung), "Frei");
+}
+
+TEST_F(IQTabelleTest, ClearQuestion)
+{
+    struct Fall { const char *name; int minZeilen; bool msgOn; const char *antwort; int zeilen; bool gefragt; };
+    const Fall FAELLE[] = {
+        {"yes clears", 0, true, "ja", 0, true},
+        {"no keeps the rows", 0, true, "nein", 2, true},
+        {"minimum rows above 0 ask nothing", 1, true, "ja", 2, false},
+        {"boxes off answer no", 0, false, "ja", 2, false},
+    };
+    baue();
+    tab->setClrFrage("Wirklich alle Schichten l\u00F6schen ?");
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        tab->clear();
+        zeilen(2);
+        tab->setMinAnzZeilen(f.minZeilen);
+        IQMsg::setMsgOn(f.msgOn);
+        QString titel, text;
+        ModalAntwort antwort([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            titel = box->windowTitle();
+            text = box->text();
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == f.antwort)
+                    b->click();
+        });
+        tab->clearQuestion();
+        EXPECT_EQ(antwort.gesehen(), f.gefragt);
+        EXPECT_EQ(tab->anzahlZeilen(), f.zeilen);
+        if (f.gefragt) {
+            EXPECT_EQ(titel, "Nachfrage");
+            EXPECT_EQ(text, QString::fromUtf16(u"Wirklich alle Schichten l\u00F6schen ?"));
+        }
+        IQMsg::setMsgOn(true);
+    }
+    tab->setMinAnzZeilen(0);
+    tab->clear();
+    EXPECT_EQ(tab->tv->property("tabelle").toString(), "leer");
+}
+
+TEST_F(IQTabelleTest, ColumnWidthsFromTheFont)
+{
+    IQSPalte text20("Bezeichnung", "Fl\u00E4chenlast", 20);
+    IQSPalte zahl("p", "kN/m2", 0.0, 0.0, 999.0, 2, 1);
+    IQSPalte negativ("z", "m", 0.0, -99.0, 99.0, 2, 1);
+    IQSPalte breiterTitel("Verteilungsbreite", "m", 0.0, 0.0, 9.0, 0, 1);
+    IQSPalte passend("a", "m", 0.0, 0.0, 9.0, 2, 0);
+    IQSPalte dehnend("b", "Text", -1);
+    baue();
+    const QFontMetrics fm = tab->tv->fontMetrics();
+    auto w = [&fm](const char *s) { return (double)fm.horizontalAdvance(QString::fromUtf8(s)); };
+    auto titelRaum = [&w](const char *t, const char *e) { return std::max(w(t), w(e)) * 1.2 + w("    "); };
+
+    struct Fall { const char *name; IQSPalte *spalte; double erwartet; };
+    const Fall FAELLE[] = {
+        /* 21 M outweigh the title */
+        {"text, width 20", &text20, std::max(titelRaum("Bezeichnung", "-"), w("MMMMMMMMMMMMMMMMMMMMM"))},
+        /* 999 with 2 decimals: 2 + 3 + 3 nines */
+        {"number 0..999", &zahl, std::max({titelRaum("p", "kN/m2"), w("MM"), 1.1 * w("99999999")})},
+        /* equal magnitudes take the minimum: one digit, one more for the sign */
+        {"number -99..99", &negativ, std::max({titelRaum("z", "m"), w("MM"), 1.1 * w("9999999")})},
+        {"long title", &breiterTitel, std::max({titelRaum("Verteilungsbreite", "m"), w("MM"), 1.1 * w("999")})},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        const int col = tab->addSpalte(f.spalte);
+        EXPECT_EQ(tab->tv->horizontalHeader()->sectionResizeMode(col), QHeaderView::Fixed);
+        EXPECT_EQ(tab->tv->horizontalHeader()->sectionSize(col), (int)std::lround(f.erwartet));
+    }
+    EXPECT_EQ(tab->tv->horizontalHeader()->sectionResizeMode(tab->addSpalte(&passend)), QHeaderView::ResizeToContents);
+    EXPECT_EQ(tab->tv->horizontalHeader()->sectionResizeMode(tab->addSpalte(&dehnend)), QHeaderView::Stretch);
+    EXPECT_EQ(tab->tv->horizontalHeader()->sectionResizeMode(0), QHeaderView::ResizeToContents);
+}
+
+/* Style sheets see the "leer"/"belegt" property only after a re-polish. */
+TEST_F(IQTabelleTest, EmptyAndFilledTablesAreStyledApart)
+{
+    baue();
+    tab->setStyleSheet("QTableView[tabelle=\"leer\"] { background-color: rgb(200, 0, 0); }"
+                       "QTableView[tabelle=\"belegt\"] { background-color: rgb(0, 0, 200); }");
+    auto farbe = [this]() { return tab->tv->palette().color(QPalette::Base); };
+    tab->checkAktivitaet();
+    EXPECT_EQ(farbe(), QColor(200, 0, 0));
+    zeilen(1);
+    EXPECT_EQ(farbe(), QColor(0, 0, 200));
+    klick(0, 0);
+    EXPECT_EQ(farbe(), QColor(200, 0, 0));
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+/* dialogbemerkung.cpp -- remark dialog with pictured OK, Cancel and Help.
+**
+** Every showing starts from the stored remark; only OK copies the editor's
+** text back.
+*/
+#include "dialogbemerkung.h"
+#include "widgets_global.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+DialogBemerkung::DialogBemerkung()
+    : QDialog(nullptr)
+{
+    setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    struct { QDialogButtonBox::StandardButton knopf; const char *tipp; } KNOEPFE[] = {
+        {QDialogButtonBox::Ok, "<p>best&auml;tigen</p>"},
+        {QDialogButtonBox::Cancel, "abbrechen"},
+        {QDialogButtonBox::Help, "Hilfe"},
+    };
+    for (const auto &k : KNOEPFE) {
+        QPushButton *pKnopf = buttonBox->button(k.knopf);
+        pKnopf->setText(QString());
+        pKnopf->setFlat(true);
+        pKnopf->setIconSize(QSize(30, 28));
+        pKnopf->setToolTip(QString::fromLatin1(k.tipp));
+    }
+
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &DialogBemerkung::getData);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DialogBemerkung::showHelpview);
+}
+
+void DialogBemerkung::showDialogBemerkung()
+{
+    setWindowTitle(titel);
+    label->setText(labelText);
+    setData();
+    show();
+}
+
+void DialogBemerkung::setData()
+{
+    plainTextEdit->setPlainText(bemerkung);
+}
+
+void DialogBemerkung::getData()
+{
+    bemerkung = plainTextEdit->toPlainText();
+}
+
+void DialogBemerkung::showHelpview()
+{
+    WIDGETS_Helpview("IQBemerkung");
+}

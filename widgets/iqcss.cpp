@@ -1,0 +1,100 @@
+/* iqcss.cpp -- assembling style sheets and expanding their macros.
+**
+** Names are replaced from the last in sorted order to the first: a longer
+** name sorts after every name that begins it, so "$farbe2" is replaced
+** before "$farbe" could eat its prefix.
+*/
+#include "iqcss.h"
+
+#include <QFile>
+#include <QMap>
+
+/* Appends the file's bytes, as Latin-1 up to the first zero byte. */
+static void anhaengen(QString &text, const QString &pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QByteArray daten = f.readAll();
+    const int nNull = daten.indexOf('\0');
+    if (nNull >= 0)
+        daten.truncate(nNull);
+    text += QString::fromLatin1(daten);
+}
+
+/* Position of the first character from i on that is no space. */
+static int ohneBlanks(const QString &text, int i)
+{
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        i++;
+    return i;
+}
+
+/* Collects "$name" -> value; the first definition of a name wins. */
+static QMap<QString, QString> definitionen(const QString &text)
+{
+    QMap<QString, QString> defs;
+    int iAt = -1, iGleich = -1, iStern = -1;
+    for (int i = 0; i < text.size(); i++) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('@')) {
+            iAt = i;
+            iGleich = -1;
+            iStern = -1;
+        } else if (c == QLatin1Char('=')) {
+            iGleich = i;
+        } else if (c == QLatin1Char('*')) {
+            iStern = i;
+        }
+        if (iAt < 0 || iGleich < 0 || iStern < 0)
+            continue;
+
+        int iName = ohneBlanks(text, iAt + 1);
+        int iEnde = iName;
+        while (iEnde < text.size() && iEnde != iGleich && text.at(iEnde) != QLatin1Char(' '))
+            iEnde++;
+        const QString name = QStringLiteral("$") + text.mid(iName, iEnde - iName);
+
+        QString wert;
+        if (iStern > iGleich) {
+            const int iWert = ohneBlanks(text, iGleich + 1);
+            int iWertEnde = iStern;
+            while (iWertEnde > iWert && text.at(iWertEnde - 1) == QLatin1Char(' '))
+                iWertEnde--;
+            if (iWertEnde > iWert)
+                wert = text.mid(iWert, iWertEnde - iWert);
+        }
+        if (!defs.contains(name))
+            defs.insert(name, wert);
+        iAt = -1;
+    }
+    return defs;
+}
+
+IQcss::IQcss(QString folder, QString file)
+    : QObject(nullptr),
+      m_folder(folder),
+      m_file(file)
+{
+}
+
+void IQcss::getMyStyleSheet(bool common)
+{
+    m_styleSheet.clear();
+    QString text;
+    if (common)
+        anhaengen(text, m_folder + QStringLiteral("/zeze.css"));
+    anhaengen(text, m_folder + QStringLiteral("/") + m_file);
+
+    const QMap<QString, QString> defs = definitionen(text);
+    for (auto it = defs.constEnd(); it != defs.constBegin();) {
+        --it;
+        text.replace(it.key(), it.value(), Qt::CaseSensitive);
+    }
+    m_styleSheet = text;
+}
+
+QString IQcss::styleSheet() const
+{
+    return m_styleSheet;
+}

@@ -1,0 +1,96 @@
+/* iqtabelle.h -- editable table with typed columns and a single-record view.
+**
+** Model column 0 holds the delete cell, column 1 the duplicate cell, user
+** column k sits in model column k + 2. Every cell of a row carries the row's
+** running id in Qt::UserRole; ids are never reused.
+*/
+#ifndef IQTABELLE_H
+#define IQTABELLE_H
+
+#include "iqspalte.h"
+#include "ui_iqtabelle.h"
+
+#include <QFlags>
+#include <QList>
+#include <QModelIndex>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class IQTabelle : public QWidget, public Ui_iqtabelle
+{
+    Q_OBJECT
+
+public:
+    enum TabelleFlag {
+        OhneEinzelansicht = 0x1,  /* hides the single-record view */
+        FesteZeilen = 0x2         /* no delete, duplicate, new, insert, clear */
+    };
+    Q_DECLARE_FLAGS(TabelleFlags, TabelleFlag)
+
+    explicit IQTabelle(QWidget *parent = nullptr);
+    IQTabelle(QFlags<IQTabelle::TabelleFlag> flags, QWidget *parent = nullptr);
+
+    void Init();
+    void setMinAnzZeilen(int n);
+    void setClrFrage(QString frage);
+    void setFlags(QFlags<IQTabelle::TabelleFlag> flags);
+    void checkFlags();
+
+    /* Appends a column and returns its model column. Columns are added before
+    ** the first row. The description stays the caller's. */
+    int addSpalte(IQSPalte *spalte);
+
+    /* Adds a row of the given cells, one per user column; the model takes
+    ** them over. A row below 0 (or past the end) appends. */
+    void neueZeile(QList<QStandardItem *> items, int row);
+
+    /* The cells of a new row from the column defaults; the caller owns them
+    ** until they are passed to neueZeile. */
+    QList<QStandardItem *> defaultZeile();
+
+    int anzahlZeilen() const;
+    int indexSpalte0() const;
+    void checkAktivitaet();
+
+    /* Called for every click on a cell of the table view; empty here. */
+    virtual void checkClickedIndex(const QModelIndex &index);
+    /* Called for each changed cell and every cell of a new row; empty here. */
+    virtual void checkItem(QStandardItem *item);
+
+    QStandardItemModel *modelM1;   /* the single-record view's model */
+    QStandardItemModel *model;     /* the table's model */
+
+public slots:
+    void clear();
+    void clearQuestion();
+    void updateM1(QList<QStandardItem *> items, int zz);
+    void clicked(const QModelIndex &index);
+    void itemChanged(QStandardItem *item);
+    void itemChangedM1(QStandardItem *item);
+    void zeileVor();
+    void zeileZurueck();
+    void neuClicked();
+    void einfuegenDavor();
+    void einfuegenDanach();
+
+private:
+    QList<QStandardItem *> userZellen(int row) const;
+    void zeigeZeile(int row);
+    void zeigeZeileVerzoegert(int row);
+    int zeileMitId(int id) const;
+
+    QFlags<IQTabelle::TabelleFlag> m_flags;
+    int m_minZeilen;
+    QString m_clrFrage;
+    int m_laufendeId;
+    QVector<IQSPalte *> m_spalten;
+    bool m_inM1Schreiben;   /* itemChangedM1 is writing into the table */
+    int m_m1Ausstehend;     /* row of a deferred single-record rebuild, -1 none */
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(IQTabelle::TabelleFlags)
+
+#endif

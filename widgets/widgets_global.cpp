@@ -1,0 +1,29 @@
+/* widgets_global.cpp -- definitions of the widget toolkit's process-wide state.
+**
+** Everything here is put back by WIDGETS_Reset_State, so that the program and
+** the tests start from the same state.
+*/
+#include "widgets_global.h"
+#include "iqmsg.h"
+
+#include <cstdlib>
+
+/* ==================== Global state ==================== */
+
+bool IQMsg::MSG_ON = true;
+WIDGETS_HELPVIEW_FCT WIDGETS_HELPVIEW = nullptr;
+char *IQSTRING_CONST_KOPIE = nullptr;
+
+void WIDGETS_Helpview(const char *topic)
+{
+    if (WIDGETS_HELPVIEW)
+        (void)WIDGETS_HELPVIEW(topic);
+}
+
+void WIDGETS_Reset_State(void)
+{
+    IQMsg::MSG_ON = true;
+    WIDGETS_HELPVIEW = nullptr;
+    std::free(IQSTRING_CONST_KOPIE);
+    IQSTRING_CONST_KOPIE = nullptr;
+}

@@ -1,0 +1,30 @@
+/* widgets_global.h -- process-wide state of the widget toolkit and its reset.
+**
+** The toolkit does not link the host window library: the help viewer is
+** reached through WIDGETS_HELPVIEW, which the application sets at start-up.
+*/
+#ifndef WIDGETS_GLOBAL_H
+#define WIDGETS_GLOBAL_H
+
+/* A help viewer: opens the given topic; the result is not used. */
+typedef int (*WIDGETS_HELPVIEW_FCT)(const char *topic);
+
+/* ==================== Extern declarations ==================== */
+
+/* The host's help viewer, asked by the toolkit's dialogs for their topic;
+** null (the start value) opens nothing. */
+extern WIDGETS_HELPVIEW_FCT WIDGETS_HELPVIEW;
+
+/* Copy of the text last converted by convert_const_char_2_QString, on the C
+** runtime heap; null until the first call. */
+extern char *IQSTRING_CONST_KOPIE;
+
+/* Asks the help viewer for a topic; does nothing while none is set. */
+void WIDGETS_Helpview(const char *topic);
+
+/* Puts every process-wide variable of the toolkit back to its start value:
+** message boxes on, no help viewer, the conversion copy released. Called at
+** start-up and by the test fixtures. */
+void WIDGETS_Reset_State(void);
+
+#endif
