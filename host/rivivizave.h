@@ -248,6 +248,17 @@ int CurOb_Application_Number(void);
 ** writes one console line naming the file. Returns 0. */
 int Quick_OLI_View(const char *project, const char *file);
 
+/* Shows (View) or prints (Print) a print-list file; the project name, the
+** third argument and the flags are the host's and are not used here. When
+** the environment variable ZAM_OLI_VIEW_CMD (View) or ZAM_OLI_PRINT_CMD
+** (Print) names a program, that program is started without a shell with
+** the file's path as its one argument, and the call waits for its end;
+** otherwise one line "Druckliste anzeigen: <file>" or "Druckliste drucken:
+** <file>" goes to standard output. Returns 1 when the program ran and
+** ended with status 0, else 0. A null file counts as empty. */
+int Quick_OLI_View_Ex(const char *project, const char *file, int a, int flags);
+int Quick_OLI_Print_Ex(const char *project, const char *file, int a, int flags);
+
 /* ---------------------------------------------------------------------------
 ** Help viewer and current object
 ** ------------------------------------------------------------------------- */
