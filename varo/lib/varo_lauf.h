@@ -1,0 +1,67 @@
+/* varo_lauf.h -- the calculation run: from the input record to the whole print
+** list, and the working state that its parts share.
+**
+** A run works on its own copies of the record (P, SYS, L, OLI) and fills the
+** engine's profile EP and wall EW from them; the caller's record is never
+** changed. The run is not re-entrant: everything below is process-wide.
+*/
+#ifndef VARO_LAUF_H
+#define VARO_LAUF_H
+
+#include <stdio.h>
+
+#include "erdd_records.h"
+#include "varo_daten.h"
+
+#define VARO_RES_BEZ_LEN 100   /* bytes of one summary row name */
+
+/* ---------------------------------------------------------------------------
+** Process-wide working state of the calculation run (varo_lauf_global.cpp)
+** ------------------------------------------------------------------------- */
+
+extern VARO_PARAM P;        /* working copy of the calculation options */
+extern VARO_SYSTEM SYS;     /* working copy of the system; the engine input may cut its layers */
+extern VARO_LAST L;         /* working copy of the loads; kept until the next run */
+extern VARO_OLI OLI;        /* working copy of the print-list options */
+extern ERDDR_PROFIL EP;     /* engine profile */
+extern ERDDR_WAND EW;       /* engine wall */
+extern double OLI_H_CM;     /* height of the system drawing, cm */
+
+/* Diagram slots: index of each partial result in the diagram array, -1 when
+** the diagram does not exist in this run. */
+extern int IEDG1;           /* soil weight, active or passive part */
+extern int IEDC;            /* cohesion part */
+extern int IEDG1C;          /* soil weight and cohesion */
+extern int IEDG0;           /* at rest from soil weight */
+extern int IEDG1F;          /* active part times the active share */
+extern int IEDG0F;          /* at-rest part times the at-rest share */
+extern int IEDG;            /* soil weight as used further */
+extern int IEDV;            /* increase from compaction */
+extern int IEDUM;           /* soil weight after redistribution */
+extern int IEDR;            /* resultant earth pressure */
+extern int IEDW;            /* water pressure */
+extern int IEDRW;           /* resultant earth and water pressure */
+extern int IEDLB0;          /* first load-image diagram */
+extern int IEDLK0;          /* first load-combination diagram */
+extern int NED;             /* number of diagram slots */
+
+/* Summary of the resultant forces: NED entries each, NRES rows used. The
+** arrays keep their blocks between runs. */
+extern char (*RES_BEZ)[VARO_RES_BEZ_LEN]; /* row names */
+extern int *RES_ID;                       /* diagram index, -1 free */
+extern double *RES_EH;                    /* horizontal force, kN/m */
+extern double *RES_EV;                    /* vertical force, kN/m */
+extern double *RES_ERES;                  /* resultant force, kN/m */
+extern double *RES_ZH;                    /* depth of the resultant, m */
+extern int *RES_TRENNZEILE;               /* separator rule after the row */
+extern int NRES;
+
+extern int YPOS_DIAGRAMM;         /* print-position slot of the last diagram graphic, -1 none */
+extern int *STREIFENLAST_SCHMAL;  /* per load of the profile: narrow-load flag of the engine */
+extern int N_STREIFENLAST_SCHMAL; /* entries of STREIFENLAST_SCHMAL */
+
+/* Frees every block of the run's working state and puts it back to its start
+** value. Called from VARO_Reset_State. */
+void VaroLauf_Reset_State(void);
+
+#endif
