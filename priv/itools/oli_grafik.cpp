@@ -12,6 +12,7 @@
 #include "geometrie.h"
 #include "runden.h"
 #include "zamconsole.h"
+#include "zeze.h"
 #include "zammsg.h"
 
 /* ============================ Graphic state ============================== */
@@ -37,9 +38,6 @@ double OLI_WK_Y_MAX = -1e100;
 const double IOLIPLOT_MASSTAEBE[18] = {
     5, 10, 25, 50, 75, 100, 125, 150, 175, 200, 250, 300, 350, 400, 500, 750, 1000, 1500
 };
-
-void OliFarbe_Reset_State(void);
-void OliPlan_Reset_State(void);
 
 static void OliBlock_Reset_State(void)
 {
@@ -189,8 +187,8 @@ int OliMasstabWaehlen(double pw, double ph, double ww, double wh)
             return i;
 
     MsgModeSet(0);
-    Msg("Ben\x94tigter Ma\xE1stab f\x81r Darstellung in der Druckliste zu klein!\n"
-        "  -> Geometriedaten \x81" "berpr\x81" "fen und korrigieren.");
+    Msg("Ben" CP850_oe "tigter Ma" CP850_sz "stab f" CP850_ue "r Darstellung in der Druckliste"
+        " zu klein!\n  -> Geometriedaten " CP850_ue "berpr" CP850_ue "fen und korrigieren.");
     return -1;
 }
 

@@ -125,10 +125,13 @@ void MasOliTransformation(double x, double y, double *px, double *py);
 void OliCM2WK(double cm, double *wx, double *wy);
 /* Makes f the graphic stream, keeping the old one for OliSetOldFP (one level). */
 void OliSetNewFP(FILE *f);
+/* Makes the saved stream the graphic stream again. */
 void OliSetOldFP(void);
 /* Forgets f as graphic stream (OFP and the saved stream): to be called before
 ** the print list f is closed, so that no record goes into a closed stream. */
 void OliClrFP(FILE *f);
+/* Empties the drawn-extent box (smallest 1e100, largest -1e100). A block
+** start does not reset it. */
 void OliWkMinMaxReset(void);
 /* Copies the drawn-extent box; each output may be null. */
 void OliWkMinMax(double *xmin, double *ymin, double *xmax, double *ymax);
@@ -136,18 +139,33 @@ void OliWkMinMax(double *xmin, double *ymin, double *xmax, double *ymax);
 /* ---------------------------------------------------------------------------
 ** Graphic state, colours, fills and line patterns.
 ** A colour integer holds red in bits 0-7, green in 8-15, blue in 16-23.
+** Colour records are written only while colour output is on; the setters
+** keep the colour either way.
 */
+/* Records 30 (and 52 with colour output); saves OLIALPHA, OLIALPHATEXT and,
+** while a plan is open, its pen, filling, line type and font (one level). */
 void OliPushState(void);
+/* Records 31 (and 53); restores what OliPushState saved. */
 void OliPopState(void);
+/* Colour output on (non-zero) or off; not reset by a block start. */
 void OliSetFarbStatus(int on);
 int OliGetFarbStatus(void);
+/* Records 61, 59, 60 with colour output, else nothing: a part drawn only in
+** colour, the part drawn otherwise, the end. */
 void OliIfColor(void);
 void OliElse(void);
 void OliEndif(void);
 /* Sets the fill switch and returns it. */
 int OliSetFilling(int on);
+/* Record 20 with the style, or with 0 while the fill switch is off. */
 void OliSetFillStyle(int style);
+/* With colour output: fill colour ci in colour output, the style otherwise
+** (records 61, 62, 59, 20, 60; "20 0" while the fill switch is off). */
 void OliSetFillStyleAndColor(int ci, int style);
+/* Foreground colour (record 50) and background colour (record 51), brightened
+** by the stored percentage; the channels are kept as given and written
+** limited to 0..255. The Helligkeit setters store the percentage and write
+** the stored colour with it. */
 void OliSetFgc(int ci);
 void OliSetFgcRGB(int r, int g, int b);
 void OliSetFgcHelligkeit(double prozent);
@@ -167,11 +185,18 @@ void OliSetLinePatternTyp(int typ);
 /* ---------------------------------------------------------------------------
 ** Graphic texts. Alignment values: vertical 0 top, 4 centre, 2 bottom;
 ** horizontal 3 begins at the point, 4 centred, 1 ends at the point.
+** Points are world points of the block, written in cm; the text height is the
+** caller's record 13. A line feed in a text is left out.
 */
+/* Rotated texts: the point turns with the drawing, record 14 gives the text
+** direction, then record 3 (at the text's lower left) or 10 (aligned). */
 void OliText(double x, double y, const char *text);
 void OliTextZentriert(double x, double y, const char *text);
+/* The text is formatted printf-style and cut to 255 characters. */
 void OliTextAlign(double x, double y, int vertikal, int horizontal, const char *format, ...)
     __attribute__((format(printf, 5, 6)));
+/* Upright texts at the point as passed: record 2, or 9 with the alignment
+** (Zentriert90 turned by 90 degrees). */
 void OliRText(double x, double y, const char *text);
 void OliRTextRechts(double x, double y, const char *text);
 void OliRTextZentriert(double x, double y, const char *text);
@@ -180,32 +205,51 @@ void OliRTextBottom(double x, double y, const char *text);
 void OliRTextTop(double x, double y, const char *text);
 void OliRTextAlign(double x, double y, int vertikal, int horizontal, const char *format, ...)
     __attribute__((format(printf, 5, 6)));
+/* Four upright copies 0.01 cm apart on paper. */
 void OliRBoldText(double x, double y, const char *text);
+/* Text direction OLIALPHATEXT in radians. */
 double OliGetTextRichtung(void);
 /* Text direction in radians, signed by the block's axis orientation. */
 void OliSetTextRichtung(double winkel);
 
 /* ---------------------------------------------------------------------------
 ** Lines, rectangles and polygons. Points come as separate x and y arrays in
-** world units; the caller's arrays are never changed.
+** world units; the caller's arrays are never changed. Each primitive widens
+** the drawn-extent box, turns its points with the drawing and, while a plan
+** is open, writes its plan entities.
 */
 void OliLine(double x1, double y1, double x2, double y2);
 /* n >= 2: closed polygon; n <= -2: open polyline of -n points; else nothing. */
 void OliPoly(int n, const double x[], const double y[]);
+/* Filled polygon (record 18) of n >= 1 points; nothing while the fill switch
+** is off. */
 void OliPolyFill(int n, const double x[], const double y[]);
+/* Outline of the rectangle of two corners, or of centre and size. */
 void OliRechteck(double x1, double y1, double x2, double y2);
 void OliRechteckSP(double xc, double yc, double breite, double hoehe);
+/* Filled rectangle (record 24) with its corners in the block's axis order;
+** the fill switch does not apply. */
 void OliRechteckFill(double x1, double y1, double x2, double y2);
 void OliRechteckFillSP(double xc, double yc, double breite, double hoehe);
+/* Filled rectangle with a blank rectangular hole, drawn only when it lies
+** strictly inside; fill style 0 stays in force afterwards. */
 void OliRechteckFehlFill(double x1, double y1, double x2, double y2,
                          double hx1, double hy1, double hx2, double hy2);
+/* Filled polygon with blank polygonal and circular holes (a circle of
+** negative area is left out); written whatever the fill switch; fill style 0
+** stays in force afterwards. */
 void OliPolyFehlFill(int n, const double x[], const double y[], /* outer polygon */
                      int nloch, const int nlp[],                 /* holes and their point counts */
                      const double lx[], const double ly[],       /* hole points one after another */
                      int nkreis,                                 /* circular holes */
                      const double kx[], const double ky[],       /* their centres */
                      const double kflaeche[]);                   /* and areas */
+/* Band of the given width along the segment: filled while the fill switch is
+** on, outlined when umrandung is non-zero. */
 void OliLineFill(double x1, double y1, double x2, double y2, double breite, int umrandung);
+/* Blank framed box with the centred text or number: text height size (cm,
+** record 13 first); OliRechteckText sizes by size / scale and writes line
+** class 2 instead. The drawing state is saved around the box. */
 void OliTextRechteck(double x, double y, double size, const char *text);
 void OliTextRechteckNr(double x, double y, double size, int nr);
 void OliRechteckText(double x, double y, double size, double scale, const char *text);
@@ -216,16 +260,27 @@ void OliKonturauswahl(FILE *f);
 int OliKonturauswahlView(void);
 
 /* ---------------------------------------------------------------------------
-** Circles, arcs, rings and ovals. Diameters are passed, angles in degrees.
+** Circles, arcs, rings and ovals. Diameters are passed, angles in degrees
+** counter-clockwise from the right of the centre. The MX variants measure the
+** radius in x units and keep the circle round on paper.
 */
+/* Arc from start over winkel degrees as a chain of chords whose inner points
+** lie on multiples of 5.625 degrees (11.25 above 180 degrees of sweep). */
 void OliKreisAusschnitt(double xc, double yc, double d, double start, double winkel);
 void OliKreisAusschnittMX(double xc, double yc, double d, double start, double winkel);
+/* Filled sector (record 18, points on multiples of 11.25 degrees). */
 void OliKreisAusschnittFill(double xc, double yc, double d, double start, double winkel);
+/* Filled circle of 32 points (record 18), and its plan area. */
 void OliKreisFill(double xc, double yc, double d);
 void OliKreisFillMX(double xc, double yc, double d);
+/* Filled ring between the outer and the inner diameter. */
 void OliKreisringFill(double xc, double yc, double da, double di);
+/* Blank circle with outline and the centred text or number, sized by
+** size / scale; the drawing state is saved around it. */
 void OliKreisText(double xc, double yc, double size, double scale, const char *text);
 void OliKreisNr(double xc, double yc, double size, double scale, int nr);
+/* Oval of width and height with half-circle ends: outline, and filled
+** (neither turned with the drawing nor written to the plan). */
 void OliOvalSP(double xc, double yc, double breite, double hoehe);
 void OliOvalFillSP(double xc, double yc, double breite, double hoehe);
 
@@ -253,10 +308,13 @@ void Start_Spf_File(FILE *f, const char *titel, double x0, double y0, double bre
 void Start_Spf_File_Grey(FILE *f, const char *titel, double x0, double y0, double breite, double hoehe);
 /* Ends and closes an open plan stream; PFP becomes null. */
 void EndMasOliPlan(void);
+/* Attributes of the next plan entities, limited to their ranges: a negative
+** pen gives 0, a negative filling -1 (no areas in the plan). */
 void SetzePenPlan(int pen);
 void SetzeMusterPlan(int muster);
 void SetzeLinetypePlan(int typ);
 void SetzeFontPlan(int font);
+/* Layer 0..4 of the following entities ("-setlayer"), while a plan is open. */
 void SetzeFoliePlan(int folie);
 
 #endif

@@ -8,6 +8,10 @@
 
 #include <stdio.h>
 
+/* Resets of the colour and the plan state, called by OliGrafik_Reset_State. */
+void OliFarbe_Reset_State(void);
+void OliPlan_Reset_State(void);
+
 /* Next point id and next entity id of the plan file. */
 extern int ip;
 extern int il;

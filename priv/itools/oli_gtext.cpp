@@ -11,6 +11,7 @@
 #include <string.h>
 
 #include "zamconsole.h"
+#include "zeze.h"
 
 #define OLI_RAD2GRAD 57.29577951308232
 
@@ -19,7 +20,7 @@
 void OliSchreibRecText(FILE *f, const char *text)
 {
     const char *p = text ? text : "";
-    CFprintf(f, "\xAE");
+    CFprintf(f, CP850_GUIL_AUF);
     /* A line feed would end the record in the middle of the text. */
     while (*p) {
         size_t n = strcspn(p, "\n");
@@ -29,7 +30,7 @@ void OliSchreibRecText(FILE *f, const char *text)
         if (*p == '\n')
             p++;
     }
-    CFprintf(f, "\xAF");
+    CFprintf(f, CP850_GUIL_ZU);
 }
 
 int OliRecTextLaenge(const char *text)

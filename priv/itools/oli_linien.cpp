@@ -16,6 +16,7 @@
 #include "rivivizave.h"
 #include "zamalloc.h"
 #include "zamconsole.h"
+#include "zeze.h"
 
 /* ============================== Helpers ================================== */
 
@@ -334,7 +335,7 @@ void OliKonturauswahl(FILE *f)
     char nr[16];
     int i;
 
-    OliTxtZeile(f, "%s", "\xCE" "bAuswahl an F\x81llmustern zur Schichtdarstelllung im Ausdruck:");
+    OliTxtZeile(f, "%s", CP850_MARKUP "bAuswahl an F" CP850_ue "llmustern zur Schichtdarstelllung im Ausdruck:");
     StartMasOliPlot(f, 0.0, 26.0, 15.0, 0.0, 1.0, 0.0, NULL);
     for (i = 0; i <= 64; i++) {
         OliSetFillStyle(i);

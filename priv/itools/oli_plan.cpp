@@ -11,6 +11,7 @@
 
 #include "geometrie.h"
 #include "zamconsole.h"
+#include "zeze.h"
 
 /* ============================= Plan state ================================ */
 
@@ -66,10 +67,10 @@ static void OliSpfFonts(FILE *f, int grau)
             int nr = 2 * i + kursiv;
             const char *art = kursiv ? "kursiv" : "normal";
             if (!grau)
-                CFprintf(f, " %d \xAE %-4s  %s  \xAF 0 %d %lf 0.700000 3.000000 %lf 1\n",
+                CFprintf(f, " %d " CP850_GUIL_AUF " %-4s  %s  " CP850_GUIL_ZU " 0 %d %lf 0.700000 3.000000 %lf 1\n",
                          nr, NAME[i], art, FETT[i], HOEHE[i], kursiv ? 15.0 : 0.0);
             else
-                CFprintf(f, "%3d \xAE %-4s  %s  \xAF 0 %d %9lf 0.700000 3.000000 %lf 1\n",
+                CFprintf(f, "%3d " CP850_GUIL_AUF " %-4s  %s  " CP850_GUIL_ZU " 0 %d %9lf 0.700000 3.000000 %lf 1\n",
                          nr, nr == 11 ? "1.00" : NAME[i], art, FETT[i], HOEHE[i],
                          kursiv ? 15.0 : 0.0);
         }
@@ -77,15 +78,17 @@ static void OliSpfFonts(FILE *f, int grau)
 
 static void OliSpfKoordinatenFolien(FILE *f, double x0, double y0)
 {
+    static const char *const FOLIE[5] = {
+        "Schnitt", "Bewehrung", "Verma" CP850_sz "ung", "Schraffur", "Texte"
+    };
+    int i;
     CFprintf(f, "-coordinates 1\n");
-    CFprintf(f, " 0 \xAE" "1:%.0lf\xAF %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n",
+    CFprintf(f, " 0 " CP850_GUIL_AUF "1:%.0lf" CP850_GUIL_ZU " %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n",
              100.0 / PM, 100.0 / PM, x0 * PM, y0 * PM);
     CFprintf(f, "-layers 5\n");
-    CFprintf(f, " 0 \xAE" "Folie 1\xAF 1 1 \xAE" "Schnitt\xAF\n");
-    CFprintf(f, " 1 \xAE" "Folie 2\xAF 1 1 \xAE" "Bewehrung\xAF\n");
-    CFprintf(f, " 2 \xAE" "Folie 3\xAF 1 1 \xAE" "Verma\xE1ung\xAF\n");
-    CFprintf(f, " 3 \xAE" "Folie 4\xAF 1 1 \xAE" "Schraffur\xAF\n");
-    CFprintf(f, " 4 \xAE" "Folie 5\xAF 1 1 \xAE" "Texte\xAF\n");
+    for (i = 0; i < 5; i++)
+        CFprintf(f, " %d " CP850_GUIL_AUF "Folie %d" CP850_GUIL_ZU " 1 1 " CP850_GUIL_AUF "%s" CP850_GUIL_ZU "\n",
+                 i, i + 1, FOLIE[i]);
     CFprintf(f, "*EOT\n\n");
     ip = 1;
     il = 1;
