@@ -60,6 +60,16 @@ protected:
         Copy_VARO_OLI(&OLI, &v.oli);
     }
 
+    /* Starts over with an empty stream. */
+    void NeuerStrom()
+    {
+        fclose(f);
+        free(puffer);
+        puffer = nullptr;
+        laenge = 0;
+        f = open_memstream(&puffer, &laenge);
+    }
+
     /* Everything written to the stream so far. */
     std::string Text()
     {
