@@ -15,6 +15,14 @@
 
 #define VARO_RES_BEZ_LEN 100   /* bytes of one summary row name */
 
+/* The literature the print list cites (numbered by AddOliQuelle). */
+#define VARO_QUELLE_DIN4085 "DIN 4085: Baugrund, Berechnung des Erddrucks, August 2017"
+#define VARO_QUELLE_TAMSEL                                                                   \
+    "Tamsel/Wirka/Brosen: Grundbau in Beispielen, Teil 1, Werner Verlag, 5.Aufl., 2013"
+#define VARO_QUELLE_RIL836                                                                   \
+    "Richtlinie 836: Erdbauwerke und sonstige geotechnische Bauwerke planen, bauen und "  \
+    "instand halten, EBA, Februar 2013"
+
 /* ---------------------------------------------------------------------------
 ** Process-wide working state of the calculation run (varo_lauf_global.cpp)
 ** ------------------------------------------------------------------------- */

@@ -1,0 +1,87 @@
+/* varo_treiber.cpp -- the engine driver of the calculation run.
+**
+** The slots are laid out before the engine runs, so that the print list can
+** address every partial result by a fixed index.
+*/
+#include "varo_treiber.h"
+
+#include "runden.h"
+#include "varo_erddr.h"
+#include "varo_lauf.h"
+
+/* 1 when a layer of SYS has a cohesion that rounds above 0. */
+static int schichtMitKohaesion(void)
+{
+    for (int i = 0; i < SYS.anzSchicht; i++)
+        if (roundXY(SYS.schicht[i].kohaesion, 2) > 0) return 1;
+    return 0;
+}
+
+int _SetDiagrammSlots(void)
+{
+    int n = 0;
+    IEDG1 = IEDC = IEDG1C = IEDG0 = IEDG1F = IEDG0F = IEDG = -1;
+    IEDV = IEDUM = IEDR = IEDW = IEDRW = IEDLB0 = IEDLK0 = -1;
+
+    if (P.art == 0) {
+        IEDG1 = 0;
+        if (P.kohaesion && P.kohaesionProzent >= 1 && schichtMitKohaesion()) {
+            IEDC = 1;
+            IEDG1C = 2;
+            n = 3;
+        } else {
+            n = 1;
+        }
+        double s = roundXY(_AnteilAktiv(), 2);
+        if (s > 0 && s < 1) {
+            IEDG0 = n;
+            IEDG1F = n + 1;
+            IEDG0F = n + 2;
+            IEDG = n + 3;
+            n += 4;
+        } else if (s <= 0) {
+            /* A share of 0 (only a file can hold one) asks for the at-rest
+            ** pressure alone: it gets the at-rest slot it is computed in. */
+            IEDG0 = n;
+            IEDG = n + 1;
+            n += 2;
+        } else {
+            IEDG = n;
+            n += 1;
+        }
+    } else if (P.art == 1) {
+        IEDG0 = 0;
+        IEDG = 1;
+        n = 2;
+    } else {
+        IEDG1 = 0;
+        if (P.kohaesionPassiv && P.kohaesionProzentPassiv >= 1 && schichtMitKohaesion()) {
+            IEDC = 1;
+            IEDG1C = 2;
+            IEDG = 3;
+            n = 4;
+        } else {
+            IEDG = 1;
+            n = 2;
+        }
+    }
+
+    if (P.art != 2 && P.verdichtung) IEDV = n++;
+    if (_UmlagerungVorhanden()) IEDUM = n++;
+    IEDR = n++;
+    if (_GrundwasserVorhanden()) {
+        IEDW = n;
+        IEDRW = n + 1;
+        n += 2;
+    }
+    if (L.anzLastbild > 0) {
+        IEDLB0 = n;
+        n += L.anzLastbild;
+    }
+    if (L.anzLk > 0) {
+        IEDLK0 = n;
+        n += L.anzLk;
+    }
+    NED = n;
+    return n;
+}
