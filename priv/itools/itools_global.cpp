@@ -9,8 +9,10 @@
 #include "ibak.h"
 #include "oli_absatz.h"
 #include "oli_diagramm.h"
+#include "oli_erl.h"
 #include "oli_grafik.h"
 #include "oli_layout.h"
+#include "oli_lk.h"
 #include "oli_masskette.h"
 #include "oli_tabelle.h"
 #include "oli_text.h"
@@ -29,6 +31,8 @@ void ITOOLS_Reset_State(void)
     OliMasskette_Reset_State();
     OliDiagramm_Reset_State();
     OliTabelle_Reset_State();
+    OliLk_Reset_State();
+    OliErl_Reset_State();
     ITOOLS_ZAM_VERSION = 338;
     /* Messages and console release their blocks before the allocator resets. */
     ZAMMSG_Reset_State();
