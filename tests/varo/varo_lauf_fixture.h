@@ -22,6 +22,8 @@
 #include "zamalloc.h"
 #include "zamlib_global.h"
 
+using namespace VaroLauf;
+
 class VaroLaufTest : public ::testing::Test {
 protected:
     VARO v;                  /* the record a test fills */

@@ -18,6 +18,8 @@
 #include "zamconsole.h"
 #include "zeze.h"
 
+using namespace VaroLauf;
+
 #define GRAD2RAD (M_PI / 180.0)
 
 /* A line load becomes a strip of this width. */

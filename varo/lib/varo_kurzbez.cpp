@@ -6,6 +6,8 @@
 
 #include "varo_lauf.h"
 
+using namespace VaroLauf;
+
 static char KURZBEZ[VARO_KURZBEZ_LEN] = "?";
 
 char *_LastKurzname(const VARO_LAST *l, int i, char *buf, size_t n)

@@ -24,8 +24,13 @@
     "instand halten, EBA, Februar 2013"
 
 /* ---------------------------------------------------------------------------
-** Process-wide working state of the calculation run (varo_lauf_global.cpp)
+** Process-wide working state of the calculation run (varo_lauf_global.cpp).
+** It lives in its own namespace because the engine keeps a working profile of
+** its own under the name P; the run's files open the namespace with a using
+** directive.
 ** ------------------------------------------------------------------------- */
+
+namespace VaroLauf {
 
 extern VARO_PARAM P;        /* working copy of the calculation options */
 extern VARO_SYSTEM SYS;     /* working copy of the system; the engine input may cut its layers */
@@ -67,6 +72,8 @@ extern int NRES;
 extern int YPOS_DIAGRAMM;         /* print-position slot of the last diagram graphic, -1 none */
 extern int *STREIFENLAST_SCHMAL;  /* per load of the profile: narrow-load flag of the engine */
 extern int N_STREIFENLAST_SCHMAL; /* entries of STREIFENLAST_SCHMAL */
+
+}  // namespace VaroLauf
 
 /* Frees every block of the run's working state and puts it back to its start
 ** value. Called from VARO_Reset_State. */

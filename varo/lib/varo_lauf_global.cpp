@@ -5,6 +5,8 @@
 
 #include "zamalloc.h"
 
+namespace VaroLauf {
+
 VARO_PARAM P;
 VARO_SYSTEM SYS;
 VARO_LAST L;
@@ -41,6 +43,10 @@ int NRES = 0;
 int YPOS_DIAGRAMM = -1;
 int *STREIFENLAST_SCHMAL = NULL;
 int N_STREIFENLAST_SCHMAL = 0;
+
+}  // namespace VaroLauf
+
+using namespace VaroLauf;
 
 void VaroLauf_Reset_State(void)
 {

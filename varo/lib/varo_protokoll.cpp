@@ -27,6 +27,8 @@
 #include "zamconsole.h"
 #include "zeze.h"
 
+using namespace VaroLauf;
+
 #define MK CP850_MARKUP
 #define M3 "kN/m" CP850_HOCH3
 #define M2 "kN/m" CP850_HOCH2

@@ -20,6 +20,8 @@
 #include "varo_lauf.h"
 #include "zamconsole.h"
 
+using namespace VaroLauf;
+
 #define GRAD2RAD (M_PI / 180.0)
 
 const double MASSTAEBE[VARO_N_MASSTAEBE] = {5,   10,  25,  50,  75,  100, 125, 150,  175,

@@ -9,6 +9,8 @@
 #include "varo_erddr.h"
 #include "varo_lauf.h"
 
+using namespace VaroLauf;
+
 /* 1 when a layer of SYS has a cohesion that rounds above 0. */
 static int schichtMitKohaesion(void)
 {
