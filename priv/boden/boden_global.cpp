@@ -2,6 +2,7 @@
 #include "boden_global.h"
 
 #include "boden_farben.h"
+#include "erdd_diagramm.h"
 #include "erdd_texte.h"
 
 double THETAZWANG = -1;
@@ -20,4 +21,5 @@ void BODEN_Reset_State(void) {
     resetSchalter();
     Erdd_Texte_Reset_State();
     BodenFarben_Reset_State();
+    Erdd_Diagramm_Reset_State();
 }
