@@ -8,8 +8,10 @@
 #include "datei.h"
 #include "ibak.h"
 #include "oli_absatz.h"
+#include "oli_diagramm.h"
 #include "oli_grafik.h"
 #include "oli_layout.h"
+#include "oli_masskette.h"
 #include "oli_text.h"
 #include "oli_ueberschrift.h"
 #include "oli_zamversion.h"
@@ -23,6 +25,8 @@ void ITOOLS_Reset_State(void)
     OliUeberschrift_Reset_State();
     OliText_Reset_State();
     OliGrafik_Reset_State();
+    OliMasskette_Reset_State();
+    OliDiagramm_Reset_State();
     ITOOLS_ZAM_VERSION = 338;
     /* Messages and console release their blocks before the allocator resets. */
     ZAMMSG_Reset_State();
