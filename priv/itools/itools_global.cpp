@@ -12,6 +12,7 @@
 #include "oli_grafik.h"
 #include "oli_layout.h"
 #include "oli_masskette.h"
+#include "oli_tabelle.h"
 #include "oli_text.h"
 #include "oli_ueberschrift.h"
 #include "oli_zamversion.h"
@@ -27,6 +28,7 @@ void ITOOLS_Reset_State(void)
     OliGrafik_Reset_State();
     OliMasskette_Reset_State();
     OliDiagramm_Reset_State();
+    OliTabelle_Reset_State();
     ITOOLS_ZAM_VERSION = 338;
     /* Messages and console release their blocks before the allocator resets. */
     ZAMMSG_Reset_State();
