@@ -2,6 +2,7 @@
 #include "boden_global.h"
 
 #include "boden_farben.h"
+#include "erdd_diagramm.h"
 #include "erdd_diagramme.h"
 #include "erdd_texte.h"
 
@@ -22,4 +23,5 @@ void BODEN_Reset_State(void) {
     Erdd_Texte_Reset_State();
     BodenFarben_Reset_State();
     Erdd_Diagramme_Reset_State();
+    Erdd_Diagramm_Reset_State();
 }
