@@ -10,6 +10,7 @@
 
 #include <stdio.h>
 
+#include "erdd_diagramm.h"
 #include "erdd_records.h"
 #include "varo_daten.h"
 
@@ -57,6 +58,8 @@ extern int IEDRW;           /* resultant earth and water pressure */
 extern int IEDLB0;          /* first load-image diagram */
 extern int IEDLK0;          /* first load-combination diagram */
 extern int NED;             /* number of diagram slots */
+extern ERDDR_DIAGRAMM *ED;  /* the diagrams, NED records; the side in use is res_r for
+                            ** active pressure and pressure at rest, res_l for passive */
 
 /* Summary of the resultant forces: NED entries each, NRES rows used. The
 ** arrays keep their blocks between runs. */

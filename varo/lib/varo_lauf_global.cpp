@@ -30,6 +30,7 @@ int IEDRW = -1;
 int IEDLB0 = -1;
 int IEDLK0 = -1;
 int NED = 0;
+ERDDR_DIAGRAMM *ED = NULL;
 
 char (*RES_BEZ)[VARO_RES_BEZ_LEN] = NULL;
 int *RES_ID = NULL;
@@ -66,6 +67,8 @@ void VaroLauf_Reset_State(void)
 
     IEDG1 = IEDC = IEDG1C = IEDG0 = IEDG1F = IEDG0F = IEDG = -1;
     IEDV = IEDUM = IEDR = IEDW = IEDRW = IEDLB0 = IEDLK0 = -1;
+    for (int i = 0; ED && i < NED; i++) Erdd_Free_ERDDR_DIAGRAMM(&ED[i]);
+    FREEN_(&ED);
     NED = 0;
 
     FREEN_(&RES_BEZ);
