@@ -66,6 +66,8 @@ TEST_F(VaroTreiber, Slots)
          {0, -1, -1, -1, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, 4}},
         {"passiv bindig, Umlagerung Kopf, Wasser", 2, 0, 1, 5, 0, 1, 2, 1, 0, 1,
          {0, 1, 2, -1, -1, -1, 3, -1, 4, 5, 6, 7, -1, 8, 9}},
+        {"unbekannte Art: kein Bodenslot", 3, 0, 1, 0, 0, 0, 0, 0, 1, 0,
+         {-1, -1, -1, -1, -1, -1, -1, -1, -1, 0, -1, -1, 1, -1, 2}},
     };
     for (const Fall &c : FAELLE) {
         SCOPED_TRACE(c.name);

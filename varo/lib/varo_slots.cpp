@@ -67,7 +67,7 @@ int _SetDiagrammSlots(void)
         IEDG0 = 0;
         IEDG = 1;
         n = 2;
-    } else {
+    } else if (P.art == 2) {
         IEDG1 = 0;
         if (kohaesionSlots()) {
             IEDC = 1;
@@ -79,6 +79,9 @@ int _SetDiagrammSlots(void)
             n = 2;
         }
     }
+    /* An unknown kind (only a damaged file can hold one) gets no soil-weight
+    ** slot, so that the driver stops with its failure instead of computing a
+    ** mixture of kinds. */
 
     if (P.art != 2 && P.verdichtung) IEDV = n++;
     if (_UmlagerungVorhanden()) IEDUM = n++;
