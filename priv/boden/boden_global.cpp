@@ -1,6 +1,8 @@
 /* boden_global.cpp -- definitions of this library's process-wide variables. */
 #include "boden_global.h"
 
+#include "boden_farben.h"
+#include "erdd_diagramme.h"
 #include "erdd_texte.h"
 
 double THETAZWANG = -1;
@@ -18,4 +20,6 @@ static void resetSchalter(void) {
 void BODEN_Reset_State(void) {
     resetSchalter();
     Erdd_Texte_Reset_State();
+    BodenFarben_Reset_State();
+    Erdd_Diagramme_Reset_State();
 }

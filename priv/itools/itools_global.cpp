@@ -8,6 +8,7 @@
 #include "datei.h"
 #include "ibak.h"
 #include "oli_absatz.h"
+#include "oli_grafik.h"
 #include "oli_layout.h"
 #include "oli_text.h"
 #include "oli_ueberschrift.h"
@@ -21,6 +22,7 @@ void ITOOLS_Reset_State(void)
     OliLayout_Reset_State();
     OliUeberschrift_Reset_State();
     OliText_Reset_State();
+    OliGrafik_Reset_State();
     ITOOLS_ZAM_VERSION = 338;
     /* Messages and console release their blocks before the allocator resets. */
     ZAMMSG_Reset_State();
