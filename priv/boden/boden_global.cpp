@@ -3,6 +3,7 @@
 
 #include "boden_farben.h"
 #include "erdd_diagramme.h"
+#include "erdd_mindest.h"
 #include "erdd_texte.h"
 
 double THETAZWANG = -1;
@@ -22,4 +23,5 @@ void BODEN_Reset_State(void) {
     Erdd_Texte_Reset_State();
     BodenFarben_Reset_State();
     Erdd_Diagramme_Reset_State();
+    Erdd_Mindest_Reset_State();
 }
