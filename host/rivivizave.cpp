@@ -586,7 +586,10 @@ int CurOb_Application_Number(void)
     return 0;
 }
 
-int Quick_OLI_View(const char *, const char *)
+int Quick_OLI_View(const char *, const char *file)
 {
+    /* There is no print-list viewer here: say which file would be shown. */
+    fprintf(stdout, "Druckliste anzeigen: %s\n", file ? file : "");
+    fflush(stdout);
     return 0;
 }

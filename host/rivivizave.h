@@ -244,7 +244,8 @@ int ZAMSpawnv(int mode, const char *path, char *const argv[]);
 /* Program number of the host's current object: 0 (no host object here). */
 int CurOb_Application_Number(void);
 
-/* Shows a print-list file in the host's viewer: nothing here; returns 0. */
+/* Shows a print-list file in the host's viewer. There is no viewer here: it
+** writes one console line naming the file. Returns 0. */
 int Quick_OLI_View(const char *project, const char *file);
 
 /* Puts the stand-in's state (message lines, font stack, buffering state,

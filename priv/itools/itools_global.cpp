@@ -7,10 +7,13 @@
 
 #include "datei.h"
 #include "ibak.h"
+#include "msgpuffer.h"
 #include "oli_absatz.h"
 #include "oli_diagramm.h"
+#include "oli_erl.h"
 #include "oli_grafik.h"
 #include "oli_layout.h"
+#include "oli_lk.h"
 #include "oli_masskette.h"
 #include "oli_tabelle.h"
 #include "oli_text.h"
@@ -25,10 +28,13 @@ void ITOOLS_Reset_State(void)
     OliLayout_Reset_State();
     OliUeberschrift_Reset_State();
     OliText_Reset_State();
+    OliTabelle_Reset_State();
+    OliLk_Reset_State();
+    OliErl_Reset_State();
+    MSGPUFFER_Reset_State();
     OliGrafik_Reset_State();
     OliMasskette_Reset_State();
     OliDiagramm_Reset_State();
-    OliTabelle_Reset_State();
     ITOOLS_ZAM_VERSION = 338;
     /* Messages and console release their blocks before the allocator resets. */
     ZAMMSG_Reset_State();

@@ -16,6 +16,7 @@
 #include "oli_text.h"
 #include "rivivizave.h"
 #include "runden.h"
+#include "txtpuf.h"
 #include "va_dienste.h"
 #include "varivivoziz.h"
 #include "zamalloc.h"
@@ -59,76 +60,6 @@ static int s_fussnotenKap = 0;
 #define OLITAB_HOST_VOR  640
 #define OLITAB_HOST_NACH 896
 
-/* ==== Growing texts ====================================================== */
-
-typedef struct {
-    char *z;     /* null or n bytes and a terminator */
-    size_t n;
-    size_t cap;
-} TPUF;
-
-static void tpAdd(TPUF *p, const char *z, size_t n)
-{
-    if (p->n + n + 1 > p->cap) {
-        size_t cap = p->cap ? p->cap : 128;
-        while (p->n + n + 1 > cap) cap *= 2;
-        p->z = (char *)ReallocCheck_(p->z, cap);
-        p->cap = cap;
-    }
-    if (n) memcpy(p->z + p->n, z, n);
-    p->n += n;
-    p->z[p->n] = '\0';
-}
-
-static void tpAddS(TPUF *p, const char *z)
-{
-    tpAdd(p, z, strlen(z));
-}
-
-static void tpBlanks(TPUF *p, int n)
-{
-    for (int i = 0; i < n; i++) tpAdd(p, " ", 1);
-}
-
-static void tpAddF(TPUF *p, const char *format, ...) __attribute__((format(printf, 2, 3)));
-static void tpAddF(TPUF *p, const char *format, ...)
-{
-    char zKurz[256];
-    va_list ap;
-    va_start(ap, format);
-    int len = vsnprintf(zKurz, sizeof zKurz, format, ap);
-    va_end(ap);
-    if (len < 0) return;
-    if ((size_t)len < sizeof zKurz) {
-        tpAdd(p, zKurz, (size_t)len);
-        return;
-    }
-    char *zLang = (char *)ReallocCheck_(NULL, (size_t)len + 1);
-    va_start(ap, format);
-    vsnprintf(zLang, (size_t)len + 1, format, ap);
-    va_end(ap);
-    tpAdd(p, zLang, (size_t)len);
-    FREEN_(&zLang);
-}
-
-static void tpLeeren(TPUF *p)
-{
-    p->n = 0;
-    if (p->z) p->z[0] = '\0';
-}
-
-static void tpFrei(TPUF *p)
-{
-    FREEN_(&p->z);
-    p->n = 0;
-    p->cap = 0;
-}
-
-static const char *tpText(const TPUF *p)
-{
-    return p->z ? p->z : "";
-}
-
 /* ==== Text widths ======================================================== */
 
 int OliTabelle_TXT_erfSpaltenbreite(const char *text)
@@ -157,33 +88,6 @@ int OliTabelle_TXT_erfSpaltenbreite(const char *text)
         p += 2;
     }
     return StringLaengeNetto(text) - (int)((double)k * OLITAB_HOCHTIEF_FAKTOR);
-}
-
-/* Copies at most nVisible visible characters of the n bytes at z into p and
-** returns how many visible characters were taken. A markup pair is never
-** split; an inline object is taken whole. */
-static int sichtbarKopieren(TPUF *p, const char *z, size_t n, int nVisible)
-{
-    size_t i = 0;
-    int nTaken = 0;
-    while (i < n && z[i]) {
-        if ((unsigned char)z[i] == 0xCE) {
-            if (i + 1 >= n || !z[i + 1]) break;
-            size_t j = i + 2;
-            if (z[i + 1] == '{') {
-                while (j < n && z[j] && z[j] != '}') j++;
-                if (j < n && z[j] == '}') j++;
-            }
-            tpAdd(p, z + i, j - i);
-            i = j;
-            continue;
-        }
-        if (nTaken >= nVisible) break;
-        tpAdd(p, z + i, 1);
-        nTaken++;
-        i++;
-    }
-    return nTaken;
 }
 
 /* Half away from zero. */
@@ -298,20 +202,20 @@ static const char *sonderToken(double v)
 }
 
 /* The number as formatNumber writes it into width w. */
-static void zahlFormat(TPUF *p, double v, int nk, int w)
+static void zahlFormat(TXTPUF *p, double v, int nk, int w)
 {
     int nFeld = w > 0 ? w : 0;
     char *z = (char *)ReallocCheck_(NULL, (size_t)nFeld + 400);
     formatNumber(v, nk == 0 ? FN_INTEGER : 0, nFeld, 0, nk, z);
-    tpAddS(p, z);
+    TxtPufAddS(p, z);
     FREEN_(&z);
 }
 
 /* Flush right in w visible characters. */
-static void rechtsbuendig(TPUF *p, const char *z, int w)
+static void rechtsbuendig(TXTPUF *p, const char *z, int w)
 {
-    tpBlanks(p, w - StringLaengeNetto(z));
-    tpAddS(p, z);
+    TxtPufBlanks(p, w - StringLaengeNetto(z));
+    TxtPufAddS(p, z);
 }
 
 /* ==== Work records of one table ========================================== */
@@ -482,16 +386,16 @@ static int zentriert(const OLITAB_SP *s, int tw)
 }
 
 /* A field of w + 1 characters: lead blanks, the text, blanks. */
-static void feld(TPUF *p, int w, int lead, const char *text, int tw)
+static void feld(TXTPUF *p, int w, int lead, const char *text, int tw)
 {
-    tpAddS(p, MK_ENDE);
-    tpBlanks(p, lead);
-    tpAddS(p, text);
-    tpBlanks(p, w + 1 - lead - tw);
+    TxtPufAddS(p, MK_ENDE);
+    TxtPufBlanks(p, lead);
+    TxtPufAddS(p, text);
+    TxtPufBlanks(p, w + 1 - lead - tw);
 }
 
-static void kopfzeilen(const OLITAB_W *t, int bGruppe, int bEinheit, TPUF *gruppe, TPUF *kopf,
-                       TPUF *einheit)
+static void kopfzeilen(const OLITAB_W *t, int bGruppe, int bEinheit, TXTPUF *gruppe, TXTPUF *kopf,
+                       TXTPUF *einheit)
 {
     if (bGruppe) {
         int bBegonnen = 0;
@@ -518,9 +422,9 @@ static void kopfzeilen(const OLITAB_W *t, int bGruppe, int bEinheit, TPUF *grupp
         int tw;
         const char *h = headerText(s->c.header, &tw);
         if (s->c.header[0] == '-') {
-            tpAddS(kopf, MK_ENDE " ");
-            tpAddS(kopf, h);
-            tpBlanks(kopf, s->w + 1 - tw);
+            TxtPufAddS(kopf, MK_ENDE " ");
+            TxtPufAddS(kopf, h);
+            TxtPufBlanks(kopf, s->w + 1 - tw);
         } else if (s->c.header[0] == '+') {
             int lead = s->w - tw;
             feld(kopf, s->w, lead > 0 ? lead : 0, h, tw);
@@ -564,8 +468,8 @@ void OliTabelle_AddFussnote(int key, const char *mark, const char *text)
                                                       (size_t)s_fussnotenKap * sizeof *s_fussnoten);
     }
     OLITAB_FUSSNOTE *pNeu = &s_fussnoten[N_OLITAB_FUSSNOTEN++];
-    snprintf(pNeu->mark, sizeof pNeu->mark, "%s", mark);
-    snprintf(pNeu->text, sizeof pNeu->text, "%s", text ? text : "");
+    TxtKopieren(pNeu->mark, sizeof pNeu->mark, mark);
+    TxtKopieren(pNeu->text, sizeof pNeu->text, text);
     pNeu->key = key;
     pNeu->aufrufe = 0;
 }
@@ -583,7 +487,7 @@ void OliTabelle_ClrFussnoten(void)
 }
 
 /* The raised mark of output row p's footnote, padded to the longest mark. */
-static void fussnotenMarke(TPUF *p, const OLITAB_W *t, const OLITAB_SP *s, int iAus)
+static void fussnotenMarke(TXTPUF *p, const OLITAB_W *t, const OLITAB_SP *s, int iAus)
 {
     OLITAB_FUSSNOTE *pF = fussnoteZuSchluessel(s->c.fussnote[iAus]);
     const char *zMark = "";
@@ -591,25 +495,25 @@ static void fussnotenMarke(TPUF *p, const OLITAB_W *t, const OLITAB_SP *s, int i
         pF->aufrufe++;
         zMark = pF->mark;
     }
-    tpAddS(p, MK_HOCH);
-    tpAddS(p, zMark);
-    tpAddS(p, MK_ENDE);
-    tpBlanks(p, t->nMarkMax - (int)strlen(zMark));
+    TxtPufAddS(p, MK_HOCH);
+    TxtPufAddS(p, zMark);
+    TxtPufAddS(p, MK_ENDE);
+    TxtPufBlanks(p, t->nMarkMax - (int)strlen(zMark));
 }
 
 /* ==== Cells ============================================================== */
 
 /* Drops the first n characters of the field (for the footnote mark). */
-static void feldKuerzen(TPUF *p, int n)
+static void feldKuerzen(TXTPUF *p, int n)
 {
     size_t k = (size_t)n < p->n ? (size_t)n : p->n;
     memmove(p->z, p->z + k, p->n - k + 1);
     p->n -= k;
 }
 
-static void zelleZahl(TPUF *out, const OLITAB_W *t, const OLITAB_SP *s, int i, int bZ)
+static void zelleZahl(TXTPUF *out, const OLITAB_W *t, const OLITAB_SP *s, int i, int bZ)
 {
-    TPUF fld = {NULL, 0, 0};
+    TXTPUF fld = TXTPUF_LEER;
     int w = s->w;
     int bU = 0, bB = 0;
 
@@ -622,7 +526,7 @@ static void zelleZahl(TPUF *out, const OLITAB_W *t, const OLITAB_SP *s, int i, i
         if (zTok) {
             rechtsbuendig(&fld, zTok, w);
         } else if (strstr(s->einheit, "cm" MK_HOCH "2") && fabs(x) < 1e-8) {
-            tpBlanks(&fld, w);
+            TxtPufBlanks(&fld, w);
             if (w > 0) fld.z[w / 2] = '-';
         } else {
             zahlFormat(&fld, x, s->c.nk, w);
@@ -634,22 +538,22 @@ static void zelleZahl(TPUF *out, const OLITAB_W *t, const OLITAB_SP *s, int i, i
     if (s->c.fussnote) feldKuerzen(&fld, t->nMarkMax);
 
     if (bU)
-        tpAddS(out, " " MK_U);
+        TxtPufAddS(out, " " MK_U);
     else if (bB)
-        tpAddS(out, " " MK_FETT);
+        TxtPufAddS(out, " " MK_FETT);
     else
-        tpAddS(out, " ");
-    tpAddS(out, tpText(&fld));
-    if (bU || bB) tpAddS(out, MK_ENDE);
-    tpFrei(&fld);
+        TxtPufAddS(out, " ");
+    TxtPufAddS(out, TxtPufText(&fld));
+    if (bU || bB) TxtPufAddS(out, MK_ENDE);
+    TxtPufFrei(&fld);
 }
 
-static void zelleTxt(TPUF *out, const OLITAB_SP *s, int i)
+static void zelleTxt(TXTPUF *out, const OLITAB_SP *s, int i)
 {
     int nText = s->w - 1;
-    tpAddS(out, "  ");
+    TxtPufAddS(out, "  ");
     if (!s->c.data) {
-        tpBlanks(out, nText);
+        TxtPufBlanks(out, nText);
         return;
     }
     size_t nStride = s->c.stride >= 1 ? (size_t)s->c.stride : (size_t)s->elemLen;
@@ -657,47 +561,47 @@ static void zelleTxt(TPUF *out, const OLITAB_SP *s, int i)
     size_t len = strnlen(e, (size_t)s->elemLen);
     int nTaken;
     if (len >= OLITAB_TXT_MAX) {
-        nTaken = sichtbarKopieren(out, "?????", 5, nText);
+        nTaken = TxtPufSichtbar(out, "?????", 5, nText);
     } else {
-        nTaken = sichtbarKopieren(out, e, len, nText);
+        nTaken = TxtPufSichtbar(out, e, len, nText);
     }
-    tpBlanks(out, nText - nTaken);
+    TxtPufBlanks(out, nText - nTaken);
 }
 
-static void zelleChar(TPUF *out, const OLITAB_SP *s, int i)
+static void zelleChar(TXTPUF *out, const OLITAB_SP *s, int i)
 {
     int w = s->w;
     char c = s->c.data ? ((const char *)s->c.data)[i] : ' ';
-    tpAddS(out, " ");
+    TxtPufAddS(out, " ");
     size_t nAnf = out->n;
-    tpBlanks(out, w);
+    TxtPufBlanks(out, w);
     if (w > 0 && c) out->z[nAnf + (size_t)(w / 2)] = c;
 }
 
-static void zelleGew(TPUF *out, const OLITAB_SP *s, int i)
+static void zelleGew(TXTPUF *out, const OLITAB_SP *s, int i)
 {
     BEWEHRUNG_GEW g = {0, 0, 0};
-    TPUF txt = {NULL, 0, 0};
+    TXTPUF txt = TXTPUF_LEER;
     if (s->c.data) memcpy(&g, (const BEWEHRUNG_GEW *)s->c.data + i, sizeof g);
     if (g.n < 0 || (g.n > 0 && (g.ids < 0 || g.ids >= 10))) {
-        tpAddS(&txt, "--- ");
+        TxtPufAddS(&txt, "--- ");
     } else if (g.n > 0) {
         double mm = DSTABSTAHL[g.ids] * 1000.0;
         if (g.nlagen >= 2)
-            tpAddF(&txt, " " MK_FETT "%s%d %s %.0f %der Bnd." MK_ENDE, MK_U, g.n, ZEZE_Durchmesser,
+            TxtPufAddF(&txt, " " MK_FETT "%s%d %s %.0f %der Bnd." MK_ENDE, MK_U, g.n, ZEZE_Durchmesser,
                    mm, g.nlagen);
         else
-            tpAddF(&txt, " " MK_FETT "%s%d %s %.0f" MK_ENDE, MK_U, g.n, ZEZE_Durchmesser, mm);
+            TxtPufAddF(&txt, " " MK_FETT "%s%d %s %.0f" MK_ENDE, MK_U, g.n, ZEZE_Durchmesser, mm);
     }
-    rechtsbuendig(out, tpText(&txt), s->w + 1);
-    tpFrei(&txt);
+    rechtsbuendig(out, TxtPufText(&txt), s->w + 1);
+    TxtPufFrei(&txt);
 }
 
 /* One cell of data row i at output position iAus, as it goes into the row:
 ** every doubled percent sign is written as one. */
-static void zelle(TPUF *zeile, const OLITAB_W *t, const OLITAB_SP *s, int i, int iAus)
+static void zelle(TXTPUF *zeile, const OLITAB_W *t, const OLITAB_SP *s, int i, int iAus)
 {
-    TPUF c = {NULL, 0, 0};
+    TXTPUF c = TXTPUF_LEER;
     switch (s->art) {
     case ART_TXT: zelleTxt(&c, s, i); break;
     case ART_CHAR: zelleChar(&c, s, i); break;
@@ -706,11 +610,11 @@ static void zelle(TPUF *zeile, const OLITAB_W *t, const OLITAB_SP *s, int i, int
     default: zelleZahl(&c, t, s, i, 0); break;
     }
     if (s->c.fussnote) fussnotenMarke(&c, t, s, iAus);
-    for (const char *q = tpText(&c); *q; q++) {
-        tpAdd(zeile, q, 1);
+    for (const char *q = TxtPufText(&c); *q; q++) {
+        TxtPufAdd(zeile, q, 1);
         if (q[0] == '%' && q[1] == '%') q++;
     }
-    tpFrei(&c);
+    TxtPufFrei(&c);
 }
 
 /* ==== The table writer =================================================== */
@@ -772,10 +676,10 @@ static void spaltenBerechnen(OLITAB_W *t, unsigned int flags)
                     iGross = i;
             }
             if ((flags & OLITAB_BREITE_WERTE) && iGross >= 0) {
-                TPUF z = {NULL, 0, 0};
+                TXTPUF z = TXTPUF_LEER;
                 zahlFormat(&z, skaliert(s, iGross), s->c.nk, 0);
                 wWerte = (int)z.n + 1;
-                tpFrei(&z);
+                TxtPufFrei(&z);
             }
             markierung(t, s, s->c.markierung1, s->mark1);
             markierung(t, s, s->c.markierung2, s->mark2);
@@ -819,11 +723,11 @@ static void tabLinie(FILE *f, const OLITAB_W *t)
 
 static void summenZeile(FILE *f, const OLITAB_W *t)
 {
-    TPUF z = {NULL, 0, 0};
+    TXTPUF z = TXTPUF_LEER;
     int bErsteLeere = 1;
     for (int k = 0; k < t->nsp; k++) {
         const OLITAB_SP *s = &t->sp[k];
-        tpAddS(&z, " ");
+        TxtPufAddS(&z, " ");
         if (s->bSumme && s->bSummeNE) {
             rechtsbuendig(&z, "n.e.", s->w);
         } else if (s->bSumme) {
@@ -834,7 +738,7 @@ static void summenZeile(FILE *f, const OLITAB_W *t)
                 zahlFormat(&z, s->summe, s->c.nk, s->w);
         } else {
             size_t nAnf = z.n;
-            tpBlanks(&z, s->w);
+            TxtPufBlanks(&z, s->w);
             if (bErsteLeere) {
                 int pos = s->art == ART_ZZ ? s->w - 1 : 1;
                 if (pos >= s->w) pos = s->w - 1;
@@ -843,8 +747,8 @@ static void summenZeile(FILE *f, const OLITAB_W *t)
             }
         }
     }
-    CFprintf(f, "%s \xCE{\xCEL 0 -1 -1 %f %f }\n", tpText(&z), 0.0, 0.0);
-    tpFrei(&z);
+    CFprintf(f, "%s \xCE{\xCEL 0 -1 -1 %f %f }\n", TxtPufText(&z), 0.0, 0.0);
+    TxtPufFrei(&z);
 }
 
 static void fussnotenSchreiben(FILE *f)
@@ -896,7 +800,7 @@ void OliTabelleSZUEK(FILE *stream, int ncols, int nrows, const OLITABSPALTE *col
         if (t.sp[k].bSumme) bSumme = 1;
     }
     int bEinheit = !(flags & OLITAB_OHNE_EINHEIT);
-    TPUF gruppe = {NULL, 0, 0}, kopf = {NULL, 0, 0}, einheit = {NULL, 0, 0};
+    TXTPUF gruppe = TXTPUF_LEER, kopf = TXTPUF_LEER, einheit = TXTPUF_LEER;
     kopfzeilen(&t, bGruppe, bEinheit, &gruppe, &kopf, &einheit);
 
     if (!(flags & OLITAB_OHNE_YPOS)) OLI_setYPositionCM(f, 1, 0.1f);
@@ -915,32 +819,32 @@ void OliTabelleSZUEK(FILE *stream, int ncols, int nrows, const OLITABSPALTE *col
     if (flags & OLITAB_ZUSATZ) CFprintf(f, " 0 0 0 0 0 0 0 %d", 2);
     CFprintf(f, "\n");
     if (ncols > 1) tabLinie(f, &t);
-    if (bGruppe) CFprintf(f, " %s\n", tpText(&gruppe));
-    CFprintf(f, " %s\n", tpText(&kopf));
-    if (bEinheit) CFprintf(f, " %s\n", tpText(&einheit));
-    tpFrei(&gruppe);
-    tpFrei(&kopf);
-    tpFrei(&einheit);
+    if (bGruppe) CFprintf(f, " %s\n", TxtPufText(&gruppe));
+    CFprintf(f, " %s\n", TxtPufText(&kopf));
+    if (bEinheit) CFprintf(f, " %s\n", TxtPufText(&einheit));
+    TxtPufFrei(&gruppe);
+    TxtPufFrei(&kopf);
+    TxtPufFrei(&einheit);
 
     /* Rows. */
     int nAus = 0;
     for (int i = 0; i < nrows; i++)
         if (t.gewaehlt[i]) nAus++;
-    TPUF zeile = {NULL, 0, 0};
+    TXTPUF zeile = TXTPUF_LEER;
     int iAus = 0;
     for (int j = 0; j < nrows; j++) {
         int i = (flags & OLITAB_RUECKWAERTS) ? nrows - 1 - j : j;
         if (!t.gewaehlt[i]) continue;
-        tpLeeren(&zeile);
+        TxtPufLeeren(&zeile);
         for (int k = 0; k < ncols; k++) zelle(&zeile, &t, &t.sp[k], i, iAus);
         if (OLITAB_TRENNZEILE && OLITAB_TRENNZEILE[iAus])
-            tpAddF(&zeile, "\n \xCE{\xCEL 0 -1 -1 %f %f }", 0.5, 0.5);
+            TxtPufAddF(&zeile, "\n \xCE{\xCEL 0 -1 -1 %f %f }", 0.5, 0.5);
         if (rule_rows && rule_rows[i] && iAus < nAus - 1)
-            tpAddF(&zeile, " \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
-        CFprintf(f, "%s\n", tpText(&zeile));
+            TxtPufAddF(&zeile, " \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
+        CFprintf(f, "%s\n", TxtPufText(&zeile));
         iAus++;
     }
-    tpFrei(&zeile);
+    TxtPufFrei(&zeile);
 
     if (bSumme) summenZeile(f, &t);
     CFprintf(f, "#END_OF_TEXT\n");
@@ -1032,23 +936,23 @@ static void zeileAlsSpalte(const OLITABZEILE *r, int nvalues, OLITAB_SP *s)
 /* Width a cell of value j needs (the field without its leading blank). */
 static int zellenInhalt(const OLITAB_W *t, OLITAB_SP *s, int j)
 {
-    TPUF c = {NULL, 0, 0};
+    TXTPUF c = TXTPUF_LEER;
     int w;
     if (s->art == ART_TXT) {
         if (!s->c.data) return 1;
         const char *e = (const char *)s->c.data + (size_t)j * (size_t)s->elemLen;
         size_t len = strnlen(e, (size_t)s->elemLen);
         if (len >= OLITAB_TXT_MAX) return 6;
-        tpAdd(&c, e, len);
-        w = StringLaengeNetto(tpText(&c)) + 1;
+        TxtPufAdd(&c, e, len);
+        w = StringLaengeNetto(TxtPufText(&c)) + 1;
     } else if (s->art == ART_CHAR) {
         w = 1;
     } else {
         s->w = 0;
         zelle(&c, t, s, j, j);
-        w = StringLaengeNetto(tpText(&c)) - 1;
+        w = StringLaengeNetto(TxtPufText(&c)) - 1;
     }
-    tpFrei(&c);
+    TxtPufFrei(&c);
     return w;
 }
 
@@ -1089,32 +993,32 @@ void OliTabelleZ(FILE *stream, int nrecords, int nvalues, const OLITABZEILE *rec
     for (int j = 0; j < nvalues; j++) CFprintf(f, " %f", (double)(w1 + w2 + 3 + j * (u + 1)));
     CFprintf(f, "\n");
 
-    TPUF zeile = {NULL, 0, 0};
+    TXTPUF zeile = TXTPUF_LEER;
     for (int r = 0; r < nrecords; r++) {
         const OLITAB_SP *s = &t.sp[r];
         char zName[sizeof records[r].name];
         memcpy(zName, records[r].name, sizeof zName);
         zName[sizeof zName - 1] = '\0';
-        tpLeeren(&zeile);
-        tpAddS(&zeile, " ");
+        TxtPufLeeren(&zeile);
+        TxtPufAddS(&zeile, " ");
         if (s->art == ART_GEW)
-            tpAddS(&zeile, MK_U MK_FETT);
+            TxtPufAddS(&zeile, MK_U MK_FETT);
         else
-            tpAddS(&zeile, MK_FETT);
-        tpAddS(&zeile, zName);
-        tpAddS(&zeile, MK_ENDE);
-        if (s->art == ART_GEW) tpAddS(&zeile, MK_U);
-        tpBlanks(&zeile, w1 - StringLaengeNetto(zName));
-        tpAddS(&zeile, "  ");
+            TxtPufAddS(&zeile, MK_FETT);
+        TxtPufAddS(&zeile, zName);
+        TxtPufAddS(&zeile, MK_ENDE);
+        if (s->art == ART_GEW) TxtPufAddS(&zeile, MK_U);
+        TxtPufBlanks(&zeile, w1 - StringLaengeNetto(zName));
+        TxtPufAddS(&zeile, "  ");
         const char *zEinheit = s->art == ART_GEW ? "" : s->einheit;
-        tpAddS(&zeile, zEinheit);
-        tpAddS(&zeile, MK_ENDE);
-        tpBlanks(&zeile, w2 - StringLaengeNetto(zEinheit));
+        TxtPufAddS(&zeile, zEinheit);
+        TxtPufAddS(&zeile, MK_ENDE);
+        TxtPufBlanks(&zeile, w2 - StringLaengeNetto(zEinheit));
         for (int j = 0; j < nvalues; j++) zelle(&zeile, &t, s, j, j);
-        if (r < nrecords - 1) tpAddF(&zeile, " \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
-        CFprintf(f, "%s\n", tpText(&zeile));
+        if (r < nrecords - 1) TxtPufAddF(&zeile, " \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
+        CFprintf(f, "%s\n", TxtPufText(&zeile));
     }
-    tpFrei(&zeile);
+    TxtPufFrei(&zeile);
     CFprintf(f, "#END_OF_TEXT\n");
     OLI_setYPositionCM(f, 1, -0.4f);
 

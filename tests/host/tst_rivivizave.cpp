@@ -233,3 +233,10 @@ TEST_F(Rivivizave, PeriodicCallbackAndCurrentObject)
 }
 
 } // namespace
+
+TEST(QuickOliView, NamesTheFileOnTheConsole)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Quick_OLI_View("wand", "/tmp/wand_01.oli"), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Druckliste anzeigen: /tmp/wand_01.oli\n");
+}
