@@ -3,6 +3,7 @@
 
 #include "boden_farben.h"
 #include "erdd_diagramm.h"
+#include "erdd_diagramme.h"
 #include "erdd_texte.h"
 
 double THETAZWANG = -1;
@@ -21,5 +22,6 @@ void BODEN_Reset_State(void) {
     resetSchalter();
     Erdd_Texte_Reset_State();
     BodenFarben_Reset_State();
+    Erdd_Diagramme_Reset_State();
     Erdd_Diagramm_Reset_State();
 }

@@ -11,6 +11,7 @@
 #include <stdarg.h>
 #include <string.h>
 
+#include "oli_erl.h"
 #include "rivivizave.h"
 #include "txtpuf.h"
 #include "va_dienste.h"
@@ -269,6 +270,20 @@ int MsgBufferFrage(int deflt)
     TxtPufFrei(&z);
     Set_Message_Symbol(0, 1, 0, 0);
     return Answer_is_Yes(deflt);
+}
+
+void MsgBufferOliOut(FILE *stream)
+{
+    TXTPUF z = TXTPUF_LEER;
+    int nr = AKTBUFFER;
+    if (!stream || !pufferOffen(nr)) return;
+    StartOliTextbuffer(4);
+    for (int i = 0; i < MSGLINE[nr]; i++) {
+        zeileOhne(&z, nr, i, 1);
+        AddOliTextbuffer(4, "\xCE" "b%s", TxtPufText(&z));
+    }
+    TxtPufFrei(&z);
+    WriteOliTextbufferBoxed(stream, 4, -1.0);
 }
 
 void MsgBufferClose(int nr)

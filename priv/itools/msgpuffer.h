@@ -78,6 +78,11 @@ int MsgBufferVA_QuestionAgain(void);
 /* The current buffer as a question in the host's message window: the host's
 ** answer; 0 while messages are off, the buffer is not open or the mode is 1. */
 int MsgBufferFrage(int deflt);
+/* Writes the current buffer into the print list: its lines, bold and without
+** the message markup, become print-list text buffer 4 (emptied first), which
+** is written boxed to the width of its longest line. Nothing for a null
+** stream or a buffer not open. */
+void MsgBufferOliOut(FILE *stream);
 /* Closes an open buffer: title emptied, lines released, buffer free. */
 void MsgBufferClose(int nr);
 

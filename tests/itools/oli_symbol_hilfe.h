@@ -8,13 +8,13 @@
 
 #include "tst_oli_grafik_fixture.h"
 
-/* The lines of the records with the given code (" 10 ...", " 1  ..."). */
+/* The lines of the records with the given code (" 10 ...", " 1  ...", " 30"). */
 inline std::vector<std::string> OliRecords(const std::string &text, int code)
 {
     std::vector<std::string> r;
-    std::string kopf = " " + std::to_string(code) + " ";
+    std::string kopf = " " + std::to_string(code);
     for (const std::string &z : OliZeilen(text))
-        if (z.compare(0, kopf.size(), kopf) == 0)
+        if (z.compare(0, kopf.size(), kopf) == 0 && (z.size() == kopf.size() || z[kopf.size()] == ' '))
             r.push_back(z);
     return r;
 }

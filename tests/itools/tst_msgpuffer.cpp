@@ -9,6 +9,7 @@
 #include "host_global.h"
 #include "itools_global.h"
 #include "msgpuffer.h"
+#include "oli_erl.h"
 #include "rivivizave.h"
 #include "va_dienste.h"
 #include "zamlib_global.h"
@@ -299,6 +300,33 @@ TEST_F(MsgPuffer, Wartebox)
     IMsgBusyEnde();
     EXPECT_EQ(MSG_BUSY_AKTIV, 0);
     EXPECT_EQ(BUSY_ANIMATION_FLAG, 0);
+}
+
+} // namespace
+
+/* ---- Into the print list ------------------------------------------------------ */
+
+namespace {
+
+TEST_F(MsgPuffer, PufferInDieDruckliste)
+{
+    char *puffer = nullptr;
+    size_t laenge = 0;
+    FILE *f = open_memstream(&puffer, &laenge);
+    ASSERT_NE(f, nullptr);
+    AddOliTextbuffer(4, "alt");
+    Gefuellt({"^bAchtung 50%", "Zeile"});
+    MsgBufferOliOut(f);
+    MsgBufferOliOut(nullptr);
+    fclose(f);
+    std::string t(puffer, laenge);
+    free(puffer);
+    EXPECT_EQ(AnzLineOliTextbuffer(4), 2);
+    EXPECT_STREQ(GetOliTextbuffer(4, 0), "\xCE" "bAchtung 50%");
+    EXPECT_STREQ(GetOliTextbuffer(4, 1), "\xCE" "bZeile");
+    /* 11 characters of 0.18 cm: the box is 1.98 cm wide. */
+    EXPECT_NE(t.find("0.000000 1.980000 0.000000 1.064000\n"), std::string::npos);
+    EXPECT_NE(t.find("\n \xCE" "bAchtung 50%\n \xCE" "bZeile\n#END_OF_TEXT\n"), std::string::npos);
 }
 
 } // namespace

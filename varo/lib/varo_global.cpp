@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include "varo_app_global.h"
 #include "varo_daten.h"
 
 VARO VRD;
@@ -21,4 +22,5 @@ void VARO_Reset_State(void)
     TEST_ZWANGSGLEITFLAECHE = 0;
     TEST_THETAZWANG = 45.0;
     VARO_ERSTER_AUFRUF = 1;
+    VARO_APP_Reset_State();
 }

@@ -1,0 +1,518 @@
+/* erdd_auflast.cpp -- earth pressure from one surcharge load.
+**
+** The load acts on the wall between four depths z1 <= z2 <= z3 <= z4, found
+** from lines at the friction angle and the slip angle through its start and
+** end; its figure over them (the load's shape) is turned into ordinates layer
+** by layer with the load coefficients. Level offsets dz_start, dz_end are
+** depth offsets (positive downwards) against the load's level z. The
+** horizontal load h is the load's horizontal resultant (kN/m) and is spread
+** like the vertical figure.
+*/
+#include <math.h>
+#include <string.h>
+
+#include "boden_global.h"
+#include "erdd_beiwerte.h"
+#include "erdd_diagramme.h"
+#include "erdd_schichten.h"
+#include "erdd_texte.h"
+#include "erdd_wand.h"
+#include "geometrie.h"
+#include "runden.h"
+#include "zamalloc.h"
+
+using namespace erdd;
+
+int SCHMAL = 0;
+
+static const double RAD = 0.017453292519943295;
+
+#define Q_DIN_2011 "DIN 4085: Baugrund, Berechnung des Erddrucks, Mai 2011"
+#define Q_RIL836                                                                          \
+    "Richtlinie 836: Erdbauwerke und sonstige geotechnische Bauwerke planen, bauen und " \
+    "instand halten, EBA, Februar 2013"
+
+static double tanG(double x) { return tan(x * RAD); }
+static double minD(double a, double b) { return a < b ? a : b; }
+static double maxD(double a, double b) { return a > b ? a : b; }
+
+/* A copy of a coefficient text, NULL for an empty one. */
+static char *textKopie(const char *z) { return (z && *z) ? ZAMStrdup(z) : NULL; }
+
+int Erdd_Elh_schmal(void) { return SCHMAL; }
+
+void Erdd_Diagramme_Reset_State(void) {
+    SCHMAL = 0;
+    FREEN_(&SCHICHTEN_BETA_CALC);
+    N_SCHICHTEN_BETA_CALC = 0;
+    Erdd_Schichten_Reset_State();
+}
+
+/* ---------------------------------------------------------------- Per layer */
+
+/* The load texts Kp0 and Kp1 as they stand, to be put back after helper calls
+** that write their own. */
+typedef struct {
+    char erl0[ERDD_ERL_SIZE], quelle0[ERDD_QUELLE_SIZE];
+    char erl1[ERDD_ERL_SIZE], quelle1[ERDD_QUELLE_SIZE];
+} KP_TEXTE;
+
+static void kpMerken(KP_TEXTE *t) {
+    strncpy(t->erl0, Erdd_Kp0_Erl(), sizeof t->erl0 - 1);
+    t->erl0[sizeof t->erl0 - 1] = 0;
+    strncpy(t->quelle0, Erdd_Kp0_Quelle(), sizeof t->quelle0 - 1);
+    t->quelle0[sizeof t->quelle0 - 1] = 0;
+    strncpy(t->erl1, Erdd_Kp1_Erl(), sizeof t->erl1 - 1);
+    t->erl1[sizeof t->erl1 - 1] = 0;
+    strncpy(t->quelle1, Erdd_Kp1_Quelle(), sizeof t->quelle1 - 1);
+    t->quelle1[sizeof t->quelle1 - 1] = 0;
+}
+
+static void kpZurueck(const KP_TEXTE *t) {
+    Erdd_setKp0_Erl(t->erl0);
+    Erdd_setKp0_Quelle(t->quelle0);
+    Erdd_setKp1_Erl(t->erl1);
+    Erdd_setKp1_Quelle(t->quelle1);
+}
+
+/* Linear value at z between (za, va) and (zb, vb); a zone of no height gives
+** a jump marker where its values differ. */
+static double linear(double za, double va, double zb, double vb, double z) {
+    if (zb - za == 0) return va == vb ? va : (z >= 0 ? 1e100 : -1e100);
+    return va + (vb - va) * (z - za) / (zb - za);
+}
+
+int _GetAuflastSchichtenResults(int aktiv, int kTyp, int form, double z_from, double z_to,
+                                double e_from, double e_to, double h_from, double h_to,
+                                double beta, int lage, int nSchicht, ERDDR_SCHICHT *aSchicht,
+                                int index, ERDDR_RES *res) {
+    double eta = P.share;
+    double bn = W.b_narrow, bx = W.b_extra;
+    double zt = P.z_top;
+    for (int i = 0; i < nSchicht; i++) {
+        const ERDDR_SCHICHT *s = &aSchicht[i];
+        double zb = zt + s->d;
+        double ztL = zt;
+        zt = zb;
+        if (roundXY(ztL - W.z_foot, 5) >= 0) break;
+        if (!(roundXY(zb - z_from, 5) > 0 && roundXY(z_to - ztL, 5) > 0)) continue;
+        Erdd_resetErlQuellenKp();
+
+        double phi = s->phi, alpha = s->alpha;
+        double delta = _ErddDelta(aktiv, s);
+        double bS = minD(beta, phi);
+        double delta0 = P.edition == 1 ? Erdd_delta0(alpha, bS, phi) : delta;
+
+        int k = kTyp;
+        if (k == 0) {
+            if (!aktiv) k = 5;
+            else if (form == 0) k = (lage == 2 && SCHMAL) ? (TAMSEL_WIRKA ? 4 : 3) : 1;
+            else k = 3;
+        }
+        double K, K0, Kcal, Kcal0, kS, k0S;
+        switch (k) {
+        case 2:
+            K = Erdd_Kaph(alpha, bS, delta, phi);
+            K0 = Erdd_Kap0h(P.edition, alpha, bS, delta0, phi);
+            Kcal = Erdd_KhErhoeht(aktiv, &K0, K, eta);
+            Kcal0 = Erdd_Kaph(alpha, bS, 0, phi);
+            break;
+        case 3:
+        case 4: {
+            if (k == 3) {
+                Kcal0 = Erdd_KaVh(P.plain_theta, alpha, bS, 0, phi);
+                K = Erdd_KaVh(P.plain_theta, alpha, bS, delta, phi);
+            } else {
+                Kcal0 = Erdd_KaVh_Tamsel(P.plain_theta, alpha, bS, 0, phi);
+                K = Erdd_KaVh_Tamsel(P.plain_theta, alpha, bS, delta, phi);
+            }
+            KP_TEXTE t;
+            kpMerken(&t);
+            double Kap = Erdd_Kaph(alpha, bS, delta, phi);
+            double Kap0 = Erdd_Kap0h(P.edition, alpha, bS, delta0, phi);
+            kpZurueck(&t);
+            K0 = Kap0 * K / Kap;
+            Erdd_setKp0_Erl("Abschn. 6.4.3, Gl.(61)");
+            Erdd_setKp0_Quelle(Q_DIN_2011);
+            Kcal = Erdd_KhErhoeht(aktiv, &Kap0, Kap, eta) * K / Kap;
+            break;
+        }
+        case 5:
+            K = Erdd_Kpph_Sokolovsky(alpha, bS, delta, phi);
+            K0 = Erdd_Kap0h(P.edition, alpha, bS, delta0, phi);
+            Kcal = Erdd_KhErhoeht(aktiv, &K0, K, eta);
+            Kcal0 = Erdd_Kpph_Sokolovsky(alpha, bS, 0, phi);
+            break;
+        default:
+            Kcal0 = Erdd_Kgh_Clc(P.edition, aktiv, 'p', eta, alpha, bS, 0, phi, P.phi_curved,
+                                 P.passive_method, &kS, &k0S, NULL);
+            Kcal = Erdd_Kgh_Clc(P.edition, aktiv, 'p', eta, alpha, bS, delta, phi, P.phi_curved,
+                                P.passive_method, &K, &K0, NULL);
+            if (aktiv) {
+                Erdd_setKp1_Erl(Erdd_Kg1_Erl());
+                Erdd_setKp1_Quelle(Erdd_Kg1_Quelle());
+                Erdd_setKp0_Erl(Erdd_Kg0_Erl());
+                Erdd_setKp0_Quelle(Erdd_Kg0_Quelle());
+            }
+            break;
+        }
+
+        double KH, KH0, KHcal;
+        if (form == 5) {
+            KH = KH0 = KHcal = 1;
+            Erdd_setKH1_Erl("Bild 2");
+            Erdd_setKH1_Quelle(Q_RIL836);
+            Erdd_setKH0_Erl("Bild 2");
+            Erdd_setKH0_Quelle(Q_RIL836);
+        } else {
+            KP_TEXTE t;
+            kpMerken(&t);
+            KH = Erdd_KaHh(P.plain_theta, alpha, bS, delta, phi);
+            KH0 = Erdd_Kap0h(P.edition, alpha, bS, delta0, phi) * KH /
+                  Erdd_Kaph(alpha, bS, delta, phi);
+            kpZurueck(&t);
+            KHcal = Erdd_KhErhoeht(aktiv, &KH0, KH, eta);
+        }
+        if (aktiv && P.cap_load_k0) {
+            K0 = minD(K, K0);
+            KH0 = minD(KH, KH0);
+            Kcal = Erdd_KhErhoeht(aktiv, &K0, K, eta);
+            KHcal = Erdd_KhErhoeht(aktiv, &KH0, KH, eta);
+        }
+        double omegaR = bn > 0 ? Erdd_OmegaR_Streck(Kcal, phi, bn, W.z_foot - P.z_top) : -1e100;
+
+        double za = maxD(ztL, z_from), ze = minD(zb, z_to);
+        double zz[2] = {za, ze};
+        double e[2], h[2], lg[2] = {1, 1}, lc[2];
+        for (int j = 0; j < 2; j++) {
+            double f = i < N_CV ? linear(ztL, CV[i].shadow_top, zb, CV[i].shadow_bottom, zz[j]) : 1;
+            e[j] = linear(z_from, e_from, z_to, e_to, zz[j]) * f;
+            h[j] = linear(z_from, h_from, z_to, h_to, zz[j]) * f;
+            if (!aktiv && bn > 0) _getLgLc(&lg[j], &lc[j], zz[j] - P.z_top, phi);
+        }
+
+        double tanD = aktiv ? tanG(alpha - fabs(delta)) : tanG(alpha + fabs(delta));
+        double ep[2], epv[2], eH[2], eHv[2];
+        for (int j = 0; j < 2; j++) {
+            ep[j] = lg[j] * Kcal * e[j];
+            epv[j] = -ep[j] * tanD;
+            eH[j] = KHcal * h[j] * lg[j];
+            eHv[j] = form == 5 ? 0 : -eH[j] * tanD;
+        }
+        double D = 1;
+        if (bn > 0 && bx > 0) {
+            for (int j = 0; j < 2; j++) {
+                double c = bn * Kcal * e[j] + bx * Kcal0 * e[j];
+                double cv = -tanG(alpha) * bx * Kcal0 * e[j] - tanD * bn * Kcal * e[j];
+                if (aktiv ? c > ep[j] : c < ep[j]) {
+                    ep[j] = c;
+                    epv[j] = cv;
+                    lg[j] = 1;
+                }
+            }
+            if (P.narrow_per_width == 1) D = bn + bx;
+        } else if (bn > 0 && !aktiv && P.narrow_per_width == 1) {
+            /* the widths l_g made the ordinates totals over the area */
+            D = bn;
+        }
+
+        ERDDR_RES *r = &res[index++];
+        r->layer = i;
+        r->z_top = za;
+        r->z_bottom = ze;
+        r->sv_top = r->svt_top = e[0];
+        r->sv_bottom = r->svt_bottom = e[1];
+        r->h_top = h[0];
+        r->h_bottom = h[1];
+        r->alpha = alpha;
+        r->delta = delta;
+        r->delta0 = delta0;
+        r->theta = Erdd_Theta(aktiv, alpha, i < N_CV ? CV[i].beta : 0, delta, phi);
+        r->kp_cal = Kcal;
+        r->kp = K;
+        r->kp0 = K0;
+        r->kh_cal = KHcal;
+        r->kh = KH;
+        r->kh0 = KH0;
+        r->ep_top = ep[0] / D;
+        r->ep_bottom = ep[1] / D;
+        r->epv_top = epv[0] / D;
+        r->epv_bottom = epv[1] / D;
+        r->eH_top = eH[0] / D;
+        r->eH_bottom = eH[1] / D;
+        r->eHv_top = eHv[0] / D;
+        r->eHv_bottom = eHv[1] / D;
+        r->eh_top = r->ep_top + r->eH_top;
+        r->eh_bottom = r->ep_bottom + r->eH_bottom;
+        r->ev_top = r->epv_top + r->eHv_top;
+        r->ev_bottom = r->epv_bottom + r->eHv_bottom;
+        r->lg_top = lg[0];
+        r->lg_bottom = lg[1];
+        r->lc_top = r->lc_bottom = 0;
+        r->omega_r = omegaR;
+        r->erl_k1 = textKopie(Erdd_Kp1_Erl());
+        r->erl_k0 = textKopie(Erdd_Kp0_Erl());
+        r->erl_kh1 = textKopie(Erdd_KH1_Erl());
+        r->erl_kh0 = textKopie(Erdd_KH0_Erl());
+        r->quelle_k1 = textKopie(Erdd_Kp1_Quelle());
+        r->quelle_k0 = textKopie(Erdd_Kp0_Quelle());
+        r->quelle_kh1 = textKopie(Erdd_KH1_Quelle());
+        r->quelle_kh0 = textKopie(Erdd_KH0_Quelle());
+    }
+    return index;
+}
+
+/* ---------------------------------------------------------------- The load */
+
+/* Moves the start of a load on the terrain surface to where its surface line
+** crosses the wall face. Returns 0 when the load lies wholly in front of the
+** face, else 1. */
+static int anWandflaeche(ERDDR_AUFLAST *L) {
+    double xa = roundXY(L->a, 3) < 0 ? -1e100 : L->a;
+    double xe = roundXY(L->a_end, 3) < 0 ? 1e100 : L->a_end;
+    double za = L->z + (roundXY(L->a, 3) >= 0 ? L->dz_start : 0);
+    double ze = L->z + (roundXY(L->a_end, 3) >= 0 ? L->dz_end : 0);
+    double lx[2] = {xa, xe}, lz[2] = {za, ze};
+
+    double xw = 0, zt = P.z_top;
+    for (int i = 0; i < P.n_schicht; i++) {
+        double zb = zt + P.schicht[i].d;
+        double zo = maxD(zt, W.z_top);
+        zt = zb;
+        if (zb <= zo) continue;
+        double xw2 = xw - tanG(P.schicht[i].alpha) * (zb - zo);
+        double sx[2] = {xw, xw2}, sz[2] = {zo, zb};
+        double xs, zs;
+        if (zb - zo > 0.001 && SchnittpunktGeradeStrecke(&xs, &zs, lx, lz, sx, sz) == 1) {
+            if (roundXY(xs - xe, 3) >= 0) return 0;
+            if (xs > xa) {
+                L->a = xs;
+                L->dz_start = zs - L->z;
+            }
+            return 1;
+        }
+        xw = xw2;
+    }
+    return 1;
+}
+
+/* The load figure for the load ordinate pp: ordinates e[0..3] at the depths
+** z[0..3] (the zones of a uniform figure are set in z as well). */
+static void figur(int form, double pp, double b, double a, double a_end, double f_top,
+                  double f_bottom, double *z, double *e) {
+    switch (form) {
+    case 1:
+    case 5:
+    case 7:
+        z[1] = z[0];
+        z[2] = z[3];
+        e[0] = e[1] = e[2] = e[3] = b * pp / (z[3] - z[0]);
+        break;
+    case 4:
+        z[1] = z[0];
+        z[2] = z[3];
+        e[0] = e[1] = f_top * pp;
+        e[2] = e[3] = f_bottom * pp;
+        break;
+    case 6: {
+        z[1] = z[0];
+        z[2] = z[3];
+        double e0 = b * pp / (z[3] - z[0]);
+        double r = a_end > 0 ? maxD(a, 0) / a_end : 0;
+        e[0] = e[1] = (1 + r) * e0;
+        e[2] = e[3] = (1 - r) * e0;
+        break;
+    }
+    case 8:
+        z[1] = z[0];
+        z[2] = z[3];
+        e[0] = e[1] = 2 * b * pp / (z[3] - z[0]);
+        e[2] = e[3] = 0;
+        break;
+    default:
+        if (SCHMAL) {
+            z[2] = z[1];
+            e[0] = e[3] = 0;
+            e[1] = e[2] = 2 * pp * b / (z[3] - z[0]);
+        } else {
+            e[0] = e[3] = 0;
+            e[1] = e[2] = pp;
+        }
+        break;
+    }
+}
+
+/* Value at z of the trapezoid 0 at z1, m from z2 to z3, 0 at z4; unten says
+** that z is a segment's bottom (a ramp of no height takes the value above it). */
+static double trapez(const double *z, double m, double t, int unten) {
+    if (m == 0) return 0;
+    if (t < z[0] || t > z[3]) return 0;
+    if (t < z[1] || (unten && t == z[1])) {
+        if (roundXY(z[1] - z[0], 5) == 0) return unten ? 0 : m;
+        return m * (t - z[0]) / (z[1] - z[0]);
+    }
+    if (t > z[2] || (!unten && t == z[2])) {
+        if (roundXY(z[3] - z[2], 5) == 0) return unten ? m : 0;
+        return m * (z[3] - t) / (z[3] - z[2]);
+    }
+    return m;
+}
+
+static void gleicheFlaeche(int n, ERDDR_RES *res, const double *z, int form, int aktiv) {
+    double nenner = (z[1] - z[0]) / 2 + (z[2] - z[1]) + (z[3] - z[2]) / 2;
+    double Ieh = 0, Iep = 0, IeH = 0;
+    for (int i = 0; i < n; i++) {
+        const ERDDR_RES *r = &res[i];
+        double dz = r->z_bottom - r->z_top;
+        Ieh += dz * (r->eh_top + r->eh_bottom) / 2;
+        Iep += dz * (r->ep_top + r->ep_bottom) / 2;
+        IeH += dz * (r->eH_top + r->eH_bottom) / 2;
+    }
+    double mh = Ieh / nenner, mp = Iep / nenner, mH = IeH / nenner;
+    for (int i = 0; i < n; i++) {
+        ERDDR_RES *r = &res[i];
+        r->eh_top = trapez(z, mh, r->z_top, 0);
+        r->eh_bottom = trapez(z, mh, r->z_bottom, 1);
+        r->ep_top = trapez(z, mp, r->z_top, 0);
+        r->ep_bottom = trapez(z, mp, r->z_bottom, 1);
+        r->eH_top = trapez(z, mH, r->z_top, 0);
+        r->eH_bottom = trapez(z, mH, r->z_bottom, 1);
+        /* The vertical components follow the new figure with the wall
+        ** friction of the segment's layer. */
+        double tanD = aktiv ? tanG(r->alpha - fabs(r->delta)) : tanG(r->alpha + fabs(r->delta));
+        r->epv_top = -r->ep_top * tanD;
+        r->epv_bottom = -r->ep_bottom * tanD;
+        r->eHv_top = form == 5 ? 0 : -r->eH_top * tanD;
+        r->eHv_bottom = form == 5 ? 0 : -r->eH_bottom * tanD;
+        r->ev_top = r->epv_top + r->eHv_top;
+        r->ev_bottom = r->epv_bottom + r->eHv_bottom;
+    }
+}
+
+static int leer(ERDDR_RES **pRes, ERDDR_RES *res, int n) {
+    for (int i = 0; i < n; i++) Erdd_Free_ERDDR_RES(&res[i]);
+    FREEN_(&res);
+    *pRes = NULL;
+    _ErddArbeitEnde();
+    return 0;
+}
+
+int Erdd_Elh(int aktiv, int iLast, const ERDDR_PROFIL *profil, const ERDDR_WAND *wand,
+             ERDDR_RES **pRes) {
+    SCHMAL = 0;
+    _ErddArbeitStart(profil, wand);
+    if (W.b_narrow > 0) _SchichtenDiskretisieren();
+    if (P.share < 0) P.share = 0;
+    if (P.share > 1) P.share = 1;
+    int nRes = P.n_schicht + 2 * (P.n_auflast > 0 ? P.n_auflast : 0) + 10;
+    _ErddSchichtSlots(P.n_schicht + 10);
+    _ErddCVVorbereiten(P.n_schicht);
+    ERDDR_RES *res = *pRes;
+    *pRes = NULL;
+    if (iLast < 0 || iLast >= P.n_auflast) return leer(pRes, res, 0);
+
+    ERDDR_AUFLAST *L = &P.auflast[iLast];
+    if (roundXY(L->a, 3) >= 0 && roundXY(L->a_end, 3) >= 0 && roundXY(L->a_end - L->a, 3) <= 0)
+        return leer(pRes, res, 0);
+    if (roundXY(fabs(L->p), 2) == 0 && roundXY(fabs(L->h), 2) == 0) return leer(pRes, res, 0);
+
+    if (L->level_mode < 0 && !anWandflaeche(L)) return leer(pRes, res, 0);
+
+    if (P.n_schicht > 0) {
+        ERDDR_SCHICHT *s = &P.schicht[P.n_schicht - 1];
+        s->d += maxD(100, 3 * W.z_foot);
+        double zt = P.z_top;
+        for (int i = 0; i < P.n_schicht; i++) {
+            double zb = zt + P.schicht[i].d;
+            if (roundXY(W.z_foot - zt, 5) > 0 && roundXY(zb - W.z_foot, 5) > 0) {
+                _TeileSchichtS(i, W.z_foot - zt);
+                break;
+            }
+            zt = zb;
+        }
+    }
+    if (L->level_mode >= 0) L->dz_start = L->dz_end = 0;
+
+    double a = L->a, aEnd = L->a_end, p = L->p;
+    if (roundXY(a, 3) >= 0 && roundXY(aEnd, 3) >= 0 && roundXY(L->length, 3) >= 0) {
+        SCHMAL = 1;
+        p = p * L->length / (2 * aEnd + L->length);
+    }
+    /* A negative start stands for the wall itself. */
+    double b = aEnd - maxD(a, 0);
+    double zS = L->z + L->dz_start, zE = L->z + L->dz_end;
+
+    double z[4], e[4], eu[4];
+    int lage;
+    int modus = L->level_mode;
+    if (roundXY(a - 0.005, 3) > 0 || modus > 0) {
+        double o = 0;
+        double zPhi = _WandschnittpunktPhi(aktiv, modus, &o, a, zS);
+        lage = 2;
+        if (o > 0) {
+            z[0] = (1 + o) * zPhi;
+            z[1] = (1 + 2 * o) * zPhi;
+        } else {
+            z[0] = zPhi;
+            z[1] = _WandschnittpunktTheta(aktiv, modus, a, zS);
+        }
+    } else {
+        z[0] = z[1] = modus == 0 ? P.z_top : zS;
+        lage = 1;
+    }
+
+    if (roundXY(aEnd, 3) < 0 || b > 99) {
+        z[2] = z[3] = ERDD_KEIN_SCHNITT;
+    } else if (roundXY(a, 3) < 0 && L->shape != 1 && L->shape != 4 && L->shape != 5) {
+        z[2] = _WandschnittpunktTheta(aktiv, modus, aEnd, zE);
+        z[3] = 1.5 * z[2];
+    } else {
+        z[2] = _WandschnittpunktPhi(aktiv, modus, NULL, aEnd, zE);
+        z[3] = _WandschnittpunktTheta(aktiv, modus, aEnd, zE);
+        if (roundXY(z[3] - z[0], 3) <= 0) return leer(pRes, res, 0);
+        if (z[1] > z[2]) {
+            if (L->shape != 0) z[2] = z[1];
+            else SCHMAL = 1;
+        }
+    }
+    if (roundXY(a, 3) >= 0 && roundXY(fabs(a - aEnd), 5) == 0) {
+        z[1] = z[2] = z[0];
+        SCHMAL = 1;
+    }
+
+    double zu[4] = {z[0], z[1], z[2], z[3]};
+    figur(L->shape, p, b, a, aEnd, L->f_top, L->f_bottom, z, e);
+    /* The horizontal resultant is spread like the figure of a unit load, so
+    ** that it acts also without a vertical load. */
+    figur(L->shape, 1, b, a, aEnd, L->f_top, L->f_bottom, zu, eu);
+    double H = maxD(L->h, 0);
+    double bH = b > 0 ? b : 1;
+
+    double beta = L->beta;
+    if (lage == 2 && b > 0 && roundXY(aEnd, 3) >= 0)
+        beta = atan((L->dz_start - L->dz_end) / b) / RAD;
+
+    /* The zones add at most two boundaries to the layers. */
+    res = (ERDDR_RES *)ReallocCheck_(res, (size_t)nRes * sizeof(ERDDR_RES));
+    Init_ERDDR_RES(nRes, res);
+    int n = 0;
+    for (int j = 0; j < 3; j++) {
+        if (!(roundXY(z[j + 1] - z[j], 2) > 0)) continue;
+        n = _GetAuflastSchichtenResults(aktiv, L->k_type, L->shape, z[j], z[j + 1], e[j], e[j + 1],
+                                        H * eu[j] / bH, H * eu[j + 1] / bH, beta, lage,
+                                        P.n_schicht, P.schicht, n, res);
+    }
+
+    for (int j = 0; j < 4; j++) z[j] = minD(maxD(z[j], W.z_top), W.z_foot);
+    if (roundXY(fabs(z[0] - z[3]), 3) == 0 || n == 0) return leer(pRes, res, n);
+
+    if (L->equal_area == 0) gleicheFlaeche(n, res, z, L->shape, aktiv);
+
+    _ErddZRes(n, res, 0);
+    res = (ERDDR_RES *)ReallocCheck_(res, (size_t)n * sizeof(ERDDR_RES));
+    *pRes = res;
+    int bBreite = W.b_narrow > 0 && (!aktiv || W.b_extra > 0) && P.narrow_per_width != 1;
+    _ErddAbsolut(n, res, bBreite);
+    _ErddArbeitEnde();
+    return n;
+}
