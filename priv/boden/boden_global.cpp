@@ -2,6 +2,7 @@
 #include "boden_global.h"
 
 #include "boden_farben.h"
+#include "erdd_diagramm.h"
 #include "erdd_diagramme.h"
 #include "erdd_mindest.h"
 #include "erdd_texte.h"
@@ -24,4 +25,5 @@ void BODEN_Reset_State(void) {
     BodenFarben_Reset_State();
     Erdd_Diagramme_Reset_State();
     Erdd_Mindest_Reset_State();
+    Erdd_Diagramm_Reset_State();
 }
