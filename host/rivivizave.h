@@ -251,6 +251,30 @@ const char *CurOb_Basicname(void);
 ** writes one console line naming the file. Returns 0. */
 int Quick_OLI_View(const char *project, const char *file);
 
+/* ---------------------------------------------------------------------------
+** Help viewer and current object
+** ------------------------------------------------------------------------- */
+
+/* Registers the help file (folder and file name) that Helpview opens; null
+** texts count as empty. The texts are copied (longer ones are cut). */
+void Init_Helpview(const char *folder, const char *file);
+
+/* Asks the help viewer for a topic. There is no help viewer here: when the
+** environment variable ZAM_HELPVIEW_CMD names a program, that program is
+** started without a shell with the topic as its one argument, and the call
+** waits for its end (so it should be one that returns at once, such as
+** xdg-open); otherwise "Helpview: <topic>" is written to standard error.
+** Returns 1 when the program ran and ended with status 0, else 0. A null
+** topic does nothing and returns 0. */
+int Helpview(const char *topic);
+
+/* Base name of the host's current object: always "" here (no host object).
+** The text belongs to the stand-in. */
+char *CurOb_Basicname(void);
+
+/* Forgets the registered help file. Called by HOST_Reset_State. */
+void RIVIVIZAVE_Hilfe_Reset_State(void);
+
 /* Puts the stand-in's state (message lines, font stack, buffering state,
 ** periodic callback, break code) back to its start; ZAM_STDIO_FCT, the
 ** program's wiring, is kept. Called by HOST_Reset_State. */

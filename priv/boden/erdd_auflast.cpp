@@ -185,7 +185,7 @@ int _GetAuflastSchichtenResults(int aktiv, int kTyp, int form, double z_from, do
         double zz[2] = {za, ze};
         double e[2], h[2], lg[2] = {1, 1}, lc[2];
         for (int j = 0; j < 2; j++) {
-            double f = linear(ztL, CV[i].shadow_top, zb, CV[i].shadow_bottom, zz[j]);
+            double f = i < N_CV ? linear(ztL, CV[i].shadow_top, zb, CV[i].shadow_bottom, zz[j]) : 1;
             e[j] = linear(z_from, e_from, z_to, e_to, zz[j]) * f;
             h[j] = linear(z_from, h_from, z_to, h_to, zz[j]) * f;
             if (!aktiv && bn > 0) _getLgLc(&lg[j], &lc[j], zz[j] - P.z_top, phi);
@@ -227,7 +227,7 @@ int _GetAuflastSchichtenResults(int aktiv, int kTyp, int form, double z_from, do
         r->alpha = alpha;
         r->delta = delta;
         r->delta0 = delta0;
-        r->theta = Erdd_Theta(aktiv, alpha, CV[i].beta, delta, phi);
+        r->theta = Erdd_Theta(aktiv, alpha, i < N_CV ? CV[i].beta : 0, delta, phi);
         r->kp_cal = Kcal;
         r->kp = K;
         r->kp0 = K0;
@@ -404,7 +404,7 @@ int Erdd_Elh(int aktiv, int iLast, const ERDDR_PROFIL *profil, const ERDDR_WAND 
     if (W.b_narrow > 0) _SchichtenDiskretisieren();
     if (P.share < 0) P.share = 0;
     if (P.share > 1) P.share = 1;
-    int nSpec = P.n_schicht + 2 * (P.n_auflast > 0 ? P.n_auflast : 0) + 10;
+    int nRes = P.n_schicht + 2 * (P.n_auflast > 0 ? P.n_auflast : 0) + 10;
     _ErddSchichtSlots(P.n_schicht + 10);
     _ErddCVVorbereiten(P.n_schicht);
     ERDDR_RES *res = *pRes;
@@ -493,8 +493,8 @@ int Erdd_Elh(int aktiv, int iLast, const ERDDR_PROFIL *profil, const ERDDR_WAND 
         beta = atan((L->dz_start - L->dz_end) / b) / RAD;
 
     /* The zones add at most two boundaries to the layers. */
-    res = (ERDDR_RES *)ReallocCheck_(res, (size_t)nSpec * sizeof(ERDDR_RES));
-    Init_ERDDR_RES(nSpec, res);
+    res = (ERDDR_RES *)ReallocCheck_(res, (size_t)nRes * sizeof(ERDDR_RES));
+    Init_ERDDR_RES(nRes, res);
     int n = 0;
     for (int j = 0; j < 3; j++) {
         if (!(roundXY(z[j + 1] - z[j], 2) > 0)) continue;

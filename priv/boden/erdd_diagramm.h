@@ -123,19 +123,28 @@ double Erdd_Oli_Diagramm_BreiteGesamtCM(void);
 ** fit on one line (nothing drawn; IL_OLI_DIAGRAMM, NL_OLI_DIAGRAMM and
 ** MX_OLI_DIAGRAMM tell where to split and which scale was tried). n < 1
 ** returns 0 and writes nothing. */
-int Erdd_Oli_Diagramm(FILE *f, ERDDR_OLI_PARAM P, const ERDDR_PROFIL *profil, int n,
+int Erdd_Oli_Diagramm(FILE *f,                           /* print list, or NULL */
+                      ERDDR_OLI_PARAM P,                 /* print parameters */
+                      const ERDDR_PROFIL *profil,        /* level marks, or NULL */
+                      int n,                             /* diagrams */
                       const ERDDR_DIAGRAMM *diagramme);
 
 /* The scale and the number of lines Erdd_Oli_Diagramm would use, written
 ** through the pointers (each may be NULL); nothing is drawn. The profile is
 ** not used. Returns the result code of Erdd_Oli_Diagramm. */
-int Erdd_Oli_Diagramm_XSpaceCheck(ERDDR_OLI_PARAM P, const ERDDR_PROFIL *profil, int n,
-                                  const ERDDR_DIAGRAMM *diagramme, int *zeilen,
-                                  double *masstab);
+int Erdd_Oli_Diagramm_XSpaceCheck(ERDDR_OLI_PARAM P,
+                                  const ERDDR_PROFIL *profil,        /* not used */
+                                  int n,
+                                  const ERDDR_DIAGRAMM *diagramme,
+                                  int *zeilen,                       /* out: lines, or NULL */
+                                  double *masstab);                  /* out: cm per unit, or NULL */
 
 /* Erdd_Oli_Diagramm in as many lines as needed at one common scale. Returns
 ** the result code of the last call made. */
-int Erdd_Oli_Diagramm_MultiLines(FILE *f, ERDDR_OLI_PARAM P, const ERDDR_PROFIL *profil,
-                                 int n, const ERDDR_DIAGRAMM *diagramme);
+int Erdd_Oli_Diagramm_MultiLines(FILE *f,                    /* print list */
+                                 ERDDR_OLI_PARAM P,          /* print parameters */
+                                 const ERDDR_PROFIL *profil, /* level marks, or NULL */
+                                 int n,                      /* diagrams */
+                                 const ERDDR_DIAGRAMM *diagramme);
 
 #endif

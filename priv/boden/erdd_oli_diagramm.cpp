@@ -19,6 +19,7 @@
 #include "varivivoziz.h"
 #include "zamalloc.h"
 #include "zamconsole.h"
+#include "zeze.h"
 
 /* ====================================================== Widths */
 
@@ -353,7 +354,7 @@ int Erdd_Oli_Diagramm(FILE *f, ERDDR_OLI_PARAM P, const ERDDR_PROFIL *profil, in
     if (bLegende) {
         OliSetFgc(BLACK_CI);
         CFprintf(f, " 7 %d\n", 3);
-        OliRTextAlign(0, P.z_to + 0.3 / MYd, 2, 3, "%s - Mindesterddruck ma\xE1gebend",
+        OliRTextAlign(0, P.z_to + 0.3 / MYd, 2, 3, "%s - Mindesterddruck ma" CP850_sz "gebend",
                       OLIDIAGRAMM_MINDESTERDDRUCK_SYMBOL);
     }
     CFprintf(f, " -1\n");

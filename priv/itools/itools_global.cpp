@@ -7,6 +7,7 @@
 
 #include "datei.h"
 #include "ibak.h"
+#include "msgpuffer.h"
 #include "oli_absatz.h"
 #include "oli_diagramm.h"
 #include "oli_erl.h"
@@ -27,12 +28,13 @@ void ITOOLS_Reset_State(void)
     OliLayout_Reset_State();
     OliUeberschrift_Reset_State();
     OliText_Reset_State();
-    OliGrafik_Reset_State();
-    OliMasskette_Reset_State();
-    OliDiagramm_Reset_State();
     OliTabelle_Reset_State();
     OliLk_Reset_State();
     OliErl_Reset_State();
+    MSGPUFFER_Reset_State();
+    OliGrafik_Reset_State();
+    OliMasskette_Reset_State();
+    OliDiagramm_Reset_State();
     ITOOLS_ZAM_VERSION = 338;
     /* Messages and console release their blocks before the allocator resets. */
     ZAMMSG_Reset_State();

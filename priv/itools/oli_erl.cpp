@@ -10,6 +10,7 @@
 #include <stdarg.h>
 #include <string.h>
 
+#include "oli_grafik.h"
 #include "oli_layout.h"
 #include "oli_text.h"
 #include "txtpuf.h"
@@ -389,6 +390,46 @@ void WriteOliTextbuffer(unsigned int buffer, int style, FILE *stream)
         }
     }
     CFprintf(stream, "#END_OF_TEXT\n");
+}
+
+/* The buffer in a drawn box: the box is drawn first at the stored position,
+** then the text goes into it, 0.3 cm right of the margin. */
+static void textbufferImRahmen(FILE *f, unsigned int buffer, double width, int bKlein)
+{
+    double p = bKlein ? OLI_ZEILE_KLEIN_CM : OLI_ZEILE_CM;
+    int bPuffer = buffer < OLI_TEXTBUFFER_N;
+    double h = ((bPuffer ? NTEXTZEILEN[buffer] : 0) + 0.8) * p;
+    if (width < 0.0) width = (bPuffer ? TXTBUFFERMAXTXTLEN[buffer] : 0) * 0.18;
+
+    OLI_reserveSpaceCM(f, (float)(h + 0.5));
+    int nSlot = OliStoreYPos(f);
+    StartMasOliPlot(f, 0.0, 0.0, width, h, 1.0, 0.0, NULL);
+    OliRechteck(0.0, 0.0, width, h);
+    CFprintf(f, " -1\n");
+    if (nSlot >= 0) OliRestoreYPos(f, (unsigned int)nSlot);
+
+    OLI_setYPositionCM(f, 1, 0.19f);
+    float fRand = LINKERRAND;
+    OliSetLinkenRand(f, fRand + 0.3);
+    if (bKlein) {
+        int bAlt = OLIWRT_TEXT_SMALL;
+        OLIWRT_TEXT_SMALL = 1;
+        WriteOliTextbuffer(buffer, 4, f);
+        OLIWRT_TEXT_SMALL = bAlt;
+    } else {
+        WriteOliTextbuffer(buffer, 0, f);
+    }
+    OliSetLinkenRand(f, fRand);
+}
+
+void WriteOliTextbufferBoxed(FILE *stream, unsigned int buffer, double width)
+{
+    if (stream) textbufferImRahmen(stream, buffer, width, 0);
+}
+
+void WriteOliTextbufferBoxedS(FILE *stream, unsigned int buffer, double width)
+{
+    if (stream) textbufferImRahmen(stream, buffer, width, 1);
 }
 
 /* ==== Drawings =========================================================== */

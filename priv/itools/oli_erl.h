@@ -54,8 +54,10 @@ int AddOliErlG(const char *symbol_format, const char *text, const char *value);
 ** entered in the literature list and the text format gets its number. */
 int AddOliErlQ(const char *symbol_format, const char *text_format, const char *source);
 /* As AddOliErlQ with the symbol formatted with the value. */
-int AddOliErlGQ(const char *symbol_format, const char *text_format, const char *value,
-                const char *source);
+int AddOliErlGQ(const char *symbol_format,   /* format of the symbol, with value */
+                const char *text_format,     /* format of the text, with the number */
+                const char *value,           /* argument of the symbol format */
+                const char *source);         /* literature entry */
 
 /* Saves the count; sets it back, dropping the entries added since. */
 void StoreOliNerl(void);
@@ -95,6 +97,14 @@ int AnzLineOliTextbuffer(unsigned int buffer);
 /* Writes the buffer: style 1 bullets, 2 numbers (from 0), 3 warnings, 4 small
 ** lines without a block, any other plain lines. Nothing for a null stream. */
 void WriteOliTextbuffer(unsigned int buffer, int style, FILE *stream);
+/* The buffer inside a drawn rectangle of width cm (negative: 0.18 cm per
+** character of the longest line) and (lines + 0.8) line pitches: lines of
+** 0.38 cm in plain lines, or with the S form 0.286 cm in small lines (written
+** even while OLIWRT_TEXT_SMALL is 0). The position is stored while the box is
+** drawn and restored for the text; with no free slot the text follows below
+** the box. Nothing for a null stream. */
+void WriteOliTextbufferBoxed(FILE *stream, unsigned int buffer, double width);
+void WriteOliTextbufferBoxedS(FILE *stream, unsigned int buffer, double width);
 
 /* ---- Drawings --------------------------------------------------------------
 ** A prepared drawing file as a graphic block of width x height cm, followed
@@ -102,7 +112,10 @@ void WriteOliTextbuffer(unsigned int buffer, int style, FILE *stream);
 ** OliOCM_ draws a frame around it. Line breaks in names become blanks. */
 
 void OliSetOCMPfad(const char *path);
-void OliOCM(FILE *stream, double width, double height, const char *file);
+void OliOCM(FILE *stream,
+            double width,         /* cm */
+            double height,        /* cm */
+            const char *file);    /* file name inside OCMPFAD */
 void OliOCM_(FILE *stream, double width, double height, const char *file);
 
 /* Empties every list and buffer and puts the switches back to 1. */

@@ -132,6 +132,8 @@ double OliMassketteCharExp(double x1, double y1, double x2, double y2, double si
     CFprintf(OFP, " 13 %lf\n", h);
     CFprintf(OFP, " 8 %d\n", 6);
 
+    if (!text)
+        text = "";
     d = (int)strlen(text);
     mx = (x1 + x2) / 2.0;
     my = (y1 + y2) / 2.0;
@@ -193,10 +195,11 @@ double OliMasskette(double x1, double y1, double x2, double y2, double size)
         snprintf(text, sizeof text, "%.0f", cm);
         f = cm - (int)(cm + 0.0001);
     } else {
-        int n = (int)(cm + 0.0001);
+        /* Whole centimetres without an int cast, which long lengths would overflow. */
+        double n = trunc(cm + 0.0001);
         f = cm - n;
         if (roundXY(f - 0.75, 2) >= 0.0)
-            n++;
+            n += 1.0;
         snprintf(text, sizeof text, "%.2f", n / 100.0);
     }
     f = roundXY(f, 2);
@@ -243,7 +246,7 @@ double OliMasskette_cm(double x1, double y1, double x2, double y2, double size, 
     unit = fabs(unit);
 
     v = roundXY(hypot(x2 - x1, y2 - y1) / unit, 1);
-    f = v - (int)(v + 0.0001);
+    f = v - trunc(v + 0.0001);
     if (zehntel) {
         snprintf(exponent, sizeof exponent, "%.0lf", 10.0 * f);
     } else if (f >= 0.74999) {
@@ -270,7 +273,7 @@ double OliMasskette_mm(double x1, double y1, double x2, double y2, double size, 
     double v, f, needed, told;
 
     v = roundXY(hypot(x2 - x1, y2 - y1), 1);
-    f = v - (int)(v + 0.0001);
+    f = v - trunc(v + 0.0001);
     if (f >= 0.05)
         snprintf(exponent, sizeof exponent, "%.0lf", 10.0 * f);
     else

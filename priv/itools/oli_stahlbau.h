@@ -8,10 +8,12 @@
 #define OLI_STAHLBAU_H
 
 /* Screw of diameter d at (x, y), the axis along x. Views: 0 and 1 side view
-** with hatched bands (head to the left or right), 2 and 3 end view with the
-** hexagon, 4 and 5 simplified side view (4 with a hook), 6 and 7 simplified
-** end view (6 with a stroke); a type above 7 draws nothing. L is the length of
-** the simplified side view. The first argument is not used. */
+** with washer and hatched bands left of x (0) or right of it with an end
+** piece (1), 2 and 3 end view with the hexagon (3 with the inner one), 4 and
+** 5 simplified side view (4 with a hook), 6 and 7 simplified end view (6 with
+** a stroke); a type above 7 draws nothing. L is the length of the simplified
+** side view. The first argument is not used. Rectangles of the side view run
+** counter-clockwise from their lower left corner. */
 void OLI_Screw(const void *unbenutzt, unsigned int type, double d, double x, double y, double L);
 
 /* Weld seam of thickness a along the edge (x1, y1)-(x2, y2); type 0..3 puts

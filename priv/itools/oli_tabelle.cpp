@@ -7,7 +7,6 @@
 #include "oli_tabelle.h"
 
 #include <math.h>
-#include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
 

@@ -129,8 +129,11 @@ void OliTabelleSZUEK(FILE *stream,
 
 /* OliTabelleSZUEK with the parameter record's rows, rule rows and flags, its
 ** separator rows and coordinate column; null param: every row, flags 0. */
-void OliTabelleX(FILE *stream, int nrows, int ncols, const OLITABSPALTE *cols,
-                 const OLITABELLEX_PARAM *param);
+void OliTabelleX(FILE *stream,
+                 int nrows,                         /* rows */
+                 int ncols,                         /* columns */
+                 const OLITABSPALTE *cols,          /* ncols descriptors */
+                 const OLITABELLEX_PARAM *param);   /* parameters, or null */
 
 /* Flags 0, nrows ones in a new rows array, no rule or separator rows, no
 ** coordinate column. Out of memory ends the program. */
@@ -157,12 +160,18 @@ void OliTabelle_ClrFussnoten(void);
 
 /* ---- Inline objects of a table row (written with CFprintf) --------------
 ** y values are fractions of the row height, clamped to 0..1. */
-void OliTabLinie(FILE *stream, double x1, double x2, double y1, double y2);
+void OliTabLinie(FILE *stream,
+                 double x1, double x2,    /* start and end across the row */
+                 double y1, double y2);   /* heights at start and end */
 void OliTabLinieH(FILE *stream, double y);
 /* Two rules at y - 0.1 and y + 0.1. */
 void OliTab2LinieH(FILE *stream, double y);
 /* A box in colour (0 for colours above 64), filled when fill is set. */
-void OliTabBox(FILE *stream, int fill, int colour, double x1, double x2, double y1, double y2);
+void OliTabBox(FILE *stream,
+               int fill,                /* nonzero: filled */
+               int colour,              /* host colour, 0..64 */
+               double x1, double x2,    /* left and right */
+               double y1, double y2);   /* bottom and top, in any order */
 /* A box over the whole cell. */
 void OliTabZBox(FILE *stream, int fill, int colour);
 

@@ -301,3 +301,85 @@ TEST_F(OliErl, ZeichnungMitRahmen)
 }
 
 } // namespace
+
+/* ---- Boxed text buffers ------------------------------------------------------ */
+
+namespace {
+
+TEST_F(OliErl, TextpufferImRahmenBreiteAusLaengsterZeile)
+{
+    /* Width -1 and a longest line of 50 characters: a 9 cm wide box of
+    ** (2 + 0.8) x 0.38 cm, drawn at the stored position; the text follows
+    ** 0.3 cm right of the margin. */
+    const std::string A50(50, 'A');
+    AddOliTextbuffer(5, "%s", A50.c_str());
+    AddOliTextbuffer(5, "kurz");
+    WriteOliTextbufferBoxed(f, 5, -1);
+    EXPECT_EQ(Text(),
+              "#OLI_RESERVE 1.564\n"
+              "#OLI_STOREYPOS 0\n"
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
+              "0.000000 9.000000 0.000000 1.064000\n"
+              " 1  0.000000 0.000000 0.000000 1.064000\n"
+              " 1  0.000000 1.064000 9.000000 1.064000\n"
+              " 1  9.000000 1.064000 9.000000 0.000000\n"
+              " 1  9.000000 0.000000 0.000000 0.000000\n"
+              " -1\n"
+              "#OLI_RESTOREYPOS 0\n"
+              "#OLI_YPOS 1 0.19\n"
+              "#OLI_MARGINS 0x1 0.3 0\n"
+              "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n " + A50 + "\n kurz\n#END_OF_TEXT\n"
+              "#OLI_MARGINS 0x1 0 0\n");
+    EXPECT_EQ(OLIYPOS[0], 0);
+}
+
+TEST_F(OliErl, TextpufferImRahmenKleinAuchOhneSchalter)
+{
+    AddOliTextbuffer(1, "Hinweis");
+    AddOliTextbuffer(1, "+weiter"); /* counts in the height, not written */
+    OLIWRT_TEXT_SMALL = 0;
+    WriteOliTextbufferBoxedS(f, 1, 5);
+    EXPECT_EQ(OLIWRT_TEXT_SMALL, 0);
+    EXPECT_EQ(Text(),
+              "#OLI_RESERVE 1.3008\n"
+              "#OLI_STOREYPOS 0\n"
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
+              "0.000000 5.000000 0.000000 0.800800\n"
+              " 1  0.000000 0.000000 0.000000 0.800800\n"
+              " 1  0.000000 0.800800 5.000000 0.800800\n"
+              " 1  5.000000 0.800800 5.000000 0.000000\n"
+              " 1  5.000000 0.000000 0.000000 0.000000\n"
+              " -1\n"
+              "#OLI_RESTOREYPOS 0\n"
+              "#OLI_YPOS 1 0.19\n"
+              "#OLI_MARGINS 0x1 0.3 0\n" +
+                  KleineZeile("Hinweis") +
+                  "#OLI_MARGINS 0x1 0 0\n");
+}
+
+TEST_F(OliErl, TextpufferImRahmenOhneFreienPlatz)
+{
+    /* All ten position slots taken: the box is drawn where the list stands,
+    ** with the console line, and the text follows below it. */
+    for (int i = 0; i < OLI_YPOS_SLOTS; i++) OLIYPOS[i] = 1;
+    AddOliTextbuffer(0, "x");
+    testing::internal::CaptureStdout();
+    WriteOliTextbufferBoxed(f, 0, 2);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Kein Positionierungsindex mehr frei"),
+              std::string::npos);
+    std::string t = Text();
+    EXPECT_EQ(t.find("#OLI_STOREYPOS"), std::string::npos);
+    EXPECT_EQ(t.find("#OLI_RESTOREYPOS"), std::string::npos);
+    EXPECT_NE(t.find(" -1\n#OLI_YPOS 1 0.19\n"), std::string::npos);
+}
+
+TEST_F(OliErl, TextpufferImRahmenOhneStrom)
+{
+    AddOliTextbuffer(0, "x");
+    WriteOliTextbufferBoxed(nullptr, 0, -1);
+    WriteOliTextbufferBoxedS(nullptr, 0, -1);
+    EXPECT_EQ(OLIYPOS[0], 0);
+    EXPECT_EQ(Text(), "");
+}
+
+} // namespace

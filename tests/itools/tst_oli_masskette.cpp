@@ -85,6 +85,25 @@ TEST_F(OliMassketteTest, GespiegelterBlock)
                                 " 31\n"));
 }
 
+/* With a plan open the dimension draws with pen 1 and line type 0 and writes
+** its text in font 2; the plan attributes come back afterwards. */
+TEST_F(OliMassketteTest, PlanAttribute)
+{
+    PlanOffen();
+    SetzePenPlan(5);
+    SetzeLinetypePlan(3);
+    SetzeFontPlan(7);
+    OliMasskette(0, 0, 2, 0, 0.1);
+    std::string p = Plan();
+    const std::string linie = "-line @1 ( @1 -0.100000 0.000000 ) #2 1 0 1 0.0\n";
+    EXPECT_EQ(p.compare(0, linie.size(), linie), 0) << OliCp850Utf8(p);
+    EXPECT_NE(p.find("-text / 1 5 2 2 1 5 1.000000 0.160000 "), std::string::npos)
+        << OliCp850Utf8(p);
+    EXPECT_EQ(PEN, 5);
+    EXPECT_EQ(LINETYPE, 3);
+    EXPECT_EQ(FONT, 7);
+}
+
 TEST_F(OliMassketteTest, MeterTexte)
 {
     struct Fall {

@@ -1,22 +1,25 @@
-/* varo_app_global.cpp -- definitions of the application globals. */
+/* varo_app_global.cpp -- definitions of the application's process-wide values. */
 #include "varo_app_global.h"
-
-#include <string.h>
 
 #include "zamalloc.h"
 
+char PRESUFFIX[VARO_PRESUFFIX_LEN] = "";
 bool REFRESH_CALC = false;
-char *POSTEXT = NULL;
+char *POSTEXT = nullptr;
 int DETAILNACHWEIS = 1;
-char INPUT_FILE[VARO_APP_PFAD_LEN] = "";
-char OLI_FILE[VARO_APP_PFAD_LEN] = "";
-char INIFILENAME[VARO_APP_PFAD_LEN] = "";
-char INIFILENAME_FONTS[VARO_APP_PFAD_LEN] = "";
+char INPUT_FILE[VARO_DATEINAME_LEN] = "";
+char OLI_FILE[VARO_DATEINAME_LEN] = "";
+char INIFILENAME[VARO_DATEINAME_LEN] = "";
+char INIFILENAME_FONTS[VARO_DATEINAME_LEN] = "";
 
-void VaroApp_Reset_State(void)
+void VARO_APP_Reset_State(void)
 {
+    PRESUFFIX[0] = '\0';
     REFRESH_CALC = false;
-    FREEN_(&POSTEXT);
+    /* Start-up never frees the title; only a reset gives it back. */
+    if (POSTEXT)
+        ZAMFree(POSTEXT);
+    POSTEXT = nullptr;
     DETAILNACHWEIS = 1;
     INPUT_FILE[0] = '\0';
     OLI_FILE[0] = '\0';

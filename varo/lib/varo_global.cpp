@@ -18,7 +18,6 @@ int VARO_ERSTER_AUFRUF = 1;
 void VARO_Reset_State(void)
 {
     VaroLauf_Reset_State();
-    VaroApp_Reset_State();
     VaroKurzbez_Reset_State();
     Destroy_VARO(&VRD);
     memset(&VRD, 0, sizeof(VRD));
@@ -27,4 +26,5 @@ void VARO_Reset_State(void)
     TEST_ZWANGSGLEITFLAECHE = 0;
     TEST_THETAZWANG = 45.0;
     VARO_ERSTER_AUFRUF = 1;
+    VARO_APP_Reset_State();
 }

@@ -1,0 +1,451 @@
+/* mainwindow.cpp -- construction of the main window, its window and font
+** settings, and the navigation tree with the page help.
+**
+** The form fixes the structure; what it cannot hold (tables with typed
+** columns, the basic-settings pages, tree entries, dialogs, title, fonts)
+** is added here, in the order in which the other parts rely on it.
+*/
+#include "mainwindow.h"
+#include "exitdialog.h"
+#include "iqcss.h"
+#include "iqspalte.h"
+#include "iqstring.h"
+#include "iqtablast.h"
+#include "optionsdialog.h"
+#include "rivivizave.h"
+#include "varo_app_global.h"
+#include "varo_ui_global.h"
+#include "varogrundeinstellungaktiv.h"
+#include "varogrundeinstellungpassiv.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontDialog>
+#include <QIcon>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSpacerItem>
+#include <QSplitter>
+#include <QStyle>
+
+/* ==================== Internals ==================== */
+
+/* Objects whose font the font pass leaves alone: the size buttons of the
+** screen-settings dialog show their size in their own font. */
+static const char *const EIGENE_SCHRIFT[] = {
+    "pb_font_default", "pb_schrift_klein", "pb_schrift_mittel", "pb_schrift_gross",
+};
+
+/* Help topics by the index of the shown page. */
+static const char *const HILFE_THEMEN[] = {
+    "Grundeinstellung", "System", "Belastung", "Lastkombinationen",
+};
+
+/* A number column: 2 decimals, fixed width; the unit may carry "~" escapes. */
+static IQSPalte *zahl(const QString &titel, const char *einheit, double wert, double minimum,
+                      double maximum)
+{
+    return new IQSPalte(titel, convertQString(QString::fromLatin1(einheit)), wert, minimum, maximum, 2, 1);
+}
+
+static IQSPalte *text(const QString &titel, const QString &vorgabe, int breite)
+{
+    return new IQSPalte(titel, vorgabe, breite);
+}
+
+static IQSPalte *liste(const QString &titel, const QStringList &auswahl)
+{
+    return new IQSPalte(titel, auswahl, 0);
+}
+
+/* The wall roughness classes with their codes as item data. */
+static void fuelleWandbeschaffenheit(QComboBox *cb)
+{
+    static const char *const KLASSEN[] = {"verzahnt", "rau", "weniger rau", "glatt", "frei"};
+    const QSignalBlocker sperre(cb);
+    cb->clear();
+    for (int i = 0; i < 5; i++)
+        cb->addItem(QIcon(), QString::fromLatin1(KLASSEN[i]), i);
+}
+
+/* Puts a table with its limits onto its page. */
+static void einsetzen(IQTabelle *tab, QWidget *seite, int minZeilen, const QString &frage)
+{
+    tab->setMinAnzZeilen(minZeilen);
+    tab->setClrFrage(frage);
+    seite->layout()->addWidget(tab);
+}
+
+QTreeWidgetItem *_erzeugeBaumEintrag(QTreeWidget *tree, QTreeWidgetItem *parent, const QVariant &target,
+                                     const char *text, const char *erlaeuterung)
+{
+    QTreeWidgetItem *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    item->setData(0, Qt::DisplayRole, QString::fromLatin1(text ? text : ""));
+    if (target.isValid() && !target.isNull()) {
+        item->setData(0, Qt::UserRole, target);
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    } else {
+        item->setFlags(Qt::ItemIsEnabled);
+    }
+    if (erlaeuterung && *erlaeuterung)
+        item->setData(1, Qt::UserRole, QString::fromLatin1(erlaeuterung));
+    return item;
+}
+
+/* ==================== Construction ==================== */
+
+MainWindow::MainWindow()
+    : QMainWindow(nullptr),
+      tabSchichten(nullptr), tabBoeschung(nullptr), tabFlaechenlast(nullptr), tabStreifenlast(nullptr),
+      tabBlocklast(nullptr), tabLinienlast(nullptr), tabLastkombinationen(nullptr),
+      grundAktiv(nullptr), grundPassiv(nullptr), dialogLkEdit(nullptr), lkEditZeile(-1),
+      css(nullptr), exitDialog(nullptr), dialogOliParam(nullptr), optionsDialog(nullptr)
+{
+    setupUi(this);
+
+    char *pName = DETAILNACHWEIS ? POSTEXT : CurOb_Basicname();
+    setWindowTitle(QStringLiteral("NOVX-VARO [") + convert_char_2_QString(pName) + QStringLiteral("]"));
+    setWindowIcon(QIcon(QStringLiteral(":/winicon/grund.ico")));
+
+    tree->hide();
+    tb_erlaeuterung->hide();
+    tb_ergebnis->hide();
+    gv_syserg->hide();
+
+    baueGrundeinstellung();
+    baueTabellen();
+    baueBaum();
+
+    optionsDialog = new OptionsDialog();
+    exitDialog = new ExitDialog();
+    tb_ergebnis->blockSignals(true);
+
+    if (QFile::exists(QString::fromLocal8Bit(INIFILENAME_FONTS))) {
+        loadSettings_fonts_colors();
+    } else {
+        set_application_default_font();
+        setMyProberty(this, "schriftgroesse", QStringLiteral("mittel"));
+        setMyProberty(tabWidget, "schriftgroesse", QStringLiteral("mittel"));
+        setMyProberty(this, "toolbar", QStringLiteral("oben"));
+        setMyProberty(tabWidget, "toolbar", QStringLiteral("oben"));
+    }
+
+    css = new IQcss(VARO_EXEC_PATH, QStringLiteral("varo.css"));
+    css->getMyStyleSheet();
+
+    /* The test switches stay on the removed page, unreachable for the user
+    ** but still read and written with the input. */
+    tabWidget->removeTab(tabWidget->indexOf(tab_test));
+}
+
+MainWindow::~MainWindow()
+{
+    /* The dialogs are windows of their own, without a parent. */
+    delete optionsDialog;
+    delete exitDialog;
+    delete css;
+    qDeleteAll(m_spalten);
+}
+
+void MainWindow::baueGrundeinstellung()
+{
+    grundAktiv = new VaroGrundeinstellungAktiv(this);
+    grundPassiv = new VaroGrundeinstellungPassiv(this);
+    tab_allgemein->layout()->addWidget(grundAktiv);
+    tab_allgemein->layout()->addWidget(grundPassiv);
+    rb_modus_aktiv->setChecked(true);
+    fuelleWandbeschaffenheit(grundAktiv->cb_wandbeschaffenheit);
+    fuelleWandbeschaffenheit(grundPassiv->cb_wandbeschaffenheit);
+    tab_allgemein->layout()->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+}
+
+IQSPalte *MainWindow::spalte(IQSPalte *s)
+{
+    m_spalten.append(s);
+    return s;
+}
+
+void MainWindow::baueTabellen()
+{
+    const QStringList EINLEITUNG = {QStringLiteral("Oberfl\u00E4che"), QStringLiteral("Frei")};
+    const QStringList VERTEILUNG = {QStringLiteral("DIN 4085"), QStringLiteral("Trapez"),
+                                    QStringLiteral("Rechteck"), QStringLiteral("Ril 836")};
+
+    tabSchichten = new IQTabelle(IQTabelle::OhneEinzelansicht, tab_system_tab_schichten);
+    tabSchichten->addSpalte(spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Schicht"), -1)));
+    tabSchichten->addSpalte(spalte(zahl(QStringLiteral("d"), "m", 0, 0, 99)));
+    tabSchichten->addSpalte(spalte(zahl(QStringLiteral("~gamma"), "kN/m~^3", 19, 0, 40)));
+    tabSchichten->addSpalte(spalte(zahl(QStringLiteral("~gamma'"), "kN/m~^3", 10, 0, 40)));
+    tabSchichten->addSpalte(spalte(zahl(QStringLiteral("~phi'"), "~grad", 30, 0, 70)));
+    tabSchichten->addSpalte(spalte(zahl(QStringLiteral("c'"), "kN/m", 0, 0, 50)));
+    einsetzen(tabSchichten, tab_system_tab_schichten, 1, QStringLiteral("Wirklich alle Schichten l\u00F6schen ?"));
+
+    tabBoeschung = new IQTabelle(IQTabelle::OhneEinzelansicht, tab_system_tab_boeschung);
+    tabBoeschung->addSpalte(spalte(zahl(QStringLiteral("a"), "m", 0, 0, 99)));
+    tabBoeschung->addSpalte(spalte(zahl(QStringLiteral("l"), "m", 0, 0, 99)));
+    tabBoeschung->addSpalte(spalte(zahl(QStringLiteral("h"), "m", 0, 0, 99)));
+    tabBoeschung->addSpalte(spalte(zahl(QStringLiteral("~gamma"), "kN/m~^3", 19, 0, 99)));
+    einsetzen(tabBoeschung, tab_system_tab_boeschung, 1, QStringLiteral("Wirklich die ganze B\u00F6schung l\u00F6schen ?"));
+
+    tabFlaechenlast = new IQTabFLast(tab_belastung_tab_flaechenlast);
+    tabFlaechenlast->einzelansicht->hide();
+    tabFlaechenlast->addSpalte(spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Fl\u00E4chenlast"), 20)));
+    tabFlaechenlast->addSpalte(spalte(zahl(QStringLiteral("p"), "kN/m~^2", 0, 0, 999)));
+    einsetzen(tabFlaechenlast, tab_belastung_tab_flaechenlast, 0,
+              QStringLiteral("Wirklich alle Fl\u00E4chenlasten l\u00F6schen ?"));
+
+    tabStreifenlast = new IQTabSLast(tab_belastung_tab_streifenlast);
+    tabStreifenlast->einzelansicht->hide();
+    tabStreifenlast->addSpalte(spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Streifenlast"), -1)));
+    tabStreifenlast->addSpalte(spalte(zahl(QStringLiteral("p'"), "kN/m~^2", 0, 0, 999)));
+    tabStreifenlast->addSpalte(spalte(zahl(QStringLiteral("H"), "kN/m", 0, 0, 999)));
+    tabStreifenlast->addSpalte(spalte(zahl(QStringLiteral("a"), "m", 0, 0, 99)));
+    tabStreifenlast->addSpalte(spalte(zahl(QStringLiteral("l"), "m", 0, 0, 99)));
+    ISP_EINLEITUNG_SL = tabStreifenlast->addSpalte(spalte(liste(QStringLiteral("Einleitung"), EINLEITUNG)));
+    ISP_Z_SL = tabStreifenlast->addSpalte(spalte(zahl(QStringLiteral("z"), "m", 0, -99, 99)));
+    tabStreifenlast->addSpalte(spalte(liste(QStringLiteral("Verteilung"), VERTEILUNG)));
+    einsetzen(tabStreifenlast, tab_belastung_tab_streifenlast, 0,
+              QStringLiteral("Wirklich alle Streifenlasten l\u00F6schen ?"));
+
+    tabBlocklast = new IQTabBLast(tab_belastung_tab_blocklast);
+    tabBlocklast->einzelansicht->hide();
+    tabBlocklast->addSpalte(spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Blocklast"), -1)));
+    tabBlocklast->addSpalte(spalte(zahl(QStringLiteral("P"), "kN", 0, 0, 999)));
+    tabBlocklast->addSpalte(spalte(zahl(QStringLiteral("a"), "m", 0, 0, 99)));
+    tabBlocklast->addSpalte(spalte(zahl(QStringLiteral("l"), "m", 0, 0, 99)));
+    tabBlocklast->addSpalte(spalte(zahl(QStringLiteral("b"), "m", 0, 0, 99)));
+    ISP_EINLEITUNG_BL = tabBlocklast->addSpalte(spalte(liste(QStringLiteral("Einleitung"), EINLEITUNG)));
+    ISP_Z_BL = tabBlocklast->addSpalte(spalte(zahl(QStringLiteral("z"), "m", 0, 0, 99)));
+    tabBlocklast->addSpalte(spalte(liste(QStringLiteral("Verteilung"), VERTEILUNG.mid(0, 3))));
+    einsetzen(tabBlocklast, tab_belastung_tab_blocklast, 0, QStringLiteral("Wirklich alle Blocklasten l\u00F6schen ?"));
+
+    tabLinienlast = new IQTabLLast(tab_belastung_tab_linienlast);
+    tabLinienlast->einzelansicht->hide();
+    tabLinienlast->addSpalte(spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Linienlast"), 20)));
+    tabLinienlast->addSpalte(spalte(zahl(QStringLiteral("p\u00AF"), "kN/m", 0, 0, 999)));
+    tabLinienlast->addSpalte(spalte(zahl(QStringLiteral("H"), "kN/m", 0, 0, 999)));
+    tabLinienlast->addSpalte(spalte(zahl(QStringLiteral("a"), "m", 0, 0, 99)));
+    ISP_EINLEITUNG_LL = tabLinienlast->addSpalte(spalte(liste(QStringLiteral("Einleitung"), EINLEITUNG)));
+    ISP_Z_LL = tabLinienlast->addSpalte(spalte(zahl(QStringLiteral("z"), "m", 0, 0, 99)));
+    einsetzen(tabLinienlast, tab_belastung_tab_linienlast, 0, QStringLiteral("Wirklich alle Linienlasten l\u00F6schen ?"));
+
+    tabLastkombinationen = new IQTabLkListe(gb_lastkollektive);
+    tabLastkombinationen->einzelansicht->hide();
+    tabLastkombinationen->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    tabLastkombinationen->addSpalte(spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Lastkomb."), 10)));
+    IQSPalte *pFaktoren = spalte(text(QStringLiteral("Faktorisierung"), QStringLiteral("Faktoren"), -1));
+    pFaktoren->setEditable(false);
+    ISP_FAKTOREN = tabLastkombinationen->addSpalte(pFaktoren);
+    ISP_CALL_LKEDIT = tabLastkombinationen->addSpalte(
+        spalte(new IQSPalte(QStringLiteral("Bearbeiten"), QIcon(QStringLiteral(":/tabelle/edit_more.png")), 0)));
+    einsetzen(tabLastkombinationen, gb_lastkollektive, 0,
+              QStringLiteral("Wirklich alle Lastkombinationen l\u00F6schen ?"));
+
+    label_belastung->hide();
+    label_lastkollektive->hide();
+}
+
+void MainWindow::baueBaum()
+{
+    QTreeWidgetItem *pSystem = _erzeugeBaumEintrag(tree, nullptr, QVariant(), "System", nullptr);
+    _erzeugeBaumEintrag(tree, pSystem, QVariant::fromValue<QWidget *>(dsb_hoehe), "H\xF6he", "H\xF6he der Wand");
+    _erzeugeBaumEintrag(tree, pSystem, QVariant::fromValue<QWidget *>(dsb_neigung), "Neigung", "Neigung der Wand");
+    _erzeugeBaumEintrag(tree, pSystem, QVariant::fromValue<QWidget *>(dsb_z_wandkopf), "Wandkopf",
+                        "z-Koordinate des Wandkopfes");
+}
+
+void MainWindow::resizeEvent(QResizeEvent *)
+{
+}
+
+/* ==================== Window and font settings ==================== */
+
+void MainWindow::setMyProberty(QWidget *widget, const char *name, QVariant value)
+{
+    if (!widget)
+        return;
+    widget->setProperty(name, value);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+void MainWindow::loadSettingsWindow()
+{
+    if (!INIFILENAME[0])
+        return;
+    QSettings s(QString::fromLocal8Bit(INIFILENAME), QSettings::IniFormat);
+    restoreGeometry(s.value(QStringLiteral("mainwindowGeometry")).toByteArray());
+    tabWidget->setCurrentIndex(s.value(QStringLiteral("currentTabIndex"), 0).toInt());
+    tab_system_tab->setCurrentIndex(s.value(QStringLiteral("currentTabIndexSystem"), 0).toInt());
+    /* A splitter without a stored state keeps the sizes it has. */
+    for (QWidget *w : QApplication::allWidgets()) {
+        QSplitter *sp = qobject_cast<QSplitter *>(w);
+        if (!sp || sp->objectName().isEmpty() || !s.contains(sp->objectName()))
+            continue;
+        sp->restoreState(s.value(sp->objectName()).toByteArray());
+    }
+}
+
+void MainWindow::saveSettings()
+{
+    if (!INIFILENAME[0])
+        return;
+    QSettings s(QString::fromLocal8Bit(INIFILENAME), QSettings::IniFormat);
+    s.setValue(QStringLiteral("mainwindowGeometry"), saveGeometry());
+    s.setValue(QStringLiteral("currentTabIndex"), tabWidget->currentIndex());
+    s.setValue(QStringLiteral("currentTabIndexSystem"), tab_system_tab->currentIndex());
+    /* An unnamed splitter has no key to be found by. */
+    for (QWidget *w : QApplication::allWidgets()) {
+        QSplitter *sp = qobject_cast<QSplitter *>(w);
+        if (sp && !sp->objectName().isEmpty())
+            s.setValue(sp->objectName(), sp->saveState());
+    }
+    s.sync();
+}
+
+void MainWindow::loadSettings_fonts_colors()
+{
+    if (!INIFILENAME_FONTS[0])
+        return;
+    QSettings s(QString::fromLocal8Bit(INIFILENAME_FONTS), QSettings::IniFormat);
+    if (s.contains(QStringLiteral("Font"))) {
+        const QFont f = s.value(QStringLiteral("Font")).value<QFont>();
+        setFont(f);
+        updateAllWidgets(f);
+    }
+    const QString groesse = s.value(QStringLiteral("schriftgroesse"), QStringLiteral("mittel")).toString();
+    const QString leiste = s.value(QStringLiteral("toolbar"), QStringLiteral("oben")).toString();
+    setMyProberty(this, "schriftgroesse", groesse);
+    setMyProberty(tabWidget, "schriftgroesse", groesse);
+    setMyProberty(this, "toolbar", leiste);
+    setMyProberty(tabWidget, "toolbar", leiste);
+    if (property("toolbar").toString() == QLatin1String("rechts"))
+        toolbarRechts();
+}
+
+void MainWindow::saveSettings_fonts_colors()
+{
+    if (!INIFILENAME_FONTS[0])
+        return;
+    QSettings s(QString::fromLocal8Bit(INIFILENAME_FONTS), QSettings::IniFormat);
+    s.setValue(QStringLiteral("Font"), font());
+    s.setValue(QStringLiteral("toolbar"), property("toolbar"));
+    s.setValue(QStringLiteral("schriftgroesse"), property("schriftgroesse"));
+    s.sync();
+}
+
+void MainWindow::set_application_font()
+{
+    bool ok = false;
+    QFont f = QFontDialog::getFont(&ok, font(), nullptr, QString(), QFontDialog::FontDialogOptions());
+    f.setPointSize(font().pointSize());
+    updateAllWidgets(f);
+}
+
+void MainWindow::set_application_default_font()
+{
+    updateAllWidgets(QFont(QStringLiteral("Arial"), font().pointSize()));
+}
+
+void MainWindow::setSchriftgroesse(int punkte, const char *groesse)
+{
+    QFont f = font();
+    f.setPointSize(punkte);
+    setFont(f);
+    setMyProberty(this, "schriftgroesse", QString::fromLatin1(groesse));
+    setMyProberty(tabWidget, "schriftgroesse", QString::fromLatin1(groesse));
+    updateAllWidgets(font());
+    if (css)
+        setStyleSheet(css->styleSheet());
+}
+
+void MainWindow::set_application_font_klein()
+{
+    setSchriftgroesse(8, "klein");
+}
+
+void MainWindow::set_application_font_mittel()
+{
+    setSchriftgroesse(10, "mittel");
+}
+
+void MainWindow::set_application_font_gross()
+{
+    setSchriftgroesse(12, "gross");
+}
+
+void MainWindow::toolbarOben()
+{
+    addToolBar(Qt::TopToolBarArea, toolBar);
+    setMyProberty(this, "toolbar", QStringLiteral("oben"));
+    setMyProberty(tabWidget, "toolbar", QStringLiteral("oben"));
+}
+
+void MainWindow::toolbarRechts()
+{
+    addToolBar(Qt::RightToolBarArea, toolBar);
+    setMyProberty(this, "toolbar", QStringLiteral("rechts"));
+    setMyProberty(tabWidget, "toolbar", QStringLiteral("rechts"));
+}
+
+void MainWindow::updateAllWidgets(const QFont &font)
+{
+    for (QWidget *w : QApplication::allWidgets()) {
+        bool bEigen = false;
+        for (const char *name : EIGENE_SCHRIFT)
+            if (w->objectName() == QLatin1String(name))
+                bEigen = true;
+        if (bEigen)
+            continue;
+        w->setFont(font);
+        w->update();
+    }
+}
+
+void MainWindow::refreshMyStyleSheet()
+{
+    updateAllWidgets(font());
+    if (css)
+        setStyleSheet(css->styleSheet());
+}
+
+/* ==================== Navigation tree and help ==================== */
+
+void MainWindow::treeAuswahl()
+{
+    QTreeWidgetItem *item = tree->currentItem();
+    if (!item)
+        return;
+    QWidget *pZiel = item->data(0, Qt::UserRole).value<QWidget *>();
+    if (pZiel) {
+        pZiel->setFocus(Qt::OtherFocusReason);
+        /* Nested tab widgets each bring forward the page holding the field. */
+        for (QWidget *p = pZiel->parentWidget(); p; p = p->parentWidget()) {
+            QTabWidget *tw = qobject_cast<QTabWidget *>(p);
+            if (!tw)
+                continue;
+            for (int i = 0; i < tw->count(); i++)
+                if (tw->widget(i)->findChildren<QWidget *>().contains(pZiel))
+                    tw->setCurrentIndex(i);
+        }
+    }
+    const QVariant erlaeuterung = item->data(1, Qt::UserRole);
+    if (erlaeuterung.isValid())
+        tb_erlaeuterung->setText(erlaeuterung.toString());
+}
+
+void MainWindow::show_helpview()
+{
+    const int i = tabWidget->currentIndex();
+    if (i >= 0 && i < (int)(sizeof HILFE_THEMEN / sizeof HILFE_THEMEN[0]))
+        (void)Helpview(HILFE_THEMEN[i]);
+}
+
+/* ==================== Program end ==================== */
+
+void MainWindow::Progammende(bool)
+{
+    QCoreApplication::quit();
+}

@@ -1,0 +1,28 @@
+/* varo_ui_global.cpp -- definitions of the window side's process-wide state. */
+#include "varo_ui_global.h"
+
+MainWindow *mainWin = nullptr;
+QString VARO_EXEC_PATH;
+
+int ISP_EINLEITUNG_SL = -1;
+int ISP_Z_SL = -1;
+int ISP_EINLEITUNG_BL = -1;
+int ISP_Z_BL = -1;
+int ISP_EINLEITUNG_LL = -1;
+int ISP_Z_LL = -1;
+int ISP_FAKTOREN = -1;
+int ISP_CALL_LKEDIT = -1;
+
+void VAROUI_Reset_State(void)
+{
+    mainWin = nullptr;
+    VARO_EXEC_PATH.clear();
+    ISP_EINLEITUNG_SL = -1;
+    ISP_Z_SL = -1;
+    ISP_EINLEITUNG_BL = -1;
+    ISP_Z_BL = -1;
+    ISP_EINLEITUNG_LL = -1;
+    ISP_Z_LL = -1;
+    ISP_FAKTOREN = -1;
+    ISP_CALL_LKEDIT = -1;
+}
