@@ -586,11 +586,6 @@ int CurOb_Application_Number(void)
     return 0;
 }
 
-const char *CurOb_Basicname(void)
-{
-    return NULL;
-}
-
 int Quick_OLI_View(const char *, const char *file)
 {
     /* There is no print-list viewer here: say which file would be shown. */

@@ -244,9 +244,6 @@ int ZAMSpawnv(int mode, const char *path, char *const argv[]);
 /* Program number of the host's current object: 0 (no host object here). */
 int CurOb_Application_Number(void);
 
-/* Base name of the host's current object: null (no host object here). */
-const char *CurOb_Basicname(void);
-
 /* Shows a print-list file in the host's viewer. There is no viewer here: it
 ** writes one console line naming the file. Returns 0. */
 int Quick_OLI_View(const char *project, const char *file);

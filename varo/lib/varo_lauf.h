@@ -78,6 +78,17 @@ extern int N_STREIFENLAST_SCHMAL; /* entries of STREIFENLAST_SCHMAL */
 
 }  // namespace VaroLauf
 
+/* Computes the record vrd and writes the whole print list into the file
+** zDatei ("%s%s.oli" of the position): head block, remark, input protocol,
+** the diagrams and tables of the soil weight, the load images and the
+** combinations, summary and literature. Works on copies: vrd is never
+** changed. Returns 0 when the print list was written completely; 1 when the
+** file cannot be opened (message, no file written), when the engine cannot
+** compute a diagram (the print list then ends with the block "Abbruch der
+** Berechnung") or when the file cannot be written to the end. Not
+** re-entrant. */
+int VARO_Calc(const char *zDatei, const VARO *vrd);
+
 /* Frees every block of the run's working state and puts it back to its start
 ** value. Called from VARO_Reset_State. */
 void VaroLauf_Reset_State(void);
