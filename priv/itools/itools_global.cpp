@@ -9,10 +9,12 @@
 #include "ibak.h"
 #include "msgpuffer.h"
 #include "oli_absatz.h"
+#include "oli_diagramm.h"
 #include "oli_erl.h"
 #include "oli_grafik.h"
 #include "oli_layout.h"
 #include "oli_lk.h"
+#include "oli_masskette.h"
 #include "oli_tabelle.h"
 #include "oli_text.h"
 #include "oli_ueberschrift.h"
@@ -31,6 +33,8 @@ void ITOOLS_Reset_State(void)
     OliErl_Reset_State();
     MSGPUFFER_Reset_State();
     OliGrafik_Reset_State();
+    OliMasskette_Reset_State();
+    OliDiagramm_Reset_State();
     ITOOLS_ZAM_VERSION = 338;
     /* Messages and console release their blocks before the allocator resets. */
     ZAMMSG_Reset_State();
