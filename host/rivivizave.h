@@ -283,6 +283,27 @@ char *CurOb_Basicname(void);
 /* Forgets the registered help file. Called by HOST_Reset_State. */
 void RIVIVIZAVE_Hilfe_Reset_State(void);
 
+/* Private data path of the host's current object, as a folder name ending
+** with '/' (empty when unknown). Here it starts as the environment variable
+** DATA with a '/' appended where missing, until Set_CurOb_Privat_Datapath
+** replaces it. Never null; the text belongs to the stand-in. */
+char *CurOb_Privat_Datapath(void);
+
+/* Keeps path (null as empty) as the current object's private data path.
+** A path longer than ZAM_HOST_PFAD_MAX characters is refused and the old
+** one stays. Returns 1 when kept, else 0. */
+int Set_CurOb_Privat_Datapath(const char *path);
+
+/* Keeps path (null as empty) as the host's data path; refused like above.
+** Returns 1 when kept, else 0. ZAM_Data_Path returns it (never null). */
+int Set_ZAM_Data_Path(const char *path);
+char *ZAM_Data_Path(void);
+
+#define ZAM_HOST_PFAD_MAX 519   /* longest data path the stand-in keeps */
+
+/* Forgets both data paths. Called by HOST_Reset_State. */
+void RIVIVIZAVE_Objekt_Reset_State(void);
+
 /* Puts the stand-in's state (message lines, font stack, buffering state,
 ** periodic callback, break code) back to its start; ZAM_STDIO_FCT, the
 ** program's wiring, is kept. Called by HOST_Reset_State. */

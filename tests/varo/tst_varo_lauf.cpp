@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "oli_layout.h"
 #include "oli_text.h"
 #include "temp_ordner.h"
 #include "varo_app_global.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-class VaroLauf_ : public VaroLaufTest {
+class VaroDruckliste : public VaroLaufTest {
 protected:
     TempOrdner ordner;
 
@@ -103,7 +104,7 @@ std::string Ue(const std::string &nr, const std::string &s)
 
 }  // namespace
 
-TEST_F(VaroLauf_, KopfblockOhneVersion)
+TEST_F(VaroDruckliste, KopfblockOhneVersion)
 {
     unsetenv("EXEC");
     std::string t = Rechne();
@@ -114,7 +115,7 @@ TEST_F(VaroLauf_, KopfblockOhneVersion)
         << t.substr(0, 300);
 }
 
-TEST_F(VaroLauf_, KopfblockMitVersionUndPositionstitel)
+TEST_F(VaroDruckliste, KopfblockMitVersionUndPositionstitel)
 {
     std::string exec = ordner.pfad();
     ASSERT_EQ(system(("mkdir -p '" + exec + "/NOVX-VARO'").c_str()), 0);
@@ -127,7 +128,7 @@ TEST_F(VaroLauf_, KopfblockMitVersionUndPositionstitel)
     EXPECT_TRUE(Hat(t, "Normen\n (2.15x)\n 0 0 -1 -1\n")) << t.substr(0, 300);
 }
 
-TEST_F(VaroLauf_, StandardsatzGibtEineVollstaendigeDruckliste)
+TEST_F(VaroDruckliste, StandardsatzGibtEineVollstaendigeDruckliste)
 {
     std::string t = Rechne();
     Reihenfolge(t, {"#CONTENTS", Ue0("Berechnung des aktiven Erddruckes"), Ue("\xCE@1.", "System"),
@@ -143,7 +144,7 @@ TEST_F(VaroLauf_, StandardsatzGibtEineVollstaendigeDruckliste)
     EXPECT_EQ(z[0].name, "Boden");
 }
 
-TEST_F(VaroLauf_, BodeneigenlastAmFussWieDasRechenwerk)
+TEST_F(VaroDruckliste, BodeneigenlastAmFussWieDasRechenwerk)
 {
     /* 10 m of soil, unit weight 20, phi' 30 at a vertical rough wall (delta =
     ** 20): K_agh 0.2794 gives e_ah = 55.876 kN/m2 at the foot and E_h =
@@ -157,7 +158,7 @@ TEST_F(VaroLauf_, BodeneigenlastAmFussWieDasRechenwerk)
     EXPECT_NEAR(Eh(Zusammenfassung(t), "Boden"), 279.38, 0.005);
 }
 
-TEST_F(VaroLauf_, AktivMitSchichtenWasserBermenLastenUndKombinationen)
+TEST_F(VaroDruckliste, AktivMitSchichtenWasserBermenLastenUndKombinationen)
 {
     VARO_SCHICHT *s = Schichten(3);
     s[0].dicke = 2.0;
@@ -220,7 +221,7 @@ TEST_F(VaroLauf_, AktivMitSchichtenWasserBermenLastenUndKombinationen)
     EXPECT_EQ(Anzahl(t.substr(t.find("Erddruckart")), "\xCE{\xCEL 0 -1 -1 1.000000 1.000000 }"), 2);
 }
 
-TEST_F(VaroLauf_, RuhedruckMitVerdichtung)
+TEST_F(VaroDruckliste, RuhedruckMitVerdichtung)
 {
     v.param.art = 1;
     v.param.verdichtung = 1;
@@ -235,7 +236,7 @@ TEST_F(VaroLauf_, RuhedruckMitVerdichtung)
                 0.02);
 }
 
-TEST_F(VaroLauf_, ErhoehterAktiverErddruckMitUmlagerung)
+TEST_F(VaroDruckliste, ErhoehterAktiverErddruckMitUmlagerung)
 {
     v.param.nachgiebigkeit = 2;
     v.param.umlagerung = 1;
@@ -259,7 +260,7 @@ TEST_F(VaroLauf_, ErhoehterAktiverErddruckMitUmlagerung)
     EXPECT_NEAR(Eh(z, "Boden (nach Umlagerung)"), Eh(z, "Boden, erh\x94hter aktiver Erddruck (vor Umlagerung)"), 0.01);
 }
 
-TEST_F(VaroLauf_, ErdwiderstandGekruemmtBindigRaeumlich)
+TEST_F(VaroDruckliste, ErdwiderstandGekruemmtBindigRaeumlich)
 {
     v.param.art = 2;
     v.param.gekruemmt = 1;
@@ -283,7 +284,7 @@ TEST_F(VaroLauf_, ErdwiderstandGekruemmtBindigRaeumlich)
     EXPECT_FALSE(Hat(t, "Erddruckverteilung:"));   /* no distribution lines for passive pressure */
 }
 
-TEST_F(VaroLauf_, ErdwiderstandRechnetNurMitFlaechenlasten)
+TEST_F(VaroDruckliste, ErdwiderstandRechnetNurMitFlaechenlasten)
 {
     /* Loads F, S, S, F, L: two area loads remain, and each combination keeps
     ** its own factors of those two. */
@@ -306,7 +307,7 @@ TEST_F(VaroLauf_, ErdwiderstandRechnetNurMitFlaechenlasten)
     EXPECT_NEAR(Eh(z, "LK 1: F1+4\xCE/.\xCErF2"), Eh(z, "Last 1") + 4 * Eh(z, "Last 4"), 0.02) << t;
 }
 
-TEST_F(VaroLauf_, KombinationOhneWasserUnterDemFuss)
+TEST_F(VaroDruckliste, KombinationOhneWasserUnterDemFuss)
 {
     v.system.grundwasser = 1;
     v.system.zWasserHinten = 3.0;
@@ -321,7 +322,7 @@ TEST_F(VaroLauf_, KombinationOhneWasserUnterDemFuss)
     EXPECT_NEAR(z[1].eh, Eh(z, "Boden"), 0.005);
 }
 
-TEST_F(VaroLauf_, VorbemerkungZeichenweise)
+TEST_F(VaroDruckliste, VorbemerkungZeichenweise)
 {
     v.oli.vorbemerkung = 1;
     v.oli.text = ZAMStrdup("A\nB\n");
@@ -334,7 +335,7 @@ TEST_F(VaroLauf_, VorbemerkungZeichenweise)
     EXPECT_FALSE(Hat(Rechne(), "Vorbemerkung"));
 }
 
-TEST_F(VaroLauf_, BenutzertexteErscheinenWieSieStehen)
+TEST_F(VaroDruckliste, BenutzertexteErscheinenWieSieStehen)
 {
     snprintf(v.system.schicht[0].name, sizeof v.system.schicht[0].name, "%%s%%n Sand");
     VARO_LASTBILD *b = Last(1, 10.0, "S %s%n%d");
@@ -351,7 +352,7 @@ TEST_F(VaroLauf_, BenutzertexteErscheinenWieSieStehen)
     EXPECT_TRUE(Hat(t, "horiz. Erddruck aus S %s%n%d"));
 }
 
-TEST_F(VaroLauf_, ErlaeuterungenAusUnterdruecktLiteraturUndKleineZeilen)
+TEST_F(VaroDruckliste, ErlaeuterungenAusUnterdruecktLiteraturUndKleineZeilen)
 {
     VARO_LASTBILD *b = Last(1, 10.0, "Kran");
     b->laenge = 1.0;
@@ -365,7 +366,7 @@ TEST_F(VaroLauf_, ErlaeuterungenAusUnterdruecktLiteraturUndKleineZeilen)
     EXPECT_EQ(OLIWRT_TEXT_SMALL, 0);
 }
 
-TEST_F(VaroLauf_, OhneDiagrammeUndTabellen)
+TEST_F(VaroDruckliste, OhneDiagrammeUndTabellen)
 {
     v.oli.diagramme = 0;
     v.oli.tabellen = 0;
@@ -377,7 +378,7 @@ TEST_F(VaroLauf_, OhneDiagrammeUndTabellen)
     EXPECT_TRUE(Zusammenfassung(t).empty());
 }
 
-TEST_F(VaroLauf_, DerSatzDesAufrufersBleibtUnveraendert)
+TEST_F(VaroDruckliste, DerSatzDesAufrufersBleibtUnveraendert)
 {
     v.param.art = 2;
     v.param.mindesterddruck = 1;
@@ -406,7 +407,7 @@ TEST_F(VaroLauf_, DerSatzDesAufrufersBleibtUnveraendert)
     EXPECT_DOUBLE_EQ(VRD.last.lk[0].fw, 1.5);
 }
 
-TEST_F(VaroLauf_, FehlgeschlageneRechnungEndetMitAbbruchblock)
+TEST_F(VaroDruckliste, FehlgeschlageneRechnungEndetMitAbbruchblock)
 {
     /* An unknown pressure kind (a damaged file) cannot be computed. */
     v.param.art = 3;
@@ -420,7 +421,7 @@ TEST_F(VaroLauf_, FehlgeschlageneRechnungEndetMitAbbruchblock)
     EXPECT_TRUE(Hat(t, "#OLI_BOOKMARK 17"));   /* the headings are closed */
 }
 
-TEST_F(VaroLauf_, DruckNichtZuOeffnen)
+TEST_F(VaroDruckliste, DruckNichtZuOeffnen)
 {
     std::string pfad = ordner.datei("fehlt/pos.oli");
     EXPECT_EQ(VARO_Calc(pfad.c_str(), &v), 1);
@@ -428,7 +429,7 @@ TEST_F(VaroLauf_, DruckNichtZuOeffnen)
     EXPECT_EQ(VARO_Calc(NULL, &v), 1);
 }
 
-TEST_F(VaroLauf_, GroessterFallUnterPruefwerkzeugen)
+TEST_F(VaroDruckliste, GroessterFallUnterPruefwerkzeugen)
 {
     /* Many layers, segments, loads and combinations in one run: the sanitizers
     ** watch every engine call, and the summary holds every row. */
@@ -475,7 +476,7 @@ TEST_F(VaroLauf_, GroessterFallUnterPruefwerkzeugen)
 
 /* ---- Result groups -------------------------------------------------------- */
 
-TEST_F(VaroLauf_, SchlichterAktiverErddruckOhneGruppenueberschrift)
+TEST_F(VaroDruckliste, SchlichterAktiverErddruckOhneGruppenueberschrift)
 {
     std::string t = Rechne();
     std::string e = t.substr(t.find("Aus Bodeneigenlast"));
@@ -492,7 +493,7 @@ TEST_F(VaroLauf_, SchlichterAktiverErddruckOhneGruppenueberschrift)
                     "\xCE" "bResultierender Erddruck aus Boden inkl. Wasserdruck\n"});
 }
 
-TEST_F(VaroLauf_, VerdichtungUndWasserInZweiGruppen)
+TEST_F(VaroDruckliste, VerdichtungUndWasserInZweiGruppen)
 {
     v.param.verdichtung = 1;
     v.system.grundwasser = 1;
@@ -511,7 +512,7 @@ TEST_F(VaroLauf_, VerdichtungUndWasserInZweiGruppen)
     EXPECT_TRUE(Hat(g2, "e\xCE\\wh\xCEr\xCEthoriz. Wasserdruck\n e\xCE\\h,Res+W\xCEr"));
 }
 
-TEST_F(VaroLauf_, ErhoehterDruckGruppenOhneTiteltabellen)
+TEST_F(VaroDruckliste, ErhoehterDruckGruppenOhneTiteltabellen)
 {
     v.param.nachgiebigkeit = 1;
     std::string t = Rechne();
@@ -525,7 +526,7 @@ TEST_F(VaroLauf_, ErhoehterDruckGruppenOhneTiteltabellen)
     EXPECT_EQ(z[0].name, "Boden, erh\x94hter aktiver Erddruck");
 }
 
-TEST_F(VaroLauf_, VerdichtungUndUmlagerungZugleich)
+TEST_F(VaroDruckliste, VerdichtungUndUmlagerungZugleich)
 {
     /* Plain active pressure shows compaction and the resultant; increased
     ** pressure shows the redistribution. */
@@ -548,7 +549,19 @@ TEST_F(VaroLauf_, VerdichtungUndUmlagerungZugleich)
     EXPECT_FALSE(Hat(e, "infolge Verdichtung\n"));
 }
 
-TEST_F(VaroLauf_, OhneDiagrammeAberMitTabellen)
+TEST_F(VaroDruckliste, OhneTabellenBleibenDiePositionsplaetzeFrei)
+{
+    /* Twelve graphics without tables: each gives its stored position back. */
+    for (int i = 0; i < 12; i++) Last(0, 1.0 + i);
+    v.oli.tabellen = 0;
+    testing::internal::CaptureStdout();
+    std::string t = Rechne();
+    std::string konsole = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Anzahl(t, "#OLI_STOREYPOS 0\n"), 14) << konsole;   /* protocol, soil weight, 12 loads */
+    for (int i = 0; i < OLI_YPOS_SLOTS; i++) EXPECT_EQ(OLIYPOS[i], 0) << i;
+}
+
+TEST_F(VaroDruckliste, OhneDiagrammeAberMitTabellen)
 {
     v.oli.diagramme = 0;
     std::string t = Rechne();

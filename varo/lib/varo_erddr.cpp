@@ -67,8 +67,7 @@ int _GrundwasserVorhanden(void)
     return _WasserUeberWandfuss(SYS.zWasserVorn) || _WasserUeberWandfuss(SYS.zWasserHinten);
 }
 
-/* 1 when some layer of SYS has a cohesion that rounds above 0. */
-static int schichtMitKohaesion(void)
+int _SchichtMitKohaesion(void)
 {
     for (int i = 0; i < SYS.anzSchicht; i++)
         if (roundXY(SYS.schicht[i].kohaesion, 2) > 0) return 1;
@@ -77,9 +76,9 @@ static int schichtMitKohaesion(void)
 
 int _KohaesionVorhanden(void)
 {
-    if (P.art == 0) return P.kohaesion && P.kohaesionProzent > 0 && schichtMitKohaesion();
+    if (P.art == 0) return P.kohaesion && P.kohaesionProzent > 0 && _SchichtMitKohaesion();
     if (P.art == 2)
-        return P.kohaesionPassiv && P.kohaesionProzentPassiv > 0 && schichtMitKohaesion();
+        return P.kohaesionPassiv && P.kohaesionProzentPassiv > 0 && _SchichtMitKohaesion();
     return 0;
 }
 
@@ -373,7 +372,7 @@ static void setzeDruck(void)
     EP.e_min_floor = 0.0;
     if (P.art == 0 && P.kohaesion) {
         EP.c_factor_active = P.kohaesionProzent / 100.0;
-        EP.k_min = (P.mindesterddruck && P.kohaesionProzent > 0 && schichtMitKohaesion()) ? -1.0 : 0.0;
+        EP.k_min = (P.mindesterddruck && P.kohaesionProzent > 0 && _SchichtMitKohaesion()) ? -1.0 : 0.0;
         EP.e_min_floor = P.zugspannungen ? -1e100 : 0.0;
     } else if (P.art == 2 && P.kohaesionPassiv) {
         EP.c_factor_passive = P.kohaesionProzentPassiv / 100.0;

@@ -23,6 +23,9 @@ void _Set_ERDDR_WAND(void);
 ** the level of the wall head, negative where the ground rises. */
 double _zOberflaeche(double x);
 
+/* 1 when a layer of SYS has a cohesion that rounds above 0 at two decimals. */
+int _SchichtMitKohaesion(void);
+
 /* 1 when cohesion acts in this run: active or passive pressure with its
 ** cohesion switch on, a percentage above 0 and a layer of SYS whose cohesion
 ** rounds above 0 at two decimals; 0 otherwise and always at rest. */

@@ -384,6 +384,10 @@ static void tabellenKombinationen(FILE *f, uint32_t b)
 void _InterfaceErddruckOliTabelle(FILE *f, double breite)
 {
     if (!OLI.tabellen) {
+        /* The position stored before the graphic is not needed: its slot is
+        ** given back, or ten graphics would use up all slots. */
+        OliClrYpos(YPOS_DIAGRAMM);
+        YPOS_DIAGRAMM = -1;
         OLI_setFlags(f, 896);
         return;
     }

@@ -15,19 +15,10 @@ using namespace VaroLauf;
 
 #define KIND_GESAMT 1   /* component selector: the total ordinates */
 
-/* 1 when a layer of SYS has a cohesion that rounds above 0. */
-static int schichtMitKohaesion(void)
+int _KohaesionSlots(void)
 {
-    for (int i = 0; i < SYS.anzSchicht; i++)
-        if (roundXY(SYS.schicht[i].kohaesion, 2) > 0) return 1;
-    return 0;
-}
-
-/* The cohesion test of the slot layout and the driver. */
-static int kohaesionSlots(void)
-{
-    if (P.art == 0) return P.kohaesion && P.kohaesionProzent >= 1 && schichtMitKohaesion();
-    if (P.art == 2) return P.kohaesionPassiv && P.kohaesionProzentPassiv >= 1 && schichtMitKohaesion();
+    if (P.art == 0) return P.kohaesion && P.kohaesionProzent >= 1 && _SchichtMitKohaesion();
+    if (P.art == 2) return P.kohaesionPassiv && P.kohaesionProzentPassiv >= 1 && _SchichtMitKohaesion();
     return 0;
 }
 
@@ -39,7 +30,7 @@ int _SetDiagrammSlots(void)
 
     if (P.art == 0) {
         IEDG1 = 0;
-        if (kohaesionSlots()) {
+        if (_KohaesionSlots()) {
             IEDC = 1;
             IEDG1C = 2;
             n = 3;
@@ -69,7 +60,7 @@ int _SetDiagrammSlots(void)
         n = 2;
     } else if (P.art == 2) {
         IEDG1 = 0;
-        if (kohaesionSlots()) {
+        if (_KohaesionSlots()) {
             IEDC = 1;
             IEDG1C = 2;
             IEDG = 3;

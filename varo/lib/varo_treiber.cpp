@@ -30,22 +30,6 @@ using namespace VaroLauf;
 #define KIND_KOHAESION 6   /* the cohesion part */
 #define KIND_OHNE_C    7   /* soil weight without the cohesion part */
 
-/* 1 when a layer of SYS has a cohesion that rounds above 0. */
-static int schichtMitKohaesion(void)
-{
-    for (int i = 0; i < SYS.anzSchicht; i++)
-        if (roundXY(SYS.schicht[i].kohaesion, 2) > 0) return 1;
-    return 0;
-}
-
-/* The cohesion test of the slot layout: cohesion slots exist. */
-static int kohaesionSlots(void)
-{
-    if (P.art == 0) return P.kohaesion && P.kohaesionProzent >= 1 && schichtMitKohaesion();
-    if (P.art == 2) return P.kohaesionPassiv && P.kohaesionProzentPassiv >= 1 && schichtMitKohaesion();
-    return 0;
-}
-
 /* ---------------------------------------------------------------------------
 ** Lists of the diagrams
 ** ------------------------------------------------------------------------- */
@@ -134,7 +118,7 @@ static int aktivUndRuhe(void)
         int n;
         EP.share = 1.0;
         if (P.mindesterddruck && P.art == 0 && P.kohaesion && P.kohaesionProzent > 0 &&
-            schichtMitKohaesion()) {
+            _SchichtMitKohaesion()) {
             if (P.mindesterddruckSchichtweise)
                 n = Erdd_EghMindesterdd_Schichtweise(&EP, &EW, _KohaesionVorhanden(), P.zugspannungen, &aRes);
             else
@@ -156,7 +140,7 @@ static int aktivUndRuhe(void)
         setzeListe(g1, n, &aRes);
         addiere(g, g1, s);
         if (ERDDR_DIAGRAMM *g1f = slot(IEDG1F)) addiere(g1f, g1, s);
-        if (kohaesionSlots()) {
+        if (_KohaesionSlots()) {
             ERDDR_DIAGRAMM *c = slot(IEDC), *g1c = slot(IEDG1C);
             if (!c || !g1c) return idUngueltig();
             addiere(c, g1, 1.0);
@@ -208,7 +192,7 @@ static int passiv(void)
     int n = Erdd_Egh(0, &EP, &EW, &aRes);
     setzeListe(g1, n, &aRes);
     addiere(g, g1, 1.0);
-    if (kohaesionSlots()) {
+    if (_KohaesionSlots()) {
         ERDDR_DIAGRAMM *c = slot(IEDC), *g1c = slot(IEDG1C);
         if (!c || !g1c) return idUngueltig();
         addiere(c, g1, 1.0);

@@ -13,6 +13,10 @@
 ** combination. Sets every IED... index and NED and returns NED. */
 int _SetDiagrammSlots(void);
 
+/* 1 when the run has cohesion slots: active or passive pressure with its
+** cohesion switch on, a percentage of at least 1 and a cohesive layer. */
+int _KohaesionSlots(void);
+
 /* Lays out the slots and allocates the diagram array ED (NED empty diagrams,
 ** component selector 1) and the summary arrays (NED free rows, NRES 0). The
 ** blocks of an earlier run are released first. */
