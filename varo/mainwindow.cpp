@@ -443,9 +443,3 @@ void MainWindow::show_helpview()
         (void)Helpview(HILFE_THEMEN[i]);
 }
 
-/* ==================== Program end ==================== */
-
-void MainWindow::Progammende(bool)
-{
-    QCoreApplication::quit();
-}

@@ -1,7 +1,8 @@
 /* varo_data.cpp -- file side of the binding between the window and VRD.
 **
-** Every write copies the widgets into VRD first (getQtData), so that a file
-** always holds what the window shows; the reads fill VRD only.
+** Every write copies the widgets into VRD first (getQtData, in
+** varo_data_qt.cpp), so that a file always holds what the window shows; the
+** reads fill VRD only.
 */
 #include "varo_data.h"
 
@@ -19,14 +20,6 @@ VARO_DATA::VARO_DATA()
     : QObject(nullptr)
 {
     VaroInitAll();
-}
-
-int VARO_DATA::getQtData()
-{
-    /* The transfer of the widgets joins here once the window is bound; until
-    ** then (and always in refresh mode, where mainWin stays null) VRD is the
-    ** input itself. */
-    return 0;
 }
 
 int VARO_DATA::init_data()

@@ -303,10 +303,10 @@ static void fensterZeigen(void)
 {
     MainWindow w;
     mainWin = &w;
-    /* The widgets are filled from VRD (QDATA.setQtData) and their reactions
-    ** connected (MainWindow::setConnects) here, in this order, once the
-    ** window's binding exists: before the settings are restored and before
-    ** the window is shown, so that filling starts no change detection. */
+    /* Filled before the reactions are connected, so that filling starts no
+    ** change detection; connecting runs the first one. */
+    QDATA.setQtData();
+    w.setConnects();
     w.loadSettingsWindow();
     w.show();
     w.refreshMyStyleSheet();

@@ -273,6 +273,9 @@ TEST_F(VaroStartTest, WindowModeWithFourArgumentsOrAnotherFifth)
         SCOPED_TRACE(f.name);
         alleZuruecksetzen();
         INIFILENAME[0] = '\0';
+        /* The window of the case before was not ended by the user: its
+        ** temporary backup would be offered. */
+        std::remove((stamm + "_07.bak").c_str());
         Lauf l = starten(f.args);
         EXPECT_EQ(l.rc, 1);
         EXPECT_EQ(l.ausgabe, "");
@@ -328,6 +331,7 @@ TEST_F(VaroStartTest, InputFallsBackToTheModuleThenToTheDefaults)
         snprintf(VRD.system.schicht[0].name, sizeof VRD.system.schicht[0].name, "vorher");
         const std::string inp = stamm + "_01.inp", vorgabe = exec + "/NOVX-VARO/varo.inp";
         std::remove(inp.c_str());
+        std::remove((stamm + "_01.bak").c_str());
         std::remove(vorgabe.c_str());
         if (f.position) {
             ASSERT_TRUE(DateiSchreiben(inp, f.position));
@@ -381,9 +385,10 @@ TEST_F(VaroStartTest, LeftOverBackupIsOfferedInWindowMode)
             EXPECT_EQ(l.boxen[1], fehler);
         }
         /* The print list goes once the question was answered; the backup stays
-        ** until the window's end handling removes it. */
+        ** until the window's end handling removes it, rewritten by the first
+        ** change detection with the input that was loaded. */
         EXPECT_FALSE(DateiExistiert(stamm + "_01.oli"));
-        EXPECT_EQ(DateiLesen(stamm + "_01.bak"), f.inhalt);
+        EXPECT_NE(DateiLesen(stamm + "_01.bak").find(std::string(" ") + f.schicht + " "), std::string::npos);
     }
 }
 
