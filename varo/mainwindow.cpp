@@ -445,6 +445,10 @@ void MainWindow::show_helpview()
 
 /* ==================== Program end ==================== */
 
+void MainWindow::Toolbar_ButtonAktivitat()
+{
+}
+
 void MainWindow::Progammende(bool)
 {
     QCoreApplication::quit();

@@ -106,6 +106,10 @@ public slots:
     /* Asks the help viewer for the topic of the shown page. */
     void show_helpview();
 
+    /* Change detection after an input change. Empty until the compare with
+    ** the input file and the temporary backup are built. */
+    void Toolbar_ButtonAktivitat();
+
     /* Ends the program; the event loop is asked to quit. Saving the input
     ** (mitSpeichern) and the last recalculation are not done here yet. */
     void Progammende(bool mitSpeichern);
