@@ -2,7 +2,9 @@
 #include "boden_global.h"
 
 #include "boden_farben.h"
+#include "erdd_diagramm.h"
 #include "erdd_diagramme.h"
+#include "erdd_mindest.h"
 #include "erdd_texte.h"
 
 double THETAZWANG = -1;
@@ -22,4 +24,6 @@ void BODEN_Reset_State(void) {
     Erdd_Texte_Reset_State();
     BodenFarben_Reset_State();
     Erdd_Diagramme_Reset_State();
+    Erdd_Mindest_Reset_State();
+    Erdd_Diagramm_Reset_State();
 }

@@ -5,6 +5,8 @@
 
 #include "varo_app_global.h"
 #include "varo_daten.h"
+#include "varo_kurzbez.h"
+#include "varo_lauf.h"
 
 VARO VRD;
 int TEST_VGL_ZUMPO = 0;
@@ -15,6 +17,8 @@ int VARO_ERSTER_AUFRUF = 1;
 
 void VARO_Reset_State(void)
 {
+    VaroLauf_Reset_State();
+    VaroKurzbez_Reset_State();
     Destroy_VARO(&VRD);
     memset(&VRD, 0, sizeof(VRD));
     TEST_VGL_ZUMPO = 0;

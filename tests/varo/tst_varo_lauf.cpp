@@ -1,0 +1,595 @@
+/* tst_varo_lauf.cpp -- the calculation run from the record to the print list:
+** head block, remark, sections for every pressure kind, summary values, the
+** failure block, the caller's record left alone and user texts as they stand. */
+#include "varo_lauf_fixture.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+
+#include <sstream>
+#include <vector>
+
+#include "oli_layout.h"
+#include "oli_text.h"
+#include "temp_ordner.h"
+#include "varo_app_global.h"
+#include "varo_datei.h"
+
+namespace {
+
+class VaroDruckliste : public VaroLaufTest {
+protected:
+    TempOrdner ordner;
+
+    /* Runs the record v into a print list and returns its bytes. */
+    std::string Rechne(int rcErwartet = 0)
+    {
+        std::string pfad = ordner.datei("pos_01.oli");
+        EXPECT_EQ(VARO_Calc(pfad.c_str(), &v), rcErwartet);
+        return DateiLesen(pfad);
+    }
+
+    static bool Hat(const std::string &t, const std::string &s) { return t.find(s) != std::string::npos; }
+
+    /* The texts appear in this order in t. */
+    static void Reihenfolge(const std::string &t, const std::vector<std::string> &texte)
+    {
+        size_t pos = 0;
+        for (const std::string &s : texte) {
+            size_t p = t.find(s, pos);
+            EXPECT_NE(p, std::string::npos) << "missing after position " << pos << ": " << s;
+            if (p != std::string::npos) pos = p + s.size();
+        }
+    }
+
+    /* The summary rows: name and the horizontal force. */
+    struct Zeile {
+        std::string name;
+        double eh;
+    };
+    static std::vector<Zeile> Zusammenfassung(const std::string &t)
+    {
+        std::vector<Zeile> z;
+        size_t pos = t.find("Erddruckart");
+        if (pos == std::string::npos) return z;
+        pos = t.find("\n", t.find("\n", pos) + 1) + 1;   /* skip heading and unit lines */
+        size_t ende = t.find("#END_OF_TEXT", pos);
+        std::istringstream in(t.substr(pos, ende - pos));
+        std::string s;
+        while (std::getline(in, s)) {
+            /* the name stands left, the first number after a run of blanks */
+            size_t p = s.find("   ", 2);
+            if (p == std::string::npos) continue;
+            Zeile r;
+            r.name = s.substr(2, p - 2);
+            r.eh = atof(s.c_str() + p);
+            z.push_back(r);
+        }
+        return z;
+    }
+
+    static double Eh(const std::vector<Zeile> &z, const std::string &name)
+    {
+        for (const Zeile &r : z)
+            if (r.name == name) return r.eh;
+        ADD_FAILURE() << "no summary row " << name;
+        return 0;
+    }
+};
+
+/* 1 when t holds name as a numbered heading of level 3 ("\xCEH\xCE@a.b.c. name"). */
+bool Ue3(const std::string &t, const std::string &name)
+{
+    std::string ende = ". " + name + "\xCEr\n";
+    for (size_t p = t.find(ende); p != std::string::npos; p = t.find(ende, p + 1)) {
+        size_t anf = t.rfind("\xCEH\xCE@", p);
+        if (anf == std::string::npos) continue;
+        std::string nr = t.substr(anf + 4, p - anf - 4);
+        if (nr.find_first_not_of("0123456789.") == std::string::npos && std::count(nr.begin(), nr.end(), '.') == 2)
+            return true;
+    }
+    return false;
+}
+
+/* A run-in heading and a numbered heading as the print list carries them. */
+std::string Ue0(const std::string &s)
+{
+    return " \xCEH" + s + "\xCEr\n";
+}
+std::string Ue(const std::string &nr, const std::string &s)
+{
+    return nr + " " + s;
+}
+
+}  // namespace
+
+TEST_F(VaroDruckliste, KopfblockOhneVersion)
+{
+    unsetenv("EXEC");
+    std::string t = Rechne();
+    EXPECT_EQ(t.rfind("#OLI_LAYOUT 4115\n#OLI_FLAGS 0x380\n#CONTENTS\n \n#SHOWTABLE\n 1 1 0\n Erddruckermittlung\n"
+                      " Nach DIN 4085:2017-08 und zugeh\x94rigen Normen\n 0 0 -1 -1\n#END_OF_TEXT\n",
+                      0),
+              0u)
+        << t.substr(0, 300);
+}
+
+TEST_F(VaroDruckliste, KopfblockMitVersionUndPositionstitel)
+{
+    std::string exec = ordner.pfad();
+    ASSERT_EQ(system(("mkdir -p '" + exec + "/NOVX-VARO'").c_str()), 0);
+    ASSERT_TRUE(DateiSchreiben(exec + "/NOVX-VARO/VERSION", "2.15x\n"));
+    setenv("EXEC", exec.c_str(), 1);
+    POSTEXT = ZAMStrdup("POS. 7: St\x81tzwand");
+    std::string t = Rechne();
+    unsetenv("EXEC");
+    EXPECT_TRUE(Hat(t, "#CONTENTS\n POS. 7: St\x81tzwand\n#SHOWTABLE\n 1 1 1\n Erddruckermittlung\n"));
+    EXPECT_TRUE(Hat(t, "Normen\n (2.15x)\n 0 0 -1 -1\n")) << t.substr(0, 300);
+}
+
+TEST_F(VaroDruckliste, StandardsatzGibtEineVollstaendigeDruckliste)
+{
+    std::string t = Rechne();
+    Reihenfolge(t, {"#CONTENTS", Ue0("Berechnung des aktiven Erddruckes"), Ue("\xCE@1.", "System"),
+                    Ue0("Wandreibung"), Ue0("Bodenschichten"), Ue("\xCE@2.", "Aktiver Erddruck"),
+                    Ue("\xCE@2.1.", "Aus Bodeneigenlast"), "e\xCE\\agh\xCEr\xCEthoriz. aktiver Erddruck",
+                    "#SHOWGRAFIC", "\xCE" "bBoden\n", Ue("\xCE@3.", "Zusammenfassung"), "Erddruckart",
+                    " Literatur und Normen:\n  [1] DIN 4085: Baugrund, Berechnung des Erddrucks, August 2017\n"});
+    EXPECT_FALSE(Hat(t, "Abbruch"));
+    EXPECT_FALSE(Hat(t, "Belastung"));
+    EXPECT_FALSE(Hat(t, "Anmerkungen"));
+    std::vector<Zeile> z = Zusammenfassung(t);
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_EQ(z[0].name, "Boden");
+}
+
+TEST_F(VaroDruckliste, BodeneigenlastAmFussWieDasRechenwerk)
+{
+    /* 10 m of soil, unit weight 20, phi' 30 at a vertical rough wall (delta =
+    ** 20): K_agh 0.2794 gives e_ah = 55.876 kN/m2 at the foot and E_h =
+    ** 279.38 kN/m at two thirds of the height. */
+    v.system.hoehe = 10.0;
+    v.system.schicht[0].wichte = 20.0;
+    std::string t = Rechne();
+    EXPECT_TRUE(Hat(t, "   10.00  200.00  0.279    55.88")) << t.substr(t.find("bBoden\n"), 900);
+    EXPECT_TRUE(Hat(t, "E\xCE\\h\xCEr\xCEt= 279.38 kN/m"));
+    EXPECT_TRUE(Hat(t, "z\xCE\\" "E\xCEr\xCEt= 6.67 m"));
+    EXPECT_NEAR(Eh(Zusammenfassung(t), "Boden"), 279.38, 0.005);
+}
+
+TEST_F(VaroDruckliste, AktivMitSchichtenWasserBermenLastenUndKombinationen)
+{
+    VARO_SCHICHT *s = Schichten(3);
+    s[0].dicke = 2.0;
+    s[1].dicke = 2.5;
+    s[1].kohaesion = 8.0;
+    s[1].phi = 25.0;
+    snprintf(s[1].name, sizeof s[1].name, "Lehm");
+    s[2].phi = 35.0;
+    snprintf(s[2].name, sizeof s[2].name, "Kies");
+    v.system.hoehe = 6.0;
+    v.system.grundwasser = 1;
+    v.system.zWasserHinten = 3.5;
+    v.system.zWasserVorn = 5.0;
+    Berme(1.0, 2.0, 0.5);
+    Berme(1.5, 3.0, 1.0);
+    Last(0, 10.0, "Verkehr");
+    VARO_LASTBILD *b = Last(1, 20.0, "Kran");
+    b->a = 1.0;
+    b->laenge = 2.0;
+    b = Last(2, 150.0, "Fundament");
+    b->a = 2.0;
+    b->laenge = 1.5;
+    b->breite = 2.0;
+    b->verteilung = 4;
+    b = Last(3, 15.0, "Zaun");
+    b->a = 0.5;
+    b->verteilung = 3;
+    VARO_LK *k = Kombination("Grund");
+    k->ein[0] = 1;
+    k->faktor[0] = 1.5;
+    k->ein[1] = 1;
+    k->faktor[1] = 1.35;
+    k = Kombination("Bau");
+    k->ein[2] = 1;
+    k->ein[3] = 1;
+    k->fg = 1.35;
+
+    std::string t = Rechne();
+    Reihenfolge(t, {Ue0("Oberfl\x84" "che"), "gebrochener Verlauf", Ue0("Grundwasser"), Ue0("Koh\x84sion"),
+                    Ue("\xCE@2.", "Belastung"), "Fl\x84" "chenlasten", "Streifenlasten", "Blocklasten",
+                    "Linienlasten", "Lastkombinationen", Ue("\xCE@3.", "Aktiver Erddruck"),
+                    "Aus Bodeneigenlast", "\xCE" "bBoden\n", "\xCE" "bWasserdruck\n",
+                    "\xCE" "bResultierender Erddruck aus Boden inkl. Wasserdruck\n", "Aus \x84u\xE1" "eren Lasten",
+                    "\xCE" "bF1: Verkehr", "Erddruckverteilung: entspr. [1], Tabelle C.2", "\xCE" "bS1: Kran",
+                    "\xCE" "bB1: Fundament", "Erddruckverteilung: entspr. [2], Bild 2", "\xCE" "bL1: Zaun",
+                    "Streifenlast entspr. [3], Abschn. 6.02.4.3", "Infolge Lastkombinationen",
+                    "\xCE" "bLK 1: G+W+1.5\xCE/.\xCErF1+1.35\xCE/.\xCErS1\n",
+                    "\xCE" "bLK 2: 1.35\xCE/.\xCErG+W+B1+L1\n", "Zusammenfassung", "Literatur und Normen:"});
+
+    /* Each load image and combination gives one summary row; the combination
+    ** is the factored sum of its parts (the minimum pressure does not govern
+    ** in this soil). */
+    std::vector<Zeile> z = Zusammenfassung(t);
+    ASSERT_EQ(z.size(), 9u);
+    double rw = Eh(z, "Res. Erddruck aus Boden + Wasserdruck");
+    EXPECT_NEAR(rw, Eh(z, "Boden") + Eh(z, "Wasserdruck"), 0.02);
+    EXPECT_NEAR(Eh(z, "LK 1: G+W+1.5\xCE/.\xCErF1+1.35\xCE/.\xCErS1"),
+                rw + 1.5 * Eh(z, "Verkehr") + 1.35 * Eh(z, "Kran"), 0.03);
+    /* separator rules after the soil weight and after the load images */
+    EXPECT_EQ(Anzahl(t.substr(t.find("Erddruckart")), "\xCE{\xCEL 0 -1 -1 1.000000 1.000000 }"), 2);
+}
+
+TEST_F(VaroDruckliste, RuhedruckMitVerdichtung)
+{
+    v.param.art = 1;
+    v.param.verdichtung = 1;
+    std::string t = Rechne();
+    Reihenfolge(t, {Ue0("Berechnung des Erdruhedruckes mit Verdichtung"), Ue0("Verdichtung"),
+                    Ue("\xCE@2.", "Erdruhedruck"), "Aus Bodeneigenlast", "\xCE" "bBoden, Ruhedruck\n",
+                    "\xCE" "bErh\x94hung infolge Verdichtung\n", "Entsprechend [1], Abschnitt 11",
+                    "\xCE" "bResultierender Erddruck aus Boden\n", "Zusammenfassung"});
+    std::vector<Zeile> z = Zusammenfassung(t);
+    ASSERT_EQ(z.size(), 3u);
+    EXPECT_NEAR(Eh(z, "Res. Erddruck aus Boden"), Eh(z, "Boden, Ruhedruck") + Eh(z, "Erh\x94hung infolge Verdichtung"),
+                0.02);
+}
+
+TEST_F(VaroDruckliste, ErhoehterAktiverErddruckMitUmlagerung)
+{
+    v.param.nachgiebigkeit = 2;
+    v.param.umlagerung = 1;
+    v.param.wandbewegung = 2;
+    VARO_SCHICHT *s = Schichten(2);
+    s[0].dicke = 1.0;
+    s[1].kohaesion = 10.0;
+    std::string t = Rechne();
+    /* three groups with level-3 headings; the first two without table titles
+    ** and summary rows */
+    Reihenfolge(t, {"Berechnung des erh\x94hten aktiven Erddruckes mit Umlagerung",
+                    "ann\x84hernd nachgiebige", "Tabelle B.1, Zeile c)", Ue("\xCE@2.", "Erddruck"),
+                    "Aus Bodeneigenlast", "Aktiver Erddruck", "Ruhedruck",
+                    "Erh\x94hter aktiver Erddruck und Umlagerung", "e\xCE\\" "agh,50%\xCEr",
+                    "\xCE" "bBoden, erh\x94hter aktiver Erddruck (vor Umlagerung)\n",
+                    "\xCE" "bBoden (nach Umlagerung)\n", "Zusammenfassung"});
+    EXPECT_FALSE(Hat(t, "\xCE" "bBoden\n"));
+    std::vector<Zeile> z = Zusammenfassung(t);
+    ASSERT_EQ(z.size(), 2u);
+    /* the active redistribution keeps the resultant */
+    EXPECT_NEAR(Eh(z, "Boden (nach Umlagerung)"), Eh(z, "Boden, erh\x94hter aktiver Erddruck (vor Umlagerung)"), 0.01);
+}
+
+TEST_F(VaroDruckliste, ErdwiderstandGekruemmtBindigRaeumlich)
+{
+    v.param.art = 2;
+    v.param.gekruemmt = 1;
+    v.param.raeumlich = 1;
+    v.system.proMeter = 0;
+    v.system.breite = 1.5;
+    v.system.schicht[0].kohaesion = 10.0;
+    Last(0, 10.0, "Flaeche");
+    VARO_LASTBILD *b = Last(1, 10.0, "Streifen");
+    b->laenge = 1.0;
+    std::string t = Rechne();
+    Reihenfolge(t, {Ue0("Berechnung des r\x84umlichen Erdwiderstandes"), "f\x81r gekr\x81mmte Gleitfl\x84" "chen",
+                    "Berechnung f\x81r eine Breite von b = 1.50 m", "\xBD \xF3 -27.5\xF8",
+                    "Koh\x84sion wird voll ber\x81" "cksichtigt", Ue("\xCE@3.", "Erdwiderstand"),
+                    "Aus Bodeneigenlast", "e\xCE\\pgh\xCEr", "e\xCE\\" "ch\xCEr", "e\xCE\\p,g+c,h\xCEr",
+                    "\xCE" "bBoden\n", "Aus \x84u\xE1" "eren Lasten", "\xCE" "bF1: Flaeche", "Zusammenfassung"});
+    /* passive pressure takes area loads only; the caller keeps the strip */
+    EXPECT_FALSE(Hat(t, "Streifenlasten"));
+    EXPECT_FALSE(Hat(t, "S1"));
+    EXPECT_EQ(v.last.anzLastbild, 2);
+    EXPECT_FALSE(Hat(t, "Erddruckverteilung:"));   /* no distribution lines for passive pressure */
+}
+
+TEST_F(VaroDruckliste, ErdwiderstandRechnetNurMitFlaechenlasten)
+{
+    /* Loads F, S, S, F, L: two area loads remain, and each combination keeps
+    ** its own factors of those two. */
+    v.param.art = 2;
+    static const int TYP[5] = {0, 1, 1, 0, 3};
+    for (int i = 0; i < 5; i++) {
+        VARO_LASTBILD *b = Last(TYP[i], 10.0 * (i + 1));
+        snprintf(b->name, sizeof b->name, "Last %d", i + 1);
+        b->laenge = 1.0;
+    }
+    VARO_LK *k = Kombination("K");
+    k->g = 0;
+    for (int i = 0; i < 5; i++) {
+        k->ein[i] = 1;
+        k->faktor[i] = i + 1.0;
+    }
+    std::string t = Rechne();
+    std::vector<Zeile> z = Zusammenfassung(t);
+    ASSERT_EQ(z.size(), 4u);   /* Boden, two area loads, the combination */
+    EXPECT_NEAR(Eh(z, "LK 1: F1+4\xCE/.\xCErF2"), Eh(z, "Last 1") + 4 * Eh(z, "Last 4"), 0.02) << t;
+}
+
+TEST_F(VaroDruckliste, KombinationOhneWasserUnterDemFuss)
+{
+    v.system.grundwasser = 1;
+    v.system.zWasserHinten = 3.0;
+    v.system.zWasserVorn = 4.0;
+    Kombination("G und W");
+    std::string t = Rechne();
+    EXPECT_FALSE(Hat(t, Ue0("Grundwasser")));
+    EXPECT_FALSE(Hat(t, "Wasserdruck\n"));
+    std::vector<Zeile> z = Zusammenfassung(t);
+    ASSERT_EQ(z.size(), 2u);
+    EXPECT_EQ(z[1].name, "LK 1: G");
+    EXPECT_NEAR(z[1].eh, Eh(z, "Boden"), 0.005);
+}
+
+TEST_F(VaroDruckliste, VorbemerkungZeichenweise)
+{
+    v.oli.vorbemerkung = 1;
+    v.oli.text = ZAMStrdup("A\nB\n");
+    std::string t = Rechne();
+    EXPECT_TRUE(Hat(t, Ue0("Vorbemerkung")));
+    EXPECT_TRUE(Hat(t, "\n#SHOWPARA\n0x0\n4\n-1\n A \n B\n#END_OF_TEXT\n"));
+
+    /* switched off: not printed */
+    v.oli.vorbemerkung = 0;
+    EXPECT_FALSE(Hat(Rechne(), "Vorbemerkung"));
+}
+
+TEST_F(VaroDruckliste, BenutzertexteErscheinenWieSieStehen)
+{
+    snprintf(v.system.schicht[0].name, sizeof v.system.schicht[0].name, "%%s%%n Sand");
+    VARO_LASTBILD *b = Last(1, 10.0, "S %s%n%d");
+    b->laenge = 1.0;
+    Kombination("K %n%s");
+    v.oli.vorbemerkung = 1;
+    v.oli.text = ZAMStrdup("100 %n und %s");
+    std::string t = Rechne();
+    EXPECT_TRUE(Hat(t, "%s%n Sand"));
+    EXPECT_TRUE(Hat(t, "\xCE" "bS1: S %s%n%d\n"));
+    EXPECT_TRUE(Hat(t, "S1   S %s%n%d"));
+    EXPECT_TRUE(Hat(t, "K %n%s"));
+    EXPECT_TRUE(Hat(t, " 100 %n und %s\n"));
+    EXPECT_TRUE(Hat(t, "horiz. Erddruck aus S %s%n%d"));
+}
+
+TEST_F(VaroDruckliste, ErlaeuterungenAusUnterdruecktLiteraturUndKleineZeilen)
+{
+    VARO_LASTBILD *b = Last(1, 10.0, "Kran");
+    b->laenge = 1.0;
+    v.oli.erlaeuterungen = 0;
+    std::string t = Rechne();
+    EXPECT_FALSE(Hat(t, "Literatur und Normen"));
+    EXPECT_FALSE(Hat(t, "\xCEr - "));           /* explanation lines */
+    EXPECT_FALSE(Hat(t, "\n#SHOWPARA\n0x0\n3\n"));   /* small-font lines */
+    EXPECT_FALSE(Hat(t, "Ma\xE1stab"));
+    EXPECT_TRUE(Hat(t, "Zusammenfassung"));
+    EXPECT_EQ(OLIWRT_TEXT_SMALL, 0);
+}
+
+TEST_F(VaroDruckliste, OhneDiagrammeUndTabellen)
+{
+    v.oli.diagramme = 0;
+    v.oli.tabellen = 0;
+    std::string t = Rechne();
+    std::string ergebnis = t.substr(t.find("Aus Bodeneigenlast"));
+    EXPECT_FALSE(Hat(ergebnis, "#SHOWGRAFIC"));
+    EXPECT_FALSE(Hat(ergebnis, "\xCE" "bBoden"));
+    EXPECT_TRUE(Hat(ergebnis, "e\xCE\\agh\xCEr"));   /* explanations stay */
+    EXPECT_TRUE(Zusammenfassung(t).empty());
+}
+
+TEST_F(VaroDruckliste, DerSatzDesAufrufersBleibtUnveraendert)
+{
+    v.param.art = 2;
+    v.param.mindesterddruck = 1;
+    v.param.verdichtung = 1;
+    v.system.grundwasser = 1;
+    v.system.zWasserHinten = 5.0;
+    v.system.zWasserVorn = 5.0;
+    VARO_LASTBILD *b = Last(1, 10.0, "Streifen");
+    b->laenge = 1.0;
+    Last(0, 5.0, "F");
+    VARO_LK *k = Kombination("K");
+    k->fw = 1.5;
+    Copy_VARO(&VRD, &v);
+
+    std::string vorher = ordner.datei("vorher.inp"), nachher = ordner.datei("nachher.inp");
+    FILE *fv = fopen(vorher.c_str(), "w");
+    ASSERT_EQ(VaroSchreibAll(fv), 0);
+    fclose(fv);
+    std::string pfad = ordner.datei("pos.oli");
+    EXPECT_EQ(VARO_Calc(pfad.c_str(), &VRD), 0);
+    FILE *fn = fopen(nachher.c_str(), "w");
+    ASSERT_EQ(VaroSchreibAll(fn), 0);
+    fclose(fn);
+    EXPECT_EQ(DateiLesen(vorher), DateiLesen(nachher));
+    EXPECT_EQ(VRD.last.anzLastbild, 2);
+    EXPECT_DOUBLE_EQ(VRD.last.lk[0].fw, 1.5);
+}
+
+TEST_F(VaroDruckliste, FehlgeschlageneRechnungEndetMitAbbruchblock)
+{
+    /* An unknown pressure kind (a damaged file) cannot be computed. */
+    v.param.art = 3;
+    std::string t = Rechne(1);
+    Reihenfolge(t, {Ue("\xCE@1.", "System"), Ue0("Bodenschichten"),
+                    "\xCE" "bAbbruch der Berechnung nach folgendem Fehler:",
+                    " >>> Abbruch der Berechnung !\n"});
+    EXPECT_FALSE(Hat(t, "Aus Bodeneigenlast"));
+    EXPECT_FALSE(Hat(t, "Zusammenfassung"));
+    EXPECT_FALSE(Hat(t, "Literatur und Normen"));
+    EXPECT_TRUE(Hat(t, "#OLI_BOOKMARK 17"));   /* the headings are closed */
+}
+
+TEST_F(VaroDruckliste, DruckNichtZuOeffnen)
+{
+    std::string pfad = ordner.datei("fehlt/pos.oli");
+    EXPECT_EQ(VARO_Calc(pfad.c_str(), &v), 1);
+    EXPECT_EQ(DateiLesen(pfad), "");
+    EXPECT_EQ(VARO_Calc(NULL, &v), 1);
+}
+
+TEST_F(VaroDruckliste, GroessterFallUnterPruefwerkzeugen)
+{
+    /* Many layers, segments, loads and combinations in one run: the sanitizers
+    ** watch every engine call, and the summary holds every row. */
+    v.system.hoehe = 12.0;
+    VARO_SCHICHT *s = Schichten(12);
+    for (int i = 0; i < 12; i++) {
+        s[i].dicke = 1.0;
+        s[i].phi = 25.0 + i;
+        s[i].kohaesion = i % 3 == 1 ? 5.0 : 0.0;
+        snprintf(s[i].name, sizeof s[i].name, "Schicht %d", i + 1);
+    }
+    v.system.grundwasser = 1;
+    v.system.zWasserHinten = 4.0;
+    v.system.zWasserVorn = 8.0;
+    for (int i = 0; i < 6; i++) Berme(0.5, 1.0 + i, 0.2 * (i + 1));
+    for (int i = 0; i < 16; i++) {
+        VARO_LASTBILD *b = Last(i % 4, 10.0 + i);
+        b->a = 0.5 * i;
+        b->laenge = 1.0 + 0.1 * i;
+        b->breite = 2.0;
+        b->h = i % 5 == 0 ? 2.0 : 0.0;
+        b->verteilung = i % 5;
+        b->aufOberflaeche = i % 3 != 0;
+        b->z = 0.5;
+    }
+    for (int k = 0; k < 8; k++) {
+        VARO_LK *lk = Kombination("LK");
+        for (int j = 0; j < 16; j++) {
+            lk->ein[j] = (j + k) % 3 == 0;
+            lk->faktor[j] = 1.0 + 0.05 * k;
+        }
+    }
+    v.param.verdichtung = 1;
+    std::string t = Rechne();
+    EXPECT_FALSE(Hat(t, "Abbruch"));
+    std::vector<Zeile> z = Zusammenfassung(t);
+    int nLk = 0;
+    for (const Zeile &r : z)
+        if (r.name.rfind("LK ", 0) == 0) nLk++;
+    EXPECT_EQ(nLk, 8);
+    Eh(z, "Res. Erddruck aus Boden");
+    Eh(z, "Res. Erddruck aus Boden + Wasserdruck");
+}
+
+/* ---- Result groups -------------------------------------------------------- */
+
+TEST_F(VaroDruckliste, SchlichterAktiverErddruckOhneGruppenueberschrift)
+{
+    std::string t = Rechne();
+    std::string e = t.substr(t.find("Aus Bodeneigenlast"));
+    EXPECT_FALSE(Ue3(e, "Erdruck"));
+    EXPECT_EQ(Anzahl(e, "\n \xCE" "b"), 1);   /* one table title: "Boden" */
+
+    /* With water alone, W and RW join that group, still without a heading. */
+    v.system.grundwasser = 1;
+    v.system.zWasserHinten = 2.0;
+    t = Rechne();
+    e = t.substr(t.find("Aus Bodeneigenlast"));
+    EXPECT_FALSE(Ue3(e, "Erdruck und Wasserdruck"));
+    Reihenfolge(e, {"\xCE" "bBoden\n", "\xCE" "bWasserdruck\n",
+                    "\xCE" "bResultierender Erddruck aus Boden inkl. Wasserdruck\n"});
+}
+
+TEST_F(VaroDruckliste, VerdichtungUndWasserInZweiGruppen)
+{
+    v.param.verdichtung = 1;
+    v.system.grundwasser = 1;
+    v.system.zWasserHinten = 2.0;
+    std::string t = Rechne();
+    EXPECT_TRUE(Ue3(t, "Erdruck mit Verdichtung"));
+    EXPECT_TRUE(Ue3(t, "Erdruck mit Verdichtung und Wasserdruck"));
+    size_t p1 = t.find(". Erdruck mit Verdichtung\xCEr\n"), p2 = t.find(". Erdruck mit Verdichtung und Wasserdruck");
+    std::string g1 = t.substr(p1, p2 - p1), g2 = t.substr(p2);
+    Reihenfolge(g1, {"\xCE" "bBoden\n", "\xCE" "bErh\x94hung infolge Verdichtung\n",
+                     "\xCE" "bResultierender Erddruck aus Boden\n"});
+    EXPECT_FALSE(Hat(g1, "Wasserdruck\n"));
+    Reihenfolge(g2, {"\xCE" "bWasserdruck\n", "\xCE" "bResultierender Erddruck aus Boden inkl. Wasserdruck\n"});
+    EXPECT_FALSE(Hat(g2, "\xCE" "bResultierender Erddruck aus Boden\n"));
+    /* the water group explains W and RW only */
+    EXPECT_TRUE(Hat(g2, "e\xCE\\wh\xCEr\xCEthoriz. Wasserdruck\n e\xCE\\h,Res+W\xCEr"));
+}
+
+TEST_F(VaroDruckliste, ErhoehterDruckGruppenOhneTiteltabellen)
+{
+    v.param.nachgiebigkeit = 1;
+    std::string t = Rechne();
+    EXPECT_TRUE(Ue3(t, "Aktiver Erddruck"));
+    EXPECT_TRUE(Ue3(t, "Ruhedruck"));
+    EXPECT_TRUE(Ue3(t, "Erh\x94hter aktiver Erddruck"));
+    std::string e = t.substr(t.find("Aus Bodeneigenlast"), t.find("Zusammenfassung") - t.find("Aus Bodeneigenlast"));
+    EXPECT_FALSE(Hat(e, "\xCE" "bBoden"));   /* no table carries a title */
+    std::vector<Zeile> z = Zusammenfassung(t);
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_EQ(z[0].name, "Boden, erh\x94hter aktiver Erddruck");
+}
+
+TEST_F(VaroDruckliste, VerdichtungUndUmlagerungZugleich)
+{
+    /* Plain active pressure shows compaction and the resultant; increased
+    ** pressure shows the redistribution. */
+    v.param.verdichtung = 1;
+    v.param.umlagerung = 1;
+    v.param.wandbewegung = 1;
+    v.param.erhoehterErddruck = 0;
+    std::string t = Rechne();
+    std::string e = t.substr(t.find("Aus Bodeneigenlast"));
+    EXPECT_TRUE(Hat(e, "\xCE" "bErh\x94hung infolge Verdichtung\n"));
+    EXPECT_TRUE(Hat(e, "\xCE" "bResultierender Erddruck aus Boden\n"));
+    EXPECT_FALSE(Hat(e, "nach Umlagerung"));
+
+    v.param.erhoehterErddruck = 1;
+    v.param.nachgiebigkeit = 3;
+    t = Rechne();
+    e = t.substr(t.find("Aus Bodeneigenlast"));
+    EXPECT_TRUE(Ue3(e, "Erh\x94hter aktiver Erddruck und Umlagerung"));
+    EXPECT_TRUE(Hat(e, "\xCE" "bBoden (nach Umlagerung)\n"));
+    EXPECT_FALSE(Hat(e, "infolge Verdichtung\n"));
+}
+
+TEST_F(VaroDruckliste, OhneTabellenBleibenDiePositionsplaetzeFrei)
+{
+    /* Twelve graphics without tables: each gives its stored position back. */
+    for (int i = 0; i < 12; i++) Last(0, 1.0 + i);
+    v.oli.tabellen = 0;
+    testing::internal::CaptureStdout();
+    std::string t = Rechne();
+    std::string konsole = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Anzahl(t, "#OLI_STOREYPOS 0\n"), 14) << konsole;   /* protocol, soil weight, 12 loads */
+    for (int i = 0; i < OLI_YPOS_SLOTS; i++) EXPECT_EQ(OLIYPOS[i], 0) << i;
+}
+
+TEST_F(VaroDruckliste, OhneDiagrammeAberMitTabellen)
+{
+    v.oli.diagramme = 0;
+    std::string t = Rechne();
+    std::string e = t.substr(t.find("Aus Bodeneigenlast"));
+    EXPECT_FALSE(Hat(e, "#SHOWGRAFIC"));
+    EXPECT_TRUE(Hat(e, "e\xCE\\agh\xCEr"));
+    EXPECT_TRUE(Hat(e, "\xCE" "bBoden\n"));
+    EXPECT_EQ(Zusammenfassung(t).size(), 1u);
+}
+
+/* With a wall width the forces are integrated over it: the summary must carry
+** the unit of its values (kN), as the ordinate tables do. */
+TEST_F(VaroDruckliste, ZusammenfassungMitWandbreiteInKN)
+{
+    struct Fall { const char *name; int proMeter; double breite; const char *einheit; };
+    const Fall FAELLE[] = {{"pro Meter", 1, 2.0, "kN/m"}, {"Wandbreite 2 m", 0, 2.0, "kN "}};
+    for (const Fall &c : FAELLE) {
+        SCOPED_TRACE(c.name);
+        v.system.proMeter = c.proMeter;
+        v.system.breite = c.breite;
+        std::string t = Rechne();
+        size_t p = t.find("Erddruckart");
+        ASSERT_NE(p, std::string::npos);
+        size_t a = t.find('\n', p) + 1;
+        std::string einheiten = t.substr(a, t.find('\n', a) - a);
+        EXPECT_TRUE(Hat(einheiten, c.einheit)) << einheiten;
+        if (!c.proMeter) {
+            EXPECT_FALSE(Hat(einheiten, "kN/m")) << einheiten;
+        }
+    }
+}
