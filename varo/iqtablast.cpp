@@ -5,6 +5,8 @@
 ** shown but not editable until the introduction is "Frei".
 */
 #include "iqtablast.h"
+#include "dialoglkedit.h"
+#include "mainwindow.h"
 #include "rivivizave.h"
 #include "varo_ui_global.h"
 
@@ -55,6 +57,17 @@ void IQTabLLast::checkItem(QStandardItem *item)
 }
 
 IQTabLkListe::IQTabLkListe(QWidget *parent) : IQTabelle(parent) {}
+
+void IQTabLkListe::checkClickedIndex(const QModelIndex &index)
+{
+    if (!index.isValid() || index.column() != ISP_CALL_LKEDIT || !mainWin || !mainWin->dialogLkEdit)
+        return;
+    mainWin->lkEditZeile = index.row();
+    mainWin->dialogLkEdit->showDialog(index.row());
+    /* The style sheet marks the window while the editor is open. */
+    mainWin->setMyProberty(mainWin, "Dialog", true);
+    mainWin->refreshMyStyleSheet();
+}
 
 /* ==================== Factor text ==================== */
 

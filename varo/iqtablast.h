@@ -59,6 +59,9 @@ class IQTabLkListe : public IQTabelle
 {
 public:
     explicit IQTabLkListe(QWidget *parent = nullptr);
+    /* A click into the edit column opens the load-combination editor for
+    ** that row and marks the main window while it is open. */
+    void checkClickedIndex(const QModelIndex &index) override;
 };
 
 #endif

@@ -68,11 +68,11 @@ public:
     IQTabLkListe *tabLastkombinationen;   /* load combinations */
     VaroGrundeinstellungAktiv *grundAktiv;    /* active and at-rest settings */
     VaroGrundeinstellungPassiv *grundPassiv;  /* passive settings */
-    DialogLkEdit *dialogLkEdit;           /* load-combination editor; null until it exists */
+    DialogLkEdit *dialogLkEdit;           /* load-combination editor */
     int lkEditZeile;                      /* row whose editor is open, -1 none */
     IQcss *css;                           /* style sheet of the window */
     ExitDialog *exitDialog;
-    DialogOliParam *dialogOliParam;       /* print-list settings; null until it exists */
+    DialogOliParam *dialogOliParam;       /* print-list settings */
     OptionsDialog *optionsDialog;
 
     /* Sets a dynamic property and re-polishes the widget, so that style-sheet

@@ -6,6 +6,8 @@
 ** rather than as a greyed-out input.
 */
 #include "mainwindow.h"
+#include "dialoglkedit.h"
+#include "dialogoliparam.h"
 #include "exitdialog.h"
 #include "iqtablast.h"
 #include "optionsdialog.h"
@@ -97,6 +99,7 @@ void MainWindow::setConnects()
         connect(rb, &QRadioButton::toggled, this, &MainWindow::systemAktivitaet);
     systemAktivitaet();
 
+    connect(actionDruckeinstellung, &QAction::triggered, dialogOliParam, &DialogOliParam::showOliParam);
     connect(actionOptions, &QAction::triggered, optionsDialog, &OptionsDialog::show_options);
     connect(actionDaten_sichern, &QAction::triggered, this, &MainWindow::speichern);
     connect(actionDruckvorschau, &QAction::triggered, this, &MainWindow::Quick_OliView);
@@ -131,6 +134,10 @@ void MainWindow::setConnects()
             &MainWindow::lastkombinationenGeaendert);
     connect(tabLastkombinationen->model, &QAbstractItemModel::rowsRemoved, this,
             &MainWindow::lastkombinationenGeaendert);
+
+    /* The editor connected its own handler when it was built, so the
+    ** combination in VRD is written before the list row is refreshed. */
+    connect(dialogLkEdit, &QDialog::finished, this, &MainWindow::refreshLkFaktorenDialogfinished);
 
     setTabellenzeilenZaehler();
 }

@@ -2,6 +2,7 @@
 #include "varo_ui_global.h"
 #include "rivivizave.h"
 #include "varo_lauf.h"
+#include "dialoglkedit.h"
 
 MainWindow *mainWin = nullptr;
 QString VARO_EXEC_PATH;
@@ -34,4 +35,5 @@ void VAROUI_Reset_State(void)
     VAROUI_CALC = VARO_Calc;
     VAROUI_OLI_VIEW = Quick_OLI_View_Ex;
     VAROUI_OLI_PRINT = Quick_OLI_Print_Ex;
+    DIALOGLKEDIT_Reset_State();
 }
