@@ -121,7 +121,12 @@ protected:
     int laufeBisEnde(const std::function<void()> &f)
     {
         QTimer::singleShot(0, f);
-        QTimer::singleShot(1000, []() { QCoreApplication::exit(99); });
+        /* A timer of its own, gone with the loop: a late exit would end the
+        ** next dialog's event loop at once. */
+        QTimer frist;
+        frist.setSingleShot(true);
+        QObject::connect(&frist, &QTimer::timeout, []() { QCoreApplication::exit(99); });
+        frist.start(1000);
         return QApplication::exec();
     }
 };
