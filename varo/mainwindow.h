@@ -62,11 +62,11 @@ public:
     IQTabLkListe *tabLastkombinationen;   /* load combinations */
     VaroGrundeinstellungAktiv *grundAktiv;    /* active and at-rest settings */
     VaroGrundeinstellungPassiv *grundPassiv;  /* passive settings */
-    DialogLkEdit *dialogLkEdit;           /* load-combination editor; null until it exists */
+    DialogLkEdit *dialogLkEdit;           /* load-combination editor */
     int lkEditZeile;                      /* row whose editor is open, -1 none */
     IQcss *css;                           /* style sheet of the window */
     ExitDialog *exitDialog;
-    DialogOliParam *dialogOliParam;       /* print-list settings; null until it exists */
+    DialogOliParam *dialogOliParam;       /* print-list settings */
     OptionsDialog *optionsDialog;
 
     /* Sets a dynamic property and re-polishes the widget, so that style-sheet
@@ -105,6 +105,10 @@ public slots:
     void treeAuswahl();
     /* Asks the help viewer for the topic of the shown page. */
     void show_helpview();
+
+    /* Change detection after an input change. Empty until the compare with
+    ** the input file and the temporary backup are built. */
+    void Toolbar_ButtonAktivitat();
 
     /* Ends the program; the event loop is asked to quit. Saving the input
     ** (mitSpeichern) and the last recalculation are not done here yet. */

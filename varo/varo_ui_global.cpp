@@ -1,5 +1,6 @@
 /* varo_ui_global.cpp -- definitions of the window side's process-wide state. */
 #include "varo_ui_global.h"
+#include "dialoglkedit.h"
 
 MainWindow *mainWin = nullptr;
 QString VARO_EXEC_PATH;
@@ -25,4 +26,5 @@ void VAROUI_Reset_State(void)
     ISP_Z_LL = -1;
     ISP_FAKTOREN = -1;
     ISP_CALL_LKEDIT = -1;
+    DIALOGLKEDIT_Reset_State();
 }

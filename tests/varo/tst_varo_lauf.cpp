@@ -571,3 +571,25 @@ TEST_F(VaroDruckliste, OhneDiagrammeAberMitTabellen)
     EXPECT_TRUE(Hat(e, "\xCE" "bBoden\n"));
     EXPECT_EQ(Zusammenfassung(t).size(), 1u);
 }
+
+/* With a wall width the forces are integrated over it: the summary must carry
+** the unit of its values (kN), as the ordinate tables do. */
+TEST_F(VaroDruckliste, ZusammenfassungMitWandbreiteInKN)
+{
+    struct Fall { const char *name; int proMeter; double breite; const char *einheit; };
+    const Fall FAELLE[] = {{"pro Meter", 1, 2.0, "kN/m"}, {"Wandbreite 2 m", 0, 2.0, "kN "}};
+    for (const Fall &c : FAELLE) {
+        SCOPED_TRACE(c.name);
+        v.system.proMeter = c.proMeter;
+        v.system.breite = c.breite;
+        std::string t = Rechne();
+        size_t p = t.find("Erddruckart");
+        ASSERT_NE(p, std::string::npos);
+        size_t a = t.find('\n', p) + 1;
+        std::string einheiten = t.substr(a, t.find('\n', a) - a);
+        EXPECT_TRUE(Hat(einheiten, c.einheit)) << einheiten;
+        if (!c.proMeter) {
+            EXPECT_FALSE(Hat(einheiten, "kN/m")) << einheiten;
+        }
+    }
+}

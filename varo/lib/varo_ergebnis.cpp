@@ -630,6 +630,9 @@ void _OliZusammenfassung(FILE *f)
     sp[c].data = RES_BEZ;
     sp[c++].stride = VARO_RES_BEZ_LEN;
 
+    /* With a wall width the engine integrates over it: the forces are kN,
+    ** as in the ordinate tables, not kN per metre. */
+    const char *zKraft = (!SYS.proMeter && roundXY(SYS.breite, 3) > 0) ? "kN" : "kN/m";
     struct {
         int an;
         const char *header;
@@ -637,9 +640,9 @@ void _OliZusammenfassung(FILE *f)
         int breite;
         const double *werte;
     } aSp[4] = {
-        {1, "E" MK "\\h" MK "r", "kN/m", 8, RES_EH},
-        {!OLI.ohneVertikal, "E" MK "\\v" MK "r", "kN/m", 8, RES_EV},
-        {!OLI.ohneResultierende, "E", "kN/m", 8, RES_ERES},
+        {1, "E" MK "\\h" MK "r", zKraft, 8, RES_EH},
+        {!OLI.ohneVertikal, "E" MK "\\v" MK "r", zKraft, 8, RES_EV},
+        {!OLI.ohneResultierende, "E", zKraft, 8, RES_ERES},
         {1, "z" MK "\\E" MK "r", "m", 7, RES_ZH},
     };
     int bGruppe = 0;
