@@ -40,9 +40,13 @@ char *CurOb_Privat_Datapath(void)
         s_privatPfad[0] = '\0';
         const char *daten = ZAMGetEnv("DATA");
         size_t n = daten ? strlen(daten) : 0;
-        /* A folder name ends with '/', so that a file name can follow it. */
-        if (n > 0 && n + (daten[n - 1] == '/' ? 0 : 1) <= ZAM_HOST_PFAD_MAX)
-            snprintf(s_privatPfad, sizeof s_privatPfad, "%s%s", daten, daten[n - 1] == '/' ? "" : "/");
+        /* A folder name ends with '/', so that a file name can follow it; a
+        ** path that does not fit stays unknown. */
+        if (n > 0) {
+            int m = snprintf(s_privatPfad, sizeof s_privatPfad, "%s%s", daten, daten[n - 1] == '/' ? "" : "/");
+            if (m < 0 || (size_t)m >= sizeof s_privatPfad)
+                s_privatPfad[0] = '\0';
+        }
     }
     return s_privatPfad;
 }
