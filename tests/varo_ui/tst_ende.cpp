@@ -3,6 +3,7 @@
 ** and print the print list.
 */
 #include "fenster_test.h"
+#include "dialogoliparam.h"
 #include "exitdialog.h"
 #include "varo_lauf.h"
 
@@ -389,3 +390,16 @@ TEST_F(Ende, RealCalculationWritesThePrintList)
 }
 
 } // namespace
+
+/* The print-list settings write the record directly: confirming a change must
+** run the change detection, or the change could be lost at the end. */
+TEST_F(Ende, PrintListSettingsConfirmedRunTheChangeDetection)
+{
+    MainWindow *w = starteGesichert();
+    w->actionDruckeinstellung->trigger();
+    ASSERT_TRUE(w->dialogOliParam->isVisible());
+    w->dialogOliParam->cb_erlaeuterungen->toggle();
+    w->dialogOliParam->buttonBox->button(QDialogButtonBox::Ok)->click();
+    EXPECT_FALSE(w->dialogOliParam->isVisible());
+    EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+}
