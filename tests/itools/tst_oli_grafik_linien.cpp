@@ -3,10 +3,10 @@
 
 #include <math.h>
 #include <string.h>
-#include <unistd.h>
 
 #include "oli_grafik_intern.h"
 #include "projekt.h"
+#include "temp_ordner.h"
 
 using OliGrafikLinien = OliGrafikTest;
 
@@ -418,28 +418,22 @@ TEST_F(OliGrafikLinien, FuellmusterMuster)
 
 TEST_F(OliGrafikLinien, FuellmusterAnsicht)
 {
-    char ordner[] = "/tmp/oli_grafik_XXXXXX";
-    ASSERT_NE(mkdtemp(ordner), nullptr);
-    std::string projekt = std::string(ordner) + "/pos1";
+    TempOrdner ordner;
+    ASSERT_FALSE(ordner.pfad().empty());
+    std::string projekt = ordner.datei("pos1");
     SetProjectName(projekt.c_str());
     EXPECT_EQ(OliKonturauswahlView(), 0);
     std::string datei = projekt + ".TMP";
-    FILE *f = fopen(datei.c_str(), "r");
-    ASSERT_NE(f, nullptr);
-    char zeile[64] = "";
-    std::string inhalt;
-    while (fgets(zeile, sizeof zeile, f))
-        inhalt += zeile;
-    fclose(f);
+    ASSERT_TRUE(DateiExistiert(datei));
+    std::string inhalt = DateiLesen(datei);
     EXPECT_NE(inhalt.find("#SHOWGRAFIC\n"), std::string::npos);
+    ASSERT_GE(inhalt.size(), 4u);
     EXPECT_EQ(inhalt.substr(inhalt.size() - 4), " -1\n");
     /* The file is closed: the graphic stream must not point at it. */
     EXPECT_EQ(OFP, nullptr);
-    remove(datei.c_str());
 
     /* A folder that does not exist: no file, result 0. */
-    SetProjectName((std::string(ordner) + "/fehlt/pos1").c_str());
+    SetProjectName(ordner.datei("fehlt/pos1").c_str());
     EXPECT_EQ(OliKonturauswahlView(), 0);
-    rmdir(ordner);
     SetProjectName(nullptr);
 }
