@@ -54,7 +54,7 @@ protected:
 TEST_F(ErddOliFlaeche, DreieckRechtsZweimalGefuellt) {
     ERDDR_RES a[1] = {Seg(0, 2, 0, 20)};
     Seite(1, 1, 0, 20, 1, a);
-    EXPECT_TRUE(BodenGleicherText(Text(),
+    EXPECT_TRUE(GleicherText(Text(),
         " 30\n"
         " 20  32\n"
         " 18 3 0.000000 0.000000 20.000000 2.000000 0.000000 2.000000 \n"
@@ -83,7 +83,7 @@ TEST_F(ErddOliFlaeche, VorzeichenwechselMitFarbe) {
     OliSetFarbStatus(1);
     ERDDR_RES a[2] = {Seg(0, 2, 10, 10), Seg(2, 6, -5, 15)};
     Seite(1, 1, 0, 15, 2, a);
-    EXPECT_TRUE(BodenGleicherText(Text(),
+    EXPECT_TRUE(GleicherText(Text(),
         /* first segment */
         " 30\n"
         " 52\n"
@@ -151,7 +151,7 @@ TEST_F(ErddOliFlaeche, VorzeichenwechselMitFarbe) {
 TEST_F(ErddOliFlaeche, LinkeSeiteGespiegelt) {
     ERDDR_RES a[1] = {Seg(0, 2, 0, 20)};
     Seite(1, 0, 30, 20, 1, a);
-    EXPECT_TRUE(BodenGleicherText(Text(),
+    EXPECT_TRUE(GleicherText(Text(),
         " 30\n"
         " 20  32\n"
         " 18 3 30.000000 0.000000 10.000000 2.000000 30.000000 2.000000 \n"
@@ -190,18 +190,18 @@ TEST_F(ErddOliFlaeche, Tiefenbereich) {
     }
     Seite(4, 1, 0, 30, 3, a);
     s = Text();
-    EXPECT_TRUE(BodenGleicherText(BodenRecords(s, " 18"),
+    EXPECT_TRUE(GleicherText(BodenRecords(s, " 18"),
         " 18 4 20.000000 2.000000 30.000000 3.000000 0.000000 3.000000 0.000000 2.000000 \n"
         " 18 4 20.000000 2.000000 30.000000 3.000000 0.000000 3.000000 0.000000 2.000000 \n"
         " 18 4 30.000000 3.000000 20.000000 4.000000 0.000000 4.000000 0.000000 3.000000 \n"
         " 18 4 30.000000 3.000000 20.000000 4.000000 0.000000 4.000000 0.000000 3.000000 \n"));
-    EXPECT_TRUE(BodenGleicherText(BodenRecords(s, " 10"),
+    EXPECT_TRUE(GleicherText(BodenRecords(s, " 10"),
         " 10 31.000000 2.066667 31.000000 2.066667 204 \xAE" "20.0\xAF\n"
         " 10 31.000000 2.933333 31.000000 2.933333 228 \xAE" "30.0\xAF\n"
         " 10 31.000000 3.066667 31.000000 3.066667 204 \xAE" "30.0\xAF\n"
         " 10 31.000000 3.933333 31.000000 3.933333 228 \xAE" "20.0\xAF\n"));
     /* Kind 4 has no bottom arrowhead: the text ends with the closing line. */
-    EXPECT_EQ(BodenZeilen(s).back(), " 1  0.000000 4.000000 31.000000 4.000000");
+    EXPECT_EQ(TextZeilen(s).back(), " 1  0.000000 4.000000 31.000000 4.000000");
 }
 
 /* Plain value texts by the height a segment has on paper (text height
@@ -229,7 +229,7 @@ TEST_F(ErddOliFlaeche, WerteNachVerfuegbarerHoehe) {
         Leeren();
         ERDDR_RES a[1] = {Seg(0, f.laenge, f.a, f.b)};
         Seite(1, 1, 0, 8, 1, a);
-        EXPECT_TRUE(BodenGleicherText(BodenRecords(Text(), " 10"), f.soll));
+        EXPECT_TRUE(GleicherText(BodenRecords(Text(), " 10"), f.soll));
     }
 }
 
@@ -238,7 +238,7 @@ TEST_F(ErddOliFlaeche, WerteNachVerfuegbarerHoehe) {
 TEST_F(ErddOliFlaeche, ZweiWerteAnEinerGrenze) {
     ERDDR_RES a[2] = {Seg(0, 1, 5, 10), Seg(1, 2, 10, 5)};
     Seite(1, 1, 0, 10, 2, a);
-    EXPECT_TRUE(BodenGleicherText(BodenRecords(Text(), " 10"),
+    EXPECT_TRUE(GleicherText(BodenRecords(Text(), " 10"),
         " 10 11.000000 0.066667 11.000000 0.066667 204 \xAE" "5.0\xAF\n"
         " 10 11.000000 0.933333 11.000000 0.933333 228 \xAE" "10.0\xAF\n"
         " 10 11.000000 1.066667 11.000000 1.066667 204 \xAE" "10.0\xAF\n"
@@ -249,7 +249,7 @@ TEST_F(ErddOliFlaeche, ZweiWerteAnEinerGrenze) {
 ** from its tip into the side. */
 TEST_F(ErddOliFlaeche, Blitz) {
     _OliBlitz(1, 2, 1, 1.0, 1.0);
-    EXPECT_TRUE(BodenGleicherText(Text(),
+    EXPECT_TRUE(GleicherText(Text(),
         " 30\n"
         " 20  0\n"
         " 18 7 2.000000 1.000000 2.230000 0.800000 2.230000 0.900000 2.400000 0.780000"
@@ -265,7 +265,7 @@ TEST_F(ErddOliFlaeche, Blitz) {
 
     Leeren();
     _OliBlitz(0, 5, 1, 1.0, 1.0);
-    EXPECT_TRUE(BodenGleicherText(BodenRecords(Text(), " 18"),
+    EXPECT_TRUE(GleicherText(BodenRecords(Text(), " 18"),
         " 18 7 5.000000 1.000000 4.770000 1.200000 4.770000 1.100000 4.600000 1.220000"
         " 4.600000 1.100000 4.820000 1.000000 4.820000 1.080000 \n"));
 }
@@ -278,16 +278,16 @@ TEST_F(ErddOliFlaeche, SegmentOhneWertBlitze) {
     Seite(1, 1, 0, 0, 1, a);
     std::string s = Text();
     std::string spitzen;
-    for (const std::string &z : BodenZeilen(s))
+    for (const std::string &z : TextZeilen(s))
         if (z.compare(0, 5, " 18 7") == 0) spitzen += z.substr(0, 28) + "\n";
-    EXPECT_TRUE(BodenGleicherText(spitzen,
+    EXPECT_TRUE(GleicherText(spitzen,
         " 18 7 0.000000 0.000000 0.23\n"
         " 18 7 0.000000 0.300000 0.23\n"
         " 18 7 0.000000 0.600000 0.23\n"
         " 18 7 0.000000 0.900000 0.23\n"
         " 18 7 0.000000 1.200000 0.23\n"));
     /* Every other record belongs to the five symbols. */
-    EXPECT_EQ(BodenZeilen(s).size(), 5u * 11u);
+    EXPECT_EQ(TextZeilen(s).size(), 5u * 11u);
     EXPECT_EQ(BodenRecords(s, " 10"), "");
 }
 
@@ -311,7 +311,7 @@ TEST_F(ErddOliFlaeche, MindestdruckMarke) {
                      " 9 5.000000 1.000000 5.000000 1.000000 210 \xAEM\xAF\n"
                      " 31\n"),
               std::string::npos)
-        << BodenCp850Utf8(s);
+        << Cp850Utf8(s);
     EXPECT_EQ(OLIDIAGRAMM_MINDESTERDDRUCK_MARKIERT, 1);
 }
 
@@ -322,7 +322,7 @@ TEST_F(ErddOliFlaeche, MindestdruckMarke) {
 TEST_F(ErddOliFlaeche, LaufMitScheitelUndKnick) {
     ERDDR_RES a[3] = {Seg(0, 1, 0, 10), Seg(1, 2, 10, 10), Seg(2, 3, 10, 4)};
     Seite(0, 1, 0, 10, 3, a);
-    EXPECT_TRUE(BodenGleicherText(Text(),
+    EXPECT_TRUE(GleicherText(Text(),
         " 30\n"
         " 20  19\n"
         " 18 3 0.000000 0.000000 10.000000 1.000000 0.000000 1.000000 \n"
@@ -373,7 +373,7 @@ TEST_F(ErddOliFlaeche, LaufSprung) {
     ERDDR_RES a[2] = {Seg(0, 1, 12, 12), Seg(1, 2, 30, 30)};
     Seite(0, 1, 0, 30, 2, a);
     std::string s = Text();
-    EXPECT_TRUE(BodenGleicherText(BodenRecords(s, " 10"),
+    EXPECT_TRUE(GleicherText(BodenRecords(s, " 10"),
         " 10 31.000000 0.066667 31.000000 0.066667 204 \xAE" "12.0\xAF\n"
         " 10 31.000000 0.933333 31.000000 0.933333 228 \xAE" "12.0\xAF\n"
         " 10 31.000000 1.066667 31.000000 1.066667 204 \xAE" "30.0\xAF\n"
@@ -430,7 +430,7 @@ TEST_F(ErddOliFlaeche, KnickAuswahl) {
                      k - 1.0 / 15, e[k]);
             soll += z;
         }
-        EXPECT_TRUE(BodenGleicherText(BodenRecords(Text(), " 10"), soll));
+        EXPECT_TRUE(GleicherText(BodenRecords(Text(), " 10"), soll));
     }
 }
 
@@ -461,7 +461,7 @@ TEST_F(ErddOliFlaeche, KreiszeichenNurOhneFarbe) {
         Seite(0, 1, 0, 10, 1, a);
         std::string s = Text();
         size_t i = s.find(f.anfang);
-        ASSERT_NE(i, std::string::npos) << BodenCp850Utf8(s);
+        ASSERT_NE(i, std::string::npos) << Cp850Utf8(s);
         std::string soll = std::string(f.farbe ? " 31\n 53\n" : " 31\n") + ende + (f.endif ? "60\n" : "");
         ASSERT_GE(s.size(), soll.size());
         EXPECT_EQ(s.substr(s.size() - soll.size()), soll);
@@ -486,19 +486,19 @@ TEST_F(ErddOliFlaeche, InnereFlaecheUndVertikalpfeil) {
     d.with_ev = 1;
     Seite(1, 1, 0, 10, 1, a);
     std::string s = Text();
-    EXPECT_TRUE(BodenGleicherText(BodenRecords(s, " 18"),
+    EXPECT_TRUE(GleicherText(BodenRecords(s, " 18"),
         " 18 4 10.000000 0.000000 10.000000 2.000000 0.000000 2.000000 0.000000 0.000000 \n"
         " 18 4 4.000000 0.000000 4.000000 2.000000 0.000000 2.000000 0.000000 0.000000 \n"));
-    EXPECT_TRUE(BodenGleicherText(BodenRecords(s, " 20"), " 20  32\n 20  11\n"));
+    EXPECT_TRUE(GleicherText(BodenRecords(s, " 20"), " 20  32\n 20  11\n"));
 
     Leeren();
     d.with_ev = 0;
     Seite(2, 1, 0, 4, 1, a);
     s = Text();
-    EXPECT_TRUE(BodenGleicherText(BodenRecords(s, " 20"), " 20  12\n 20  11\n"));
+    EXPECT_TRUE(GleicherText(BodenRecords(s, " 20"), " 20  12\n 20  11\n"));
     EXPECT_NE(s.find(" 1  -0.100000 0.050000 -0.100000 1.950000\n"
                      " 1  -0.050000 1.850000 -0.100000 1.950000\n"
                      " 1  -0.150000 1.850000 -0.100000 1.950000\n"),
               std::string::npos)
-        << BodenCp850Utf8(s);
+        << Cp850Utf8(s);
 }

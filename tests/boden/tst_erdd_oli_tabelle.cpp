@@ -55,7 +55,7 @@ protected:
 
     /* The lines of the table block from "#SHOWTABLE" to "#END_OF_TEXT". */
     std::vector<std::string> Block() {
-        std::vector<std::string> z = BodenZeilen(Text()), r;
+        std::vector<std::string> z = TextZeilen(Text()), r;
         size_t i = 0;
         while (i < z.size() && z[i] != "#SHOWTABLE") i++;
         for (; i < z.size(); i++) {
@@ -118,7 +118,7 @@ TEST_F(ErddOliTabelle, OrdinatenMitResultanten) {
     aRes[0].ev_bottom = 5;
     aRes[1].ev_top = aRes[1].ev_bottom = 5;
     Tabelle('a', 4, 0);
-    EXPECT_TRUE(BodenGleicherText(Text(),
+    EXPECT_TRUE(GleicherText(Text(),
         "#OLI_YPOS 1 0.1\n"
         "#SHOWTABLE\n 0 0 0\n"
         " 1 1 -1 -1 3\n"
@@ -168,7 +168,7 @@ TEST_F(ErddOliTabelle, MindestdruckFussnoteUndErlaeuterungen) {
     wand.length = 2.5;
     Tabelle('a', 0, ERDD_TAB_ERL_VOLL, 0, 0, &wand);
 
-    EXPECT_TRUE(BodenGleicherText(Erlaeuterungen(),
+    EXPECT_TRUE(GleicherText(Erlaeuterungen(),
         ZEZE_Sigma "(" ZEZE_gamma "\xCE/.\xCErh)\xCEr - Summe Bodengewicht in der betrachteten "
         "Tiefe\xCEr\n"
         "K\xCE\\agh\xCEr\xCEr - Erddruckbeiwert entspr. [1] nach Coulomb\xCEr\n"
@@ -191,7 +191,7 @@ TEST_F(ErddOliTabelle, MindestdruckFussnoteUndErlaeuterungen) {
     ASSERT_EQ(z.size(), 3u);   /* the lower segment's top repeats the row above */
     EXPECT_EQ(Vorkommen(z[0] + z[1], "*"), 0);
     EXPECT_EQ(Vorkommen(z[2], "\xCE/*\xCEr"), 3);
-    EXPECT_NE(z[2].find("30.00\xCE/*\xCEr"), std::string::npos) << BodenCp850Utf8(z[2]);
+    EXPECT_NE(z[2].find("30.00\xCE/*\xCEr"), std::string::npos) << Cp850Utf8(z[2]);
     EXPECT_NE(s.find("\xCE/*\xCEr Mindesterddruck ma\xE1gebend"), std::string::npos);
     EXPECT_EQ(OliTabelle_AnzFussnoten(), 0);
 
@@ -262,7 +262,7 @@ TEST_F(ErddOliTabelle, BeiwertspaltenNachAktivanteil) {
                 werte += (werte.empty() ? " " : "| ") + zeile.substr(i, 5);
         }
         EXPECT_EQ(werte, f.werte);
-        EXPECT_TRUE(BodenGleicherText(Erlaeuterungen(), f.erl));
+        EXPECT_TRUE(GleicherText(Erlaeuterungen(), f.erl));
     }
 }
 
@@ -282,13 +282,13 @@ TEST_F(ErddOliTabelle, KohaesionsSpalten) {
     Leeren();
     aRes[1].c_cal = 10;
     Tabelle('a', 0, FLAGS);
-    EXPECT_NE(Kopf().find("\xCEr c\xCE\\cal\xCEr"), std::string::npos) << BodenCp850Utf8(Kopf());
+    EXPECT_NE(Kopf().find("\xCEr c\xCE\\cal\xCEr"), std::string::npos) << Cp850Utf8(Kopf());
     EXPECT_NE(Kopf().find("K\xCE\\ach\xCEr"), std::string::npos);
     /* c_cal differs at z 1, but only e_h (and sigma) decide on a row. */
     std::vector<std::string> z = Zeilen();
     ASSERT_EQ(z.size(), 3u);
-    EXPECT_EQ(Vorkommen(z[1], "---"), 2) << BodenCp850Utf8(z[1]);
-    EXPECT_NE(z[2].find("10.00  0.500"), std::string::npos) << BodenCp850Utf8(z[2]);
+    EXPECT_EQ(Vorkommen(z[1], "---"), 2) << Cp850Utf8(z[1]);
+    EXPECT_NE(z[2].find("10.00  0.500"), std::string::npos) << Cp850Utf8(z[2]);
 }
 
 /* On the passive side the wall friction angle is shown negative whatever its
@@ -303,14 +303,14 @@ TEST_F(ErddOliTabelle, PassivDeltaNegativ) {
                           ERDD_TAB_RES_AUS;
     Tabelle('p', 0, FLAGS, 1, 0);
     EXPECT_NE(Kopf().find("e\xCE\\ph\xCEr"), std::string::npos);
-    EXPECT_NE(Kopf().find(ZEZE_delta "\xCE\\p\xCEr"), std::string::npos) << BodenCp850Utf8(Kopf());
+    EXPECT_NE(Kopf().find(ZEZE_delta "\xCE\\p\xCEr"), std::string::npos) << Cp850Utf8(Kopf());
     EXPECT_EQ(Kopf().find(ZEZE_delta "\xCE\\" "0"), std::string::npos);
     EXPECT_NE(Einheiten().find(CP850_GRAD), std::string::npos);
     std::vector<std::string> z = Zeilen();
     ASSERT_EQ(z.size(), 3u);
-    EXPECT_NE(z[0].find("-20.00"), std::string::npos) << BodenCp850Utf8(z[0]);
-    EXPECT_NE(z[2].find("-25.00"), std::string::npos) << BodenCp850Utf8(z[2]);
-    EXPECT_TRUE(BodenGleicherText(Erlaeuterungen(),
+    EXPECT_NE(z[0].find("-20.00"), std::string::npos) << Cp850Utf8(z[0]);
+    EXPECT_NE(z[2].find("-25.00"), std::string::npos) << Cp850Utf8(z[2]);
+    EXPECT_TRUE(GleicherText(Erlaeuterungen(),
         ZEZE_delta "\xCE\\p\xCEr\xCEr - Neigungswinkel des Erddrucks bez\x81glich der "
         "Wandnormalen\xCEr\n"));
 
@@ -337,7 +337,7 @@ TEST_F(ErddOliTabelle, PassivDeltaNegativ) {
         Leeren();
         profil.share = f.share;
         Tabelle('p', 0, f.flags, 1, 0);
-        EXPECT_EQ(Kopf().find(ZEZE_delta "\xCE\\p"), std::string::npos) << BodenCp850Utf8(Kopf());
+        EXPECT_EQ(Kopf().find(ZEZE_delta "\xCE\\p"), std::string::npos) << Cp850Utf8(Kopf());
     }
 }
 
@@ -376,7 +376,7 @@ TEST_F(ErddOliTabelle, Einheiten) {
         /* Centred in the field of 9, ending at least 2 before its end. */
         EXPECT_EQ(Einheiten(), std::string(" \xCEr     m  \xCEr") + f.einheit);
         EXPECT_NE(Text().find(std::string("\xCEt= 10.00 ") + f.kraft), std::string::npos)
-            << BodenCp850Utf8(Text());
+            << Cp850Utf8(Text());
     }
 }
 
@@ -393,14 +393,14 @@ TEST_F(ErddOliTabelle, Wasserdruck) {
     EXPECT_EQ(z[1], "    3.00    30.00");
     std::string s = Text();
     std::string rest = s.substr(s.find("#END_OF_TEXT\n#OLI_YPOS 1 -0.4\n") + 30);
-    EXPECT_TRUE(BodenGleicherText(rest,
+    EXPECT_TRUE(GleicherText(rest,
         "#OLI_YPOS 1 -0.114\n"
         "\n#SHOWPARA\n0x40\n3\n0x0 3\n2 4\n2 28\n2 30\n-1\n"
         " \xCEtHorizontale Wasserdruckkraft\xCEtE\xCE\\h\xCEr\xCEt= 45.00 kN/m\n"
         " \xCEtAngriffspunkt der Wasserdruckkraft\xCEtz\xCE\\E\xCEr\xCEt= 2.00 m\n"
         "#END_OF_TEXT\n0x0\n-1\n"
         "#OLI_YPOS 1 0.285\n"));
-    EXPECT_TRUE(BodenGleicherText(Erlaeuterungen(), "e\xCE\\w\xCEr\xCEr - Wasserdruckordinate\xCEr\n"));
+    EXPECT_TRUE(GleicherText(Erlaeuterungen(), "e\xCE\\w\xCEr\xCEr - Wasserdruckordinate\xCEr\n"));
 }
 
 /* Column switches of the flag word and the resultant lines they leave. */
@@ -437,7 +437,7 @@ TEST_F(ErddOliTabelle, SchalterUndResultantenzeilen) {
         Tabelle('a', 4, f.flags);
         EXPECT_EQ(Kopf(), f.kopf);
         std::string s = Text(), ist;
-        for (const std::string &z : BodenZeilen(s))
+        for (const std::string &z : TextZeilen(s))
             if (z.compare(0, 3, " \xCEt") == 0) ist += z.substr(3, z.find('\xCE', 3) - 3) + "|";
         std::string soll;
         for (const char *z : f.zeilen) soll += std::string(z) + "|";
@@ -547,9 +547,9 @@ TEST_F(ErddOliTabelle, SiebenundzwanzigSpalten) {
     std::string kopf = Kopf();
     size_t pos = 0;
     for (const char *k : KOEPFE) {
-        SCOPED_TRACE(BodenCp850Utf8(k));
+        SCOPED_TRACE(Cp850Utf8(k));
         size_t i = kopf.find(k, pos);
-        ASSERT_NE(i, std::string::npos) << BodenCp850Utf8(kopf.substr(pos));
+        ASSERT_NE(i, std::string::npos) << Cp850Utf8(kopf.substr(pos));
         pos = i + strlen(k);
     }
     std::vector<std::string> z = Zeilen();
