@@ -15,12 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "host_global.h"
-#include "itools_global.h"
+#include "basis_test.h"
 #include "oli_grafik.h"
 #include "projekt.h"
 #include "text_vergleich.h"
-#include "zamlib_global.h"
 
 constexpr double OLI_TEST_PI = 3.141592653589793;
 
@@ -35,7 +33,7 @@ inline std::vector<double> OliZahlen(const std::string &zeile)
     return v;
 }
 
-class OliGrafikTest : public ::testing::Test {
+class OliGrafikTest : public BasisTest {
 protected:
     char *grafBuf = nullptr;
     size_t grafLen = 0;
@@ -46,9 +44,7 @@ protected:
 
     void SetUp() override
     {
-        HOST_Reset_State();
-        ITOOLS_Reset_State();
-        ZAMLIB_Reset_State();
+        BasisTest::SetUp();
         ZAMInitStdioFct();   /* the text lines go through the host's stdio table */
         graf = open_memstream(&grafBuf, &grafLen);
         ASSERT_NE(graf, nullptr);

@@ -9,25 +9,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "host_global.h"
+#include "basis_test.h"
 #include "itools_global.h"
 #include "rivivizave.h"
+#include "temp_ordner.h"
 #include "zamalloc.h"
 #include "zamconsole.h"
-#include "zamlib_global.h"
-#include "temp_ordner.h"
 
 namespace {
 
-class ZamConsole : public ::testing::Test {
+class ZamConsole : public BasisTest {
 protected:
     TempOrdner ordner;
 
     void SetUp() override
     {
-        HOST_Reset_State();
-        ITOOLS_Reset_State();
-        ZAMLIB_Reset_State();
+        BasisTest::SetUp();
         ASSERT_FALSE(ordner.pfad().empty());
     }
     void TearDown() override { ITOOLS_Reset_State(); }
