@@ -9,25 +9,11 @@
 #include <vector>
 
 #include "erdd_oli_tabelle.h"
+#include "erdd_liste_hilfe.h"
 #include "oli_boden_fixture.h"
 #include "oli_erl.h"
 #include "zamalloc.h"
 #include "zeze.h"
-
-namespace {
-
-/* A segment from z1 to z2 with horizontal ordinates a to b. */
-ERDDR_RES Seg(double z1, double z2, double a, double b) {
-    ERDDR_RES r;
-    Init_ERDDR_RES(1, &r);
-    r.z_top = z1;
-    r.z_bottom = z2;
-    r.eh_top = a;
-    r.eh_bottom = b;
-    return r;
-}
-
-}  // namespace
 
 class ErddOliTabelle : public BodenOliTest {
 protected:
@@ -114,7 +100,8 @@ static int Vorkommen(const std::string &s, const std::string &teil) {
 ** segment gives none, the jump adds one; below the table the horizontal,
 ** vertical and total force and the point of application. */
 TEST_F(ErddOliTabelle, OrdinatenMitResultanten) {
-    aRes = {Seg(0, 2, 0, 10), Seg(2, 4, 10, 10), Seg(4, 4, 10, 10), Seg(4, 5, 30, 30)};
+    aRes = {Segment(0, 2, 0, 10), Segment(2, 4, 10, 10), Segment(4, 4, 10, 10),
+            Segment(4, 5, 30, 30)};
     aRes[0].ev_bottom = 5;
     aRes[1].ev_top = aRes[1].ev_bottom = 5;
     Tabelle('a', 4, 0);
@@ -149,7 +136,7 @@ TEST_F(ErddOliTabelle, OrdinatenMitResultanten) {
 ** full explanations are listed before the table, the coefficient's source
 ** enters the literature list once. */
 TEST_F(ErddOliTabelle, MindestdruckFussnoteUndErlaeuterungen) {
-    aRes = {Seg(0, 3, 0, 18), Seg(3, 5, 18, 30)};
+    aRes = {Segment(0, 3, 0, 18), Segment(3, 5, 18, 30)};
     double sv[3] = {0, 60, 100}, ev[3] = {0, 6, 10};
     for (int i = 0; i < 2; i++) {
         ERDDR_RES &r = aRes[i];
@@ -232,7 +219,7 @@ TEST_F(ErddOliTabelle, BeiwertspaltenNachAktivanteil) {
         AddOliQuelle("Quelle aktiv");
         AddOliQuelle("Quelle ruhe");
         for (ERDDR_RES &r : aRes) Erdd_Free_ERDDR_RES(&r);
-        aRes = {Seg(0, 2, 0, 10)};
+        aRes = {Segment(0, 2, 0, 10)};
         ERDDR_RES &r = aRes[0];
         r.kg = 0.3;
         r.kg0 = 0.5;
@@ -269,7 +256,7 @@ TEST_F(ErddOliTabelle, BeiwertspaltenNachAktivanteil) {
 /* Without cohesion neither c_cal nor K_c is shown although both are
 ** switched on; with it, a row whose c_cal is 0 shows "---" in both. */
 TEST_F(ErddOliTabelle, KohaesionsSpalten) {
-    aRes = {Seg(0, 1, 0, 5), Seg(1, 2, 5, 10)};
+    aRes = {Segment(0, 1, 0, 5), Segment(1, 2, 5, 10)};
     for (ERDDR_RES &r : aRes) r.kc = 0.5;
     const int64_t FLAGS = ERDD_TAB_SIGMA_AUS | ERDD_TAB_KG_AUS | ERDD_TAB_EV_AUS |
                           ERDD_TAB_ERES_AUS | ERDD_TAB_RES_AUS | ERDD_TAB_CCAL_EIN |
@@ -296,7 +283,7 @@ TEST_F(ErddOliTabelle, KohaesionsSpalten) {
 ** ordinates and an active share above 0. The at-rest angle, switched on
 ** with it, needs a share below 1. */
 TEST_F(ErddOliTabelle, PassivDeltaNegativ) {
-    aRes = {Seg(0, 2, 0, 50), Seg(2, 4, 50, 90)};
+    aRes = {Segment(0, 2, 0, 50), Segment(2, 4, 50, 90)};
     aRes[0].delta = 20;
     aRes[1].delta = -25;
     const int64_t FLAGS = ERDD_TAB_SIGMA_AUS | ERDD_TAB_KG_AUS | ERDD_TAB_ERES_AUS |
@@ -364,7 +351,7 @@ TEST_F(ErddOliTabelle, Einheiten) {
         {"schmal aktiv mit zweiter Breite, Summe", true, -1, 1.5, 1, 0, 'a', "   kN/m  ", "kN\n"},
         {"schmal aktiv ohne zweite Breite", true, -1, 1.5, -1, 0, 'a', "  kN/m\xFD  ", "kN/m\n"},
     };
-    aRes = {Seg(0, 2, 0, 10)};
+    aRes = {Segment(0, 2, 0, 10)};
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
         Leeren();
@@ -383,7 +370,7 @@ TEST_F(ErddOliTabelle, Einheiten) {
 /* Water pressure: the depth and the water ordinate only, and the two water
 ** resultant lines: a triangle 0 -> 30 over 3 m gives 45 at a depth of 2. */
 TEST_F(ErddOliTabelle, Wasserdruck) {
-    aRes = {Seg(0, 3, 7, 7)};
+    aRes = {Segment(0, 3, 7, 7)};
     aRes[0].ew_bottom = 30;
     aRes[0].sv_bottom = 60;
     Tabelle('w', 3, 0);
@@ -405,7 +392,7 @@ TEST_F(ErddOliTabelle, Wasserdruck) {
 
 /* Column switches of the flag word and the resultant lines they leave. */
 TEST_F(ErddOliTabelle, SchalterUndResultantenzeilen) {
-    aRes = {Seg(0, 2, 0, 10)};
+    aRes = {Segment(0, 2, 0, 10)};
     aRes[0].ev_bottom = 4;
     struct Fall {
         const char *name;
@@ -460,13 +447,14 @@ TEST_F(ErddOliTabelle, Zeilenzahl) {
         size_t zeilen;
         const char *spaltenzeile;
     };
-    std::vector<ERDDR_RES> drei = {Seg(0, 1, 0, 5), Seg(1, 2, 5, 8), Seg(2, 4, 8, 12)};
+    std::vector<ERDDR_RES> drei = {Segment(0, 1, 0, 5), Segment(1, 2, 5, 8), Segment(2, 4, 8, 12)};
     std::vector<ERDDR_RES> sprung = drei;
     sprung[2].eh_top = 9;
     std::vector<ERDDR_RES> sigma = drei;
     sigma[1].svt_top = 3;
-    std::vector<ERDDR_RES> null = {Seg(0, 1, 0, 5), Seg(1, 1, 5, 7), Seg(1, 2, 7, 8)};
-    std::vector<ERDDR_RES> dick = {Seg(0, 1, 0, 5), Seg(1, 1.0004, 5, 7), Seg(1.0004, 2, 7, 8)};
+    std::vector<ERDDR_RES> null = {Segment(0, 1, 0, 5), Segment(1, 1, 5, 7), Segment(1, 2, 7, 8)};
+    std::vector<ERDDR_RES> dick = {Segment(0, 1, 0, 5), Segment(1, 1.0004, 5, 7),
+                                   Segment(1.0004, 2, 7, 8)};
     const int64_t OHNE = ERDD_TAB_RES_AUS;
     const int64_t SIGMA = ERDD_TAB_RES_AUS | ERDD_TAB_SIGMA_EIN;
     const char *vier = " 1 1 -1 -1 4";   /* z, e_h, e_v, e_res, x */
@@ -511,7 +499,7 @@ TEST_F(ErddOliTabelle, Zeilenzahl) {
 /* Every switch and finding at once asks for 27 own columns; the descriptors
 ** are sized for them (a fixed 20 would be written past). */
 TEST_F(ErddOliTabelle, SiebenundzwanzigSpalten) {
-    aRes = {Seg(0, 2, 0, 10)};
+    aRes = {Segment(0, 2, 0, 10)};
     ERDDR_RES &r = aRes[0];
     r.sv_bottom = 10;
     r.svt_top = 1;
@@ -579,7 +567,7 @@ TEST_F(ErddOliTabelle, SiebenundzwanzigSpalten) {
 /* Type 7 shows differences: the prefix capital delta before every ordinate
 ** symbol. */
 TEST_F(ErddOliTabelle, DifferenzenMitPraefix) {
-    aRes = {Seg(0, 2, 0, 10)};
+    aRes = {Segment(0, 2, 0, 10)};
     Tabelle('a', 7, ERDD_TAB_RES_AUS);
     EXPECT_NE(Kopf().find(ZEZE_Delta "e\xCE\\ah\xCEr"), std::string::npos);
     EXPECT_NE(Kopf().find(ZEZE_Delta "e\xCE\\av\xCEr"), std::string::npos);
@@ -590,7 +578,7 @@ TEST_F(ErddOliTabelle, DifferenzenMitPraefix) {
 ** (bit 0x80000000): the explanations collected, and 5 lines more, kept
 ** together. */
 TEST_F(ErddOliTabelle, ErlaeuterungslisteVorDerTabelle) {
-    aRes = {Seg(0, 2, 0, 10)};
+    aRes = {Segment(0, 2, 0, 10)};
     Tabelle('a', 4, ERDD_TAB_ERL_LISTE, 0, 1);
     EXPECT_EQ(AnzOliErl(), 1);
     std::string s = Text();
