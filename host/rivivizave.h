@@ -248,6 +248,17 @@ int CurOb_Application_Number(void);
 ** writes one console line naming the file. Returns 0. */
 int Quick_OLI_View(const char *project, const char *file);
 
+/* Shows (View) or prints (Print) a print-list file; the project name, the
+** third argument and the flags are the host's and are not used here. When
+** the environment variable ZAM_OLI_VIEW_CMD (View) or ZAM_OLI_PRINT_CMD
+** (Print) names a program, that program is started without a shell with
+** the file's path as its one argument, and the call waits for its end;
+** otherwise one line "Druckliste anzeigen: <file>" or "Druckliste drucken:
+** <file>" goes to standard output. Returns 1 when the program ran and
+** ended with status 0, else 0. A null file counts as empty. */
+int Quick_OLI_View_Ex(const char *project, const char *file, int a, int flags);
+int Quick_OLI_Print_Ex(const char *project, const char *file, int a, int flags);
+
 /* ---------------------------------------------------------------------------
 ** Help viewer and current object
 ** ------------------------------------------------------------------------- */
@@ -271,6 +282,27 @@ char *CurOb_Basicname(void);
 
 /* Forgets the registered help file. Called by HOST_Reset_State. */
 void RIVIVIZAVE_Hilfe_Reset_State(void);
+
+/* Private data path of the host's current object, as a folder name ending
+** with '/' (empty when unknown). Here it starts as the environment variable
+** DATA with a '/' appended where missing, until Set_CurOb_Privat_Datapath
+** replaces it. Never null; the text belongs to the stand-in. */
+char *CurOb_Privat_Datapath(void);
+
+/* Keeps path (null as empty) as the current object's private data path.
+** A path longer than ZAM_HOST_PFAD_MAX characters is refused and the old
+** one stays. Returns 1 when kept, else 0. */
+int Set_CurOb_Privat_Datapath(const char *path);
+
+/* Keeps path (null as empty) as the host's data path; refused like above.
+** Returns 1 when kept, else 0. ZAM_Data_Path returns it (never null). */
+int Set_ZAM_Data_Path(const char *path);
+char *ZAM_Data_Path(void);
+
+#define ZAM_HOST_PFAD_MAX 519   /* longest data path the stand-in keeps */
+
+/* Forgets both data paths. Called by HOST_Reset_State. */
+void RIVIVIZAVE_Objekt_Reset_State(void);
 
 /* Puts the stand-in's state (message lines, font stack, buffering state,
 ** periodic callback, break code) back to its start; ZAM_STDIO_FCT, the

@@ -9,11 +9,19 @@
 
 #include "iqtabelle.h"
 
-/* Area loads. */
+#include <QString>
+
+/* One term of a combination's factor text: the factor as the host's number
+** formatter writes it (with a decimal comma) and a middle dot, then name,
+** then " + "; a factor written as "1" gives the name alone ("G + "). */
+QString _fakTxt(double factor, const char *name);
+
+/* Area loads; no reaction of their own. */
 class IQTabFLast : public IQTabelle
 {
 public:
     explicit IQTabFLast(QWidget *parent = nullptr);
+    void checkItem(QStandardItem *item) override;
 };
 
 /* Strip loads. */
@@ -21,6 +29,9 @@ class IQTabSLast : public IQTabelle
 {
 public:
     explicit IQTabSLast(QWidget *parent = nullptr);
+    /* A changed introduction cell enables the row's z cell exactly when the
+    ** introduction is not "Oberflaeche". */
+    void checkItem(QStandardItem *item) override;
 };
 
 /* Block loads. */
@@ -28,6 +39,9 @@ class IQTabBLast : public IQTabelle
 {
 public:
     explicit IQTabBLast(QWidget *parent = nullptr);
+    /* A changed introduction cell enables the row's z cell exactly when the
+    ** introduction is not "Oberflaeche". */
+    void checkItem(QStandardItem *item) override;
 };
 
 /* Line loads. */
@@ -35,6 +49,9 @@ class IQTabLLast : public IQTabelle
 {
 public:
     explicit IQTabLLast(QWidget *parent = nullptr);
+    /* A changed introduction cell enables the row's z cell exactly when the
+    ** introduction is not "Oberflaeche". */
+    void checkItem(QStandardItem *item) override;
 };
 
 /* Load combinations. */
@@ -42,6 +59,9 @@ class IQTabLkListe : public IQTabelle
 {
 public:
     explicit IQTabLkListe(QWidget *parent = nullptr);
+    /* A click into the edit column opens the load-combination editor for
+    ** that row and marks the main window while it is open. */
+    void checkClickedIndex(const QModelIndex &index) override;
 };
 
 #endif

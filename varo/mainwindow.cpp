@@ -6,6 +6,8 @@
 ** is added here, in the order in which the other parts rely on it.
 */
 #include "mainwindow.h"
+#include "dialoglkedit.h"
+#include "dialogoliparam.h"
 #include "exitdialog.h"
 #include "iqcss.h"
 #include "iqspalte.h"
@@ -115,8 +117,12 @@ MainWindow::MainWindow()
 
     baueGrundeinstellung();
     baueTabellen();
+    dialogLkEdit = new DialogLkEdit();
+    dialogLkEdit->set_pointer(&VRD.last);
     baueBaum();
 
+    dialogOliParam = new DialogOliParam();
+    dialogOliParam->set_pointer(&VRD.oli);
     optionsDialog = new OptionsDialog();
     exitDialog = new ExitDialog();
     tb_ergebnis->blockSignals(true);
@@ -142,6 +148,8 @@ MainWindow::MainWindow()
 MainWindow::~MainWindow()
 {
     /* The dialogs are windows of their own, without a parent. */
+    delete dialogLkEdit;
+    delete dialogOliParam;
     delete optionsDialog;
     delete exitDialog;
     delete css;
@@ -443,9 +451,3 @@ void MainWindow::show_helpview()
         (void)Helpview(HILFE_THEMEN[i]);
 }
 
-/* ==================== Program end ==================== */
-
-void MainWindow::Progammende(bool)
-{
-    QCoreApplication::quit();
-}

@@ -26,6 +26,7 @@ class IQTabLLast;
 class IQTabSLast;
 class IQcss;
 class OptionsDialog;
+class QCloseEvent;
 class QResizeEvent;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -42,6 +43,11 @@ QTreeWidgetItem *_erzeugeBaumEintrag(QTreeWidget *tree,
                                      const QVariant &target,     /* QWidget* or nothing */
                                      const char *text,           /* shown text */
                                      const char *erlaeuterung);  /* explanation, may be null */
+
+/* Runs the calculation on VRD into OLI_FILE; a result above 0 shows the
+** error box "Fehler bei der Berechnung". Returns the calculation's result,
+** 0 = success. */
+int _calc();
 
 class MainWindow : public QMainWindow, public Ui::MainWindow
 {
@@ -62,11 +68,11 @@ public:
     IQTabLkListe *tabLastkombinationen;   /* load combinations */
     VaroGrundeinstellungAktiv *grundAktiv;    /* active and at-rest settings */
     VaroGrundeinstellungPassiv *grundPassiv;  /* passive settings */
-    DialogLkEdit *dialogLkEdit;           /* load-combination editor; null until it exists */
+    DialogLkEdit *dialogLkEdit;           /* load-combination editor */
     int lkEditZeile;                      /* row whose editor is open, -1 none */
     IQcss *css;                           /* style sheet of the window */
     ExitDialog *exitDialog;
-    DialogOliParam *dialogOliParam;       /* print-list settings; null until it exists */
+    DialogOliParam *dialogOliParam;       /* print-list settings */
     OptionsDialog *optionsDialog;
 
     /* Sets a dynamic property and re-polishes the widget, so that style-sheet
@@ -106,11 +112,76 @@ public slots:
     /* Asks the help viewer for the topic of the shown page. */
     void show_helpview();
 
-    /* Ends the program; the event loop is asked to quit. Saving the input
-    ** (mitSpeichern) and the last recalculation are not done here yet. */
+    /* Activity rules of the inputs: which settings exist for the kind of
+    ** earth pressure, which values the program fixes, which geometric inputs
+    ** apply. Each reads the widgets and sets widgets only. */
+    void allgemeinAktivitaet();
+    void allgemeinAktivitaet_aktiv();
+    void allgemeinAktivitaet_passiv();
+    void systemAktivitaet();
+    /* Redistribution and compaction exclude each other. */
+    void allgemeinAktivUmlagerungToggled();
+    void allgemeinAktivVerdichtungToggled();
+    /* The two shares of free input always add up to 1. */
+    void dsb_fak_eah_valueChanged(double v);
+    void dsb_fak_e0h_valueChanged(double v);
+
+    /* Change detection: writes the input through the backup writer into the
+    ** compare file and the temporary backup and enables the save action
+    ** exactly while the input differs from the input file. */
+    void Toolbar_ButtonAktivitat();
+    /* Row counts in the titles of the sub-tabs that are not in front, then
+    ** the change detection. */
+    void setTabellenzeilenZaehler();
+
+    /* Saves the window and font settings and the input file. Returns 0 when
+    ** the input was written (the save action is then disabled); otherwise
+    ** an error box was shown, the stored input is unchanged and the save
+    ** action stays enabled. */
+    int speichern();
+
+    /* Ends the program: with mitSpeichern the settings and the input are
+    ** saved first. Every end recomputes the print list and asks the event
+    ** loop to quit; the backups are deleted unless saving failed. */
     void Progammende(bool mitSpeichern);
+    void Progammende_mit_Speichern();
+    /* Saves the window settings, then ends without saving the input. */
+    void Progammende_ohne_Speichern();
+    /* The end action: the exit dialog with unsaved changes, else ends. */
+    void Call_ExitDialog();
+
+    /* Factor text of one load combination of VRD in the list. */
+    void refreshLkFaktoren(int row);
+    /* Rebuilds the combinations of VRD from the list and every factor text. */
+    void refreshLkFaktorenAll();
+    /* The load-combination editor was closed with result. */
+    void refreshLkFaktorenDialogfinished(int result);
+
+    /* Recomputes the print list and, when that succeeded, has the host show
+    ** (false) or print (true) it while the busy window is up. */
+    void Quick_Oli(bool drucken);
+    void Quick_OliView();
+    void Quick_OliPrint();
+
+public:
+    /* Connects every input to its reactions and to the change detection,
+    ** applies the activity rules to the loaded input and runs the first
+    ** change detection. Called once, after the widgets were filled. */
+    void setConnects();
+
+protected:
+    /* Closing the window: asks first when there are unsaved changes. */
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void lastkombinationenGeaendert();
 
 private:
+    /* True while the input differs from the input file. */
+    bool ungesichert() const;
+    /* Writes the input file; on failure shows the error box. 0 written. */
+    int eingabeSchreiben();
+
     void baueGrundeinstellung();
     void baueTabellen();
     void baueBaum();

@@ -8,7 +8,16 @@
 
 #include <QString>
 
+#include "varo_daten.h"
+
 class MainWindow;
+
+/* The calculation run as the window calls it: writes the print list file
+** from the record; 0 when it succeeded. */
+typedef int (*VAROUI_CALC_FKT)(const char *oliFile, const VARO *v);
+
+/* A host call that shows or prints a print-list file. */
+typedef int (*VAROUI_OLI_FKT)(const char *project, const char *file, int a, int flags);
 
 /* ==================== Extern declarations ==================== */
 
@@ -31,8 +40,16 @@ extern int ISP_Z_LL;            /* line loads: "z" */
 extern int ISP_FAKTOREN;        /* load combinations: factor text */
 extern int ISP_CALL_LKEDIT;     /* load combinations: edit icon */
 
+/* What the window calls to compute the print list and to have it shown or
+** printed: the calculation run and the host's viewer and printer. Tests put
+** their own functions here; the reset puts the real ones back. */
+extern VAROUI_CALC_FKT VAROUI_CALC;
+extern VAROUI_OLI_FKT VAROUI_OLI_VIEW;
+extern VAROUI_OLI_FKT VAROUI_OLI_PRINT;
+
 /* Puts the values above back to their start: no main window, empty module
-** folder, every column index -1. Called at start-up and by the test
+** folder, every column index -1, the real calculation, viewer and printer.
+** Called at start-up and by the test
 ** fixtures; destroys nothing. */
 void VAROUI_Reset_State(void);
 

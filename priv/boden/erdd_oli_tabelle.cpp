@@ -318,7 +318,7 @@ static void spaltenAufbauen(Tabelle *t) {
     const Befund &bf = t->bf;
     const char *S = t->zSeite, *E = t->zEinheit;
     const int *aFussEh = bf.minDruck ? t->aFuss : NULL;
-    char z[80], z2[80];
+    char z[sizeof(OLITABSPALTE::header)], z2[80];
     t->nSpalten = 0;
 
     if (sw.nr) spalte(t, "Nr.", "ZZ", 3, 0, NULL);

@@ -1,0 +1,50 @@
+/* rivivizave_oli.cpp -- print-list viewer and printer of the host stand-in.
+**
+** The commands come from the user's own environment and are started
+** directly, never through a shell, so a file name can never become a command.
+*/
+#include "rivivizave.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char **environ;
+
+/* Runs the program named by the variable with the file as its one argument,
+** or names the file on the console under the given action. */
+static int zeigeOderDrucke(const char *variable, const char *aktion, const char *file)
+{
+    const char *zDatei = file ? file : "";
+    const char *cmd = getenv(variable);
+    if (!cmd || !*cmd) {
+        fprintf(stdout, "Druckliste %s: %s\n", aktion, zDatei);
+        fflush(stdout);
+        return 0;
+    }
+
+    /* argv of posix_spawnp is not const-qualified; the texts are not changed. */
+    char *argv[3] = {const_cast<char *>(cmd), const_cast<char *>(zDatei), nullptr};
+    pid_t pid;
+    if (posix_spawnp(&pid, cmd, nullptr, nullptr, argv, environ) != 0) {
+        fprintf(stderr, "Druckliste %s: %s (Programm nicht startbar: %s)\n", aktion, zDatei, cmd);
+        return 0;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return 0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
+}
+
+int Quick_OLI_View_Ex(const char *, const char *file, int, int)
+{
+    return zeigeOderDrucke("ZAM_OLI_VIEW_CMD", "anzeigen", file);
+}
+
+int Quick_OLI_Print_Ex(const char *, const char *file, int, int)
+{
+    return zeigeOderDrucke("ZAM_OLI_PRINT_CMD", "drucken", file);
+}

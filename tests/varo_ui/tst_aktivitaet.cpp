@@ -1,0 +1,336 @@
+/* tst_aktivitaet.cpp -- the main window's activity rules: the kind of earth
+** pressure, wall friction, the yielding classes and their shares, compaction
+** presets, redistribution against compaction, and the system inputs.
+*/
+#include "fenster_test.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+class Aktivitaet : public FensterTest
+{
+protected:
+    void SetUp() override
+    {
+        FensterTest::SetUp();
+        w = starteFenster();
+        a = w->grundAktiv;
+        p = w->grundPassiv;
+    }
+
+    bool info(QWidget *x) const { return x->property("Info").toBool(); }
+
+    bool zeigtBild(const QLabel *l, const char *pfad) const
+    {
+        return l->pixmap(Qt::ReturnByValue).toImage() == QPixmap(QString::fromLatin1(pfad)).toImage();
+    }
+
+    bool belastungsReiterAn(QWidget *seite) const
+    {
+        return w->tab_belastung_tab->isTabEnabled(w->tab_belastung_tab->indexOf(seite));
+    }
+
+    MainWindow *w = nullptr;
+    VaroGrundeinstellungAktiv *a = nullptr;
+    VaroGrundeinstellungPassiv *p = nullptr;
+};
+
+/* ==================== Earth-pressure kind ==================== */
+
+TEST_F(Aktivitaet, KindDecidesPagesPicturesLoadTypesAndWaterLevels)
+{
+    struct Fall {
+        const char *name;
+        QRadioButton *MainWindow::*knopf;
+        bool bPassiv;
+        const char *bild;
+    };
+    const Fall FAELLE[] = {
+        {"active", &MainWindow::rb_modus_aktiv, false, ":/varo/erddrucktyp_aktiv.png"},
+        {"at rest", &MainWindow::rb_modus_ruhe, false, ":/varo/erddrucktyp_ruhe.png"},
+        {"passive", &MainWindow::rb_modus_passiv, true, ":/varo/erddrucktyp_passiv.png"},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        (w->*f.knopf)->setChecked(true);
+        EXPECT_EQ(a->isHidden(), f.bPassiv);
+        EXPECT_EQ(p->isHidden(), !f.bPassiv);
+        EXPECT_EQ(w->cb_raeumlich->isHidden(), !f.bPassiv);
+        EXPECT_TRUE(zeigtBild(w->label_erddruck_typ, f.bild));
+        EXPECT_TRUE(belastungsReiterAn(w->tab_belastung_tab_flaechenlast));
+        for (QWidget *s : {w->tab_belastung_tab_streifenlast, w->tab_belastung_tab_blocklast,
+                           w->tab_belastung_tab_linienlast})
+            EXPECT_EQ(belastungsReiterAn(s), !f.bPassiv);
+        EXPECT_DOUBLE_EQ(w->dsb_zwl->minimum(), f.bPassiv ? -99.0 : 0.0);
+        EXPECT_DOUBLE_EQ(w->dsb_zwr->minimum(), f.bPassiv ? -99.0 : 0.0);
+    }
+
+    /* at rest: no wall friction group, no increased pressure, cohesion,
+    ** minimum pressure or redistribution */
+    w->rb_modus_ruhe->setChecked(true);
+    for (QWidget *x : {(QWidget *)a->gb_wandreibung, (QWidget *)a->gb_erhoehter_erddruck,
+                       (QWidget *)a->cb_mindesterddruck, (QWidget *)a->gb_kohaesion, (QWidget *)a->gb_umlagerung})
+        EXPECT_TRUE(x->isHidden()) << x->objectName().toStdString();
+    EXPECT_FALSE(a->label_delta_0->isHidden());
+    w->rb_modus_aktiv->setChecked(true);
+    for (QWidget *x : {(QWidget *)a->gb_wandreibung, (QWidget *)a->gb_erhoehter_erddruck,
+                       (QWidget *)a->cb_mindesterddruck, (QWidget *)a->gb_kohaesion, (QWidget *)a->gb_umlagerung,
+                       (QWidget *)a->label_delta_a})
+        EXPECT_FALSE(x->isHidden()) << x->objectName().toStdString();
+    EXPECT_TRUE(a->label_delta_0->isHidden());
+}
+
+TEST_F(Aktivitaet, PassiveTakesNoBrokenSurface)
+{
+    w->rb_gelaende_gebrochen->setChecked(true);
+    w->rb_modus_passiv->setChecked(true);
+    EXPECT_TRUE(w->rb_gelaende_horizontal->isChecked());
+    EXPECT_FALSE(w->rb_gelaende_gebrochen->isEnabled());
+
+    w->rb_modus_aktiv->setChecked(true);
+    EXPECT_TRUE(w->rb_gelaende_gebrochen->isEnabled());
+    EXPECT_TRUE(w->rb_gelaende_horizontal->isChecked());
+}
+
+TEST_F(Aktivitaet, SpatialPassiveResistanceNeedsAWallWidth)
+{
+    w->rb_wand_lfdm->setChecked(true);
+    w->rb_modus_passiv->setChecked(true);
+    EXPECT_TRUE(w->rb_wand_lfdm->isEnabled());
+    w->cb_raeumlich->setChecked(true);
+    EXPECT_TRUE(w->rb_wand_breite->isChecked());
+    EXPECT_FALSE(w->rb_wand_lfdm->isChecked());
+    EXPECT_FALSE(w->rb_wand_lfdm->isEnabled());
+    EXPECT_FALSE(w->dsb_wand_breite->isHidden());
+
+    w->cb_raeumlich->setChecked(false);
+    EXPECT_TRUE(w->rb_wand_lfdm->isEnabled());
+}
+
+/* ==================== Wall friction ==================== */
+
+TEST_F(Aktivitaet, WallFrictionRuleByRoughness)
+{
+    struct Fall { int r; const char *aktiv; const char *gekruemmt; const char *eben; };
+    const Fall FAELLE[] = {
+        {0, "<p>2/3 &bull; &phi;&rsquo;<sub>k</sub></p>", "<p>= - &phi;&rsquo;<sub>k</sub></p>",
+         "<p>= - 2/3 &bull; &phi;&rsquo;<sub>k</sub></p>"},
+        {1, "<p>2/3 &bull; &phi;&rsquo;<sub>k</sub></p>",
+         "<p>&le;&nbsp; 27,5&deg;&nbsp; bzw&nbsp; &delta;<sub>p</sub> &le; &phi;&rsquo;<sub>k</sub> - 2.5&deg;</p>",
+         "<p>= - 2/3 &bull; &phi;&rsquo;<sub>k</sub></p>"},
+        {2, "<p>1/2 &bull; &phi;&rsquo;<sub>k</sub></p>", "<p>= - 1/2 &bull; &phi;&rsquo;<sub>k</sub></p>",
+         "<p>= - 1/2 &bull; &phi;&rsquo;<sub>k</sub></p>"},
+        {3, "0", "= 0", "= 0"},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.r);
+        a->cb_wandbeschaffenheit->setCurrentIndex(f.r);
+        EXPECT_EQ(a->label_fak_phi->text(), QString::fromLatin1(f.aktiv));
+        EXPECT_FALSE(a->label_fak_phi->isHidden());
+        EXPECT_TRUE(a->dsb_fak_phi->isHidden());
+
+        p->cb_wandbeschaffenheit->setCurrentIndex(f.r);
+        p->gb_gekruemmt->setChecked(true);
+        EXPECT_EQ(p->label_fak_phi->text(), QString::fromLatin1(f.gekruemmt));
+        p->gb_gekruemmt->setChecked(false);
+        EXPECT_EQ(p->label_fak_phi->text(), QString::fromLatin1(f.eben));
+        EXPECT_TRUE(p->dsb_fak_phi->isHidden());
+    }
+
+    /* "frei": the factor is given */
+    a->cb_wandbeschaffenheit->setCurrentIndex(4);
+    EXPECT_TRUE(a->label_fak_phi->isHidden());
+    EXPECT_FALSE(a->dsb_fak_phi->isHidden());
+    EXPECT_FALSE(a->label_mal_phi->isHidden());
+    p->cb_wandbeschaffenheit->setCurrentIndex(4);
+    EXPECT_EQ(p->label_fak_phi->text(), QStringLiteral("= - "));
+    EXPECT_FALSE(p->dsb_fak_phi->isHidden());
+}
+
+TEST_F(Aktivitaet, PassiveRedistributionFactorOnlyForRotationAboutTheFoot)
+{
+    struct Fall { int i; const char *bild; bool bFaktor; };
+    const Fall FAELLE[] = {
+        {0, ":/varo/wandbewegung_fuss_passiv.png", true},
+        {1, ":/varo/wandbewegung_parallel_passiv.png", false},
+        {2, ":/varo/wandbewegung_kopf_passiv.png", false},
+    };
+    w->rb_modus_passiv->setChecked(true);
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.i);
+        p->cb_umlagerung_wandbewegung->setCurrentIndex(f.i);
+        EXPECT_TRUE(zeigtBild(p->label_img_umlagerung, f.bild));
+        EXPECT_EQ(p->dsb_fak_epgh->isHidden(), !f.bFaktor);
+        EXPECT_EQ(p->label_fak_epgh_1->isHidden(), !f.bFaktor);
+    }
+}
+
+/* ==================== Yielding classes ==================== */
+
+TEST_F(Aktivitaet, YieldingClassFixesTheSharesAndTheCompactionRows)
+{
+    struct Fall {
+        const char *name;
+        int art;          /* 0 active, 1 at rest */
+        bool bErhoeht;
+        int klasse;
+        double eah, e0h;
+        bool bFrei;       /* shares editable */
+        bool bInfo;
+        bool bNachgiebigeZeile, bUnnachgiebigeZeile;
+    };
+    const Fall FAELLE[] = {
+        {"not increased: yielding", 0, false, 2, -1, -1, false, false, true, false},
+        {"nachgiebig", 0, true, 0, 1.0, 0.0, false, true, true, false},
+        {"wenig nachgiebig", 0, true, 1, 0.75, 0.25, false, true, true, true},
+        {"annaehernd unnachgiebig", 0, true, 2, 0.5, 0.5, false, true, true, true},
+        {"unnachgiebig", 0, true, 3, 0.25, 0.75, false, true, false, true},
+        {"freie Vorgabe", 0, true, 4, -1, -1, true, false, true, true},
+        {"at rest counts as unyielding", 1, true, 0, 1.0, 0.0, false, false, false, true},
+    };
+    a->gb_verdichtung->setChecked(true);
+    a->cb_verdichtung_intensitaet->setCurrentIndex(1);
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        (f.art == 1 ? w->rb_modus_ruhe : w->rb_modus_aktiv)->setChecked(true);
+        a->gb_erhoehter_erddruck->setChecked(f.bErhoeht);
+        a->cb_nachgiebigbekeit->setCurrentIndex(f.klasse);
+        a->cb_nachgiebigbekeit->setCurrentIndex(f.klasse);
+        if (f.eah >= 0) {
+            EXPECT_DOUBLE_EQ(a->dsb_fak_eah->value(), f.eah);
+            EXPECT_DOUBLE_EQ(a->dsb_fak_e0h->value(), f.e0h);
+        }
+        EXPECT_EQ(a->dsb_fak_eah->isEnabled(), f.bFrei);
+        EXPECT_EQ(a->dsb_fak_e0h->isEnabled(), f.bFrei);
+        EXPECT_EQ(a->dsb_fak_eah->signalsBlocked(), !f.bFrei);
+        EXPECT_EQ(info(a->dsb_fak_eah), f.bInfo);
+        EXPECT_EQ(info(a->dsb_fak_e0h), f.bInfo);
+        EXPECT_EQ(a->label_verdichtung_za->isEnabled(), f.bNachgiebigeZeile);
+        EXPECT_EQ(a->label_nachgiebig->isEnabled(), f.bNachgiebigeZeile);
+        EXPECT_EQ(info(a->dsb_verdichtung_za_nachgiebig), f.bNachgiebigeZeile);
+        EXPECT_EQ(a->label_unnachgiebig->isEnabled(), f.bUnnachgiebigeZeile);
+        EXPECT_EQ(info(a->dsb_verdichtung_evh_unnachgiebig), f.bUnnachgiebigeZeile);
+    }
+}
+
+TEST_F(Aktivitaet, FreeSharesAlwaysAddUpToOne)
+{
+    a->gb_erhoehter_erddruck->setChecked(true);
+    a->cb_nachgiebigbekeit->setCurrentIndex(4);
+    a->dsb_fak_eah->setValue(0.3);
+    EXPECT_DOUBLE_EQ(a->dsb_fak_e0h->value(), 0.7);
+    a->dsb_fak_e0h->setValue(0.45);
+    EXPECT_DOUBLE_EQ(a->dsb_fak_eah->value(), 0.55);
+
+    /* a fixed class cuts the coupling */
+    a->cb_nachgiebigbekeit->setCurrentIndex(1);
+    EXPECT_DOUBLE_EQ(a->dsb_fak_eah->value(), 0.75);
+    EXPECT_DOUBLE_EQ(a->dsb_fak_e0h->value(), 0.25);
+}
+
+/* ==================== Compaction ==================== */
+
+TEST_F(Aktivitaet, IntensiveCompactionFromTheFillWidth)
+{
+    struct Fall { double b; double evh; };
+    const Fall FAELLE[] = {{0.5, 40.0}, {1.0, 40.0}, {1.75, 32.5}, {2.5, 25.0}, {3.0, 25.0}};
+    a->gb_verdichtung->setChecked(true);
+    a->cb_verdichtung_intensitaet->setCurrentIndex(0);
+    EXPECT_TRUE(a->dsb_verdichtung_breite->isEnabled());
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.b);
+        a->dsb_verdichtung_breite->setValue(f.b);
+        EXPECT_DOUBLE_EQ(a->dsb_verdichtung_evh_unnachgiebig->value(), f.evh);
+        EXPECT_DOUBLE_EQ(a->dsb_verdichtung_evh_nachgiebig->value(), 25.0);
+        EXPECT_DOUBLE_EQ(a->dsb_verdichtung_za_nachgiebig->value(), 2.0);
+        EXPECT_FALSE(a->dsb_verdichtung_evh_unnachgiebig->isEnabled());
+    }
+}
+
+TEST_F(Aktivitaet, CompactionIntensityTable)
+{
+    struct Fall { int i; bool bBreite; bool bFrei; bool bInfo; double evhN, za, evhU; };
+    const Fall FAELLE[] = {
+        {0, true, false, true, 25.0, 2.0, 40.0},
+        {1, false, false, true, 15.0, 2.0, 15.0},
+        {2, false, true, false, -1, -1, -1},
+    };
+    a->gb_erhoehter_erddruck->setChecked(true);
+    a->cb_nachgiebigbekeit->setCurrentIndex(1);
+    a->gb_verdichtung->setChecked(true);
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.i);
+        a->cb_verdichtung_intensitaet->setCurrentIndex(f.i);
+        EXPECT_EQ(a->dsb_verdichtung_breite->isEnabled(), f.bBreite);
+        EXPECT_EQ(a->label_verdichtung_breite->isEnabled(), f.bBreite);
+        for (QWidget *x : {(QWidget *)a->dsb_verdichtung_evh_nachgiebig, (QWidget *)a->dsb_verdichtung_za_nachgiebig,
+                           (QWidget *)a->dsb_verdichtung_evh_unnachgiebig}) {
+            EXPECT_EQ(x->isEnabled(), f.bFrei) << x->objectName().toStdString();
+            EXPECT_EQ(info(x), f.bInfo) << x->objectName().toStdString();
+        }
+        if (f.evhN >= 0) {
+            EXPECT_DOUBLE_EQ(a->dsb_verdichtung_evh_nachgiebig->value(), f.evhN);
+            EXPECT_DOUBLE_EQ(a->dsb_verdichtung_za_nachgiebig->value(), f.za);
+            EXPECT_DOUBLE_EQ(a->dsb_verdichtung_evh_unnachgiebig->value(), f.evhU);
+        }
+    }
+
+    /* without compaction nothing of it is offered */
+    a->gb_verdichtung->setChecked(false);
+    EXPECT_FALSE(a->gb_evh->isEnabled());
+    EXPECT_FALSE(info(a->dsb_verdichtung_evh_nachgiebig));
+}
+
+TEST_F(Aktivitaet, RedistributionAndCompactionExcludeEachOther)
+{
+    a->gb_umlagerung->setChecked(true);
+    a->gb_verdichtung->setChecked(true);
+    EXPECT_FALSE(a->gb_umlagerung->isChecked());
+    a->gb_umlagerung->setChecked(true);
+    EXPECT_FALSE(a->gb_verdichtung->isChecked());
+}
+
+TEST_F(Aktivitaet, TensionFromCohesionNeedsAWallMovement)
+{
+    a->cb_zug_aus_kohaesion->setEnabled(true);
+    a->gb_umlagerung->setChecked(true);
+    a->cb_umlagerung_wandbewegung->setCurrentIndex(2);
+    ASSERT_TRUE(a->cb_zug_aus_kohaesion->isEnabled());
+    a->cb_zug_aus_kohaesion->setChecked(true);
+    EXPECT_TRUE(zeigtBild(a->label_img_umlagerung, ":/varo/wandbewegung_kopf.png"));
+
+    a->cb_umlagerung_wandbewegung->setCurrentIndex(0);
+    EXPECT_FALSE(a->cb_zug_aus_kohaesion->isEnabled());
+    EXPECT_FALSE(a->cb_zug_aus_kohaesion->isChecked());
+    EXPECT_TRUE(zeigtBild(a->label_img_umlagerung, ":/varo/wandbewegung_fuss.png"));
+
+    a->cb_mindesterddruck->setChecked(false);
+    EXPECT_FALSE(a->cbb_mindesterddruck_mode->isEnabled());
+    a->cb_mindesterddruck->setChecked(true);
+    EXPECT_TRUE(a->cbb_mindesterddruck_mode->isEnabled());
+}
+
+/* ==================== System ==================== */
+
+TEST_F(Aktivitaet, SystemInputsFollowTheChoices)
+{
+    const int iBoeschung = w->tab_system_tab->indexOf(w->tab_system_tab_boeschung);
+    w->rb_wand_breite->setChecked(true);
+    w->rb_gelaende_konstant->setChecked(true);
+    EXPECT_FALSE(w->dsb_wand_breite->isHidden());
+    EXPECT_FALSE(w->label_wand_breite->isHidden());
+    EXPECT_FALSE(w->dsb_beta->isHidden());
+    EXPECT_FALSE(w->tab_system_tab->isTabEnabled(iBoeschung));
+
+    w->rb_wand_lfdm->setChecked(true);
+    w->rb_gelaende_gebrochen->setChecked(true);
+    EXPECT_TRUE(w->dsb_wand_breite->isHidden());
+    EXPECT_TRUE(w->dsb_beta->isHidden());
+    EXPECT_TRUE(w->label_beta->isHidden());
+    EXPECT_TRUE(w->tab_system_tab->isTabEnabled(iBoeschung));
+}
+
+} // namespace

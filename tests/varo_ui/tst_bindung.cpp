@@ -1,0 +1,481 @@
+/* tst_bindung.cpp -- the data binding between the main window's widgets and
+** VRD: round trips, the values the widgets normalise, load images and
+** combinations followed by their row ids, names cut to their fields, and
+** writes that fail.
+*/
+#include "fenster_test.h"
+#include "zamalloc.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <vector>
+
+namespace {
+
+/* ==================== Helpers ==================== */
+
+std::string vrdText()
+{
+    FILE *f = std::tmpfile();
+    EXPECT_NE(f, nullptr);
+    EXPECT_EQ(VaroSchreibAll(f), 0);
+    std::rewind(f);
+    std::string s;
+    int c;
+    while ((c = std::getc(f)) != EOF)
+        s.push_back((char)c);
+    std::fclose(f);
+    return s;
+}
+
+VARO_LASTBILD bild(int typ, int lastfall, const char *name, double p, double h = 0.0)
+{
+    VARO_LASTBILD b;
+    Init_VARO_LASTBILD(&b);
+    b.typ = typ;
+    b.lastfall = lastfall;
+    std::snprintf(b.name, sizeof b.name, "%s", name);
+    b.p = p;
+    b.h = h;
+    b.aufOberflaeche = typ == 0 ? 0 : 1;   /* area loads have no introduction */
+    return b;
+}
+
+struct Kombi {
+    int nr;
+    const char *name;
+    int g, w;
+    double fg, fw;
+    std::vector<int> ein;
+    std::vector<double> faktor;
+};
+
+/* Replaces the loads of VRD by the given images and combinations. */
+void setzeLasten(const std::vector<VARO_LASTBILD> &bilder, const std::vector<Kombi> &kombis)
+{
+    Destroy_VARO_LAST(&VRD.last);
+    Init_VARO_LAST(&VRD.last);
+    VARO_LAST *l = &VRD.last;
+    l->anzLastbild = (int)bilder.size();
+    if (!bilder.empty())
+        l->lastbild = (VARO_LASTBILD *)ReallocCheck_(nullptr, bilder.size() * sizeof(VARO_LASTBILD));
+    for (size_t i = 0; i < bilder.size(); i++)
+        l->lastbild[i] = bilder[i];
+    l->anzLk = (int)kombis.size();
+    if (!kombis.empty())
+        l->lk = (VARO_LK *)ReallocCheck_(nullptr, kombis.size() * sizeof(VARO_LK));
+    for (size_t k = 0; k < kombis.size(); k++) {
+        VARO_LK *p = &l->lk[k];
+        InitAlloc_VARO_LK(p, l->anzLastbild);
+        p->nr = kombis[k].nr;
+        std::snprintf(p->name, sizeof p->name, "%s", kombis[k].name);
+        p->g = kombis[k].g;
+        p->w = kombis[k].w;
+        p->fg = kombis[k].fg;
+        p->fw = kombis[k].fw;
+        for (int j = 0; j < l->anzLastbild; j++) {
+            p->ein[j] = kombis[k].ein.at(j);
+            p->faktor[j] = kombis[k].faktor.at(j);
+        }
+    }
+}
+
+std::vector<int> einVon(int k)
+{
+    std::vector<int> v;
+    for (int j = 0; j < VRD.last.anzLastbild; j++)
+        v.push_back(VRD.last.lk[k].ein[j]);
+    return v;
+}
+
+std::vector<double> faktorVon(int k)
+{
+    std::vector<double> v;
+    for (int j = 0; j < VRD.last.anzLastbild; j++)
+        v.push_back(VRD.last.lk[k].faktor[j]);
+    return v;
+}
+
+class Bindung : public FensterTest
+{
+};
+
+/* ==================== Round trips ==================== */
+
+/* A record whose every value the widgets can show unchanged. */
+void vollerDatensatz()
+{
+    VARO_PARAM *p = &VRD.param;
+    p->art = 1;
+    p->wandreibungAktiv = 2;
+    p->deltaPhiAktiv = 0.55;
+    p->deltaPhiRuhe = 0.25;
+    p->erhoehterErddruck = 1;
+    p->nachgiebigkeit = 4;
+    p->anteilAktiv = 0.6;
+    p->anteilRuhe = 0.4;
+    p->kohaesion = 0;
+    p->kohaesionProzent = 85;
+    p->zugspannungen = 1;
+    p->mindesterddruck = 0;
+    p->mindesterddruckSchichtweise = 0;
+    p->verdichtung = 1;
+    p->verdichtungArt = 2;
+    p->verfuellbreite = 1.75;
+    p->verdichtungSchalter = 0;
+    p->evhNachgiebig = 12.5;
+    p->einflusstiefe = 1.5;
+    p->evhUnnachgiebig = 33.5;
+    p->umlagerung = 1;
+    p->wandbewegung = 3;
+    p->raeumlich = 1;
+    p->wandreibungPassiv = 4;
+    p->deltaPhiPassiv = 0.45;
+    p->gekruemmt = 0;
+    p->kohaesionPassiv = 0;
+    p->kohaesionProzentPassiv = 35;
+    p->umlagerungPassiv = 1;
+    p->wandbewegungPassiv = 2;
+    p->faktorEpgh = 0.6;
+
+    VARO_SYSTEM *s = &VRD.system;
+    s->zWandkopf = 0.5;
+    s->zSchicht = 0.5;
+    s->hoehe = 6.25;
+    s->wandneigung = 5.5;
+    s->proMeter = 0;
+    s->breite = 2.5;
+    s->grundwasser = 1;
+    s->zWasserVorn = 4.5;
+    s->zWasserHinten = 2.25;
+    s->oberflaeche = 2;
+    s->beta = 12.5;
+    Destroy_VARO_SYSTEM(s);
+    s->anzSchicht = 2;
+    s->schicht = (VARO_SCHICHT *)ReallocCheck_(nullptr, 2 * sizeof(VARO_SCHICHT));
+    s->schicht[0] = {"Auff\x81llung", 1.5, 18.0, 10.0, 27.5, 0.0};
+    s->schicht[1] = {"Mergel", 4.0, 21.0, 11.0, 25.0, 15.0};
+    s->anzBoeschung = 2;
+    s->boeschung = (VRAO_BOESCHUNG *)ReallocCheck_(nullptr, 2 * sizeof(VRAO_BOESCHUNG));
+    s->boeschung[0] = {1.0, 2.0, 1.0, 19.0};
+    s->boeschung[1] = {0.5, 3.0, 1.5, 18.5};
+
+    VARO_LASTBILD streifen = bild(1, 0, "Kran", 20.0, 5.0);
+    streifen.a = 1.5;
+    streifen.laenge = 2.0;
+    streifen.aufOberflaeche = 0;
+    streifen.z = 0.75;
+    streifen.verteilung = 4;
+    VARO_LASTBILD block = bild(2, 0, "Fundament", 150.0);
+    block.a = 2.0;
+    block.laenge = 1.5;
+    block.breite = 1.25;
+    block.verteilung = 2;
+    VARO_LASTBILD linie = bild(3, 0, "Schiene", 30.0, 2.5);
+    linie.a = 3.0;
+    linie.aufOberflaeche = 0;
+    linie.z = 1.0;
+    /* in the order in which the tables give them back: by type */
+    setzeLasten({bild(0, 0, "Verkehr", 10.0), bild(0, 1, "Lager", 5.0), streifen, block, linie},
+                {{0, "Bau", 1, 1, 1.35, 1.0, {1, 1, 1, 0, 0}, {1.5, 0.8, 1.35, 1.0, 1.0}},
+                 {1, "End", 0, 1, 1.0, 1.2, {0, 0, 0, 1, 1}, {1.0, 1.0, 1.0, 1.1, 0.9}}});
+
+    TEST_VGL_ZUMPO = 1;
+    TEST_TAMSEL_WIRKA = 1;
+    TEST_ZWANGSGLEITFLAECHE = 1;
+    TEST_THETAZWANG = 52.5;
+}
+
+TEST_F(Bindung, RecordToWidgetsToRecordKeepsEveryValue)
+{
+    vollerDatensatz();
+    const std::string vorher = vrdText();
+    MainWindow *w = baueFenster();
+    QDATA.setQtData();
+    EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
+
+    /* what the widgets show */
+    EXPECT_TRUE(w->rb_modus_ruhe->isChecked());
+    EXPECT_TRUE(w->rb_wand_breite->isChecked());
+    EXPECT_TRUE(w->rb_gelaende_gebrochen->isChecked());
+    EXPECT_EQ(w->tabSchichten->anzahlZeilen(), 2);
+    EXPECT_EQ(zelle(w->tabSchichten, 0, 0)->text(), QStringLiteral("Auff\u00FCllung"));
+    EXPECT_EQ(zelle(w->tabSchichten, 1, 5)->text(), QStringLiteral("15.00"));
+    EXPECT_EQ(w->tabFlaechenlast->anzahlZeilen(), 2);
+    EXPECT_EQ(zelle(w->tabStreifenlast, 0, 5)->text(), QStringLiteral("Frei"));
+    EXPECT_EQ(zelle(w->tabStreifenlast, 0, 7)->text(), QStringLiteral("Ril 836"));
+    EXPECT_EQ(zelle(w->tabBlocklast, 0, 5)->text(), QStringLiteral("Oberfl\u00E4che"));
+    EXPECT_EQ(zelle(w->tabBlocklast, 0, 7)->text(), QStringLiteral("Rechteck"));
+    EXPECT_EQ(w->tabLastkombinationen->anzahlZeilen(), 2);
+    EXPECT_EQ(zelle(w->tabLastkombinationen, 1, 0)->text(), QStringLiteral("End"));
+
+    QDATA.getQtData();
+    EXPECT_EQ(vrdText(), vorher);
+}
+
+TEST_F(Bindung, DefaultRecordSurvivesTheRoundTrip)
+{
+    /* The initial record holds fractions such as 2/3 that the spin boxes
+    ** show with two decimals: compare what a second trip gives. */
+    baueFenster();
+    QDATA.setQtData();
+    QDATA.getQtData();
+    const std::string einmal = vrdText();
+    EXPECT_EQ(VRD.system.anzSchicht, 1);
+    EXPECT_STREQ(VRD.system.schicht[0].name, "neue Schicht");
+    EXPECT_EQ(VRD.last.anzLastbild, 0);
+    EXPECT_EQ(VRD.last.anzLk, 0);
+    EXPECT_EQ(VRD.last.lk, nullptr);
+    EXPECT_DOUBLE_EQ(TEST_THETAZWANG, 45.0);
+
+    fenster.reset();
+    baueFenster();
+    QDATA.setQtData();
+    QDATA.getQtData();
+    EXPECT_EQ(vrdText(), einmal);
+}
+
+/* ==================== Normalised values ==================== */
+
+TEST_F(Bindung, WidgetsNormaliseChoicesAndPresets)
+{
+    struct Fall {
+        const char *name;
+        std::function<void()> setze;
+        std::function<void()> pruefe;
+    };
+    const Fall FAELLE[] = {
+        {"yielding class 2 shows its preset shares",
+         [] { VRD.param.nachgiebigkeit = 2; VRD.param.anteilAktiv = 0.9; VRD.param.anteilRuhe = 0.1; },
+         [] { EXPECT_DOUBLE_EQ(VRD.param.anteilAktiv, 0.5); EXPECT_DOUBLE_EQ(VRD.param.anteilRuhe, 0.5); }},
+        {"yielding class 1",
+         [] { VRD.param.nachgiebigkeit = 1; VRD.param.anteilAktiv = 0.2; },
+         [] { EXPECT_DOUBLE_EQ(VRD.param.anteilAktiv, 0.75); EXPECT_DOUBLE_EQ(VRD.param.anteilRuhe, 0.25); }},
+        {"yielding class 0 (and any unknown class) is fully active",
+         [] { VRD.param.nachgiebigkeit = 0; VRD.param.anteilAktiv = 0.3; VRD.param.anteilRuhe = 0.7; },
+         [] { EXPECT_DOUBLE_EQ(VRD.param.anteilAktiv, 1.0); EXPECT_DOUBLE_EQ(VRD.param.anteilRuhe, 0.0); }},
+        {"free shares stay",
+         [] { VRD.param.nachgiebigkeit = 4; VRD.param.anteilAktiv = 0.3; VRD.param.anteilRuhe = 0.7; },
+         [] { EXPECT_EQ(VRD.param.nachgiebigkeit, 4); EXPECT_DOUBLE_EQ(VRD.param.anteilAktiv, 0.3); }},
+        {"intensive compaction shows its presets",
+         [] { VRD.param.verdichtungArt = 0; VRD.param.evhNachgiebig = 10; VRD.param.einflusstiefe = 3;
+              VRD.param.evhUnnachgiebig = 11; },
+         [] { EXPECT_DOUBLE_EQ(VRD.param.evhNachgiebig, 25.0); EXPECT_DOUBLE_EQ(VRD.param.einflusstiefe, 2.0);
+              EXPECT_DOUBLE_EQ(VRD.param.evhUnnachgiebig, 40.0); }},
+        {"light compaction",
+         [] { VRD.param.verdichtungArt = 1; VRD.param.evhNachgiebig = 10; VRD.param.einflusstiefe = 3; },
+         [] { EXPECT_DOUBLE_EQ(VRD.param.evhNachgiebig, 15.0); EXPECT_DOUBLE_EQ(VRD.param.einflusstiefe, 2.0);
+              EXPECT_DOUBLE_EQ(VRD.param.evhUnnachgiebig, 15.0); }},
+        {"free compaction values stay",
+         [] { VRD.param.verdichtungArt = 2; VRD.param.evhNachgiebig = 10; VRD.param.einflusstiefe = 3;
+              VRD.param.evhUnnachgiebig = 11; },
+         [] { EXPECT_DOUBLE_EQ(VRD.param.evhNachgiebig, 10.0); EXPECT_DOUBLE_EQ(VRD.param.einflusstiefe, 3.0);
+              EXPECT_DOUBLE_EQ(VRD.param.evhUnnachgiebig, 11.0); }},
+        {"roughness rough",
+         [] { VRD.param.wandreibungAktiv = 1; VRD.param.wandreibungPassiv = 3; },
+         [] { EXPECT_EQ(VRD.param.wandreibungAktiv, 1); EXPECT_EQ(VRD.param.wandreibungPassiv, 3); }},
+        {"unknown roughness counts as rough",
+         [] { VRD.param.wandreibungAktiv = 9; VRD.param.wandreibungPassiv = -2; },
+         [] { EXPECT_EQ(VRD.param.wandreibungAktiv, 1); EXPECT_EQ(VRD.param.wandreibungPassiv, 1); }},
+        {"unknown kind, surface and movement fall back to the first choice",
+         [] { VRD.param.art = 7; VRD.system.oberflaeche = -1; VRD.param.wandbewegung = 9;
+              VRD.param.verdichtungArt = 5; },
+         [] { EXPECT_EQ(VRD.param.art, 0); EXPECT_EQ(VRD.system.oberflaeche, 0);
+              EXPECT_EQ(VRD.param.wandbewegung, 0); EXPECT_EQ(VRD.param.verdichtungArt, 0); }},
+        {"wall head gives the top of the layers",
+         [] { VRD.system.zWandkopf = 1.25; VRD.system.zSchicht = 7.0; },
+         [] { EXPECT_DOUBLE_EQ(VRD.system.zSchicht, 1.25); }},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        fenster.reset();
+        VARO_Reset_State();
+        (void)VaroInitAll();
+        f.setze();
+        baueFenster();
+        QDATA.setQtData();
+        QDATA.getQtData();
+        f.pruefe();
+    }
+}
+
+TEST_F(Bindung, DistributionCodesAndTexts)
+{
+    struct Fall { int gespeichert; const char *text; int danach; };
+    const Fall FAELLE[] = {
+        {0, "DIN 4085", 0}, {1, "Trapez", 1}, {2, "Rechteck", 2},
+        /* code 3 has no text of its own: it comes back as DIN 4085 */
+        {3, "DIN 4085", 0}, {4, "Ril 836", 4},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.gespeichert);
+        fenster.reset();
+        VARO_LASTBILD b = bild(1, 0, "S", 10.0);
+        b.verteilung = f.gespeichert;
+        setzeLasten({b}, {});
+        MainWindow *w = baueFenster();
+        QDATA.setQtData();
+        EXPECT_EQ(zelle(w->tabStreifenlast, 0, 7)->text(), QString::fromLatin1(f.text));
+        QDATA.getQtData();
+        ASSERT_EQ(VRD.last.anzLastbild, 1);
+        EXPECT_EQ(VRD.last.lastbild[0].verteilung, f.danach);
+    }
+    /* a text the list does not offer */
+    setzeZelle(fenster->tabStreifenlast, 0, 7, QStringLiteral("trapez"));
+    QDATA.getQtData();
+    EXPECT_EQ(VRD.last.lastbild[0].verteilung, 3);
+}
+
+/* ==================== Load images ==================== */
+
+TEST_F(Bindung, OnlyLoadImagesThatLoadTheWallAreTaken)
+{
+    struct Fall { const char *name; double p; double h; bool bleibt; };
+    const Fall FAELLE[] = {
+        {"p rounds to 0.00", 0.004, 0.0, false},
+        {"p rounds to 0.01", 0.005, 0.0, true},
+        {"nothing at all", 0.0, 0.0, false},
+        /* a purely horizontal strip load is a load too */
+        {"horizontal only", 0.0, 12.0, true},
+        {"horizontal rounds to 0.00", 0.0, 0.004, false},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        fenster.reset();
+        setzeLasten({bild(1, 0, "S1", 10.0), bild(1, 1, "S2", 0.0), bild(1, 2, "S3", 30.0)}, {});
+        MainWindow *w = baueFenster();
+        QDATA.setQtData();
+        setzeZelle(w->tabStreifenlast, 1, 1, QString::number(f.p, 'f', 3));
+        setzeZelle(w->tabStreifenlast, 1, 2, QString::number(f.h, 'f', 3));
+        QDATA.getQtData();
+        ASSERT_EQ(VRD.last.anzLastbild, f.bleibt ? 3 : 2);
+        /* the following rows move up */
+        EXPECT_STREQ(VRD.last.lastbild[f.bleibt ? 2 : 1].name, "S3");
+        EXPECT_EQ(VRD.last.lastbild[f.bleibt ? 2 : 1].lastfall, 2);
+    }
+}
+
+TEST_F(Bindung, CombinationsFollowTheirLoadImagesWhenOneIsDeleted)
+{
+    setzeLasten({bild(0, 0, "F1", 10.0), bild(0, 1, "F2", 20.0), bild(0, 2, "F3", 30.0), bild(1, 0, "S1", 5.0)},
+                {{0, "LK1", 1, 1, 1.35, 1.0, {1, 1, 0, 1}, {1.5, 1.2, 1.3, 0.9}},
+                 {1, "LK2", 1, 0, 1.0, 1.0, {0, 1, 1, 0}, {1.0, 2.0, 0.7, 1.0}}});
+    MainWindow *w = baueFenster();
+    QDATA.setQtData();
+
+    /* delete the second area load with its delete cell */
+    w->tabFlaechenlast->clicked(w->tabFlaechenlast->model->index(1, 0));
+    ASSERT_EQ(w->tabFlaechenlast->anzahlZeilen(), 2);
+    QDATA.getQtData();
+
+    ASSERT_EQ(VRD.last.anzLastbild, 3);
+    ASSERT_EQ(VRD.last.anzLk, 2);
+    EXPECT_EQ(einVon(0), (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(faktorVon(0), (std::vector<double>{1.5, 1.3, 0.9}));
+    EXPECT_EQ(einVon(1), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(faktorVon(1), (std::vector<double>{1.0, 0.7, 1.0}));
+    EXPECT_DOUBLE_EQ(VRD.last.lk[0].fg, 1.35);
+    EXPECT_EQ(VRD.last.lk[1].w, 0);
+
+    /* a new load image joins every combination switched off */
+    w->tabBlocklast->neuClicked();
+    setzeZelle(w->tabBlocklast, 0, 1, QStringLiteral("100.00"));
+    QDATA.getQtData();
+    ASSERT_EQ(VRD.last.anzLastbild, 4);
+    EXPECT_EQ(einVon(0), (std::vector<int>{1, 0, 1, 0}));
+    EXPECT_EQ(faktorVon(1), (std::vector<double>{1.0, 0.7, 1.0, 1.0}));
+}
+
+TEST_F(Bindung, StoredNumbersOutOfOrderKeepTheSettingsAcrossAStart)
+{
+    /* A file written after rows were deleted, or an old one with -1. */
+    setzeLasten({bild(0, 7, "F-a", 10.0), bild(1, -1, "S-a", 5.0), bild(0, 3, "F-b", 20.0), bild(1, -1, "S-b", 6.0)},
+                {{9, "LK9", 1, 1, 1.35, 1.0, {1, 0, 1, 1}, {1.5, 1.0, 0.8, 1.1}},
+                 {4, "LK4", 0, 1, 1.0, 1.5, {0, 1, 0, 1}, {1.0, 1.25, 1.0, 0.6}}});
+    baueFenster();
+    QDATA.setQtData();
+    QDATA.getQtData();
+
+    /* the tables read area loads before strip loads */
+    ASSERT_EQ(VRD.last.anzLastbild, 4);
+    EXPECT_STREQ(VRD.last.lastbild[0].name, "F-a");
+    EXPECT_STREQ(VRD.last.lastbild[1].name, "F-b");
+    EXPECT_STREQ(VRD.last.lastbild[2].name, "S-a");
+    EXPECT_STREQ(VRD.last.lastbild[3].name, "S-b");
+    ASSERT_EQ(VRD.last.anzLk, 2);
+    EXPECT_STREQ(VRD.last.lk[0].name, "LK9");
+    EXPECT_EQ(einVon(0), (std::vector<int>{1, 1, 0, 1}));
+    EXPECT_EQ(faktorVon(0), (std::vector<double>{1.5, 0.8, 1.0, 1.1}));
+    EXPECT_EQ(einVon(1), (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_EQ(faktorVon(1), (std::vector<double>{1.0, 1.0, 1.25, 0.6}));
+    EXPECT_DOUBLE_EQ(VRD.last.lk[1].fw, 1.5);
+    EXPECT_EQ(VRD.last.lk[1].g, 0);
+}
+
+/* ==================== Load combinations ==================== */
+
+TEST_F(Bindung, ListRowsGiveTheCombinations)
+{
+    setzeLasten({bild(0, 0, "F1", 10.0)}, {{0, "Bau", 0, 1, 1.0, 1.2, {1}, {1.5}}});
+    MainWindow *w = baueFenster();
+    QDATA.setQtData();
+    IQTabelle *t = w->tabLastkombinationen;
+
+    /* a copy right below its original starts with its settings */
+    t->clicked(t->model->index(0, 1));
+    /* a new row with a new name starts with soil and water on */
+    t->neuClicked();
+    ASSERT_EQ(t->anzahlZeilen(), 3);
+    const int n = QDATA.getQTLastkomb(VRD.last.anzLk, &VRD.last.lk, VRD.last.anzLastbild);
+    VRD.last.anzLk = n;
+    ASSERT_EQ(n, 3);
+    EXPECT_STREQ(VRD.last.lk[1].name, "Bau");
+    EXPECT_EQ(VRD.last.lk[1].g, 0);
+    EXPECT_DOUBLE_EQ(VRD.last.lk[1].fw, 1.2);
+    EXPECT_EQ(einVon(1), (std::vector<int>{1}));
+    EXPECT_EQ(faktorVon(1), (std::vector<double>{1.5}));
+    EXPECT_STREQ(VRD.last.lk[2].name, "Lastkomb.3");
+    EXPECT_EQ(VRD.last.lk[2].g, 1);
+    EXPECT_EQ(VRD.last.lk[2].w, 1);
+    EXPECT_EQ(einVon(2), (std::vector<int>{0}));
+    EXPECT_EQ(faktorVon(2), (std::vector<double>{1.0}));
+    EXPECT_EQ(VRD.last.lk[0].nr, 0);
+    EXPECT_EQ(VRD.last.lk[1].nr, 1);
+    EXPECT_EQ(VRD.last.lk[2].nr, 2);
+
+    t->clear();
+    VRD.last.anzLk = QDATA.getQTLastkomb(VRD.last.anzLk, &VRD.last.lk, VRD.last.anzLastbild);
+    EXPECT_EQ(VRD.last.anzLk, 0);
+    EXPECT_EQ(VRD.last.lk, nullptr);
+}
+
+/* ==================== Names and failed writes ==================== */
+
+TEST_F(Bindung, NamesAreCutToTheirFields)
+{
+    setzeLasten({bild(0, 0, "F", 10.0)}, {{0, "K", 1, 1, 1.0, 1.0, {0}, {1.0}}});
+    MainWindow *w = baueFenster();
+    QDATA.setQtData();
+    const QString lang(70, QLatin1Char('x'));
+    setzeZelle(w->tabSchichten, 0, 0, lang);
+    setzeZelle(w->tabFlaechenlast, 0, 0, lang);
+    setzeZelle(w->tabLastkombinationen, 0, 0, lang);
+    QDATA.getQtData();
+    EXPECT_EQ(std::string(VRD.system.schicht[0].name), std::string(49, 'x'));
+    EXPECT_EQ(std::string(VRD.last.lastbild[0].name), std::string(39, 'x'));
+    EXPECT_EQ(std::string(VRD.last.lk[0].name), std::string(49, 'x'));
+}
+
+TEST_F(Bindung, FailedWriteStillTakesTheWidgets)
+{
+    MainWindow *w = baueFenster();
+    QDATA.setQtData();
+    w->dsb_hoehe->setValue(7.5);
+    char pfad[300];
+    std::snprintf(pfad, sizeof pfad, "%s", ordner.datei("fehlt/wand_03.inp").c_str());
+    EXPECT_EQ(QDATA.write_data(pfad), 1);
+    EXPECT_DOUBLE_EQ(VRD.system.hoehe, 7.5);
+    EXPECT_EQ(QDATA.write_data((FILE *)nullptr), 1);
+}
+
+} // namespace

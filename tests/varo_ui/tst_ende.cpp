@@ -1,0 +1,391 @@
+/* tst_ende.cpp -- change detection, row counts in the sub-tab titles,
+** saving, the ways to end the program, and the requests to compute, show
+** and print the print list.
+*/
+#include "fenster_test.h"
+#include "exitdialog.h"
+#include "varo_lauf.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <signal.h>
+#include <sys/resource.h>
+
+namespace {
+
+class Ende : public FensterTest
+{
+protected:
+    /* A window whose input equals the input file: nothing to save. */
+    MainWindow *starteGesichert()
+    {
+        MainWindow *w = baueFenster();
+        QDATA.setQtData();
+        QDATA.getQtData();
+        eingabeAusVRD();
+        w->setConnects();
+        EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
+        return w;
+    }
+
+    QString reiterText(QTabWidget *tw, QWidget *seite) const { return tw->tabText(tw->indexOf(seite)); }
+};
+
+/* ==================== Change detection ==================== */
+
+TEST_F(Ende, ChangeAndChangeBackDisablesSavingAgain)
+{
+    MainWindow *w = starteGesichert();
+    const std::string gespeichert = DateiLesen(eingabe());
+    EXPECT_EQ(DateiLesen(backup()), gespeichert);
+
+    w->dsb_hoehe->setValue(w->dsb_hoehe->value() + 1.0);
+    EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+    /* the temporary backup holds the change, the input file not */
+    EXPECT_NE(DateiLesen(backup()), gespeichert);
+    EXPECT_EQ(DateiLesen(eingabe()), gespeichert);
+    EXPECT_DOUBLE_EQ(VRD.system.hoehe, w->dsb_hoehe->value());
+
+    w->dsb_hoehe->setValue(w->dsb_hoehe->value() - 1.0);
+    EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
+    EXPECT_EQ(DateiLesen(backup()), gespeichert);
+}
+
+TEST_F(Ende, EveryKindOfInputIsWatched)
+{
+    MainWindow *w = starteGesichert();
+    struct Fall { const char *name; std::function<void()> aendere; };
+    const Fall FAELLE[] = {
+        {"check box", [w] { w->grundAktiv->cb_verdichtung_gekruemmt->toggle(); }},
+        {"group box", [w] { w->gb_gw->setChecked(!w->gb_gw->isChecked()); }},
+        {"radio button", [w] { w->rb_modus_passiv->setChecked(true); }},
+        {"choice", [w] { w->grundAktiv->cbb_mindesterddruck_mode->setCurrentIndex(0); }},
+        {"table cell", [w] { setzeZelle(w->tabSchichten, 0, 1, QStringLiteral("4.50")); }},
+        {"new table row", [w] { w->tabFlaechenlast->neuClicked(); }},
+        {"test switch", [w] { w->cb_vglzumpo->toggle(); }},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        w->actionDaten_sichern->setEnabled(false);
+        f.aendere();
+        EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+    }
+}
+
+TEST_F(Ende, MissingInputFileCountsAsChanged)
+{
+    MainWindow *w = starteFenster();
+    EXPECT_FALSE(DateiExistiert(eingabe()));
+    EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+    EXPECT_TRUE(DateiExistiert(backup()));
+}
+
+TEST_F(Ende, RowCountsInTheTitlesOfTheSubTabsBehind)
+{
+    MainWindow *w = starteFenster();
+    QTabWidget *tb = w->tab_belastung_tab;
+    tb->setCurrentWidget(w->tab_belastung_tab_streifenlast);
+    w->tabStreifenlast->neuClicked();
+    w->tabStreifenlast->neuClicked();
+    EXPECT_EQ(reiterText(tb, w->tab_belastung_tab_streifenlast), QStringLiteral("Streifenlasten"));
+
+    tb->setCurrentWidget(w->tab_belastung_tab_flaechenlast);
+    EXPECT_EQ(reiterText(tb, w->tab_belastung_tab_streifenlast), QStringLiteral("Streifenlasten (2)"));
+    EXPECT_EQ(reiterText(tb, w->tab_belastung_tab_flaechenlast), QStringLiteral("Fl\u00E4chenlasten"));
+    EXPECT_EQ(reiterText(tb, w->tab_belastung_tab_blocklast), QStringLiteral("Blocklasten"));
+
+    QTabWidget *ts = w->tab_system_tab;
+    ts->setCurrentWidget(w->tab_system_tab_schichten);
+    EXPECT_EQ(reiterText(ts, w->tab_system_tab_schichten), QStringLiteral("Bodenschichten"));
+    /* the slope table keeps at least one row */
+    EXPECT_EQ(reiterText(ts, w->tab_system_tab_boeschung), QStringLiteral("B\u00F6schung"));
+    w->tabSchichten->neuClicked();
+    ts->setCurrentWidget(w->tab_system_tab_boeschung);
+    EXPECT_EQ(reiterText(ts, w->tab_system_tab_schichten), QStringLiteral("Bodenschichten (2)"));
+}
+
+/* ==================== Saving ==================== */
+
+TEST_F(Ende, SavingWritesTheInputAndKeepsTheBackup)
+{
+    MainWindow *w = starteGesichert();
+    w->dsb_neigung->setValue(4.5);
+    ASSERT_TRUE(w->actionDaten_sichern->isEnabled());
+    w->actionDaten_sichern->trigger();
+    EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
+    EXPECT_EQ(DateiLesen(eingabe()), DateiLesen(backup()));
+    EXPECT_NE(DateiLesen(eingabe()).find(" 4.500000e+00 "), std::string::npos);
+    EXPECT_TRUE(DateiExistiert(backup()));
+    EXPECT_TRUE(DateiExistiert(INIFILENAME));
+    EXPECT_TRUE(DateiExistiert(INIFILENAME_FONTS));
+    EXPECT_EQ(AUFRUFE.nRechnung, 0);
+}
+
+/* The input file cannot be replaced: a file bigger than the limit fails
+** while it is written. */
+class Dateigrenze
+{
+public:
+    explicit Dateigrenze(rlim_t n)
+    {
+        m_alt = signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_grenze);
+        struct rlimit neu = m_grenze;
+        neu.rlim_cur = n;
+        setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~Dateigrenze()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_grenze);
+        signal(SIGXFSZ, m_alt);
+    }
+
+private:
+    struct rlimit m_grenze;
+    void (*m_alt)(int);
+};
+
+TEST_F(Ende, FailedSaveShowsAnErrorAndKeepsTheStoredInput)
+{
+    MainWindow *w = starteGesichert();
+    const std::string gespeichert = DateiLesen(eingabe());
+    w->dsb_neigung->setValue(4.5);
+    const std::string sicherung = DateiLesen(backup());
+
+    QStringList titel;
+    ModalAntwort boxen([&](QWidget *m) {
+        titel << m->windowTitle();
+        beantworte(m, true);
+    });
+    int rc;
+    {
+        Dateigrenze grenze(64);
+        rc = w->speichern();
+    }
+    EXPECT_NE(rc, 0);
+    EXPECT_EQ(titel, QStringList{QStringLiteral("Fehler beim Speichern")});
+    EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+    EXPECT_EQ(DateiLesen(eingabe()), gespeichert);
+    EXPECT_EQ(DateiLesen(backup()), sicherung);
+    EXPECT_FALSE(DateiExistiert(eingabe() + ".tmp"));
+}
+
+/* ==================== Program end ==================== */
+
+TEST_F(Ende, EndPaths)
+{
+    struct Fall {
+        const char *name;
+        bool bAendern;                       /* unsaved changes before the end */
+        std::function<void(MainWindow *)> ende;
+        bool bEingabeGeschrieben;
+        bool bFensterEinstellungen;          /* window settings saved */
+        bool bSchrift;                       /* font settings saved */
+        bool bOliGeloeschtVorher;            /* the old print list went before the run */
+    };
+    const Fall FAELLE[] = {
+        {"end with saving", true, [](MainWindow *w) { w->Progammende(true); }, true, true, true, false},
+        {"end with saving, slot", true, [](MainWindow *w) { w->Progammende_mit_Speichern(); }, true, true, true,
+         false},
+        {"end without saving", true, [](MainWindow *w) { w->Progammende(false); }, false, false, false, true},
+        {"end without saving after the settings", true, [](MainWindow *w) { w->Progammende_ohne_Speichern(); },
+         false, true, false, true},
+        {"end action without changes", false, [](MainWindow *w) { w->actionEnde->trigger(); }, false, true, false,
+         false},
+        {"exit dialog: with saving", true,
+         [](MainWindow *w) {
+             w->actionEnde->trigger();
+             EXPECT_TRUE(w->exitDialog->isVisible());
+             EXPECT_FALSE(w->isEnabled());
+             w->exitDialog->pb_ende_mit_speichern->click();
+         },
+         true, true, true, false},
+        {"exit dialog: without saving", true,
+         [](MainWindow *w) {
+             w->actionEnde->trigger();
+             w->exitDialog->pb_ende_ohne_speichern->click();
+         },
+         false, false, false, true},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        fenster.reset();
+        for (const std::string &d : {eingabe(), oli(), backup(), std::string(INIFILENAME), std::string(INIFILENAME_FONTS)})
+            std::remove(d.c_str());
+        AUFRUFE = Aufrufe();
+        QDATA.init_data();
+        MainWindow *w = starteGesichert();
+        if (f.bAendern)
+            w->dsb_neigung->setValue(7.25);
+        const std::string vorher = DateiLesen(eingabe());
+        ASSERT_TRUE(DateiSchreiben(oli(), "alte Druckliste\n"));
+        bool bOliDa = true;
+        VAROUI_CALC = [](const char *, const VARO *) {
+            AUFRUFE.nRechnung++;
+            AUFRUFE.datei = DateiExistiert(OLI_FILE) ? "da" : "weg";
+            AUFRUFE.eingabeBeiRechnung = DateiLesen(INPUT_FILE);
+            return 0;
+        };
+
+        EXPECT_EQ(laufeBisEnde([&] { f.ende(w); }), 0);
+        bOliDa = AUFRUFE.datei == "da";
+        EXPECT_EQ(AUFRUFE.nRechnung, 1);
+        EXPECT_EQ(bOliDa, !f.bOliGeloeschtVorher);
+        EXPECT_EQ(DateiLesen(eingabe()) != vorher, f.bEingabeGeschrieben);
+        if (f.bEingabeGeschrieben) {
+            EXPECT_NE(DateiLesen(eingabe()).find(" 7.250000e+00 "), std::string::npos);
+            /* the print list is computed from what was saved */
+            EXPECT_EQ(AUFRUFE.eingabeBeiRechnung, DateiLesen(eingabe()));
+        }
+        EXPECT_EQ(DateiExistiert(INIFILENAME), f.bFensterEinstellungen);
+        EXPECT_EQ(DateiExistiert(INIFILENAME_FONTS), f.bSchrift);
+        EXPECT_FALSE(DateiExistiert(backup()));
+        EXPECT_FALSE(DateiExistiert(vergleich()));
+    }
+}
+
+TEST_F(Ende, EndWithSavingThatFailsKeepsTheBackups)
+{
+    MainWindow *w = starteGesichert();
+    const std::string gespeichert = DateiLesen(eingabe());
+    w->dsb_neigung->setValue(7.25);
+    const std::string sicherung = DateiLesen(backup());
+
+    int nBoxen = 0;
+    ModalAntwort boxen([&](QWidget *m) {
+        nBoxen++;
+        beantworte(m, true);
+    });
+    int rc;
+    {
+        Dateigrenze grenze(64);
+        rc = laufeBisEnde([w] { w->Progammende(true); });
+    }
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(nBoxen, 1);
+    EXPECT_EQ(AUFRUFE.nRechnung, 1);
+    EXPECT_EQ(DateiLesen(eingabe()), gespeichert);
+    /* the next start offers the temporary backup */
+    EXPECT_EQ(DateiLesen(backup()), sicherung);
+    EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+}
+
+TEST_F(Ende, ExitDialogBackToTheWindow)
+{
+    MainWindow *w = starteGesichert();
+    w->dsb_neigung->setValue(7.25);
+    w->actionEnde->trigger();
+    ASSERT_TRUE(w->exitDialog->isVisible());
+    w->exitDialog->pb_abbrechen->click();
+    EXPECT_FALSE(w->exitDialog->isVisible());
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+    EXPECT_EQ(AUFRUFE.nRechnung, 0);
+}
+
+TEST_F(Ende, ClosingTheWindowAsksFirst)
+{
+    MainWindow *w = starteGesichert();
+    w->dsb_neigung->setValue(7.25);
+    const std::string gespeichert = DateiLesen(eingabe());
+    ASSERT_TRUE(DateiSchreiben(oli(), "alte Druckliste\n"));
+
+    {
+        QStringList texte;
+        ModalAntwort nein([&](QWidget *m) {
+            texte << qobject_cast<QMessageBox *>(m)->text();
+            beantworte(m, false);
+        });
+        QCloseEvent e;
+        QApplication::sendEvent(w, &e);
+        EXPECT_FALSE(e.isAccepted());
+        EXPECT_EQ(texte, QStringList{QStringLiteral("Programm beenden\nohne vorherhige\nDatensicherung ?")});
+    }
+    EXPECT_EQ(AUFRUFE.nRechnung, 0);
+    EXPECT_TRUE(DateiExistiert(backup()));
+    EXPECT_TRUE(DateiExistiert(oli()));
+
+    ModalAntwort ja([&](QWidget *m) { beantworte(m, true); });
+    bool bAngenommen = false;
+    EXPECT_EQ(laufeBisEnde([&] {
+                  QCloseEvent e;
+                  QApplication::sendEvent(w, &e);
+                  bAngenommen = e.isAccepted();
+              }),
+              0);
+    EXPECT_TRUE(bAngenommen);
+    EXPECT_EQ(ja.anzahl(), 1);
+    EXPECT_EQ(AUFRUFE.nRechnung, 1);
+    EXPECT_FALSE(DateiExistiert(backup()));
+    EXPECT_EQ(DateiLesen(eingabe()), gespeichert);
+    EXPECT_TRUE(DateiExistiert(INIFILENAME));
+}
+
+TEST_F(Ende, FailingCalculationOnTheWayOutStillEnds)
+{
+    MainWindow *w = starteGesichert();
+    AUFRUFE.rcRechnung = 1;
+    QStringList titel;
+    ModalAntwort boxen([&](QWidget *m) {
+        titel << m->windowTitle();
+        beantworte(m, true);
+    });
+    EXPECT_EQ(laufeBisEnde([w] { w->actionEnde->trigger(); }), 0);
+    EXPECT_EQ(titel, QStringList{QStringLiteral("Fehler bei der Berechnung")});
+}
+
+/* ==================== Preview and print ==================== */
+
+TEST_F(Ende, PreviewAndPrintShowTheBusyWindowDuringTheHostCall)
+{
+    MainWindow *w = starteFenster();
+    w->show();
+    struct Fall { const char *name; QAction *aktion; int anzeigen; int drucken; };
+    const Fall FAELLE[] = {
+        {"preview", w->actionDruckvorschau, 1, 0},
+        {"print", w->actionDrucken, 0, 1},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        AUFRUFE = Aufrufe();
+        f.aktion->trigger();
+        EXPECT_EQ(AUFRUFE.nRechnung, 1);
+        EXPECT_EQ(AUFRUFE.nAnzeigen, f.anzeigen);
+        EXPECT_EQ(AUFRUFE.nDrucken, f.drucken);
+        EXPECT_EQ(AUFRUFE.datei, oli());
+        EXPECT_TRUE(AUFRUFE.bBusySichtbar);
+        EXPECT_FALSE(busyFensterSichtbar());
+    }
+}
+
+TEST_F(Ende, CalculationErrorShowsOneBoxAndNoHostCall)
+{
+    MainWindow *w = starteFenster();
+    AUFRUFE.rcRechnung = 1;
+    QStringList texte;
+    ModalAntwort boxen([&](QWidget *m) {
+        texte << m->windowTitle() + QStringLiteral(": ") + qobject_cast<QMessageBox *>(m)->text();
+        beantworte(m, true);
+    });
+    w->Quick_OliView();
+    w->Quick_OliPrint();
+    EXPECT_EQ(texte, (QStringList{QStringLiteral("Fehler bei der Berechnung: Es ist folgender Fehler aufgetreten ..."),
+                                  QStringLiteral("Fehler bei der Berechnung: Es ist folgender Fehler aufgetreten ...")}));
+    EXPECT_EQ(AUFRUFE.nRechnung, 2);
+    EXPECT_EQ(AUFRUFE.nAnzeigen + AUFRUFE.nDrucken, 0);
+    EXPECT_FALSE(busyFensterSichtbar());
+}
+
+TEST_F(Ende, RealCalculationWritesThePrintList)
+{
+    VAROUI_CALC = VARO_Calc;
+    MainWindow *w = starteFenster();
+    w->dsb_hoehe->setValue(4.0);
+    setzeZelle(w->tabSchichten, 0, 1, QStringLiteral("6.00"));
+    w->Quick_OliView();
+    EXPECT_EQ(AUFRUFE.nAnzeigen, 1);
+    const std::string liste = DateiLesen(oli());
+    EXPECT_NE(liste.find("#CONTENTS"), std::string::npos);
+}
+
+} // namespace

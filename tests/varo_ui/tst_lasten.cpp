@@ -1,0 +1,255 @@
+/* tst_lasten.cpp -- the load tables and the load-combination list of the
+** main window: the depth cell of freely introduced loads, the factor texts,
+** the editor opened from the list, and rows of the list that come and go.
+*/
+#include "fenster_test.h"
+#include "dialoglkedit.h"
+#include "zamalloc.h"
+
+#include <vector>
+
+namespace {
+
+/* Loads of VRD: the images by type and p, the combinations with their
+** settings; every image on the surface. */
+struct Bild { int typ; const char *name; double p; };
+struct Kombi {
+    const char *name;
+    int g, w;
+    double fg, fw;
+    std::vector<int> ein;
+    std::vector<double> faktor;
+};
+
+void setzeLasten(const std::vector<Bild> &bilder, const std::vector<Kombi> &kombis)
+{
+    VARO_LAST *l = &VRD.last;
+    Destroy_VARO_LAST(l);
+    Init_VARO_LAST(l);
+    l->anzLastbild = (int)bilder.size();
+    if (!bilder.empty())
+        l->lastbild = (VARO_LASTBILD *)ReallocCheck_(nullptr, bilder.size() * sizeof(VARO_LASTBILD));
+    for (size_t i = 0; i < bilder.size(); i++) {
+        VARO_LASTBILD *b = Init_VARO_LASTBILD(&l->lastbild[i]);
+        b->typ = bilder[i].typ;
+        b->lastfall = (int)i;
+        std::snprintf(b->name, sizeof b->name, "%s", bilder[i].name);
+        b->p = bilder[i].p;
+        b->aufOberflaeche = 1;
+    }
+    l->anzLk = (int)kombis.size();
+    if (!kombis.empty())
+        l->lk = (VARO_LK *)ReallocCheck_(nullptr, kombis.size() * sizeof(VARO_LK));
+    for (size_t k = 0; k < kombis.size(); k++) {
+        VARO_LK *p = &l->lk[k];
+        InitAlloc_VARO_LK(p, l->anzLastbild);
+        p->nr = (int)k;
+        std::snprintf(p->name, sizeof p->name, "%s", kombis[k].name);
+        p->g = kombis[k].g;
+        p->w = kombis[k].w;
+        p->fg = kombis[k].fg;
+        p->fw = kombis[k].fw;
+        for (int j = 0; j < l->anzLastbild; j++) {
+            p->ein[j] = kombis[k].ein.at(j);
+            p->faktor[j] = kombis[k].faktor.at(j);
+        }
+    }
+}
+
+class Lasten : public FensterTest
+{
+protected:
+    QString faktorText(int row) const
+    {
+        return fenster->tabLastkombinationen->model->item(row, ISP_FAKTOREN)->text();
+    }
+
+    /* A click into a cell of the list's view. */
+    void klicke(IQTabelle *t, int row, int modelCol)
+    {
+        emit t->tv->clicked(t->model->index(row, modelCol));
+    }
+};
+
+/* ==================== Depth of freely introduced loads ==================== */
+
+TEST_F(Lasten, DepthCellOnlyForFreeIntroduction)
+{
+    MainWindow *w = starteFenster();
+    struct Fall { const char *name; IQTabelle *t; int spEinleitung; int spZ; };
+    const Fall FAELLE[] = {
+        {"strip", w->tabStreifenlast, ISP_EINLEITUNG_SL, ISP_Z_SL},
+        {"block", w->tabBlocklast, ISP_EINLEITUNG_BL, ISP_Z_BL},
+        {"line", w->tabLinienlast, ISP_EINLEITUNG_LL, ISP_Z_LL},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        f.t->neuClicked();
+        QStandardItem *pEinleitung = f.t->model->item(0, f.spEinleitung);
+        QStandardItem *pZ = f.t->model->item(0, f.spZ);
+        ASSERT_NE(pZ, nullptr);
+        EXPECT_EQ(pEinleitung->text(), QStringLiteral("Oberfl\u00E4che"));
+        EXPECT_FALSE(pZ->isEnabled());
+
+        pEinleitung->setData(QStringLiteral("Frei"), Qt::EditRole);
+        EXPECT_TRUE(pZ->isEnabled());
+        pZ->setData(QStringLiteral("1.50"), Qt::EditRole);
+        pEinleitung->setData(QStringLiteral("Oberfl\u00E4che"), Qt::EditRole);
+        EXPECT_FALSE(pZ->isEnabled());
+        EXPECT_EQ(pZ->text(), QStringLiteral("1.50"));
+    }
+    /* the z column of a strip load reaches below the wall head */
+    w->tabStreifenlast->model->item(0, ISP_EINLEITUNG_SL)->setData(QStringLiteral("Frei"), Qt::EditRole);
+    setzeZelle(w->tabStreifenlast, 0, 6, QStringLiteral("-2.00"));
+    QDATA.getQtData();
+    ASSERT_EQ(VRD.last.anzLastbild, 0);   /* p is still 0: no load image yet */
+    setzeZelle(w->tabStreifenlast, 0, 1, QStringLiteral("10.00"));
+    QDATA.getQtData();
+    ASSERT_EQ(VRD.last.anzLastbild, 1);
+    EXPECT_EQ(VRD.last.lastbild[0].aufOberflaeche, 0);
+    EXPECT_DOUBLE_EQ(VRD.last.lastbild[0].z, -2.0);
+}
+
+/* ==================== Factor texts ==================== */
+
+TEST_F(Lasten, FactorTextOfEachCombination)
+{
+    /* images: F1, S1, S2, B1, L1 */
+    const std::vector<Bild> BILDER = {
+        {0, "Verkehr", 10.0}, {1, "Kran", 20.0}, {1, "Bagger", 30.0}, {2, "Fundament", 100.0}, {3, "Schiene", 5.0},
+    };
+    struct Fall { const char *name; Kombi kombi; const char *text; };
+    const Fall FAELLE[] = {
+        {"worked example", {"a", 1, 1, 1.35, 1.0, {0, 1, 0, 0, 0}, {1.0, 1.5, 1.0, 1.0, 1.0}},
+         "1,35\u00B7G + W + 1,5\u00B7S1"},
+        {"everything off", {"b", 0, 0, 1.35, 1.0, {0, 0, 0, 0, 0}, {1.0, 1.0, 1.0, 1.0, 1.0}}, "-"},
+        {"every factor 0", {"c", 1, 1, 0.0, 0.0, {1, 1, 1, 1, 1}, {0.0, 0.0, 0.0, 0.0, 0.0}}, "-"},
+        {"all factors 1", {"d", 1, 1, 1.0, 1.0, {1, 0, 1, 1, 1}, {1.0, 1.0, 1.0, 1.0, 1.0}},
+         "G + W + F1 + S2 + B1 + L1"},
+        {"0.004 counts as 0", {"e", 1, 1, 1.0, 1.0, {1, 0, 0, 0, 0}, {0.004, 1.0, 1.0, 1.0, 1.0}}, "G + W"},
+        {"0.005 is shown", {"f", 1, 0, 1.0, 1.0, {1, 0, 0, 0, 0}, {0.005, 1.0, 1.0, 1.0, 1.0}},
+         "G + 0,01\u00B7F1"},
+        {"switched-off factor is not shown", {"g", 1, 0, 1.0, 1.0, {0, 0, 1, 0, 0}, {2.5, 1.0, 0.75, 1.0, 1.0}},
+         "G + 0,75\u00B7S2"},
+    };
+    std::vector<Kombi> kombis;
+    for (const Fall &f : FAELLE)
+        kombis.push_back(f.kombi);
+    setzeLasten(BILDER, kombis);
+    starteFenster();
+    for (int k = 0; k < (int)(sizeof FAELLE / sizeof FAELLE[0]); k++) {
+        SCOPED_TRACE(FAELLE[k].name);
+        EXPECT_EQ(faktorText(k), QString::fromUtf8(FAELLE[k].text));
+    }
+}
+
+TEST_F(Lasten, FactorTerm)
+{
+    EXPECT_EQ(_fakTxt(1.0, "G"), QStringLiteral("G + "));
+    EXPECT_EQ(_fakTxt(1.35, "W"), QString::fromUtf8("1,35\u00B7W + "));
+    EXPECT_EQ(_fakTxt(0.5, "L2"), QString::fromUtf8("0,5\u00B7L2 + "));
+    /* a factor that the formatter writes as 1 contributes its name alone */
+    EXPECT_EQ(_fakTxt(1.001, "F1"), QStringLiteral("F1 + "));
+}
+
+/* ==================== The editor opened from the list ==================== */
+
+TEST_F(Lasten, EditColumnOpensTheEditorAndTheRowFollowsIt)
+{
+    setzeLasten({{1, "Kran", 20.0}},
+                {{"Bau", 1, 1, 1.0, 1.0, {0}, {1.0}}, {"Wind", 1, 1, 1.0, 1.0, {0}, {1.0}},
+                 {"Ende", 1, 0, 1.0, 1.0, {1}, {1.5}}});
+    MainWindow *w = starteFenster();
+    IQTabelle *t = w->tabLastkombinationen;
+    EXPECT_EQ(faktorText(2), QString::fromUtf8("G + 1,5\u00B7S1"));
+
+    /* other columns open nothing */
+    klicke(t, 2, ISP_FAKTOREN);
+    EXPECT_FALSE(w->dialogLkEdit->isVisible());
+    EXPECT_EQ(w->lkEditZeile, -1);
+
+    klicke(t, 2, ISP_CALL_LKEDIT);
+    ASSERT_TRUE(w->dialogLkEdit->isVisible());
+    EXPECT_EQ(w->dialogLkEdit->windowTitle(), QStringLiteral("Lastkombination 3: Ende"));
+    EXPECT_EQ(w->lkEditZeile, 2);
+    EXPECT_TRUE(w->property("Dialog").toBool());
+
+    /* water on, the strip load at 1.25 */
+    IQTabelle *e = w->dialogLkEdit->tabelle;
+    e->model->item(1, ISP_AKTIV)->setCheckState(Qt::Checked);
+    e->model->item(2, ISP_FAKTOR)->setData(QStringLiteral("1.25"), Qt::EditRole);
+    w->dialogLkEdit->accept();
+    EXPECT_EQ(faktorText(2), QString::fromUtf8("G + W + 1,25\u00B7S1"));
+    EXPECT_EQ(w->lkEditZeile, -1);
+    EXPECT_FALSE(w->property("Dialog").toBool());
+    EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+
+    /* cancelling leaves the text and the record as they were */
+    klicke(t, 0, ISP_CALL_LKEDIT);
+    ASSERT_TRUE(w->dialogLkEdit->isVisible());
+    w->dialogLkEdit->tabelle->model->item(0, ISP_AKTIV)->setCheckState(Qt::Unchecked);
+    w->dialogLkEdit->reject();
+    EXPECT_EQ(faktorText(0), QStringLiteral("G + W"));
+    EXPECT_EQ(VRD.last.lk[0].g, 1);
+    EXPECT_EQ(w->lkEditZeile, -1);
+}
+
+TEST_F(Lasten, DeletedCombinationLeavesTheRecordAtOnce)
+{
+    setzeLasten({{0, "Verkehr", 10.0}},
+                {{"Bau", 1, 1, 1.0, 1.0, {0}, {1.0}}, {"Wind", 0, 1, 1.0, 1.0, {1}, {2.0}},
+                 {"Ende", 1, 0, 1.0, 1.0, {1}, {1.5}}});
+    MainWindow *w = baueFenster();
+    QDATA.setQtData();
+    QDATA.getQtData();
+    eingabeAusVRD();
+    w->setConnects();
+    ASSERT_FALSE(w->actionDaten_sichern->isEnabled());
+    IQTabelle *t = w->tabLastkombinationen;
+
+    /* the delete cell of the second row */
+    klicke(t, 1, 0);
+    ASSERT_EQ(t->anzahlZeilen(), 2);
+    ASSERT_EQ(VRD.last.anzLk, 2);
+    EXPECT_STREQ(VRD.last.lk[1].name, "Ende");
+    EXPECT_EQ(VRD.last.lk[1].w, 0);
+    EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+
+    /* the editor of the second row now edits "Ende" */
+    klicke(t, 1, ISP_CALL_LKEDIT);
+    EXPECT_EQ(w->dialogLkEdit->windowTitle(), QStringLiteral("Lastkombination 2: Ende"));
+    EXPECT_EQ(w->dialogLkEdit->tabelle->model->item(2, ISP_FAKTOR)->text(), QStringLiteral("1.50"));
+    w->dialogLkEdit->tabelle->model->item(2, ISP_FAKTOR)->setData(QStringLiteral("1.75"), Qt::EditRole);
+    w->dialogLkEdit->accept();
+    EXPECT_DOUBLE_EQ(VRD.last.lk[1].faktor[0], 1.75);
+    EXPECT_DOUBLE_EQ(VRD.last.lk[0].faktor[0], 1.0);
+    EXPECT_EQ(faktorText(1), QString::fromUtf8("G + 1,75\u00B7F1"));
+
+    /* clearing the list leaves no combination */
+    t->clear();
+    EXPECT_EQ(VRD.last.anzLk, 0);
+    EXPECT_EQ(VRD.last.lk, nullptr);
+}
+
+TEST_F(Lasten, DuplicatedCombinationCountsAsAChange)
+{
+    setzeLasten({{0, "Verkehr", 10.0}}, {{"Bau", 1, 0, 1.35, 1.0, {1}, {1.5}}});
+    MainWindow *w = baueFenster();
+    QDATA.setQtData();
+    QDATA.getQtData();
+    eingabeAusVRD();
+    w->setConnects();
+    ASSERT_FALSE(w->actionDaten_sichern->isEnabled());
+
+    /* the duplicate cell copies the row with its factor text */
+    klicke(w->tabLastkombinationen, 0, 1);
+    ASSERT_EQ(VRD.last.anzLk, 2);
+    EXPECT_EQ(faktorText(1), QString::fromUtf8("1,35\u00B7G + 1,5\u00B7F1"));
+    EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+
+    /* a new row gets its text at once */
+    w->tabLastkombinationen->neuClicked();
+    EXPECT_EQ(faktorText(2), QStringLiteral("G + W"));
+}
+
+} // namespace

@@ -1,0 +1,315 @@
+/* tst_varo_programm.cpp -- the program varo run as the host runs it: one
+** process per position, the host's environment, the console lines as the
+** only news, the print list as the result. Every run works on a copy of
+** examples/ and has neither a display nor a chosen Qt platform.
+*/
+#include "varo_ui_test.h"
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <clocale>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/* What one run of the program gave. */
+struct ProgrammLauf {
+    int rc = -1;            /* exit code; -1 when it did not end normally */
+    std::string ausgabe;    /* standard output, bytes */
+    std::string fehler;     /* standard error */
+};
+
+/* The sample positions: title of the position text file (host text) and the
+** sections their print lists must hold, in this order. */
+struct Beispiel {
+    int nr;
+    const char *titel;
+    std::vector<std::string> abschnitte;
+    int kombinationen;
+};
+
+const std::string AUS_BODEN = " \xCEH\xCE@3.1. Aus Bodeneigenlast\xCEr\n";
+const std::string AUS_LASTEN = " \xCEH\xCE@3.2. Aus \x84u\xE1" "eren Lasten\xCEr\n";
+const std::string AUS_LK = " \xCEH\xCE@3.3. Infolge Lastkombinationen\xCEr\n";
+const std::string SUMME = " \xCE@4. Zusammenfassung\n";
+
+const Beispiel BEISPIELE[] = {
+    {1, "Kragwand in geschichtetem Boden mit Grundwasser und Verkehrslast",
+     {" \xCEHGrundwasser\xCEr\n", " \xCE@3. Aktiver Erddruck\n", AUS_BODEN, AUS_LASTEN, AUS_LK, SUMME}, 3},
+    {2, "Kellerwand, Erdruhedruck mit Verdichtungserddruck",
+     {" \xCEHVerdichtung\xCEr\n", " \xCE@3. Erdruhedruck\n", AUS_BODEN, AUS_LASTEN, AUS_LK, SUMME}, 2},
+    {3, "Verankerte Baugrubenwand, erh\x94hter aktiver Erddruck umgelagert",
+     {" \xCEHVorbemerkung\xCEr\n", " \xCEHUmlagerung\xCEr\n", " \xCE@3. Erddruck\n", AUS_BODEN,
+      " \xCEH\xCE@3.1.3. Erh\x94hter aktiver Erddruck und Umlagerung\xCEr\n", AUS_LASTEN, AUS_LK, SUMME},
+     3},
+    {4, "Erdwiderstand vor dem Wandfu\xE1, gekr\x81mmte Gleitfl\x84" "chen mit Koh\x84sion",
+     {" \xCEHKoh\x84sion\xCEr\n", " \xCE@3. Erdwiderstand\n", AUS_BODEN, AUS_LASTEN, AUS_LK, SUMME}, 2},
+    {5, "St\x81tzwand mit Bermen, Streifen-, Block- und Linienlast",
+     {" \xCEHOberfl\x84" "che\xCEr\n", " \xCEH\xCE@2.3. Blocklasten\xCEr\n", " \xCEH\xCE@2.4. Linienlasten\xCEr\n",
+      " \xCE@3. Aktiver Erddruck\n", AUS_BODEN, AUS_LASTEN, AUS_LK, SUMME},
+     5},
+};
+
+/* The two console lines of a refresh run. */
+std::string zeilen(const std::string &titel, const char *ergebnis)
+{
+    return "\nAktualisierung von '" + titel + "' gestartet.\nAktualisierung von '" + titel + "' beendet -> "
+           + ergebnis + "\n";
+}
+
+/* Position i as text: "POS. <i>: <title>". */
+std::string postext(const Beispiel &b)
+{
+    return "POS. " + std::to_string(b.nr) + ": " + b.titel;
+}
+
+/* Where each section stands in the print list; npos for the first one
+** missing or out of order. */
+size_t abschnitteInFolge(const std::string &oli, const std::vector<std::string> &abschnitte)
+{
+    size_t pos = 0;
+    for (const std::string &a : abschnitte) {
+        pos = oli.find(a, pos);
+        if (pos == std::string::npos)
+            return pos;
+        pos += a.size();
+    }
+    return pos;
+}
+
+int zaehlen(const std::string &text, const std::string &was)
+{
+    int n = 0;
+    for (size_t pos = text.find(was); pos != std::string::npos; pos = text.find(was, pos + 1))
+        n++;
+    return n;
+}
+
+class Programm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        /* The host's tree: the program folder with the module folder, the
+        ** position's files in the project folder, the user's folder. */
+        projekt = ordner.datei("projekt");
+        fs::create_directories(projekt);
+        fs::create_directories(ordner.datei("benutzer"));
+        fs::create_directories(ordner.datei("temp"));
+        fs::create_directories(ordner.datei("exec"));
+        for (const auto &e : fs::directory_iterator(VARO_SOURCE_DIR "/examples")) {
+            const std::string name = e.path().filename().string();
+            if (name == "NOVX-VARO")
+                fs::copy(e.path(), ordner.datei("exec/NOVX-VARO"), fs::copy_options::recursive);
+            else if (e.is_regular_file())
+                fs::copy_file(e.path(), projekt + "/" + name);
+        }
+    }
+
+    /* The environment the host gives, without display or Qt platform. */
+    QProcessEnvironment umgebung() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LC_NUMERIC", "LANG"})
+            env.remove(QString::fromLatin1(name));
+        env.insert("EXEC", QString::fromStdString(ordner.datei("exec")));
+        env.insert("DATA", QString::fromStdString(projekt));
+        env.insert("TEMP", QString::fromStdString(ordner.datei("temp")));
+        env.insert("DRAM", QString::fromStdString(ordner.datei("benutzer")));
+        env.insert("_ZAM_CWD_", QString::fromStdString(projekt));
+        env.insert("LSAN_OPTIONS", QStringLiteral("suppressions=" VARO_SOURCE_DIR "/tests/lsan.supp"));
+        return env;
+    }
+
+    /* Starts the program in the test's folder (the host changes into the
+    ** project folder through _ZAM_CWD_) and waits for its end. */
+    ProgrammLauf starten(const QStringList &args, const QProcessEnvironment &env)
+    {
+        ProgrammLauf l;
+        QProcess p;
+        p.setProgram(QStringLiteral(VARO_PROGRAMM));
+        p.setArguments(args);
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(QString::fromStdString(ordner.pfad()));
+        p.start();
+        if (!p.waitForStarted(30000) || !p.waitForFinished(240000)) {
+            p.kill();
+            p.waitForFinished(5000);
+            ADD_FAILURE() << "program did not run to its end";
+            return l;
+        }
+        const QByteArray aus = p.readAllStandardOutput();
+        const QByteArray err = p.readAllStandardError();
+        l.ausgabe.assign(aus.constData(), (size_t)aus.size());
+        l.fehler.assign(err.constData(), (size_t)err.size());
+        l.rc = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        return l;
+    }
+
+    ProgrammLauf refresh(int position, const QProcessEnvironment &env)
+    {
+        return starten({"wand", "1", QString::number(position), "plot", "-refresh"}, env);
+    }
+
+    std::string datei(const std::string &name) const { return projekt + "/" + name; }
+
+    TempOrdner ordner;
+    std::string projekt;
+};
+
+/* ==================== The sample positions ==================== */
+
+TEST_F(Programm, EachSampleIsRecalculatedWithItsSections)
+{
+    for (const Beispiel &b : BEISPIELE) {
+        SCOPED_TRACE(b.titel);
+        char stamm[16];
+        snprintf(stamm, sizeof stamm, "wand_%02d", b.nr);
+        const std::string oli = datei(std::string(stamm) + ".oli");
+
+        ProgrammLauf l = refresh(b.nr, umgebung());
+        EXPECT_EQ(l.rc, 1) << l.fehler;
+        EXPECT_EQ(l.ausgabe, zeilen(postext(b), "OK"));
+
+        const std::string liste = DateiLesen(oli);
+        ASSERT_FALSE(liste.empty());
+        EXPECT_EQ(liste.find("#CONTENTS\n " + postext(b) + "\n"), liste.find("#CONTENTS"));
+        EXPECT_NE(liste.find(" Erddruckermittlung\n Nach DIN 4085:2017-08 und zugeh\x94rigen Normen\n"
+                             " (NOVX-VARO 1.00.a)\n"),
+                  std::string::npos);
+        EXPECT_NE(abschnitteInFolge(liste, b.abschnitte), std::string::npos);
+        EXPECT_EQ(liste.find("Abbruch der Berechnung"), std::string::npos);
+        /* The summary has one row per combination. */
+        const std::string summe = liste.substr(std::min(liste.size(), liste.find(SUMME)));
+        for (int k = 1; k <= b.kombinationen; k++)
+            EXPECT_EQ(zaehlen(summe, "  LK " + std::to_string(k) + ": "), 1) << "LK " << k;
+        /* Nothing else was left beside the position's files. */
+        EXPECT_FALSE(DateiExistiert(datei(std::string(stamm) + ".bak")));
+        EXPECT_FALSE(DateiExistiert(datei(std::string(stamm) + ".inp.tmp")));
+    }
+}
+
+TEST_F(Programm, CommaLocaleWritesTheSamePrintList)
+{
+    locale_t de = newlocale(LC_ALL_MASK, "de_DE.UTF-8", (locale_t)0);
+    if (de == (locale_t)0)
+        GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+    freelocale(de);
+
+    QProcessEnvironment env = umgebung();
+    env.insert("LC_ALL", "C");
+    ProgrammLauf c = refresh(5, env);
+    ASSERT_EQ(c.ausgabe, zeilen(postext(BEISPIELE[4]), "OK"));
+    const std::string punkt = DateiLesen(datei("wand_05.oli"));
+    ASSERT_NE(punkt.find("0.00"), std::string::npos);
+
+    env.insert("LC_ALL", "de_DE.UTF-8");
+    ProgrammLauf komma = refresh(5, env);
+    EXPECT_EQ(komma.ausgabe, zeilen(postext(BEISPIELE[4]), "OK"));
+    EXPECT_TRUE(DateiLesen(datei("wand_05.oli")) == punkt) << "print list differs under a comma locale";
+
+    /* The input file is read with '.' too: an unchanged input gives the
+    ** same print list, and no decimal comma was taken for a separator. */
+    EXPECT_EQ(DateiLesen(datei("wand_05.inp")), DateiLesen(VARO_SOURCE_DIR "/examples/wand_05.inp"));
+}
+
+/* ==================== Command line ==================== */
+
+TEST_F(Programm, UnusableArgumentsEndWithExitCodeZero)
+{
+    QProcessEnvironment env = umgebung();
+    struct Fall { const char *name; QStringList args; std::string zeile; bool anzeige; };
+    const Fall FAELLE[] = {
+        /* without "-refresh" the program wants a display */
+        {"no arguments", {}, std::string("usage: ") + VARO_PROGRAMM + " Bauteilkennung Nachweistyp ProcNr Plotfilename\n",
+         true},
+        {"three arguments", {"wand", "1", "1"},
+         std::string("usage: ") + VARO_PROGRAMM + " Bauteilkennung Nachweistyp ProcNr Plotfilename\n", true},
+        {"process number unreadable", {"wand", "1", "x", "plot", "-refresh"}, "ProzessNr. nicht lesbar\n", false},
+        {"process number too large", {"wand", "1", "4294967297", "plot", "-refresh"}, "ProzessNr. nicht lesbar\n",
+         false},
+        {"verification type unreadable", {"wand", "T", "1", "plot", "-refresh"}, "Nachweistyp nicht lesbar\n", false},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        QProcessEnvironment e = env;
+        if (f.anzeige)
+            e.insert("QT_QPA_PLATFORM", "offscreen");
+        ProgrammLauf l = starten(f.args, e);
+        EXPECT_EQ(l.rc, 0) << l.fehler;
+        EXPECT_EQ(l.ausgabe, f.zeile);
+    }
+    /* No print list was made. */
+    EXPECT_FALSE(DateiExistiert(datei("wand_01.oli")));
+}
+
+/* ==================== Input fallbacks and failures ==================== */
+
+TEST_F(Programm, MissingPositionFileFallsBackToTheModuleDefaults)
+{
+    /* Position 9 has neither input nor text file. */
+    ProgrammLauf l = refresh(9, umgebung());
+    EXPECT_EQ(l.rc, 1) << l.fehler;
+    EXPECT_EQ(l.ausgabe, zeilen("???", "OK"));
+    const std::string liste = DateiLesen(datei("wand_09.oli"));
+    EXPECT_NE(liste.find("#CONTENTS\n ???\n"), std::string::npos);
+    /* The module's default input has one layer of that name. */
+    EXPECT_NE(liste.find("neue Schicht"), std::string::npos);
+    /* No loads: no load section, no results of loads or combinations. */
+    EXPECT_NE(abschnitteInFolge(liste, {" \xCE@1. System\n", " \xCE@2. Aktiver Erddruck\n",
+                                        " \xCEH\xCE@2.1. Aus Bodeneigenlast\xCEr\n", " \xCE@3. Zusammenfassung\n"}),
+              std::string::npos);
+    EXPECT_EQ(liste.find("Aus \x84u\xE1" "eren Lasten"), std::string::npos);
+    EXPECT_EQ(liste.find("Infolge Lastkombinationen"), std::string::npos);
+    EXPECT_FALSE(DateiExistiert(datei("wand_09.inp")));
+}
+
+TEST_F(Programm, DamagedOrTooNewPositionFileFailsAndKeepsThePrintList)
+{
+    const std::string gut = DateiLesen(datei("wand_02.inp"));
+    struct Fall { const char *name; std::string inhalt; std::string grund; };
+    const Fall FAELLE[] = {
+        {"damaged", "kaputt\n", "Fehler beim Lesen der Eingabedaten: Datenversionsnummer nicht lesbar!"},
+        {"cut off in the layers", gut.substr(0, gut.find("Sand,")),
+         "Fehler beim Lesen der Eingabedaten: Schicht nicht lesbar!"},
+        {"too new", " 1.490000  # Datenversionsnummer\n" + gut.substr(gut.find('\n') + 1),
+         "Alte Programmversion -> kann Daten nicht lesen!"},
+    };
+    const std::string titel = postext(BEISPIELE[1]);
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(DateiSchreiben(datei("wand_02.inp"), f.inhalt));
+        ASSERT_TRUE(DateiSchreiben(datei("wand_02.oli"), "Druckliste der letzten Berechnung\n"));
+
+        ProgrammLauf l = refresh(2, umgebung());
+        EXPECT_EQ(l.rc, 1) << l.fehler;
+        EXPECT_EQ(l.ausgabe, "\nAktualisierung von '" + titel + "' gestartet.\n"
+                             "Die Eingabedatei 'wand_02.inp' ist fehlerhaft: " + f.grund + "\n"
+                             "Aktualisierung von '" + titel + "' beendet -> FEHLER!\n");
+        EXPECT_EQ(DateiLesen(datei("wand_02.oli")), "Druckliste der letzten Berechnung\n");
+        EXPECT_EQ(DateiLesen(datei("wand_02.inp")), f.inhalt);
+    }
+}
+
+TEST_F(Programm, LeftOverBackupIsNeitherLoadedNorRemoved)
+{
+    /* A backup of another wall (active pressure) beside the passive position. */
+    const std::string backup = DateiLesen(datei("wand_01.inp"));
+    ASSERT_TRUE(DateiSchreiben(datei("wand_04.bak"), backup));
+    ASSERT_TRUE(DateiSchreiben(datei("wand_04.oli"), "Druckliste der letzten Berechnung\n"));
+
+    ProgrammLauf l = refresh(4, umgebung());
+    EXPECT_EQ(l.rc, 1) << l.fehler;
+    EXPECT_EQ(l.ausgabe, zeilen(postext(BEISPIELE[3]), "OK"));
+    const std::string liste = DateiLesen(datei("wand_04.oli"));
+    EXPECT_NE(liste.find(" \xCE@3. Erdwiderstand\n"), std::string::npos);
+    EXPECT_EQ(liste.find("Verkehr"), std::string::npos);
+    EXPECT_EQ(DateiLesen(datei("wand_04.bak")), backup);
+}
+
+}  // namespace

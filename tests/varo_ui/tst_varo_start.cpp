@@ -1,0 +1,438 @@
+/* tst_varo_start.cpp -- start-up in the test process: argument errors, the
+** derived names and title, the environment, the input with its fallbacks, the
+** left-over backup in window mode, and refresh mode with an input file that
+** cannot be used. Whole runs of the program are in tst_varo_programm.cpp.
+*/
+#include "varo_ui_test.h"
+#include "ibak.h"
+#include "iqmsg.h"
+#include "projekt.h"
+#include "rivivizave.h"
+#include "varo_data.h"
+#include "varo_datei.h"
+#include "varo_daten.h"
+#include "varo_start.h"
+#include "zamconsole.h"
+#include "zammsg.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+/* ==================== Helpers ==================== */
+
+/* An argument vector that owns its texts. */
+class Argumente
+{
+public:
+    Argumente(std::initializer_list<std::string> args)
+        : m_texte(args)
+    {
+        for (std::string &s : m_texte)
+            m_zeiger.push_back(&s[0]);
+        m_zeiger.push_back(nullptr);
+    }
+    int argc() const { return (int)m_texte.size(); }
+    char **argv() { return m_zeiger.data(); }
+
+private:
+    std::vector<std::string> m_texte;
+    std::vector<char *> m_zeiger;
+};
+
+/* What a run of VaroStart showed. */
+struct Lauf {
+    int rc = -1;
+    std::string ausgabe;          /* standard output */
+    QStringList boxen;            /* texts of the message boxes, in order */
+    QString fenstertitel;         /* title of the main window, when one opened */
+};
+
+/* The answer to a question box: its yes or its no button. */
+enum class Antwort { Ja, Nein };
+
+/* Clicks the button of the given role on a message box, or closes it. */
+void antworten(QWidget *w, QMessageBox::ButtonRole rolle)
+{
+    QMessageBox *box = qobject_cast<QMessageBox *>(w);
+    if (box) {
+        for (QAbstractButton *b : box->buttons()) {
+            if (box->buttonRole(b) == rolle) {
+                b->click();
+                return;
+            }
+        }
+    }
+    w->close();
+}
+
+class VaroStartTest : public VaroUiTest
+{
+protected:
+    void SetUp() override
+    {
+        VaroUiTest::SetUp();
+        INIFILENAME[0] = '\0';
+        INIFILENAME_FONTS[0] = '\0';
+        for (const char *name : {"EXEC", "DATA", "DRAM", "TEMP", "_ZAM_CWD_"})
+            unsetenv(name);
+        /* The module folder with its default input. */
+        exec = ordner.datei("exec");
+        std::filesystem::create_directories(exec + "/NOVX-VARO");
+        std::filesystem::copy_file(VARO_SOURCE_DIR "/examples/NOVX-VARO/varo.inp",
+                                   exec + "/NOVX-VARO/varo.inp");
+        setenv("EXEC", exec.c_str(), 1);
+        stamm = ordner.datei("wand");
+        VaroInitAll();
+    }
+    void TearDown() override
+    {
+        for (const char *name : {"EXEC", "DATA", "DRAM"})
+            unsetenv(name);
+        setConsolePrintfOn(1);
+        IQMsg::setMsgOn(true);
+        VaroUiTest::TearDown();
+    }
+
+    /* Runs VaroStart; a question box gets the given answer, every other box
+    ** is confirmed, and a main window is closed as soon as it shows. */
+    Lauf starten(Argumente args, Antwort frage = Antwort::Nein)
+    {
+        Lauf l;
+        ModalAntwort boxen([&](QWidget *w) {
+            QMessageBox *box = qobject_cast<QMessageBox *>(w);
+            l.boxen << (box ? box->text() : QString());
+            bool istFrage = false;
+            if (box)
+                for (QAbstractButton *b : box->buttons())
+                    istFrage |= box->buttonRole(b) == QMessageBox::NoRole;
+            antworten(w, istFrage && frage == Antwort::Nein ? QMessageBox::NoRole : QMessageBox::YesRole);
+        });
+        QTimer schliessen;
+        schliessen.setInterval(5);
+        QObject::connect(&schliessen, &QTimer::timeout, [&]() {
+            if (mainWin && mainWin->isVisible() && !QApplication::activeModalWidget()) {
+                l.fenstertitel = mainWin->windowTitle();
+                QCoreApplication::quit();
+            }
+        });
+        schliessen.start();
+
+        testing::internal::CaptureStdout();
+        l.rc = VaroStart(args.argc(), args.argv());
+        l.ausgabe = testing::internal::GetCapturedStdout();
+        return l;
+    }
+
+    /* An input file whose only layer carries the given name. */
+    static std::string eingabeMit(const char *schicht)
+    {
+        VARO_Reset_State();
+        VaroInitAll();
+        snprintf(VRD.system.schicht[0].name, sizeof VRD.system.schicht[0].name, "%s", schicht);
+        FILE *f = tmpfile();
+        VaroSchreibAll(f);
+        std::string s;
+        rewind(f);
+        int c;
+        while ((c = getc(f)) != EOF)
+            s.push_back((char)c);
+        fclose(f);
+        VARO_Reset_State();
+        VaroInitAll();
+        return s;
+    }
+
+    std::string exec;    /* the host's program folder */
+    std::string stamm;   /* the project name: folder and base name */
+};
+
+/* ==================== Command line ==================== */
+
+TEST_F(VaroStartTest, UnusableArgumentsEndWithOneLineAndExitCodeZero)
+{
+    const std::string zuLang(ZAM_MAX_NAME + 1, 'w');
+    /* Fits the project name, but not with the suffix and ".clcbak". */
+    const std::string ohneBackup(ZAM_MAX_NAME - 5, 'w');
+    struct Fall { const char *name; Argumente args; const char *zeile; };
+    Fall FAELLE[] = {
+        {"three arguments", {"varo", "wand", "1", "1"},
+         "usage: varo Bauteilkennung Nachweistyp ProcNr Plotfilename\n"},
+        {"no arguments", {"/opt/varo"}, "usage: /opt/varo Bauteilkennung Nachweistyp ProcNr Plotfilename\n"},
+        {"verification type not a number", {"varo", "wand", "x", "1", "plot"}, "Nachweistyp nicht lesbar\n"},
+        {"process number not a number", {"varo", "wand", "1", "abc", "plot"}, "ProzessNr. nicht lesbar\n"},
+        {"process number beyond an int", {"varo", "wand", "1", "99999999999", "plot"}, "ProzessNr. nicht lesbar\n"},
+        {"suffix would not fit", {"varo", "wand", "1", "123456789", "plot"}, "ProzessNr. nicht lesbar\n"},
+        {"refresh does not silence it", {"varo", "wand", "1", "", "plot", "-refresh"}, "ProzessNr. nicht lesbar\n"},
+        {"project name too long", {"varo", zuLang, "1", "1", "plot"}, "Bauteilkennung zu lang\n"},
+        {"backup names would not fit", {"varo", ohneBackup, "1", "1", "plot"}, "Bauteilkennung zu lang\n"},
+    };
+    for (Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        Lauf l = starten(f.args);
+        EXPECT_EQ(l.rc, 0);
+        EXPECT_EQ(l.ausgabe, f.zeile);
+        EXPECT_FALSE(REFRESH_CALC);
+        EXPECT_STREQ(PRESUFFIX, "");
+        EXPECT_STREQ(INPUT_FILE, "");
+        EXPECT_EQ(POSTEXT, nullptr);
+        EXPECT_TRUE(l.boxen.isEmpty());
+        EXPECT_EQ(CONSOLEPRINTF, 1);
+    }
+}
+
+TEST_F(VaroStartTest, NumbersReadLikePercentD)
+{
+    struct Fall { const char *nummer; const char *suffix; };
+    static const Fall FAELLE[] = {
+        {"7", "_07"}, {"123", "_123"}, {" 4", "_04"}, {"12abc", "_12"}, {"-3", "_-3"}, {"12345678", "_12345678"},
+    };
+    ASSERT_TRUE(DateiSchreiben(stamm + "_07.inp", "kaputt\n"));
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.nummer);
+        alleZuruecksetzen();
+        /* A position input file that cannot be read ends refresh mode at once. */
+        const std::string inp = stamm + f.suffix + ".inp";
+        ASSERT_TRUE(DateiSchreiben(inp, "kaputt\n"));
+        Lauf l = starten({"varo", stamm, " 2x", f.nummer, "plot", "-refresh"});
+        EXPECT_EQ(l.rc, 1);
+        EXPECT_STREQ(PRESUFFIX, f.suffix);
+        EXPECT_STREQ(INPUT_FILE, inp.c_str());
+        EXPECT_STREQ(OLI_FILE, (stamm + f.suffix + ".oli").c_str());
+        EXPECT_STREQ(INIFILENAME, (stamm + f.suffix + ".ini").c_str());
+    }
+}
+
+/* ==================== Title ==================== */
+
+TEST_F(VaroStartTest, TitleFromThePositionTextFile)
+{
+    const std::string n97(97, '1'), n98(98, '1'), n120(120, '1'), t198(198, 'T');
+    struct Fall { const char *name; const char *inhalt; std::string titel; };
+    const Fall FAELLE[] = {
+        {"number and title", "Projekt\n12\nWall A\n", "POS. 12: Wall A"},
+        {"last line without line end", "Projekt\n12\nWall A", "POS. 12: Wall A"},
+        {"host characters kept", "\n3\nSt\x81tzwand\n", "POS. 3: St\x81tzwand"},
+        {"two lines only", "Projekt\n12\n", "???"},
+        {"empty file", "", "???"},
+        {"no file", nullptr, "???"},
+        /* a longer number line goes on in the title's read */
+        {"number line too long", nullptr, "POS. " + n98 + ": " + std::string(22, '1')},
+        /* its line end is then read as the title */
+        {"number fills its read", nullptr, "POS. " + n98 + ": "},
+        {"title cut at 299 characters", nullptr, ("POS. " + n97 + ": " + t198).substr(0, 299)},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        const std::string txt = stamm + "_01.txt";
+        std::remove(txt.c_str());
+        if (f.inhalt) {
+            ASSERT_TRUE(DateiSchreiben(txt, f.inhalt));
+        }
+        if (std::string(f.name) == "number line too long") {
+            ASSERT_TRUE(DateiSchreiben(txt, "P\n" + n120 + "\nT\n"));
+        }
+        if (std::string(f.name) == "number fills its read") {
+            ASSERT_TRUE(DateiSchreiben(txt, "P\n" + n98 + "\nT\n"));
+        }
+        if (std::string(f.name) == "title cut at 299 characters") {
+            ASSERT_TRUE(DateiSchreiben(txt, "P\n" + n97 + "\n" + t198 + "\n"));
+        }
+        ASSERT_TRUE(DateiSchreiben(stamm + "_01.inp", "kaputt\n"));
+
+        Lauf l = starten({"varo", stamm, "1", "1", "plot", "-refresh"});
+        ASSERT_NE(POSTEXT, nullptr);
+        EXPECT_EQ(std::string(POSTEXT), f.titel);
+        EXPECT_EQ(l.ausgabe.find("\nAktualisierung von '" + f.titel + "' gestartet.\n"), 0u);
+    }
+}
+
+/* ==================== Window mode ==================== */
+
+TEST_F(VaroStartTest, WindowModeWithFourArgumentsOrAnotherFifth)
+{
+    ASSERT_TRUE(DateiSchreiben(stamm + "_07.txt", "Projekt\n12\nWall A\n"));
+    const std::string dram = ordner.datei("benutzer");
+    setenv("DRAM", dram.c_str(), 1);
+    /* The host hands the data path over as UTF-8. */
+    setenv("DATA", "/daten/M\xC3\xBCller", 1);
+
+    struct Fall { const char *name; Argumente args; };
+    Fall FAELLE[] = {
+        {"four arguments", {"varo", stamm, "1", "7", "plot"}},
+        {"fifth not -refresh", {"varo", stamm, "1", "7", "plot", "-Refresh"}},
+        {"refresh only as the fifth", {"varo", stamm, "1", "7", "plot", "x", "-refresh"}},
+    };
+    for (Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        INIFILENAME[0] = '\0';
+        /* The window of the case before was not ended by the user: its
+        ** temporary backup would be offered. */
+        std::remove((stamm + "_07.bak").c_str());
+        Lauf l = starten(f.args);
+        EXPECT_EQ(l.rc, 1);
+        EXPECT_EQ(l.ausgabe, "");
+        EXPECT_FALSE(REFRESH_CALC);
+        EXPECT_EQ(l.fenstertitel, QStringLiteral("NOVX-VARO [POS. 12: Wall A]"));
+        EXPECT_EQ(mainWin, nullptr);
+        EXPECT_TRUE(l.boxen.isEmpty()) << l.boxen.join("|").toStdString();
+
+        EXPECT_EQ(VARO_EXEC_PATH, QString::fromStdString(exec + "/NOVX-VARO"));
+        EXPECT_STREQ(INIFILENAME_FONTS, (dram + "/varo_fonts").c_str());
+        EXPECT_STREQ(INIFILENAME, (stamm + "_07.ini").c_str());
+        /* Latin-1 for the host's own calls. */
+        EXPECT_STREQ(CurOb_Privat_Datapath(), "/daten/M\xFCller/");
+        EXPECT_STREQ(ZAM_Data_Path(), "/daten/M\xFCller/");
+        /* The backups of this position are registered. */
+        EXPECT_STREQ(BACKUP_DAT, (stamm + "_07.bak").c_str());
+        /* The module's default input was read: no box, the default layer. */
+        EXPECT_STREQ(VRD.system.schicht[0].name, "neue Schicht");
+    }
+}
+
+TEST_F(VaroStartTest, FontFileWithoutDramStandsAlone)
+{
+    Lauf l = starten({"varo", stamm, "1", "1", "plot"});
+    EXPECT_EQ(l.rc, 1);
+    EXPECT_STREQ(INIFILENAME_FONTS, "/varo_fonts");
+}
+
+TEST_F(VaroStartTest, InputFallsBackToTheModuleThenToTheDefaults)
+{
+    const std::string regulaer = eingabeMit("Regulaer");
+    const std::string modul = eingabeMit("Modul");
+    struct Fall {
+        const char *name;
+        const char *position;   /* the position's input, or none */
+        const char *vorgabe;    /* the module's varo.inp, or none */
+        const char *schicht;    /* the layer loaded */
+        int boxen;              /* error boxes shown */
+    };
+    const Fall FAELLE[] = {
+        {"position file", regulaer.c_str(), modul.c_str(), "Regulaer", 0},
+        {"module default input", nullptr, modul.c_str(), "Modul", 0},
+        {"nothing: defaults", nullptr, nullptr, "neue Schicht", 1},
+        {"damaged module input: defaults", nullptr, "kaputt\n", "neue Schicht", 1},
+        /* window mode keeps the window usable with the defaults */
+        {"damaged position file: defaults", "kaputt\n", modul.c_str(), "neue Schicht", 1},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        INIFILENAME[0] = '\0';
+        VaroInitAll();
+        snprintf(VRD.system.schicht[0].name, sizeof VRD.system.schicht[0].name, "vorher");
+        const std::string inp = stamm + "_01.inp", vorgabe = exec + "/NOVX-VARO/varo.inp";
+        std::remove(inp.c_str());
+        std::remove((stamm + "_01.bak").c_str());
+        std::remove(vorgabe.c_str());
+        if (f.position) {
+            ASSERT_TRUE(DateiSchreiben(inp, f.position));
+        }
+        if (f.vorgabe) {
+            ASSERT_TRUE(DateiSchreiben(vorgabe, f.vorgabe));
+        }
+
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"});
+        EXPECT_EQ(l.rc, 1);
+        EXPECT_STREQ(VRD.system.schicht[0].name, f.schicht);
+        ASSERT_EQ(l.boxen.size(), f.boxen);
+        if (f.boxen) {
+            EXPECT_EQ(l.boxen[0], QStringLiteral("Die Eingabdatei ist fehlerhaft oder nicht vorhanden !\n\n"
+                                                 "Alle Daten werden auf Default Werte gesetzt."));
+        }
+    }
+}
+
+TEST_F(VaroStartTest, LeftOverBackupIsOfferedInWindowMode)
+{
+    const std::string regulaer = eingabeMit("Regulaer");
+    const std::string backup = eingabeMit("Backup");
+    const QString frage = QString::fromUtf8(
+        "Es existiert noch eine tempor\u00E4re Sicherung, die w\u00E4hrend der letzten Bearbeitung angelegt "
+        "wurde. Dies l\u00E4\u00DFt auf einen irregul\u00E4ren Abbruch der letzten Bearbeitung "
+        "schlie\u00DFen.\n\nSoll die tempor\u00E4re Sicherung anstelle der \u00E4lteren regul\u00E4ren "
+        "Sicherung geladen werden ?");
+    const QString fehler = QString::fromUtf8(
+        "Die Tempor\u00E4re Sicherung ist fehlerhaft !\n\nEs wird die regul\u00E4re Sicherung geladen.");
+    struct Fall { const char *name; const char *inhalt; Antwort antwort; const char *schicht; int boxen; };
+    const Fall FAELLE[] = {
+        {"yes: the backup", backup.c_str(), Antwort::Ja, "Backup", 1},
+        {"no: the regular input", backup.c_str(), Antwort::Nein, "Regulaer", 1},
+        {"yes, but damaged: the regular input", "kaputt\n", Antwort::Ja, "Regulaer", 2},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        INIFILENAME[0] = '\0';
+        ASSERT_TRUE(DateiSchreiben(stamm + "_01.inp", regulaer));
+        ASSERT_TRUE(DateiSchreiben(stamm + "_01.bak", f.inhalt));
+        ASSERT_TRUE(DateiSchreiben(stamm + "_01.oli", "alte Druckliste\n"));
+
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, f.antwort);
+        EXPECT_EQ(l.rc, 1);
+        EXPECT_STREQ(VRD.system.schicht[0].name, f.schicht);
+        ASSERT_EQ(l.boxen.size(), f.boxen);
+        EXPECT_EQ(l.boxen[0], frage);
+        if (f.boxen > 1) {
+            EXPECT_EQ(l.boxen[1], fehler);
+        }
+        /* The print list goes once the question was answered; the backup stays
+        ** until the window's end handling removes it, rewritten by the first
+        ** change detection with the input that was loaded. */
+        EXPECT_FALSE(DateiExistiert(stamm + "_01.oli"));
+        EXPECT_NE(DateiLesen(stamm + "_01.bak").find(std::string(" ") + f.schicht + " "), std::string::npos);
+    }
+}
+
+/* ==================== Refresh mode without a usable input ==================== */
+
+TEST_F(VaroStartTest, RefreshWithAPositionFileThatCannotBeReadFails)
+{
+    const std::string gut = eingabeMit("Ton");
+    const std::string inp = stamm + "_02.inp";
+    struct Fall { const char *name; std::string inhalt; std::string grund; bool backup; };
+    const Fall FAELLE[] = {
+        {"cut short", gut.substr(0, gut.find("# VARO_LAST") + 5),
+         "Fehler beim Lesen der Eingabedaten: Lastart nicht lesbar!", false},
+        {"too new", " 1.490000  # Datenversionsnummer\n" + gut.substr(gut.find('\n') + 1),
+         "Alte Programmversion -> kann Daten nicht lesen!", false},
+        {"not an input file", "<html>\n", "Fehler beim Lesen der Eingabedaten: Datenversionsnummer nicht lesbar!",
+         false},
+        {"with a left-over backup", "kaputt\n",
+         "Fehler beim Lesen der Eingabedaten: Datenversionsnummer nicht lesbar!", true},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        ASSERT_TRUE(DateiSchreiben(stamm + "_02.txt", "P\n2\nWand\n"));
+        ASSERT_TRUE(DateiSchreiben(inp, f.inhalt));
+        ASSERT_TRUE(DateiSchreiben(stamm + "_02.oli", "alte Druckliste\n"));
+        std::remove((stamm + "_02.bak").c_str());
+        if (f.backup) {
+            ASSERT_TRUE(DateiSchreiben(stamm + "_02.bak", gut));
+        }
+
+        Lauf l = starten({"varo", stamm, "1", "2", "plot", "-refresh"});
+        EXPECT_EQ(l.rc, 1);
+        EXPECT_TRUE(REFRESH_CALC);
+        EXPECT_EQ(l.ausgabe, "\nAktualisierung von 'POS. 2: Wand' gestartet.\n"
+                             "Die Eingabedatei '" + inp + "' ist fehlerhaft: " + f.grund + "\n"
+                             "Aktualisierung von 'POS. 2: Wand' beendet -> FEHLER!\n");
+        /* Nothing was shown and nothing recalculated: the print list is the old one. */
+        EXPECT_TRUE(l.boxen.isEmpty());
+        EXPECT_EQ(DateiLesen(stamm + "_02.oli"), "alte Druckliste\n");
+        EXPECT_EQ(DateiExistiert(stamm + "_02.bak"), f.backup);
+        EXPECT_EQ(CONSOLEPRINTF, 0);
+        EXPECT_FALSE(IQMsg::MSG_ON);
+    }
+}
+
+}  // namespace

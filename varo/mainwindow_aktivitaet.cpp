@@ -1,0 +1,419 @@
+/* mainwindow_aktivitaet.cpp -- the main window's connections and the rules
+** that make its inputs depend on each other.
+**
+** A spin box whose value the program fixes is disabled and carries the
+** property "Info" = true, so that the style sheet shows it as information
+** rather than as a greyed-out input.
+*/
+#include "mainwindow.h"
+#include "dialoglkedit.h"
+#include "dialogoliparam.h"
+#include "exitdialog.h"
+#include "iqtablast.h"
+#include "optionsdialog.h"
+#include "varogrundeinstellungaktiv.h"
+#include "varogrundeinstellungpassiv.h"
+
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QPixmap>
+#include <QSignalBlocker>
+
+/* ==================== Internals ==================== */
+
+/* Shares of E_ah and E_0h of the yielding classes 0 to 3. */
+static const double ANTEIL_EAH[4] = {1.0, 0.75, 0.5, 0.25};
+
+/* Pictures of the wall movement by the index of the active page's choice. */
+static const char *const BILD_WANDBEWEGUNG[4] = {
+    ":/varo/wandbewegung_fuss.png", ":/varo/wandbewegung_parallel.png",
+    ":/varo/wandbewegung_kopf.png", ":/varo/wandbewegung_biegung.png",
+};
+
+/* e_vh for an unyielding wall after intensive compaction, kN/m2, from the
+** fill width b in m: 40 up to 1 m, 25 from 2.5 m, linear between. */
+static double evhUnnachgiebigIntensiv(double b)
+{
+    if (b <= 1.0)
+        return 40.0;
+    if (b >= 2.5)
+        return 25.0;
+    return 40.0 - 10.0 * (b - 1.0);
+}
+
+static void setEnabledAlle(std::initializer_list<QWidget *> widgets, bool bAn)
+{
+    for (QWidget *w : widgets)
+        w->setEnabled(bAn);
+}
+
+/* The roughness class of a choice box filled with codes as item data; no
+** choice counts as 0. */
+static int rauhigkeit(const QComboBox *cb)
+{
+    return cb->currentData().toInt();
+}
+
+/* ==================== Connections ==================== */
+
+void MainWindow::setConnects()
+{
+    connect(rb_modus_aktiv, &QRadioButton::toggled, this, &MainWindow::allgemeinAktivitaet);
+    connect(rb_modus_ruhe, &QRadioButton::toggled, this, &MainWindow::allgemeinAktivitaet);
+    connect(rb_modus_passiv, &QRadioButton::toggled, this, &MainWindow::allgemeinAktivitaet);
+    connect(cb_raeumlich, &QCheckBox::toggled, this, &MainWindow::allgemeinAktivitaet);
+
+    VaroGrundeinstellungAktiv *a = grundAktiv;
+    connect(a->cb_wandbeschaffenheit, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MainWindow::allgemeinAktivitaet_aktiv);
+    connect(a->cb_mindesterddruck, &QCheckBox::toggled, this, &MainWindow::allgemeinAktivitaet);
+    connect(a->gb_umlagerung, &QGroupBox::toggled, this, &MainWindow::allgemeinAktivUmlagerungToggled);
+    connect(a->cb_umlagerung_wandbewegung, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MainWindow::allgemeinAktivitaet_aktiv);
+    connect(a->gb_verdichtung, &QGroupBox::toggled, this, &MainWindow::allgemeinAktivVerdichtungToggled);
+    connect(a->gb_erhoehter_erddruck, &QGroupBox::toggled, this, &MainWindow::allgemeinAktivitaet_aktiv);
+    connect(a->cb_nachgiebigbekeit, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MainWindow::allgemeinAktivitaet_aktiv);
+    connect(a->dsb_fak_eah, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &MainWindow::dsb_fak_eah_valueChanged);
+    connect(a->dsb_fak_e0h, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &MainWindow::dsb_fak_e0h_valueChanged);
+    connect(a->gb_verdichtung, &QGroupBox::toggled, this, &MainWindow::allgemeinAktivitaet_aktiv);
+    connect(a->cb_verdichtung_intensitaet, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MainWindow::allgemeinAktivitaet_aktiv);
+    connect(a->dsb_verdichtung_breite, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &MainWindow::allgemeinAktivitaet_aktiv);
+
+    VaroGrundeinstellungPassiv *p = grundPassiv;
+    connect(p->gb_gekruemmt, &QGroupBox::toggled, this, &MainWindow::allgemeinAktivitaet_passiv);
+    connect(p->cb_wandbeschaffenheit, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MainWindow::allgemeinAktivitaet_passiv);
+    connect(p->cb_umlagerung_wandbewegung, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MainWindow::allgemeinAktivitaet_passiv);
+
+    /* The loaded input was filled in without reactions: apply its state now. */
+    allgemeinAktivitaet();
+
+    for (QRadioButton *rb : {rb_wand_lfdm, rb_wand_breite, rb_gelaende_horizontal, rb_gelaende_konstant,
+                             rb_gelaende_gebrochen})
+        connect(rb, &QRadioButton::toggled, this, &MainWindow::systemAktivitaet);
+    systemAktivitaet();
+
+    connect(actionDruckeinstellung, &QAction::triggered, dialogOliParam, &DialogOliParam::showOliParam);
+    connect(actionOptions, &QAction::triggered, optionsDialog, &OptionsDialog::show_options);
+    connect(actionDaten_sichern, &QAction::triggered, this, &MainWindow::speichern);
+    connect(actionDruckvorschau, &QAction::triggered, this, &MainWindow::Quick_OliView);
+    connect(actionDrucken, &QAction::triggered, this, &MainWindow::Quick_OliPrint);
+    connect(actionHilfe, &QAction::triggered, this, &MainWindow::show_helpview);
+    connect(actionEnde, &QAction::triggered, this, &MainWindow::Call_ExitDialog);
+
+    /* Every input of the window, whatever its kind, reports a change through
+    ** the notify signal of its user property. */
+    const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("Toolbar_ButtonAktivitat()"));
+    for (QWidget *w : findChildren<QWidget *>()) {
+        const QMetaProperty prop = w->metaObject()->userProperty();
+        if (prop.isValid() && prop.isReadable() && prop.hasNotifySignal())
+            connect(w, prop.notifySignal(), this, slot);
+    }
+
+    connect(tab_system_tab, &QTabWidget::currentChanged, this, &MainWindow::setTabellenzeilenZaehler);
+    connect(tab_belastung_tab, &QTabWidget::currentChanged, this, &MainWindow::setTabellenzeilenZaehler);
+    for (IQTabelle *t : std::initializer_list<IQTabelle *>{tabSchichten, tabBoeschung, tabFlaechenlast,
+                                                           tabStreifenlast, tabBlocklast, tabLinienlast}) {
+        connect(t->model, &QAbstractItemModel::dataChanged, this, &MainWindow::Toolbar_ButtonAktivitat);
+        connect(t->model, &QAbstractItemModel::rowsInserted, this, &MainWindow::setTabellenzeilenZaehler);
+        connect(t->model, &QAbstractItemModel::rowsRemoved, this, &MainWindow::setTabellenzeilenZaehler);
+    }
+    connect(tabLastkombinationen->model, &QAbstractItemModel::dataChanged, this,
+            &MainWindow::Toolbar_ButtonAktivitat);
+    /* An added, duplicated or removed combination changes the record at
+    ** once: a removed one left behind would let the next edit of a later row
+    ** land on the wrong combination, and a duplicate that changes no cell
+    ** would otherwise leave the input looking unchanged. */
+    connect(tabLastkombinationen->model, &QAbstractItemModel::rowsInserted, this,
+            &MainWindow::lastkombinationenGeaendert);
+    connect(tabLastkombinationen->model, &QAbstractItemModel::rowsRemoved, this,
+            &MainWindow::lastkombinationenGeaendert);
+
+    /* The editor connected its own handler when it was built, so the
+    ** combination in VRD is written before the list row is refreshed. */
+    connect(dialogLkEdit, &QDialog::finished, this, &MainWindow::refreshLkFaktorenDialogfinished);
+
+    setTabellenzeilenZaehler();
+}
+
+/* ==================== Earth-pressure kind ==================== */
+
+void MainWindow::allgemeinAktivitaet()
+{
+    VaroGrundeinstellungAktiv *a = grundAktiv;
+    cb_raeumlich->hide();
+    grundAktiv->hide();
+    grundPassiv->hide();
+    for (QWidget *w : {(QWidget *)a->label_delta_a, (QWidget *)a->label_delta_0,
+                       (QWidget *)a->label_wandbeschaffenheit, (QWidget *)a->cb_wandbeschaffenheit})
+        w->hide();
+    rb_wand_lfdm->setEnabled(true);
+    rb_gelaende_gebrochen->setEnabled(true);
+
+    const bool bPassiv = !rb_modus_aktiv->isChecked() && !rb_modus_ruhe->isChecked();
+    if (rb_modus_aktiv->isChecked()) {
+        grundAktiv->show();
+        for (QWidget *w : {(QWidget *)a->label_wandbeschaffenheit, (QWidget *)a->cb_wandbeschaffenheit,
+                           (QWidget *)a->label_delta_a, (QWidget *)a->gb_erhoehter_erddruck,
+                           (QWidget *)a->cb_mindesterddruck, (QWidget *)a->gb_kohaesion,
+                           (QWidget *)a->gb_umlagerung})
+            w->show();
+        label_erddruck_typ->setPixmap(QPixmap(QStringLiteral(":/varo/erddrucktyp_aktiv.png")));
+        allgemeinAktivitaet_aktiv();
+    } else if (rb_modus_ruhe->isChecked()) {
+        grundAktiv->show();
+        a->label_delta_0->show();
+        for (QWidget *w : {(QWidget *)a->gb_erhoehter_erddruck, (QWidget *)a->cb_mindesterddruck,
+                           (QWidget *)a->gb_kohaesion, (QWidget *)a->gb_umlagerung})
+            w->hide();
+        label_erddruck_typ->setPixmap(QPixmap(QStringLiteral(":/varo/erddrucktyp_ruhe.png")));
+        allgemeinAktivitaet_aktiv();
+    } else {
+        cb_raeumlich->show();
+        if (cb_raeumlich->isChecked()) {
+            /* Spatial resistance is always computed for a given wall width. */
+            rb_wand_breite->setChecked(true);
+            rb_wand_lfdm->setChecked(false);
+            rb_wand_lfdm->setEnabled(false);
+        }
+        grundPassiv->show();
+        allgemeinAktivitaet_passiv();
+        if (rb_gelaende_gebrochen->isChecked())
+            rb_gelaende_horizontal->setChecked(true);
+        rb_gelaende_gebrochen->setEnabled(false);
+        label_erddruck_typ->setPixmap(QPixmap(QStringLiteral(":/varo/erddrucktyp_passiv.png")));
+        allgemeinAktivitaet_passiv();
+    }
+
+    dsb_zwl->setMinimum(-99.0);
+    dsb_zwr->setMinimum(-99.0);
+    if (!bPassiv) {
+        dsb_zwl->setMinimum(0.0);
+        dsb_zwr->setMinimum(0.0);
+    }
+
+    /* Passive resistance takes area loads only. */
+    const int iStreifen = tab_belastung_tab->indexOf(tab_belastung_tab_streifenlast);
+    for (int i = iStreifen; i < iStreifen + 3; i++)
+        tab_belastung_tab->setTabEnabled(i, !bPassiv);
+}
+
+/* ==================== Active and at-rest settings ==================== */
+
+void MainWindow::allgemeinAktivitaet_aktiv()
+{
+    VaroGrundeinstellungAktiv *a = grundAktiv;
+    const bool bRuhe = rb_modus_ruhe->isChecked();
+
+    /* Wall friction: a fixed rule per roughness class or a free factor. */
+    for (QWidget *w : {(QWidget *)a->gb_wandreibung, (QWidget *)a->label_fak_phi, (QWidget *)a->dsb_fak_phi,
+                       (QWidget *)a->dsb_fak_phi_ruhe, (QWidget *)a->label_mal_phi})
+        w->hide();
+    const int r = rauhigkeit(a->cb_wandbeschaffenheit);
+    if (!bRuhe) {
+        a->gb_wandreibung->show();
+        if (r >= 4) {
+            a->dsb_fak_phi->show();
+            a->label_mal_phi->show();
+        } else {
+            a->label_fak_phi->show();
+            if (r == 2)
+                a->label_fak_phi->setText(QStringLiteral("<p>1/2 &bull; &phi;&rsquo;<sub>k</sub></p>"));
+            else if (r == 3)
+                a->label_fak_phi->setText(QStringLiteral("0"));
+            else
+                a->label_fak_phi->setText(QStringLiteral("<p>2/3 &bull; &phi;&rsquo;<sub>k</sub></p>"));
+        }
+    }
+
+    /* Shares of the increased active pressure: fixed by the yielding class
+    ** unless the user gives them. */
+    a->dsb_fak_eah->setEnabled(false);
+    a->dsb_fak_e0h->setEnabled(false);
+    a->dsb_fak_eah->blockSignals(true);
+    a->dsb_fak_e0h->blockSignals(true);
+    setMyProberty(a->dsb_fak_eah, "Info", false);
+    setMyProberty(a->dsb_fak_e0h, "Info", false);
+    int y;
+    if (bRuhe) {
+        a->dsb_fak_eah->setValue(1.0);
+        a->dsb_fak_e0h->setValue(0.0);
+        y = 3;
+    } else if (!a->gb_erhoehter_erddruck->isChecked()) {
+        y = 0;
+    } else {
+        setMyProberty(a->dsb_fak_eah, "Info", true);
+        setMyProberty(a->dsb_fak_e0h, "Info", true);
+        y = a->cb_nachgiebigbekeit->currentIndex();
+        if (y >= 0 && y <= 3) {
+            a->dsb_fak_eah->setValue(ANTEIL_EAH[y]);
+            a->dsb_fak_e0h->setValue(1.0 - ANTEIL_EAH[y]);
+        } else {
+            a->dsb_fak_eah->setEnabled(true);
+            a->dsb_fak_e0h->setEnabled(true);
+            a->dsb_fak_eah->blockSignals(false);
+            a->dsb_fak_e0h->blockSignals(false);
+            setMyProberty(a->dsb_fak_eah, "Info", false);
+            setMyProberty(a->dsb_fak_e0h, "Info", false);
+        }
+    }
+
+    a->cbb_mindesterddruck_mode->setEnabled(a->cb_mindesterddruck->isChecked());
+
+    const int iBewegung = a->cb_umlagerung_wandbewegung->currentIndex();
+    if (a->gb_umlagerung->isChecked() && iBewegung != 0) {
+        a->cb_zug_aus_kohaesion->setEnabled(true);
+    } else {
+        a->cb_zug_aus_kohaesion->setEnabled(false);
+        a->cb_zug_aus_kohaesion->setChecked(false);
+    }
+    a->label_img_umlagerung->setPixmap(
+        QPixmap(QString::fromLatin1(BILD_WANDBEWEGUNG[iBewegung >= 1 && iBewegung <= 3 ? iBewegung : 0])));
+
+    /* Compaction: presets by intensity, free values on request. */
+    setEnabledAlle({a->label_verdichtung_breite, a->label_verdichtung_breite2, a->dsb_verdichtung_breite, a->gb_evh,
+                    a->dsb_verdichtung_evh_nachgiebig, a->dsb_verdichtung_za_nachgiebig,
+                    a->dsb_verdichtung_evh_unnachgiebig},
+                   false);
+    for (QWidget *w : {a->dsb_verdichtung_evh_nachgiebig, a->dsb_verdichtung_za_nachgiebig,
+                       a->dsb_verdichtung_evh_unnachgiebig})
+        setMyProberty(w, "Info", false);
+    if (a->gb_verdichtung->isChecked()) {
+        setEnabledAlle({a->label_nachgiebig, a->label_verdichtung_evh_nachgiebig, a->label_verdichtung_za,
+                        a->label_unnachgiebig, a->gb_evh, a->label_verdichtung_evh_unnachgiebig},
+                       true);
+        for (QWidget *w : {a->dsb_verdichtung_evh_nachgiebig, a->dsb_verdichtung_za_nachgiebig,
+                           a->dsb_verdichtung_evh_unnachgiebig})
+            setMyProberty(w, "Info", true);
+        const int iIntensitaet = a->cb_verdichtung_intensitaet->currentIndex();
+        if (iIntensitaet == 0) {
+            setEnabledAlle({a->label_verdichtung_breite, a->label_verdichtung_breite2, a->dsb_verdichtung_breite},
+                           true);
+            a->dsb_verdichtung_evh_nachgiebig->setValue(25.0);
+            a->dsb_verdichtung_za_nachgiebig->setValue(2.0);
+            a->dsb_verdichtung_evh_unnachgiebig->setValue(
+                evhUnnachgiebigIntensiv(a->dsb_verdichtung_breite->value()));
+        } else if (iIntensitaet == 1) {
+            a->dsb_verdichtung_evh_nachgiebig->setValue(15.0);
+            a->dsb_verdichtung_za_nachgiebig->setValue(2.0);
+            a->dsb_verdichtung_evh_unnachgiebig->setValue(15.0);
+        } else {
+            for (QWidget *w : {a->dsb_verdichtung_evh_nachgiebig, a->dsb_verdichtung_za_nachgiebig,
+                               a->dsb_verdichtung_evh_unnachgiebig}) {
+                w->setEnabled(true);
+                setMyProberty(w, "Info", false);
+            }
+        }
+    }
+
+    /* A yielding wall has no unyielding row and the other way round. */
+    if (y == 0) {
+        setEnabledAlle({a->label_unnachgiebig, a->label_verdichtung_evh_unnachgiebig,
+                        a->dsb_verdichtung_evh_unnachgiebig},
+                       false);
+        setMyProberty(a->dsb_verdichtung_evh_unnachgiebig, "Info", false);
+    } else if (y == 3) {
+        setEnabledAlle({a->label_nachgiebig, a->label_verdichtung_evh_nachgiebig, a->label_verdichtung_za,
+                        a->dsb_verdichtung_evh_nachgiebig, a->dsb_verdichtung_za_nachgiebig},
+                       false);
+        setMyProberty(a->dsb_verdichtung_evh_nachgiebig, "Info", false);
+        setMyProberty(a->dsb_verdichtung_za_nachgiebig, "Info", false);
+    }
+}
+
+/* ==================== Passive settings ==================== */
+
+void MainWindow::allgemeinAktivitaet_passiv()
+{
+    VaroGrundeinstellungPassiv *p = grundPassiv;
+    p->label_fak_phi->show();
+    p->dsb_fak_phi->hide();
+    p->label_mal_phi->hide();
+    const int r = rauhigkeit(p->cb_wandbeschaffenheit);
+    if (r >= 4) {
+        p->label_fak_phi->setText(QStringLiteral("= - "));
+        p->dsb_fak_phi->show();
+        p->label_mal_phi->show();
+    } else if (p->gb_gekruemmt->isChecked()) {
+        static const char *const GEKRUEMMT[4] = {
+            "<p>= - &phi;&rsquo;<sub>k</sub></p>",
+            "<p>&le;&nbsp; 27,5&deg;&nbsp; bzw&nbsp; &delta;<sub>p</sub> &le; &phi;&rsquo;<sub>k</sub> - 2.5&deg;</p>",
+            "<p>= - 1/2 &bull; &phi;&rsquo;<sub>k</sub></p>",
+            "= 0",
+        };
+        p->label_fak_phi->setText(QString::fromLatin1(GEKRUEMMT[r < 0 ? 0 : r]));
+    } else {
+        static const char *const EBEN[4] = {
+            "<p>= - 2/3 &bull; &phi;&rsquo;<sub>k</sub></p>",
+            "<p>= - 2/3 &bull; &phi;&rsquo;<sub>k</sub></p>",
+            "<p>= - 1/2 &bull; &phi;&rsquo;<sub>k</sub></p>",
+            "= 0",
+        };
+        p->label_fak_phi->setText(QString::fromLatin1(EBEN[r < 0 ? 0 : r]));
+    }
+
+    /* The factor of the redistributed resistance applies to rotation about
+    ** the wall's foot only. */
+    p->label_fak_epgh_1->hide();
+    p->dsb_fak_epgh->hide();
+    p->label_fak_epgh_2->hide();
+    const int iBewegung = p->cb_umlagerung_wandbewegung->currentIndex();
+    if (iBewegung == 1) {
+        p->label_img_umlagerung->setPixmap(QPixmap(QStringLiteral(":/varo/wandbewegung_parallel_passiv.png")));
+    } else if (iBewegung == 2) {
+        p->label_img_umlagerung->setPixmap(QPixmap(QStringLiteral(":/varo/wandbewegung_kopf_passiv.png")));
+    } else {
+        p->label_img_umlagerung->setPixmap(QPixmap(QStringLiteral(":/varo/wandbewegung_fuss_passiv.png")));
+        p->label_fak_epgh_1->show();
+        p->dsb_fak_epgh->show();
+        p->label_fak_epgh_2->show();
+    }
+}
+
+/* ==================== System ==================== */
+
+void MainWindow::systemAktivitaet()
+{
+    const bool bBreite = rb_wand_breite->isChecked();
+    label_wand_breite->setVisible(bBreite);
+    dsb_wand_breite->setVisible(bBreite);
+    tab_system_tab->setTabEnabled(tab_system_tab->indexOf(tab_system_tab_boeschung),
+                                  rb_gelaende_gebrochen->isChecked());
+    const bool bKonstant = rb_gelaende_konstant->isChecked();
+    label_beta->setVisible(bKonstant);
+    dsb_beta->setVisible(bKonstant);
+}
+
+/* ==================== Exclusive groups and coupled shares ==================== */
+
+void MainWindow::allgemeinAktivUmlagerungToggled()
+{
+    const QSignalBlocker sperre(grundAktiv);
+    if (grundAktiv->gb_umlagerung->isChecked())
+        grundAktiv->gb_verdichtung->setChecked(false);
+}
+
+void MainWindow::allgemeinAktivVerdichtungToggled()
+{
+    const QSignalBlocker sperre(grundAktiv);
+    if (grundAktiv->gb_verdichtung->isChecked())
+        grundAktiv->gb_umlagerung->setChecked(false);
+}
+
+/* The spin box keeps two decimals, so a value set back equal to the shown
+** one emits nothing and the exchange ends. */
+void MainWindow::dsb_fak_eah_valueChanged(double v)
+{
+    grundAktiv->dsb_fak_e0h->setValue(1.0 - v);
+}
+
+void MainWindow::dsb_fak_e0h_valueChanged(double v)
+{
+    grundAktiv->dsb_fak_eah->setValue(1.0 - v);
+}

@@ -1,0 +1,76 @@
+/* varo_data.cpp -- file side of the binding between the window and VRD.
+**
+** Every write copies the widgets into VRD first (getQtData, in
+** varo_data_qt.cpp), so that a file always holds what the window shows; the
+** reads fill VRD only.
+*/
+#include "varo_data.h"
+
+#include "varo_app_global.h"
+#include "varo_datei.h"
+#include "varo_daten.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+VARO_DATA QDATA;
+
+VARO_DATA::VARO_DATA()
+    : QObject(nullptr)
+{
+    VaroInitAll();
+}
+
+int VARO_DATA::init_data()
+{
+    Destroy_VARO(&VRD);
+    _Init_VARO(&VRD);
+    /* Reading after a reset must not initialise VRD a second time. */
+    VARO_ERSTER_AUFRUF = 0;
+    TEST_VGL_ZUMPO = 0;
+    TEST_TAMSEL_WIRKA = 0;
+    TEST_ZWANGSGLEITFLAECHE = 0;
+    TEST_THETAZWANG = 45.0;
+    return 0;
+}
+
+int VARO_DATA::read_data(FILE *f)
+{
+    if (VaroInitAll() != 0)
+        return 1;
+    return VaroLiesAll(f);
+}
+
+int VARO_DATA::write_data(FILE *f)
+{
+    getQtData();
+    if (f == nullptr)
+        return 1;
+    return VaroSchreibAll(f) != 0 ? 1 : 0;
+}
+
+int VARO_DATA::write_data(char *outfilename)
+{
+    getQtData();
+    if (outfilename == nullptr || outfilename[0] == '\0')
+        return 1;
+
+    const std::string zNeu = std::string(outfilename) + ".tmp";
+    FILE *f = fopen(zNeu.c_str(), "w");
+    if (f == nullptr)
+        return 1;
+    int rc = VaroSchreibAll(f) != 0 ? 1 : 0;
+    if (fclose(f) != 0)
+        rc = 1;
+    if (rc == 0 && rename(zNeu.c_str(), outfilename) != 0)
+        rc = 1;
+    if (rc != 0)
+        remove(zNeu.c_str());
+    return rc;
+}
+
+int VARO_DATA::write_data_input()
+{
+    return write_data(INPUT_FILE);
+}

@@ -1,0 +1,427 @@
+/* varo_start.cpp -- start-up and refresh mode of the program varo.
+**
+** The steps run once, in a fixed order, and fill the application globals on
+** the way. Names derived from the command line are checked for length before
+** anything is done with them: a name that does not fit is refused, never cut.
+*/
+#include "varo_start.h"
+
+#include "datei.h"
+#include "ibak.h"
+#include "iqmsg.h"
+#include "mainwindow.h"
+#include "msgpuffer.h"
+#include "projekt.h"
+#include "rivivizave.h"
+#include "varo_app_global.h"
+#include "varo_data.h"
+#include "varo_datei.h"
+#include "varo_daten.h"
+#include "varo_lauf.h"
+#include "varo_ui_global.h"
+#include "widgets_global.h"
+#include "zamalloc.h"
+#include "zamconsole.h"
+#include "zammsg.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QString>
+#include <cerrno>
+#include <climits>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+#define VARO_POSTEXT_BUF 300          /* the title: 299 characters and the end */
+#define VARO_GRUND_BUF (MSG_MAXLEN + 1)  /* the reader's reason */
+#define VARO_FEHLERTEXT_BUF (VARO_DATEINAME_LEN + VARO_GRUND_BUF + 64)
+
+/* The suffixes of the position's files; ".clcbak" is the longest one that
+** the backups add to the same stem. */
+static const char *const ENDUNG_LAENGSTE = ".clcbak";
+
+/* ==================== Command line ==================== */
+
+/* Reads a decimal integer as "%d" does (leading white space, a sign, the
+** digits; anything behind them is ignored). Returns 1 and the value, or 0
+** when there are no digits or the number is beyond the range of an int. */
+static int leseGanzzahl(const char *zText, int *pWert)
+{
+    if (zText == nullptr)
+        return 0;
+    errno = 0;
+    char *zEnde = nullptr;
+    long n = strtol(zText, &zEnde, 10);
+    if (zEnde == zText || errno == ERANGE || n < INT_MIN || n > INT_MAX)
+        return 0;
+    /* strtol also takes "0x" and the like only as the digit 0, as "%d" does. */
+    *pWert = (int)n;
+    return 1;
+}
+
+/* 1 when stem and suffix with every extension of the position's files fit the
+** file-name buffers (the application's and the backups'), else 0. */
+static int dateinamenPassen(const char *zStamm, const char *zSuffix)
+{
+    const size_t n = strlen(zStamm) + strlen(zSuffix);
+    return n + strlen(".inp") < VARO_DATEINAME_LEN && n + strlen(ENDUNG_LAENGSTE) < IBAK_NAME_BUF;
+}
+
+/* Stem, suffix and extension into ziel of VARO_DATEINAME_LEN bytes; the
+** caller has checked with dateinamenPassen that it fits. */
+static void dateiname(char *zZiel, const char *zEndung)
+{
+    snprintf(zZiel, VARO_DATEINAME_LEN, "%s%s%s", ProjectName(), PRESUFFIX, zEndung);
+}
+
+/* ==================== Position title ==================== */
+
+/* Cuts the text at its first line feed. */
+static void zeileKuerzen(char *zZeile)
+{
+    char *p = strchr(zZeile, '\n');
+    if (p != nullptr)
+        *p = '\0';
+}
+
+/* POSTEXT from the position text file "%s%s.txt": "POS. <number>: <title>"
+** from its second and third line, "???" when the file has fewer than three
+** lines or does not open. A title beyond 299 characters is shortened. */
+static void positionstextSetzen(void)
+{
+    char zText[VARO_POSTEXT_BUF] = "???";
+    char zDatei[VARO_DATEINAME_LEN];
+    dateiname(zDatei, ".txt");
+
+    FILE *f = fopen(zDatei, "r");
+    if (f != nullptr) {
+        char zErste[255], zNummer[99], zTitel[199];
+        if (fgets(zErste, sizeof zErste, f) && fgets(zNummer, sizeof zNummer, f)
+            && fgets(zTitel, sizeof zTitel, f)) {
+            zeileKuerzen(zNummer);
+            zeileKuerzen(zTitel);
+            /* A title beyond the buffer is shortened; it is no file name. */
+            const int n = snprintf(zText, sizeof zText, "POS. %s: ", zNummer);
+            const size_t nFrei = sizeof zText - 1 - (size_t)n;
+            snprintf(zText + n, nFrei + 1, "%.*s", (int)nFrei, zTitel);
+        }
+        fclose(f);
+    }
+    if (POSTEXT != nullptr)
+        FREEN_(&POSTEXT);
+    POSTEXT = ZAMStrdup(zText);
+    IfNULLErrExit(POSTEXT);
+}
+
+/* ==================== Environment ==================== */
+
+/* The module folder from "EXEC", the host's data paths and the font file. */
+static void umgebungUebernehmen(void)
+{
+    const char *zExec = ZAMGetEnv("EXEC");
+    VARO_EXEC_PATH = QString::fromLocal8Bit(zExec ? zExec : "") + QStringLiteral("/NOVX-VARO");
+
+    /* The host hands the path over as UTF-8; the host's own calls take it as
+    ** 8-bit text. */
+    const char *zPrivat = CurOb_Privat_Datapath();
+    const QByteArray pfad = QString::fromUtf8(zPrivat ? zPrivat : "").toLatin1();
+    Set_CurOb_Privat_Datapath(pfad.constData());
+    Set_ZAM_Data_Path(pfad.constData());
+}
+
+/* INIFILENAME_FONTS: "<DRAM>/varo_fonts", or "/varo_fonts" without "DRAM".
+** A name that does not fit leaves it empty: the font settings are then
+** neither read nor written. */
+static void schriftdateiSetzen(void)
+{
+    const char *zDram = ZAMGetEnv("DRAM");
+    int n = snprintf(INIFILENAME_FONTS, VARO_DATEINAME_LEN, "%s/varo_fonts", zDram ? zDram : "");
+    if (n < 0 || n >= VARO_DATEINAME_LEN)
+        INIFILENAME_FONTS[0] = '\0';
+}
+
+/* ==================== Input ==================== */
+
+/* What start-up knows about the input it loaded. */
+typedef struct {
+    int bFehler;                          /* refresh mode must not calculate */
+    char zText[VARO_FEHLERTEXT_BUF];      /* why, for the console */
+} VARO_START_EINGABE;
+
+/* Left-over temporary backup: asks whether to load it instead of the regular
+** input. Returns 1 when the backup was loaded. *pbOliLoeschen is set once the
+** question was answered: the print list then goes. */
+static int backupAnbieten(int *pbOliLoeschen)
+{
+    if (!IBAK_BackupExistiert())
+        return 0;
+
+    IQMsg frage;
+    frage.SetSymbol(IQMsg::MSG_WARNUNG);
+    frage.AddText("Es existiert noch eine tempor\xE4re Sicherung, die w\xE4hrend der letzten "
+                  "Bearbeitung angelegt wurde. ");
+    frage.AddText("Dies l\xE4\xDFt auf einen irregul\xE4ren Abbruch der letzten Bearbeitung schlie\xDF"
+                  "en.");
+    frage.AddText("\n\n");
+    frage.AddText("Soll die tempor\xE4re Sicherung anstelle der \xE4lteren regul\xE4ren Sicherung "
+                  "geladen werden ?");
+    const bool bJa = frage.Frage();
+    *pbOliLoeschen = 1;
+    if (!bJa)
+        return 0;
+
+    FILE *f = IBAK_oeffnen_zum_lesen();
+    if (f != nullptr && QDATA.read_data(f) == 0) {
+        fclose(f);
+        return 1;
+    }
+    IQMsg fehler;
+    fehler.SetSymbol(IQMsg::MSG_FEHLER);
+    fehler.AddText("Die Tempor\xE4re Sicherung ist fehlerhaft !");
+    fehler.AddText("\n\n");
+    fehler.AddText("Es wird die regul\xE4re Sicherung geladen.");
+    fehler.Msg();
+    if (f != nullptr)
+        fclose(f);
+    return 0;
+}
+
+/* The lines of message buffer nPuffer joined into zZiel (without markup and
+** line ends). */
+static void pufferText(int nPuffer, char *zZiel, size_t nZiel)
+{
+    zZiel[0] = '\0';
+    for (int i = 0; i < MSGLINE[nPuffer]; i++) {
+        const char *zZeile = MSGBUFFER[nPuffer] + (size_t)i * MSGBUFFER_SLOT;
+        while (zZeile[0] == '^' && zZeile[1] != '\0')
+            zZeile += 2;
+        size_t nLaenge = strcspn(zZeile, "\n");
+        size_t nBelegt = strlen(zZiel);
+        snprintf(zZiel + nBelegt, nZiel - nBelegt, "%s%.*s", nBelegt ? " " : "", (int)nLaenge, zZeile);
+    }
+}
+
+/* Reads the input file zDatei into VRD. Returns 0 when read; else 1 with the
+** reason in zGrund (in refresh mode the reader's own message, which then
+** goes nowhere else). */
+static int eingabedateiLesen(const char *zDatei, char *zGrund, size_t nGrund)
+{
+    zGrund[0] = '\0';
+    FILE *f = fopen(zDatei, "r");
+    if (f == nullptr) {
+        snprintf(zGrund, nGrund, "Datei nicht lesbar");
+        return 1;
+    }
+
+    /* In refresh mode no one sees a message window: the reader's message is
+    ** kept for the console line instead. */
+    const int nModus = OUTPUT_MODE;
+    const int nPuffer = REFRESH_CALC ? MsgBufferOpen() : -1;
+    if (nPuffer >= 0)
+        MsgModeSet(2);
+
+    const int rc = QDATA.read_data(f);
+    fclose(f);
+
+    if (nPuffer >= 0) {
+        MsgModeSet(nModus);
+        pufferText(nPuffer, zGrund, nGrund);
+        MsgBufferClose(nPuffer);
+    }
+    if (rc != 0 && zGrund[0] == '\0') {
+        /* The reader reports a too new file in the message window itself. */
+        if (GetDVersnr() > VARO_DATENVERSION)
+            snprintf(zGrund, nGrund, "Alte Programmversion -> kann Daten nicht lesen!");
+        else
+            snprintf(zGrund, nGrund, "Daten nicht lesbar");
+    }
+    return rc != 0 ? 1 : 0;
+}
+
+/* The regular input: the position's input file, else the module's default
+** input, else the built-in defaults. In refresh mode a position input file
+** that cannot be read is a failure instead: VRD is not used then. */
+static void eingabeLaden(VARO_START_EINGABE *pErgebnis)
+{
+    char zGrund[VARO_GRUND_BUF];
+    int rc;
+
+    if (access(INPUT_FILE, F_OK) == 0) {
+        rc = eingabedateiLesen(INPUT_FILE, zGrund, sizeof zGrund);
+        if (rc != 0 && REFRESH_CALC) {
+            /* Defaults would overwrite the position's print list with the
+            ** results of another wall. */
+            pErgebnis->bFehler = 1;
+            const int n = snprintf(pErgebnis->zText, sizeof pErgebnis->zText,
+                                   "Die Eingabedatei '%s' ist fehlerhaft: %s", INPUT_FILE, zGrund);
+            (void)n;
+            return;
+        }
+    } else {
+        const QByteArray vorgabe = (VARO_EXEC_PATH + QStringLiteral("/varo.inp")).toLocal8Bit();
+        rc = eingabedateiLesen(vorgabe.constData(), zGrund, sizeof zGrund);
+    }
+
+    if (rc != 0) {
+        IQMsg fehler;
+        fehler.SetSymbol(IQMsg::MSG_FEHLER);
+        fehler.AddText("Die Eingabdatei ist fehlerhaft oder nicht vorhanden !");
+        fehler.AddText("\n\n");
+        fehler.AddText("Alle Daten werden auf Default Werte gesetzt.");
+        fehler.Msg();
+        QDATA.init_data();
+    }
+}
+
+/* ==================== Modes ==================== */
+
+/* Recalculates the print list and reports on standard output, whatever the
+** console switch says: these lines are the host's only news of the run. */
+static void refreshRechnen(const VARO_START_EINGABE *pEingabe, int bOliLoeschen)
+{
+    CFprintf(stdout, "\nAktualisierung von '%s' gestartet.\n", POSTEXT);
+    int rc = 1;
+    if (pEingabe->bFehler) {
+        CFprintf(stdout, "%s\n", pEingabe->zText);
+    } else {
+        if (bOliLoeschen)
+            remove(OLI_FILE);
+        rc = VARO_Calc(OLI_FILE, &VRD);
+    }
+    if (rc == 0)
+        CFprintf(stdout, "Aktualisierung von '%s' beendet -> OK\n", POSTEXT);
+    else
+        CFprintf(stdout, "Aktualisierung von '%s' beendet -> FEHLER!\n", POSTEXT);
+    fflush(stdout);
+}
+
+/* Builds the main window on this stack and runs the event loop until the
+** application quits. */
+static void fensterZeigen(void)
+{
+    MainWindow w;
+    mainWin = &w;
+    /* Filled before the reactions are connected, so that filling starts no
+    ** change detection; connecting runs the first one. */
+    QDATA.setQtData();
+    w.setConnects();
+    w.loadSettingsWindow();
+    w.show();
+    w.refreshMyStyleSheet();
+    (void)QApplication::exec();
+    mainWin = nullptr;
+}
+
+/* ==================== Start ==================== */
+
+int SchreibBackup(FILE *f)
+{
+    return QDATA.write_data(f) != 0 ? 1 : 0;
+}
+
+int VaroStart(int argc, char **argv)
+{
+    if (argc < 5) {
+        consolePrintf("usage: %s Bauteilkennung Nachweistyp ProcNr Plotfilename\n",
+                      argc > 0 && argv[0] ? argv[0] : "varo");
+        return 0;
+    }
+    SetProjectName(argv[1]);
+
+    int nNachweistyp = 0;
+    if (!leseGanzzahl(argv[2], &nNachweistyp)) {
+        consolePrintf("Nachweistyp nicht lesbar\n");
+        return 0;
+    }
+    int nProzess = 0;
+    char zSuffix[VARO_PRESUFFIX_LEN];
+    if (!leseGanzzahl(argv[3], &nProzess)) {
+        consolePrintf("ProzessNr. nicht lesbar\n");
+        return 0;
+    }
+    const int nSuffix = snprintf(zSuffix, sizeof zSuffix, "_%02d", nProzess);
+    if (nSuffix < 0 || nSuffix >= (int)sizeof zSuffix) {
+        consolePrintf("ProzessNr. nicht lesbar\n");
+        return 0;
+    }
+    if (strlen(argv[1]) > ZAM_MAX_NAME || !dateinamenPassen(argv[1], zSuffix)) {
+        consolePrintf("Bauteilkennung zu lang\n");
+        return 0;
+    }
+    memcpy(PRESUFFIX, zSuffix, sizeof zSuffix);
+
+    if (argc > 5 && strcmp(argv[5], "-refresh") == 0) {
+        REFRESH_CALC = true;
+        setConsolePrintfOn(0);
+        IQMsg::setMsgOn(false);
+    }
+
+    umgebungUebernehmen();
+    positionstextSetzen();
+    dateiname(INPUT_FILE, ".inp");
+    dateiname(OLI_FILE, ".oli");
+    dateiname(INIFILENAME, ".ini");
+    schriftdateiSetzen();
+
+    Init_Helpview(CurOb_Privat_Datapath(), "VARO.HLP");
+    IBAK_Init(SchreibBackup, ProjectName(), PRESUFFIX);
+
+    VARO_START_EINGABE eingabe;
+    eingabe.bFehler = 0;
+    eingabe.zText[0] = '\0';
+    int bOliLoeschen = 0;
+    const int bBackupGeladen = backupAnbieten(&bOliLoeschen);
+    /* In refresh mode the print list goes only when the calculation runs:
+    ** a failed start leaves it as it was. */
+    if (bOliLoeschen && !REFRESH_CALC)
+        remove(OLI_FILE);
+    if (!bBackupGeladen)
+        eingabeLaden(&eingabe);
+
+    if (REFRESH_CALC)
+        refreshRechnen(&eingabe, bOliLoeschen);
+    else
+        fensterZeigen();
+    return 1;
+}
+
+/* ==================== Program ==================== */
+
+/* 1 when the command line or the environment chooses the Qt platform. */
+static int plattformGewaehlt(int argc, char **argv)
+{
+    const char *zPlattform = getenv("QT_QPA_PLATFORM");
+    if (zPlattform != nullptr && zPlattform[0] != '\0')
+        return 1;
+    for (int i = 1; i < argc; i++) {
+        const char *zArg = argv[i];
+        if (zArg == nullptr)
+            continue;
+        /* Qt takes its options with one dash or two. */
+        if (zArg[0] == '-' && zArg[1] == '-')
+            zArg++;
+        if (strcmp(zArg, "-platform") == 0)
+            return 1;
+    }
+    return 0;
+}
+
+int VaroMain(int argc, char **argv)
+{
+    /* Refresh mode is a batch job: it must run where no display exists. */
+    if (argc > 5 && argv[5] && strcmp(argv[5], "-refresh") == 0 && !plattformGewaehlt(argc, argv))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    QApplication app(argc, argv);
+    /* Input files and print lists carry '.' as the decimal sign whatever the
+    ** user's locale says. */
+    std::setlocale(LC_NUMERIC, "C");
+    ZAMInitQT();
+    Q_INIT_RESOURCE(widgets);
+    Q_INIT_RESOURCE(varo);
+    WIDGETS_HELPVIEW = Helpview;
+
+    return VaroStart(argc, argv);
+}

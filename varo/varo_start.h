@@ -1,0 +1,32 @@
+/* varo_start.h -- start of the program: the command line, the position's
+** file names and title, a backup left over from an interrupted run, the
+** input with its fallbacks, then refresh mode or the main window.
+**
+** The host starts one process per position:
+**     varo <Bauteilkennung> <Nachweistyp> <ProcNr> <Plotfilename> [-refresh]
+** and reads the outcome of refresh mode from the console lines.
+*/
+#ifndef VARO_START_H
+#define VARO_START_H
+
+#include <cstdio>
+
+/* The whole program: creates the application object (offscreen when
+** "-refresh" is the fifth argument and no platform is chosen), numbers in the
+** C locale, host start-up, then VaroStart. Returns the exit code: 0 after an
+** unusable command line, 1 after every other end (also when the refresh
+** calculation failed; its console line tells). */
+int VaroMain(int argc, char **argv);
+
+/* The steps after the application object exists, with the arguments that it
+** left. Fills the application globals, loads the input into VRD and then
+** recalculates the print list (refresh mode) or runs the main window until
+** the application quits. Returns the exit code as VaroMain. */
+int VaroStart(int argc, char **argv);
+
+/* Backup writer registered with IBAK_Init: writes the current input to the
+** open stream f (QDATA.write_data). Returns 0 when written, else 1. f stays
+** open; the backup functions that opened it close it. */
+int SchreibBackup(FILE *f);
+
+#endif
