@@ -5,6 +5,7 @@
 ** stack, buffering state, periodic callback) is reset by HOST_Reset_State.
 */
 #include "rivivizave.h"
+#include "rivivizave_intern.h"
 
 #include <cctype>
 #include <cerrno>
@@ -579,6 +580,22 @@ int ZAMSpawnv(int mode, const char *path, char *const argv[])
         if (errno != EINTR)
             return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RivProgrammStarten(const char *cmd, const char *arg, int *pGestartet)
+{
+    /* argv of posix_spawnp is not const-qualified; the texts are not changed. */
+    char *argv[3] = {const_cast<char *>(cmd), const_cast<char *>(arg), nullptr};
+    pid_t pid;
+    *pGestartet = 0;
+    if (posix_spawnp(&pid, cmd, nullptr, nullptr, argv, environ) != 0)
+        return 0;
+    *pGestartet = 1;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return 0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
 }
 
 int CurOb_Application_Number(void)

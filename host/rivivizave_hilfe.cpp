@@ -4,15 +4,11 @@
 ** directly, never through a shell, so a topic can never become a command.
 */
 #include "rivivizave.h"
+#include "rivivizave_intern.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char **environ;
 
 #define HILFE_PFAD_LEN 520
 
@@ -43,18 +39,11 @@ int Helpview(const char *topic)
         return 0;
     }
 
-    /* argv of posix_spawnp is not const-qualified; the texts are not changed. */
-    char *argv[3] = {const_cast<char *>(cmd), const_cast<char *>(topic), nullptr};
-    pid_t pid;
-    if (posix_spawnp(&pid, cmd, nullptr, nullptr, argv, environ) != 0) {
+    int gestartet;
+    const int ok = RivProgrammStarten(cmd, topic, &gestartet);
+    if (!gestartet)
         fprintf(stderr, "Helpview: %s (Hilfeprogramm nicht startbar: %s)\n", topic, cmd);
-        return 0;
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR)
-            return 0;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
+    return ok;
 }
 
 char *CurOb_Basicname(void)

@@ -4,14 +4,10 @@
 ** directly, never through a shell, so a file name can never become a command.
 */
 #include "rivivizave.h"
+#include "rivivizave_intern.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char **environ;
 
 /* Runs the program named by the variable with the file as its one argument,
 ** or names the file on the console under the given action. */
@@ -25,18 +21,11 @@ static int zeigeOderDrucke(const char *variable, const char *aktion, const char 
         return 0;
     }
 
-    /* argv of posix_spawnp is not const-qualified; the texts are not changed. */
-    char *argv[3] = {const_cast<char *>(cmd), const_cast<char *>(zDatei), nullptr};
-    pid_t pid;
-    if (posix_spawnp(&pid, cmd, nullptr, nullptr, argv, environ) != 0) {
+    int gestartet;
+    const int ok = RivProgrammStarten(cmd, zDatei, &gestartet);
+    if (!gestartet)
         fprintf(stderr, "Druckliste %s: %s (Programm nicht startbar: %s)\n", aktion, zDatei, cmd);
-        return 0;
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR)
-            return 0;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
+    return ok;
 }
 
 int Quick_OLI_View_Ex(const char *, const char *file, int, int)

@@ -6,6 +6,7 @@
 */
 #include "iqstring.h"
 #include "widgets_global.h"
+#include "zeze.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,128 +16,96 @@
 
 /* The host's codes for Greek letters and signs, searched before the code
 ** page. The order matters on the way back: where a character has two codes,
-** the first row wins (capital theta 0xA9, capital zeta 0xB5, small phi 0xBF). */
+** the first row wins (capital theta ZEZE_gtheta, capital zeta ZEZE_gzeta,
+** small phi ZEZE_gphi). */
 struct IQ_HOSTCODE {
     unsigned char code;
     unsigned short zeichen;     /* Unicode character */
 };
 
+/* The byte of a one-byte host code such as ZEZE_Alpha. */
+#define HOSTBYTE(code) ((unsigned char)(code)[0])
+
 static const IQ_HOSTCODE HOSTCODES[] = {
     /* Greek capitals */
-    {0xA0, 0x0391},   /* ZEZE_Alpha */
-    {0xA1, 0x0392},   /* ZEZE_Beta */
-    {0xA2, 0x03A7},   /* ZEZE_Chi */
-    {0xA3, 0x0394},   /* ZEZE_Delta */
-    {0xA4, 0x0395},   /* ZEZE_Epsilon */
-    {0xA5, 0x03A6},   /* ZEZE_Phi */
-    {0xA6, 0x0393},   /* ZEZE_Gamma */
-    {0xA7, 0x0397},   /* ZEZE_Eta */
-    {0xA8, 0x0399},   /* ZEZE_Iota */
-    {0xA9, 0x0398},   /* ZEZE_gtheta */
-    {0xAA, 0x039A},   /* ZEZE_Kappa */
-    {0xD7, 0x039B},   /* ZEZE_Lambda */
-    {0xD8, 0x039C},   /* ZEZE_Mue */
-    {0xAD, 0x039D},   /* ZEZE_Nue */
-    {0xAE, 0x039F},   /* ZEZE_Omikron */
-    {0xAF, 0x03A0},   /* ZEZE_Pi */
-    {0xB0, 0x0398},   /* ZEZE_Theta (comes back as 0xA9) */
-    {0xB1, 0x03A1},   /* ZEZE_Rho */
-    {0xB2, 0x03A3},   /* ZEZE_Sigma */
-    {0xB3, 0x03A4},   /* ZEZE_Tau */
-    {0xD9, 0x03A5},   /* ZEZE_GYpsilon */
-    {0xB5, 0x0396},   /* ZEZE_gzeta */
-    {0xB6, 0x03A9},   /* ZEZE_Omega */
-    {0xB7, 0x039E},   /* ZEZE_Xsi */
-    {0xB8, 0x03A8},   /* ZEZE_Psi */
-    {0xB9, 0x0396},   /* ZEZE_Zeta (comes back as 0xB5) */
+    {HOSTBYTE(ZEZE_Alpha), 0x0391},
+    {HOSTBYTE(ZEZE_Beta), 0x0392},
+    {HOSTBYTE(ZEZE_Chi), 0x03A7},
+    {HOSTBYTE(ZEZE_Delta), 0x0394},
+    {HOSTBYTE(ZEZE_Epsilon), 0x0395},
+    {HOSTBYTE(ZEZE_Phi), 0x03A6},
+    {HOSTBYTE(ZEZE_Gamma), 0x0393},
+    {HOSTBYTE(ZEZE_Eta), 0x0397},
+    {HOSTBYTE(ZEZE_Iota), 0x0399},
+    {HOSTBYTE(ZEZE_gtheta), 0x0398},
+    {HOSTBYTE(ZEZE_Kappa), 0x039A},
+    {HOSTBYTE(ZEZE_Lambda), 0x039B},
+    {HOSTBYTE(ZEZE_Mue), 0x039C},
+    {HOSTBYTE(ZEZE_Nue), 0x039D},
+    {HOSTBYTE(ZEZE_Omikron), 0x039F},
+    {HOSTBYTE(ZEZE_Pi), 0x03A0},
+    {HOSTBYTE(ZEZE_Theta), 0x0398},         /* comes back as ZEZE_gtheta */
+    {HOSTBYTE(ZEZE_Rho), 0x03A1},
+    {HOSTBYTE(ZEZE_Sigma), 0x03A3},
+    {HOSTBYTE(ZEZE_Tau), 0x03A4},
+    {HOSTBYTE(ZEZE_GYpsilon), 0x03A5},
+    {HOSTBYTE(ZEZE_gzeta), 0x0396},
+    {HOSTBYTE(ZEZE_Omega), 0x03A9},
+    {HOSTBYTE(ZEZE_Xsi), 0x039E},
+    {HOSTBYTE(ZEZE_Psi), 0x03A8},
+    {HOSTBYTE(ZEZE_Zeta), 0x0396},          /* comes back as ZEZE_gzeta */
     /* Greek small letters */
-    {0xBA, 0x03B1},   /* ZEZE_alpha */
-    {0xBB, 0x03B2},   /* ZEZE_beta */
-    {0xBC, 0x03C7},   /* ZEZE_chi */
-    {0xBD, 0x03B4},   /* ZEZE_delta */
-    {0xBE, 0x03B5},   /* ZEZE_epsilon */
-    {0xBF, 0x03C6},   /* ZEZE_gphi */
-    {0xC0, 0x03B3},   /* ZEZE_gamma */
-    {0xC1, 0x03B7},   /* ZEZE_eta */
-    {0xC2, 0x03B9},   /* ZEZE_iota */
-    {0xDA, 0x03C6},   /* ZEZE_phi (comes back as 0xBF) */
-    {0xD5, 0x03BA},   /* ZEZE_kappa */
-    {0xC5, 0x03BB},   /* ZEZE_lambda */
-    {0xC6, 0x03BC},   /* ZEZE_mue */
-    {0xC7, 0x03BD},   /* ZEZE_nue */
-    {0xC8, 0x03BF},   /* ZEZE_omikron */
-    {0xC9, 0x03C0},   /* ZEZE_pi */
-    {0xCA, 0x03B8},   /* ZEZE_theta */
-    {0xCB, 0x03C1},   /* ZEZE_rho */
-    {0xCC, 0x03C3},   /* ZEZE_sigma */
-    {0xD6, 0x03C4},   /* ZEZE_tau */
-    {0xD0, 0x03C9},   /* ZEZE_omega */
-    {0xD1, 0x03BE},   /* ZEZE_xsi */
-    {0xD2, 0x03C8},   /* ZEZE_psi */
-    {0xD3, 0x03B6},   /* ZEZE_zeta */
-    {0xD4, 0x03C5},   /* ZEZE_gypsilon */
+    {HOSTBYTE(ZEZE_alpha), 0x03B1},
+    {HOSTBYTE(ZEZE_beta), 0x03B2},
+    {HOSTBYTE(ZEZE_chi), 0x03C7},
+    {HOSTBYTE(ZEZE_delta), 0x03B4},
+    {HOSTBYTE(ZEZE_epsilon), 0x03B5},
+    {HOSTBYTE(ZEZE_gphi), 0x03C6},
+    {HOSTBYTE(ZEZE_gamma), 0x03B3},
+    {HOSTBYTE(ZEZE_eta), 0x03B7},
+    {HOSTBYTE(ZEZE_iota), 0x03B9},
+    {HOSTBYTE(ZEZE_phi), 0x03C6},           /* comes back as ZEZE_gphi */
+    {HOSTBYTE(ZEZE_kappa), 0x03BA},
+    {HOSTBYTE(ZEZE_lambda), 0x03BB},
+    {HOSTBYTE(ZEZE_mue), 0x03BC},
+    {HOSTBYTE(ZEZE_nue), 0x03BD},
+    {HOSTBYTE(ZEZE_omikron), 0x03BF},
+    {HOSTBYTE(ZEZE_pi), 0x03C0},
+    {HOSTBYTE(ZEZE_theta), 0x03B8},
+    {HOSTBYTE(ZEZE_rho), 0x03C1},
+    {HOSTBYTE(ZEZE_sigma), 0x03C3},
+    {HOSTBYTE(ZEZE_tau), 0x03C4},
+    {HOSTBYTE(ZEZE_omega), 0x03C9},
+    {HOSTBYTE(ZEZE_xsi), 0x03BE},
+    {HOSTBYTE(ZEZE_psi), 0x03C8},
+    {HOSTBYTE(ZEZE_zeta), 0x03B6},
+    {HOSTBYTE(ZEZE_gypsilon), 0x03C5},
     /* signs */
-    {0x89, 0x2030},   /* ZEZE_Promille, per mille */
-    {0x86, 0x2225},   /* ZEZE_parallel */
-    {0x87, 0x22A5},   /* ZEZE_senkrecht, perpendicular */
-    {0x88, 0x21D2},   /* ZEZE_daraus_folgt, implication arrow */
-    {0xF2, 0x2265},   /* ZEZE_GEQ */
-    {0xF3, 0x2264},   /* ZEZE_LEQ */
-    {0xDF, 0x2022},   /* ZEZE_mult, bullet */
-    {0x8C, 0x2300},   /* ZEZE_Durchmesser, diameter */
-    {0xFD, 0x00B2},   /* superscript two */
-    {0xFA, 0x00B3},   /* superscript three */
-    {0xF9, 0x2074},   /* superscript four */
-    {0xF1, 0x00B1},   /* plus-minus */
-    {0xAB, 0x00BD},   /* one half */
-    {0xAC, 0x00BC},   /* one quarter */
-    {0xF7, 0x2245},   /* approximately equal */
-    {0xF8, 0x00B0},   /* degree */
+    {HOSTBYTE(ZEZE_Promille), 0x2030},      /* per mille */
+    {HOSTBYTE(ZEZE_parallel), 0x2225},
+    {HOSTBYTE(ZEZE_senkrecht), 0x22A5},     /* perpendicular */
+    {HOSTBYTE(ZEZE_daraus_folgt), 0x21D2},  /* implication arrow */
+    {HOSTBYTE(ZEZE_GEQ), 0x2265},
+    {HOSTBYTE(ZEZE_LEQ), 0x2264},
+    {HOSTBYTE(ZEZE_mult), 0x2022},          /* bullet */
+    {HOSTBYTE(ZEZE_Durchmesser), 0x2300},   /* diameter */
+    {HOSTBYTE(CP850_HOCH2), 0x00B2},        /* superscript two */
+    /* Three signs the host prints in place of code page characters, which
+    ** have no name of their own: 0xFA (middle dot in the code page), 0xF9
+    ** (diaeresis) and 0xF7 (cedilla). */
+    {0xFA, 0x00B3},                         /* superscript three */
+    {0xF9, 0x2074},                         /* superscript four */
+    {HOSTBYTE(CP850_PLUSMINUS), 0x00B1},    /* plus-minus */
+    {HOSTBYTE(CP850_HALB), 0x00BD},         /* one half */
+    {HOSTBYTE(CP850_VIERTEL), 0x00BC},      /* one quarter */
+    {0xF7, 0x2245},                         /* approximately equal */
+    {HOSTBYTE(CP850_GRAD), 0x00B0},         /* degree */
 };
 static const int NHOSTCODES = (int)(sizeof(HOSTCODES) / sizeof(HOSTCODES[0]));
-
-/* Code page 850 to Unicode as the host shows it: the code page's character,
-** box drawing folded to '+', '-', U+00A6 and '_', a few control bytes to the
-** signs that the host prints for them. Rows the host codes take first are
-** never read. */
-static const unsigned short _OemToAnsi[256] = {
-    0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007,  /* 0x00 */
-    0x0008, 0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x000E, 0x00A4,  /* 0x08 */
-    0x0010, 0x0011, 0x0012, 0x0013, 0x00B6, 0x00A7, 0x0016, 0x0017,  /* 0x10 */
-    0x0018, 0x0019, 0x001A, 0x001B, 0x001C, 0x001D, 0x001E, 0x001F,  /* 0x18 */
-    0x0020, 0x0021, 0x0022, 0x0023, 0x0024, 0x0025, 0x0026, 0x0027,  /* 0x20 */
-    0x0028, 0x0029, 0x002A, 0x002B, 0x002C, 0x002D, 0x002E, 0x002F,  /* 0x28 */
-    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037,  /* 0x30 */
-    0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,  /* 0x38 */
-    0x0040, 0x0041, 0x0042, 0x0043, 0x0044, 0x0045, 0x0046, 0x0047,  /* 0x40 */
-    0x0048, 0x0049, 0x004A, 0x004B, 0x004C, 0x004D, 0x004E, 0x004F,  /* 0x48 */
-    0x0050, 0x0051, 0x0052, 0x0053, 0x0054, 0x0055, 0x0056, 0x0057,  /* 0x50 */
-    0x0058, 0x0059, 0x005A, 0x005B, 0x005C, 0x005D, 0x005E, 0x005F,  /* 0x58 */
-    0x0060, 0x0061, 0x0062, 0x0063, 0x0064, 0x0065, 0x0066, 0x0067,  /* 0x60 */
-    0x0068, 0x0069, 0x006A, 0x006B, 0x006C, 0x006D, 0x006E, 0x006F,  /* 0x68 */
-    0x0070, 0x0071, 0x0072, 0x0073, 0x0074, 0x0075, 0x0076, 0x0077,  /* 0x70 */
-    0x0078, 0x0079, 0x007A, 0x007B, 0x007C, 0x007D, 0x007E, 0x007F,  /* 0x78 */
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  /* 0x80 */
-    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,  /* 0x88 */
-    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  /* 0x90 */
-    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192,  /* 0x98 */
-    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,  /* 0xA0 */
-    0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,  /* 0xA8 */
-    0x005F, 0x005F, 0x005F, 0x00A6, 0x00A6, 0x00C1, 0x00C2, 0x00C0,  /* 0xB0 */
-    0x00A9, 0x00A6, 0x00A6, 0x002B, 0x002B, 0x00A2, 0x00A5, 0x002B,  /* 0xB8 */
-    0x002B, 0x002D, 0x002D, 0x002B, 0x002D, 0x002B, 0x00E3, 0x00C3,  /* 0xC0 */
-    0x002B, 0x002B, 0x002D, 0x002D, 0x00A6, 0x002D, 0x002B, 0x00A4,  /* 0xC8 */
-    0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0069, 0x00CD, 0x00CE,  /* 0xD0 */
-    0x00CF, 0x002B, 0x002B, 0x005F, 0x005F, 0x00A6, 0x00CC, 0x00B7,  /* 0xD8 */
-    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE,  /* 0xE0 */
-    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4,  /* 0xE8 */
-    0x00AD, 0x00B1, 0x005F, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,  /* 0xF0 */
-    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x005F, 0x0020,  /* 0xF8 */
 
 /* A Windows-1252 byte to its code page 850 byte: bytes 0x80 to 0x9F go to a
 ** look-alike, the no-break space to a blank, the middle dot to the host's
 ** multiplication sign, every other Latin-1 character to its own byte. */
-};
 static const unsigned short _AnsiToOem[256] = {
     0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F,  /* 0x00 */
     0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F,  /* 0x10 */
@@ -167,13 +136,24 @@ static const unsigned short CP1252_80[32] = {
 
 /* ==================== Internals ==================== */
 
-/* The Unicode character of one host byte. */
+/* The Unicode character of one Windows-1252 byte. */
+static QChar cp1252Zeichen(unsigned char b)
+{
+    if (b >= 0x80 && b < 0xA0)
+        return QChar(CP1252_80[b - 0x80]);
+    return QChar((ushort)b);
+}
+
+/* The Unicode character of one host byte: its host code, else its code page
+** character as the host shows it (the base library's table to Windows-1252,
+** which folds box drawing to '+', '-', U+00A6 and '_' and shows a few control
+** bytes as the signs the host prints for them). */
 static QChar hostZeichen(unsigned char c)
 {
     for (int i = 0; i < NHOSTCODES; i++)
         if (HOSTCODES[i].code == c)
             return QChar(HOSTCODES[i].zeichen);
-    return QChar(_OemToAnsi[c]);
+    return cp1252Zeichen(OemToAnsi[c]);
 }
 
 /* The Windows-1252 byte of one character, '?' when the code page lacks it. */

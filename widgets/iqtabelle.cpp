@@ -7,6 +7,7 @@
 #include "iqtabelle.h"
 #include "comboboxdelegate.h"
 #include "iqmsg.h"
+#include "runden.h"
 #include "spinboxdelegate.h"
 
 #include <QBrush>
@@ -21,25 +22,6 @@
 #include <cmath>
 
 /* ==================== Internals ==================== */
-
-/* Number of decimal digits of m: 1 for 0 to 9 and for every negative value. */
-static int ziffernAnzahl(int m)
-{
-    double q = m;
-    int n = 0;
-    do {
-        q *= 0.1;
-        n++;
-    } while (!(std::floor((q - 1.0) * 1e8 + 0.5) * 1e-8 < 0.0));
-    return n;
-}
-
-/* x rounded to n decimals, halves up. */
-static double rundeStellen(double x, int n)
-{
-    const double f = std::pow(10.0, n);
-    return std::floor(x * f + 0.5) / f;
-}
 
 /* A bound truncated to an int; bounds beyond the int range are cut. */
 static int alsInt(double x)
@@ -59,10 +41,10 @@ static int spaltenBreite(const QFontMetrics &fm, const IQSPalte *c)
     if (c->art == IQSPalte::SP_ZAHL) {
         int g;
         if (std::fabs(c->maximum) > std::fabs(c->minimum)) {
-            g = ziffernAnzahl(alsInt(c->maximum));
+            g = ZiffernInt(alsInt(c->maximum));
         } else {
-            g = ziffernAnzahl(alsInt(c->minimum));
-            if (rundeStellen(c->minimum, c->nachkomma) < 0.0)
+            g = ZiffernInt(alsInt(c->minimum));
+            if (roundXY(c->minimum, c->nachkomma) < 0.0)
                 g++;
         }
         const int e = c->nachkomma > 0 ? c->nachkomma + 1 : 0;

@@ -5,6 +5,7 @@
 
 #include <string.h>
 
+#include "erdd_liste.h"
 #include "zamalloc.h"
 
 /* ---------------------------------------------------------------- State */
@@ -107,11 +108,7 @@ static void kopiereText(char *zDst, const char *zSrc, size_t n) {
 
 /* Releases a list with the texts of its segments; *pn becomes 0. */
 static void freiListe(int *pn, ERDDR_RES **paRes) {
-    if (*paRes) {
-        for (int i = 0; i < *pn; i++) Erdd_Free_ERDDR_RES(&(*paRes)[i]);
-        FREEN_(paRes);
-    }
-    *paRes = NULL;
+    _ErddResFrei(*pn, paRes);
     *pn = 0;
 }
 

@@ -158,6 +158,13 @@ void _resZRes(int n, ERDDR_RES *res)
     }
 }
 
+void _ErddResFrei(int n, ERDDR_RES **pRes)
+{
+    for (int i = 0; *pRes && i < n; i++)
+        Erdd_Free_ERDDR_RES(&(*pRes)[i]);
+    FREEN_(pRes);
+}
+
 /* ============================================================ Superposition */
 
 static int zDegeneriert(const ERDDR_RES *s)

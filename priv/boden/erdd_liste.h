@@ -57,4 +57,8 @@ int Erdd_Ueberlagerung(int aktiv,
 ** else the trapezoid's centroid. */
 void _resZRes(int n, ERDDR_RES *res);
 
+/* Releases a list: the texts of its n segments, then the array; *pRes
+** becomes NULL. A NULL list releases nothing. */
+void _ErddResFrei(int n, ERDDR_RES **pRes);
+
 #endif

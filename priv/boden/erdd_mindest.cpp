@@ -22,16 +22,9 @@ int MINDESTERDD_SCHICHTWEISE = -1;
 ERDDR_RES *DELTA_MINDESTERDD = NULL;
 int N_DELTA_MINDESTERDD = 0;
 
-static void listeFrei(int n, ERDDR_RES **pRes)
-{
-    for (int i = 0; *pRes && i < n; i++)
-        Erdd_Free_ERDDR_RES(&(*pRes)[i]);
-    FREEN_(pRes);
-}
-
 static void deltaFrei(void)
 {
-    listeFrei(N_DELTA_MINDESTERDD, &DELTA_MINDESTERDD);
+    _ErddResFrei(N_DELTA_MINDESTERDD, &DELTA_MINDESTERDD);
     N_DELTA_MINDESTERDD = 0;
 }
 
@@ -194,7 +187,7 @@ int Erdd_EghMindesterdd_Schichtweise(const ERDDR_PROFIL *profil, const ERDDR_WAN
             for (int i = 0; i < n0; i++)
                 _resFak(&a0[i], 1.0 - eta);
             nM = Erdd_ResAddFak(nM, &aM, n0, a0, 1.0);
-            listeFrei(n0, &a0);
+            _ErddResFrei(n0, &a0);
         }
         nM = Erdd_Ueberlagerung(0, profil, &wk, nM, &aM, NULL, NULL);
         for (int i = 0; i < nM; i++)
@@ -281,9 +274,9 @@ int Erdd_EghMindesterdd_Schichtweise(const ERDDR_PROFIL *profil, const ERDDR_WAN
     *pRes = aR;
 
     FREEN_(&aF);
-    listeFrei(nM, &aM);
-    listeFrei(nE, &aE);
-    listeFrei(nZ, &aZ);
+    _ErddResFrei(nM, &aM);
+    _ErddResFrei(nE, &aE);
+    _ErddResFrei(nZ, &aZ);
     kopienFrei(&pk, &wk);
     return nR;
 }

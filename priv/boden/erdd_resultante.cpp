@@ -28,6 +28,16 @@ static double schwerpunktAnteil(double a, double b)
     return (a + 2.0 * b) / (3.0 * (a + b));
 }
 
+/* Adds the force f acting at lage to the force *pSumme acting at *pLage: the
+** common position is the weighted mean, kept as it was while the new sum is
+** below 1e-5 in magnitude. */
+static void kraftDazu(double *pSumme, double *pLage, double f, double lage)
+{
+    if (fabs(*pSumme + f) >= KLEIN)
+        *pLage = (f * lage + *pSumme * *pLage) / (*pSumme + f);
+    *pSumme += f;
+}
+
 void Erdd_ResIntegral(double *pEh, double *pEv, double *pXv, double *pZh, int n,
                       const ERDDR_RES *res)
 {
@@ -41,16 +51,12 @@ void Erdd_ResIntegral(double *pEh, double *pEv, double *pXv, double *pZh, int n,
 
         double f = dz * (s->eh_top + s->eh_bottom) / 2.0;
         double zc = s->z_top + dz * schwerpunktAnteil(s->eh_top, s->eh_bottom);
-        if (fabs(eh + f) >= KLEIN)
-            zh = (f * zc + eh * zh) / (eh + f);
-        eh += f;
+        kraftDazu(&eh, &zh, f, zc);
 
         double dx = tan(s->alpha * PI_180) * dz;
         double fv = dz * (s->ev_top + s->ev_bottom) / 2.0;
         double xc = x + dx * schwerpunktAnteil(s->ev_bottom, s->ev_top);
-        if (fabs(ev + fv) >= KLEIN)
-            xv = (fv * xc + ev * xv) / (ev + fv);
-        ev += fv;
+        kraftDazu(&ev, &xv, fv, xc);
         x += dx;
     }
     if (pEh)
@@ -87,9 +93,7 @@ void Erdd_ResIntegralW(double *pEw, double *pZw, int n, const ERDDR_RES *res)
         double dz = s->z_bottom - s->z_top;
         double f = dz * (s->ew_top + s->ew_bottom) / 2.0;
         double zc = s->z_top + dz * schwerpunktAnteil(s->ew_top, s->ew_bottom);
-        if (fabs(ew + f) >= KLEIN)
-            zw = (f * zc + ew * zw) / (ew + f);
-        ew += f;
+        kraftDazu(&ew, &zw, f, zc);
     }
     if (pEw)
         *pEw = ew;

@@ -10,6 +10,7 @@
 #include <math.h>
 
 #include "boden_global.h"
+#include "erdd_liste.h"
 #include "erdd_resultante.h"
 #include "runden.h"
 #include "zamalloc.h"
@@ -109,9 +110,7 @@ int Erdd_UmlagerungFaktor(int aktiv, unsigned int bewegung, int n, const ERDDR_R
 
     int nOut = Erdd_UmlagerungPolygonal(nPkt, y, z, faktor, n, aKopie, pOut);
 
-    for (int i = 0; i < n; i++)
-        Erdd_Free_ERDDR_RES(&aKopie[i]);
-    FREEN_(&aKopie);
+    _ErddResFrei(n, &aKopie);
     return nOut;
 }
 

@@ -18,13 +18,6 @@
 #include "runden.h"
 #include "zamalloc.h"
 
-static void listeFrei(int n, ERDDR_RES **pRes)
-{
-    for (int i = 0; *pRes && i < n; i++)
-        Erdd_Free_ERDDR_RES(&(*pRes)[i]);
-    FREEN_(pRes);
-}
-
 /* How the base diagram is built, read once from the minimum-pressure state of
 ** the last calculation (the builders called here replace that state). */
 typedef struct BASIS {
@@ -60,8 +53,8 @@ static void teil(ERDDR_PROFIL *pk, const ERDDR_WAND *wk, const BASIS *b, double 
     nB = Erdd_Ueberlagerung(1, pk, wk, nB, &aB, &nT, &aT);
     Erdd_ResFak(nT, aT, f);
     *pnR = Erdd_ResAdd(*pnR, paR, nT, aT);
-    listeFrei(nT, &aT);
-    listeFrei(nB, &aB);
+    _ErddResFrei(nT, &aT);
+    _ErddResFrei(nB, &aB);
 }
 
 int Erdd_Verdichtung(const ERDDR_PROFIL *profil, const ERDDR_WAND *wand, double eta, double e_a,

@@ -19,11 +19,6 @@ static const char *nichtNull(const char *text)
     return text ? text : "";
 }
 
-static void solid(void)
-{
-    CFprintf(OFP, " 38 %d %s %d\n", 0, " ", 0);
-}
-
 /* s signed by the orientation of the block's x and y axes. */
 static double signX(double s)
 {
@@ -53,7 +48,7 @@ void OliXYKos(double x, double y, const char *xlabel, const char *ylabel, double
 
     OliPushState();
     CFprintf(OFP, " 4 %d\n", 4);
-    solid();
+    OliSetLinePatternTyp(0);
     OliSetFillStyle(55);
     CFprintf(OFP, " 13 %lf\n", 0.25 * length > 0.1875 ? 0.25 * length : 0.1875);
     CFprintf(OFP, " 8 %d\n", 6);
@@ -83,7 +78,7 @@ void Oli_Achse(double x, double y, double length, double alpha, const char *labe
 
     OliPushState();
     CFprintf(OFP, " 4 %d\n", 4);
-    solid();
+    OliSetLinePatternTyp(0);
     OliSetFillStyle(55);
     CFprintf(OFP, " 13 %lf\n", 0.25 * length);
     CFprintf(OFP, " 8 %d\n", 6);

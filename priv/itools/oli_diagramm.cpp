@@ -35,11 +35,6 @@ static const char *nichtNull(const char *text)
     return text ? text : "";
 }
 
-static void solid(void)
-{
-    CFprintf(OFP, " 38 %d %s %d\n", 0, " ", 0);
-}
-
 /* ==== Diagram frame ====================================================== */
 
 OLIDIAGRAMM *InitOLIDIAGRAMM(OLIDIAGRAMM *d)
@@ -79,7 +74,7 @@ static void tickLinie(double ax, double ay, double bx, double by, int raster, do
                       double gy1, double gx2, double gy2)
 {
     CFprintf(OFP, " 4 %d\n", 2);
-    solid();
+    OliSetLinePatternTyp(0);
     OliLine(ax, ay, bx, by);
     if (raster) {
         CFprintf(OFP, " 4 %d\n", 1);
@@ -121,7 +116,7 @@ int OliDiagrammStart(FILE *f, const OLIDIAGRAMM *d)
 
     CFprintf(OFP, " 13 %lf\n", 0.25);
     CFprintf(OFP, " 16 %lf\n", 2.0);
-    solid();
+    OliSetLinePatternTyp(0);
 
     /* x axis with its arrow head and title. */
     OliLine(d->xmin, 0.0, d->xmax, 0.0);
@@ -156,7 +151,7 @@ int OliDiagrammStart(FILE *f, const OLIDIAGRAMM *d)
     /* y axis with its arrow head and title. */
     CFprintf(OFP, " 4 %d\n", 2);
     CFprintf(OFP, " 13 %lf\n", 0.25);
-    solid();
+    OliSetLinePatternTyp(0);
     OliLine(0.0, d->ymin, 0.0, d->ymax);
     if (FILLING_ON) {
         double px[3] = {0.0, -dx, dx};

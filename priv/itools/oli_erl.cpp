@@ -454,39 +454,38 @@ static void ocmKopf(FILE *f, double width, double height)
     CFprintf(f, "0 %.1lf 0 %.1lf\n", width, height);
 }
 
-void OliOCM(FILE *stream, double width, double height, const char *file)
+/* The drawing block of both OliOCM forms: the file's name (line breaks as
+** blanks) behind the folder pfad, and with rahmen a frame round the block. */
+static void ocmBlock(FILE *stream, double width, double height, const char *pfad,
+                     const char *file, int rahmen)
 {
     TXTPUF z = TXTPUF_LEER;
-    if (!stream) return;
     TxtPufAddS(&z, file ? file : "");
     char *zDatei = (char *)ReallocCheck_(NULL, z.n + 1);
     einzeilig(zDatei, z.n + 1, TxtPufText(&z));
     ocmKopf(stream, width, height);
     /* The host replaces %FONT% by its drawing folder. */
-    CFprintf(stream, " 27 0 %.1lf %%FONT%%\\%s%s\n", height, OCMPFAD, zDatei);
+    CFprintf(stream, " 27 0 %.1lf %%FONT%%\\%s%s\n", height, pfad, zDatei);
+    if (rahmen) {
+        CFprintf(stream, " 1  %lf %lf %lf %lf\n", 0.0, 0.0, 0.0, height);
+        CFprintf(stream, " 1  %lf %lf %lf %lf\n", 0.0, height, width, height);
+        CFprintf(stream, " 1  %lf %lf %lf %lf\n", width, height, width, 0.0);
+        CFprintf(stream, " 1  %lf %lf %lf %lf\n", width, 0.0, 0.0, 0.0);
+    }
     CFprintf(stream, "-1\n");
     OLI_setYPositionCM(stream, 1, -0.3f);
     FREEN_(&zDatei);
     TxtPufFrei(&z);
 }
 
+void OliOCM(FILE *stream, double width, double height, const char *file)
+{
+    if (stream) ocmBlock(stream, width, height, OCMPFAD, file, 0);
+}
+
 void OliOCM_(FILE *stream, double width, double height, const char *file)
 {
-    TXTPUF z = TXTPUF_LEER;
-    if (!stream) return;
-    TxtPufAddS(&z, file ? file : "");
-    char *zDatei = (char *)ReallocCheck_(NULL, z.n + 1);
-    einzeilig(zDatei, z.n + 1, TxtPufText(&z));
-    ocmKopf(stream, width, height);
-    CFprintf(stream, " 27 0 %.1lf %%FONT%%\\%s\n", height, zDatei);
-    CFprintf(stream, " 1  %lf %lf %lf %lf\n", 0.0, 0.0, 0.0, height);
-    CFprintf(stream, " 1  %lf %lf %lf %lf\n", 0.0, height, width, height);
-    CFprintf(stream, " 1  %lf %lf %lf %lf\n", width, height, width, 0.0);
-    CFprintf(stream, " 1  %lf %lf %lf %lf\n", width, 0.0, 0.0, 0.0);
-    CFprintf(stream, "-1\n");
-    OLI_setYPositionCM(stream, 1, -0.3f);
-    FREEN_(&zDatei);
-    TxtPufFrei(&z);
+    if (stream) ocmBlock(stream, width, height, "", file, 1);
 }
 
 /* ==== Reset ============================================================== */

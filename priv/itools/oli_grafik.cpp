@@ -77,6 +77,23 @@ void OliDrehePunkt(double *x, double *y)
     TransformXYL(x, y, 1, 0.0, 0.0, OLIALPHA, 1.0);
 }
 
+void OliGedrehteBox(double *x, double *y, int n, double alpha, double *pXmin, double *pYmin,
+                    double *pXmax, double *pYmax)
+{
+    double xmin = 1e100, xmax = -1e100, ymin = 1e100, ymax = -1e100;
+    TransformXYL(x, y, n, 0.0, 0.0, alpha, 1.0);
+    for (int i = 0; i < n; i++) {
+        if (x[i] < xmin) xmin = x[i];
+        if (x[i] > xmax) xmax = x[i];
+        if (y[i] < ymin) ymin = y[i];
+        if (y[i] > ymax) ymax = y[i];
+    }
+    *pXmin = xmin;
+    *pYmin = ymin;
+    *pXmax = xmax;
+    *pYmax = ymax;
+}
+
 double OliPlanY(double y)
 {
     return YRICHTUNG == 2 ? Y0WIN - y : y;
@@ -138,15 +155,8 @@ void StartMasOliPlotMXY(FILE *f, double x1, double y1, double x2, double y2,
         ** direction in which each axis runs. */
         double ax[4] = {x1, x2, x2, x1};
         double ay[4] = {y1, y1, y2, y2};
-        double xmin = 1e100, xmax = -1e100, ymin = 1e100, ymax = -1e100;
-        int i;
-        TransformXYL(ax, ay, 4, 0.0, 0.0, alpha, 1.0);
-        for (i = 0; i < 4; i++) {
-            if (ax[i] < xmin) xmin = ax[i];
-            if (ax[i] > xmax) xmax = ax[i];
-            if (ay[i] < ymin) ymin = ay[i];
-            if (ay[i] > ymax) ymax = ay[i];
-        }
+        double xmin, xmax, ymin, ymax;
+        OliGedrehteBox(ax, ay, 4, alpha, &xmin, &ymin, &xmax, &ymax);
         if (x2 > x1) { x1 = xmin; x2 = xmax; } else { x1 = xmax; x2 = xmin; }
         if (y2 > y1) { y1 = ymin; y2 = ymax; } else { y1 = ymax; y2 = ymin; }
     }

@@ -23,6 +23,10 @@ extern int il;
 void OliWkBoxPunkt(double x, double y);
 /* Rotates one world point by OLIALPHA about the origin. */
 void OliDrehePunkt(double *x, double *y);
+/* Turns the n points (x, y) in place by alpha about the origin and gives the
+** box around them; each of the four outputs is written. */
+void OliGedrehteBox(double *x, double *y, int n, double alpha, double *pXmin, double *pYmin,
+                    double *pXmax, double *pYmax);
 /* y as the plan writes it: mirrored as Y0WIN - y when the block's y axis runs
 ** against the paper. */
 double OliPlanY(double y);

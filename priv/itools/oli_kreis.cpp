@@ -214,7 +214,7 @@ static void OliKreisMitText(double xc, double yc, double size, double scale,
     int k;
 
     OliPushState();
-    CFprintf(OFP, " 38 %d %s %d\n", 0, " ", 0);
+    OliSetLinePatternTyp(0);
     OliSetFillStyle(0);
     CFprintf(OFP, " 4 %d\n", 2);
     if (l > 1.1)

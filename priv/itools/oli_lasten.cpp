@@ -64,7 +64,7 @@ static void pfeilKopf(const double *px, const double *py, int style)
 static void lastStil(void)
 {
     CFprintf(OFP, " 4 %d\n", 2);
-    CFprintf(OFP, " 38 %d %s %d\n", 0, " ", 0);
+    OliSetLinePatternTyp(0);
     OliSetFillStyle(55);
 }
 

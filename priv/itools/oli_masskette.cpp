@@ -86,7 +86,7 @@ double OliMassketteCharExp(double x1, double y1, double x2, double y2, double si
     OLIALPHA = 0.0;
 
     CFprintf(OFP, " 4 %d\n", 1);
-    CFprintf(OFP, " 38 %d %s %d\n", 0, " ", 0);
+    OliSetLinePatternTyp(0);
     if (PFP) {
         SetzePenPlan(1);
         SetzeLinetypePlan(0);
@@ -344,7 +344,7 @@ void OliMassketteBewehrung_cm(double x1, double y1, double x2, double y2, double
 
     OliPushState();
     CFprintf(OFP, " 4 %d\n", 1);
-    CFprintf(OFP, " 38 %d %s %d\n", 0, " ", 0);
+    OliSetLinePatternTyp(0);
 
     /* Unlike a single dimension, this one is drawn with the drawing's rotation. */
     a = WinkelSteigungGerade(x1, y1, x2, y2);

@@ -9,7 +9,6 @@
 
 #include <stdarg.h>
 
-#include "geometrie.h"
 #include "zamconsole.h"
 #include "zeze.h"
 
@@ -156,21 +155,14 @@ void _StartMasOliPlan(FILE *f, double x1, double y1, double x2, double y2,
 {
     double ax[4] = {x1, x2, x1, x2};
     double ay[4] = {y1, y1, y2, y2};
-    double xmin = 1e100, ymin = 1e100, xmax = -1e100, ymax = -1e100;
-    int i;
+    double xmin, ymin, xmax, ymax;
 
     PFP = f;
     PM = scale;
     if (!f)
         return;
 
-    TransformXYL(ax, ay, 4, 0.0, 0.0, alpha, 1.0);
-    for (i = 0; i < 4; i++) {
-        if (ax[i] < xmin) xmin = ax[i];
-        if (ax[i] > xmax) xmax = ax[i];
-        if (ay[i] < ymin) ymin = ay[i];
-        if (ay[i] > ymax) ymax = ay[i];
-    }
+    OliGedrehteBox(ax, ay, 4, alpha, &xmin, &ymin, &xmax, &ymax);
     /* 0 - v rather than -v: an origin at 0 must not be written as -0. */
     if (kopf)
         kopf(f, titel, 0.0 - xmin, 0.0 - ymin, PM * (xmax - xmin), PM * (ymax - ymin));

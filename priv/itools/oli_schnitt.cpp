@@ -15,11 +15,6 @@
 #include "zamalloc.h"
 #include "zamconsole.h"
 
-static void solid(void)
-{
-    CFprintf(OFP, " 38 %d %s %d\n", 0, " ", 0);
-}
-
 /* ==== Section line ======================================================= */
 
 void OliSchnittlinie_cm(double x1, double y1, double x2, double y2, double size,
@@ -50,7 +45,7 @@ void OliSchnittlinie_cm(double x1, double y1, double x2, double y2, double size,
     if (size > 0.0)
         h = -h;
     OliSetFillStyle(64);
-    solid();
+    OliSetLinePatternTyp(0);
     /* Each head has its tip at the stub's end and opens towards the line. */
     if (text1) {
         double px[3] = {e1x, e1x + h * cos(a + OLI_PI / 2.0 + OLI_PI / 6.0),
@@ -198,7 +193,7 @@ void OliGrenzline(const OLI_GRENZLINIE *g)
     TransformXYL(FX, FY, n, 0.0, 0.0, -a, 1.0);
     TransformXYL(TX, TY, n, 0.0, 0.0, -a, 1.0);
 
-    solid();
+    OliSetLinePatternTyp(0);
     CFprintf(OFP, " 4 %d\n", 1);
     if (g->fuellstil >= 0)
         OliSetFillStyle(g->fuellstil);
@@ -227,7 +222,7 @@ void OliGrenzline(const OLI_GRENZLINIE *g)
         dp = dn;
     }
 
-    solid();
+    OliSetLinePatternTyp(0);
     CFprintf(OFP, " 4 %d\n", 3);
     OliLine(g->x1, g->y1, g->x2, g->y2);
 

@@ -16,11 +16,6 @@
 #include "oli_grafik_intern.h"
 #include "zamconsole.h"
 
-static void solid(void)
-{
-    CFprintf(OFP, " 38 %d %s %d\n", 0, " ", 0);
-}
-
 /* ==== Screws ============================================================= */
 
 /* A filled rectangle of a screw's side view in its fill style and plan pattern. */
@@ -87,7 +82,7 @@ static void schraubeKopf(unsigned int type, double d, double x, double y)
     if (type == 3)
         sechseck(x, y, d / 2.0, 1, 4);
     CFprintf(OFP, " 6 %lf\n", 0.015);
-    solid();
+    OliSetLinePatternTyp(0);
     OliLine(x - 0.8 * d, y, x + 0.8 * d, y);
     OliLine(x, y - 0.8 * d, x, y + 0.8 * d);
 }
@@ -98,7 +93,7 @@ static void schraubeSeiteEinfach(unsigned int type, double d, double x, double y
     double xe = x + L + D;
 
     CFprintf(OFP, " 6 %lf\n", 0.035);
-    solid();
+    OliSetLinePatternTyp(0);
     SetzePenPlan(3);
     SetzeLinetypePlan(0);
     OliLine(x - D, y, xe, y);
@@ -118,7 +113,7 @@ static void schraubeSeiteEinfach(unsigned int type, double d, double x, double y
 static void schraubeKopfEinfach(unsigned int type, double d, double x, double y)
 {
     CFprintf(OFP, " 6 %lf\n", 0.035);
-    solid();
+    OliSetLinePatternTyp(0);
     SetzePenPlan(3);
     SetzeLinetypePlan(0);
     OliLine(x, y - 0.6 * d, x, y + 0.6 * d);
@@ -297,7 +292,7 @@ void OliTextFahne(double x0, double y0, double x1, double y1, double size, const
 
     OliPushState();
     CFprintf(OFP, " 4 %d\n", 1);
-    solid();
+    OliSetLinePatternTyp(0);
     xe = x1 + (n + 1) * size / MY;
     if (PFP) {
         SetzeLinetypePlan(0);
@@ -327,7 +322,7 @@ void OliSchweissnahtBeschriftung(double x0, double y0, double x1, double y1, int
 
     OliPushState();
     CFprintf(OFP, " 4 %d\n", 1);
-    solid();
+    OliSetLinePatternTyp(0);
     CFprintf(OFP, " 13 %lf\n", h);
     xe = x1 + h * 0.82 * (n + 2) / MY;
     flaggenLinien(x0, y0, x1, y1, xe);

@@ -20,6 +20,29 @@ static int _AnzahlKanten(int n, int closed)
     return closed ? n : n - 1;
 }
 
+/* The crossing of the edge from point i to point j with the line y = m x + b,
+** or with the vertical line x = xs when senk is set. Returns 0 when the two
+** are parallel (both vertical, or slopes equal within 1e-5), else 1 with the
+** point in (*sx, *sy). */
+static int _KanteGerade(const double *x, const double *y, int i, int j, int senk, double m,
+                        double b, double xs, double *sx, double *sy)
+{
+    if (GeoNull(x[j] - x[i])) {
+        if (senk)
+            return 0;
+        *sx = x[i];
+        *sy = m * x[i] + b;
+        return 1;
+    }
+    double me = (y[j] - y[i]) / (x[j] - x[i]);
+    if (GeoNull(me - m))
+        return 0;
+    double be = y[i] - x[i] * me;
+    *sx = senk ? xs : (b - be) / (me - m);
+    *sy = be + *sx * me;
+    return 1;
+}
+
 /* Gives the grown result arrays exactly n entries, or releases them (null)
 ** when nothing was found. */
 static void _ErgebnisFestlegen(double **px, double **py, int n)
@@ -137,19 +160,8 @@ static int _PolygonStrecke(int n, const double *x, const double *y, int closed, 
     for (int i = 0; i < nKanten; i++) {
         int j = i + 1 < n ? i + 1 : 0;
         double kx, ky;
-        if (GeoNull(x[j] - x[i])) {
-            if (senkS)
-                continue;
-            kx = x[i];
-            ky = ms * x[i] + bs;
-        } else {
-            double me = (y[j] - y[i]) / (x[j] - x[i]);
-            if (GeoNull(me - ms))
-                continue;
-            double be = y[i] - x[i] * me;
-            kx = senkS ? sx1 : (bs - be) / (me - ms);
-            ky = be + kx * me;
-        }
+        if (!_KanteGerade(x, y, i, j, senkS, ms, bs, sx1, &kx, &ky))
+            continue;
         if (GeoInBox(kx, ky, x[i], y[i], x[j], y[j], 5)
             && GeoInBox(kx, ky, sx1, sy1, sx2, sy2, 5)) {
             px[nErg] = kx;
@@ -243,19 +255,8 @@ static int _PipStrahl(int n, const double *x, const double *y, double px, double
     for (int i = 0; i < n; i++) {
         int j = i + 1 < n ? i + 1 : 0;
         double sx, sy;
-        if (GeoNull(x[j] - x[i])) {
-            if (senk)
-                continue;
-            sx = x[i];
-            sy = m * x[i] + b;
-        } else {
-            double me = (y[j] - y[i]) / (x[j] - x[i]);
-            if (GeoNull(me - m))
-                continue;
-            double be = y[i] - x[i] * me;
-            sx = senk ? px : (b - be) / (me - m);
-            sy = be + me * sx;
-        }
+        if (!_KanteGerade(x, y, i, j, senk, m, b, px, &sx, &sy))
+            continue;
         if ((sx == x[i] && sy == y[i]) || (sx == x[j] && sy == y[j])) {
             if (sx == px && sy == py)
                 return 2;

@@ -5,17 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "basis_test.h"
 #include "boden_global.h"
-#include "host_global.h"
-#include "itools_global.h"
-#include "zamlib_global.h"
 
-class BodenTest : public ::testing::Test {
+class BodenTest : public BasisTest {
 protected:
     void SetUp() override {
-        HOST_Reset_State();
-        ITOOLS_Reset_State();
-        ZAMLIB_Reset_State();
+        BasisTest::SetUp();
         BODEN_Reset_State();
     }
 };

@@ -1,6 +1,6 @@
 /* oli_boden_fixture.h -- engine tests that write into a print list in memory:
-** the stream, its text, a byte comparison that shows the first differing
-** line, and helpers to pick records out of a graphic block.
+** the stream, its text and helpers to pick records out of a graphic block;
+** texts are compared with GleicherText (text_vergleich.h).
 */
 #ifndef OLI_BODEN_FIXTURE_H
 #define OLI_BODEN_FIXTURE_H
@@ -15,59 +15,12 @@
 #include "boden_fixture.h"
 #include "oli_grafik.h"
 #include "projekt.h"
-
-/* The code-page-850 bytes of the print list shown as UTF-8 (others as \xNN). */
-inline std::string BodenCp850Utf8(const std::string &s) {
-    std::string out;
-    for (unsigned char c : s) {
-        switch (c) {
-        case 0x81: out += "\xC3\xBC"; break;      /* u umlaut */
-        case 0x84: out += "\xC3\xA4"; break;      /* a umlaut */
-        case 0x94: out += "\xC3\xB6"; break;      /* o umlaut */
-        case 0xE1: out += "\xC3\x9F"; break;      /* sharp s */
-        case 0xAE: out += "\xC2\xAB"; break;      /* opening quote */
-        case 0xAF: out += "\xC2\xBB"; break;      /* closing quote */
-        case 0xCE: out += "\xE2\x95\xAC"; break;  /* markup byte */
-        default:
-            if (c >= 0x80) {
-                char buf[8];
-                snprintf(buf, sizeof buf, "\\x%02X", c);
-                out += buf;
-            } else {
-                out += (char)c;
-            }
-        }
-    }
-    return out;
-}
-
-inline std::vector<std::string> BodenZeilen(const std::string &s) {
-    std::vector<std::string> z;
-    std::string zeile;
-    std::istringstream in(s);
-    while (std::getline(in, zeile)) z.push_back(zeile);
-    return z;
-}
-
-/* Byte comparison; on a mismatch the first differing line of each text. */
-inline ::testing::AssertionResult BodenGleicherText(const std::string &ist,
-                                                    const std::string &soll) {
-    if (ist == soll) return ::testing::AssertionSuccess();
-    std::vector<std::string> a = BodenZeilen(ist), b = BodenZeilen(soll);
-    size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) i++;
-    return ::testing::AssertionFailure()
-           << "texts differ at line " << i + 1 << "\n  got:      \""
-           << (i < a.size() ? BodenCp850Utf8(a[i]) : std::string("<end>"))
-           << "\"\n  expected: \""
-           << (i < b.size() ? BodenCp850Utf8(b[i]) : std::string("<end>")) << "\"\n  (lengths "
-           << ist.size() << " and " << soll.size() << ")";
-}
+#include "text_vergleich.h"
 
 /* The lines of a text that begin with the prefix, each with its line feed. */
 inline std::string BodenRecords(const std::string &s, const std::string &prefix) {
     std::string out;
-    for (const std::string &z : BodenZeilen(s))
+    for (const std::string &z : TextZeilen(s))
         if (z.compare(0, prefix.size(), prefix) == 0) out += z + "\n";
     return out;
 }

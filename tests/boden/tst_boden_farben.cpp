@@ -2,24 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "boden_farben.h"
-#include "boden_global.h"
-#include "host_global.h"
-#include "itools_global.h"
+#include "boden_fixture.h"
 #include "rivivizave.h"
-#include "zamlib_global.h"
 
 namespace {
 
-class BodenFarben : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        BODEN_Reset_State();
-        ZAMLIB_Reset_State();
-        ITOOLS_Reset_State();
-        HOST_Reset_State();
-    }
-};
+using BodenFarben = BodenTest;
 
 /* The print list's packed colour: blue * 65536 + green * 256 + red. */
 int gepackt(int r, int g, int b)

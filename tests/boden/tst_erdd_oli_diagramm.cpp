@@ -62,7 +62,7 @@ protected:
 TEST_F(ErddOliDiagramm, VollstaendigeGrafik) {
     Beispiel();
     EXPECT_EQ(Erdd_Oli_Diagramm(oli, P, NULL, 1, aD), 0);
-    EXPECT_TRUE(BodenGleicherText(Text(),
+    EXPECT_TRUE(GleicherText(Text(),
         "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n"
         "-1\n"
         "-0.250000 3.250000 4.700000 -0.500000\n"
@@ -118,14 +118,14 @@ TEST_F(ErddOliDiagramm, LegendeMindesterddruck) {
     std::string s = Text();
     EXPECT_NE(s.find(" 7 3\n 9 0.666667 2.666667 0.666667 2.666667 210 \xAEM\xAF\n 31\n"),
               std::string::npos)
-        << BodenCp850Utf8(s);
+        << Cp850Utf8(s);
     const char *ende =
         " 7 3\n"
         " 9 0.000000 4.300000 0.000000 4.300000 225 \xAEM - Mindesterddruck ma\xE1gebend\xAF\n"
         " -1\n"
         "#OLI_YPOS 1 -0.2\n";
     ASSERT_GT(s.size(), strlen(ende));
-    EXPECT_TRUE(BodenGleicherText(s.substr(s.size() - strlen(ende)), ende));
+    EXPECT_TRUE(GleicherText(s.substr(s.size() - strlen(ende)), ende));
     EXPECT_EQ(OLIDIAGRAMM_MINDESTERDDRUCK_MARKIERT, 1);
 }
 
@@ -212,7 +212,7 @@ TEST_F(ErddOliDiagramm, MehrereZeilen) {
 
     EXPECT_EQ(Erdd_Oli_Diagramm_MultiLines(oli, P, NULL, 5, aD), 0);
     std::string s = Text();
-    EXPECT_TRUE(BodenGleicherText(BodenRecords(s, "#"),
+    EXPECT_TRUE(GleicherText(BodenRecords(s, "#"),
         "#SHOWGRAFIC\n#OLI_YPOS 1 -0.5\n#OLI_YPOS 4 0\n"
         "#SHOWGRAFIC\n#OLI_YPOS 1 -0.5\n#OLI_YPOS 4 0\n"
         "#SHOWGRAFIC\n#OLI_YPOS 1 -0.5\n#OLI_YPOS 4 0\n"));
@@ -244,7 +244,7 @@ TEST_F(ErddOliDiagramm, KotenUndGrundwasser) {
         Erdd_Oli_Diagramm(oli, P, &profil, 2, aD);
         std::string s = Text();
         std::string texte;
-        for (const std::string &z : BodenZeilen(s)) {
+        for (const std::string &z : TextZeilen(s)) {
             if (z.compare(0, 3, " 3 ") != 0) continue;
             size_t a = z.find('\xAE'), b = z.find('\xAF');
             texte += z.substr(a + 1, b - a - 1) + "|";
@@ -263,7 +263,7 @@ TEST_F(ErddOliDiagramm, MasstabNullAutomatisch) {
     P.scale_y = 0;
     EXPECT_EQ(Erdd_Oli_Diagramm(oli, P, NULL, 1, aD), 0);
     EXPECT_NEAR(MX_OLI_DIAGRAMM, 0.225, 1e-12);
-    std::vector<std::string> z = BodenZeilen(Text());
+    std::vector<std::string> z = TextZeilen(Text());
     ASSERT_GE(z.size(), 5u);
     EXPECT_EQ(z[4], "-0.250000 5.750000 4.700000 -0.500000");
 }
@@ -275,7 +275,7 @@ TEST_F(ErddOliDiagramm, FlacherTiefenbereichUndSymboleUnten) {
     P.z_from = 1;
     P.z_to = 1.005;
     EXPECT_EQ(Erdd_Oli_Diagramm(oli, P, NULL, 1, aD), 0);
-    std::vector<std::string> z = BodenZeilen(Text());
+    std::vector<std::string> z = TextZeilen(Text());
     ASSERT_GE(z.size(), 5u);
     EXPECT_EQ(z[4], "-0.250000 3.250000 10.750000 9.500000");
 
@@ -284,7 +284,7 @@ TEST_F(ErddOliDiagramm, FlacherTiefenbereichUndSymboleUnten) {
     P.z_to = 1;
     EXPECT_EQ(Erdd_Oli_Diagramm(oli, P, NULL, 1, aD), 0);
     std::string s = Text();
-    z = BodenZeilen(s);
+    z = TextZeilen(s);
     ASSERT_GE(z.size(), 5u);
     EXPECT_EQ(z[4], "-0.250000 3.250000 10.500000 9.300000");
     /* The right symbol stands 0.06 cm below its subscript at z_to. */
@@ -292,7 +292,7 @@ TEST_F(ErddOliDiagramm, FlacherTiefenbereichUndSymboleUnten) {
                      " 7 4\n"
                      " 9 2.710000 10.060000 2.710000 10.060000 228 \xAE" "e\xAF\n"),
               std::string::npos)
-        << BodenCp850Utf8(s);
+        << Cp850Utf8(s);
 }
 
 /* Equal widths: the extents 10 and 50 and a hidden diagram counting in the

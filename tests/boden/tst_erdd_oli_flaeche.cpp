@@ -10,22 +10,8 @@
 
 #include "erdd_diagramm.h"
 #include "erdd_oli_diagramm_intern.h"
+#include "erdd_liste_hilfe.h"
 #include "oli_boden_fixture.h"
-
-namespace {
-
-/* A segment from z1 to z2 with horizontal ordinates a to b. */
-ERDDR_RES Seg(double z1, double z2, double a, double b) {
-    ERDDR_RES r;
-    Init_ERDDR_RES(1, &r);
-    r.z_top = z1;
-    r.z_bottom = z2;
-    r.eh_top = a;
-    r.eh_bottom = b;
-    return r;
-}
-
-}  // namespace
 
 class ErddOliFlaeche : public BodenOliTest {
 protected:
@@ -52,9 +38,9 @@ protected:
 ** (the top ordinate is 0), both values, the closing line and the bottom
 ** arrowhead. */
 TEST_F(ErddOliFlaeche, DreieckRechtsZweimalGefuellt) {
-    ERDDR_RES a[1] = {Seg(0, 2, 0, 20)};
+    ERDDR_RES a[1] = {Segment(0, 2, 0, 20)};
     Seite(1, 1, 0, 20, 1, a);
-    EXPECT_TRUE(BodenGleicherText(Text(),
+    EXPECT_TRUE(GleicherText(Text(),
         " 30\n"
         " 20  32\n"
         " 18 3 0.000000 0.000000 20.000000 2.000000 0.000000 2.000000 \n"
@@ -81,9 +67,9 @@ TEST_F(ErddOliFlaeche, DreieckRechtsZweimalGefuellt) {
 ** handed on as foreground colours. */
 TEST_F(ErddOliFlaeche, VorzeichenwechselMitFarbe) {
     OliSetFarbStatus(1);
-    ERDDR_RES a[2] = {Seg(0, 2, 10, 10), Seg(2, 6, -5, 15)};
+    ERDDR_RES a[2] = {Segment(0, 2, 10, 10), Segment(2, 6, -5, 15)};
     Seite(1, 1, 0, 15, 2, a);
-    EXPECT_TRUE(BodenGleicherText(Text(),
+    EXPECT_TRUE(GleicherText(Text(),
         /* first segment */
         " 30\n"
         " 52\n"
@@ -149,9 +135,9 @@ TEST_F(ErddOliFlaeche, VorzeichenwechselMitFarbe) {
 ** at the text edge x_w - (v_max + t). The top arrowhead's test e1 > dir/10
 ** lets a top ordinate of 0 have one on this side. */
 TEST_F(ErddOliFlaeche, LinkeSeiteGespiegelt) {
-    ERDDR_RES a[1] = {Seg(0, 2, 0, 20)};
+    ERDDR_RES a[1] = {Segment(0, 2, 0, 20)};
     Seite(1, 0, 30, 20, 1, a);
-    EXPECT_TRUE(BodenGleicherText(Text(),
+    EXPECT_TRUE(GleicherText(Text(),
         " 30\n"
         " 20  32\n"
         " 18 3 30.000000 0.000000 10.000000 2.000000 30.000000 2.000000 \n"
@@ -176,7 +162,7 @@ TEST_F(ErddOliFlaeche, LinkeSeiteGespiegelt) {
 ** z 2 to 30 at z 3; a segment wholly below z_to is passed over and one that
 ** reaches below it ends there. */
 TEST_F(ErddOliFlaeche, Tiefenbereich) {
-    ERDDR_RES a[3] = {Seg(1, 3, 10, 30), Seg(3, 5, 30, 10), Seg(5, 6, 10, 10)};
+    ERDDR_RES a[3] = {Segment(1, 3, 10, 30), Segment(3, 5, 30, 10), Segment(5, 6, 10, 10)};
     P.z_from = 2;
     P.z_to = 4;
     Seite(4, 1, 0, 30, 3, a);   /* kind 4 draws ew: use the same values there */
@@ -190,18 +176,18 @@ TEST_F(ErddOliFlaeche, Tiefenbereich) {
     }
     Seite(4, 1, 0, 30, 3, a);
     s = Text();
-    EXPECT_TRUE(BodenGleicherText(BodenRecords(s, " 18"),
+    EXPECT_TRUE(GleicherText(BodenRecords(s, " 18"),
         " 18 4 20.000000 2.000000 30.000000 3.000000 0.000000 3.000000 0.000000 2.000000 \n"
         " 18 4 20.000000 2.000000 30.000000 3.000000 0.000000 3.000000 0.000000 2.000000 \n"
         " 18 4 30.000000 3.000000 20.000000 4.000000 0.000000 4.000000 0.000000 3.000000 \n"
         " 18 4 30.000000 3.000000 20.000000 4.000000 0.000000 4.000000 0.000000 3.000000 \n"));
-    EXPECT_TRUE(BodenGleicherText(BodenRecords(s, " 10"),
+    EXPECT_TRUE(GleicherText(BodenRecords(s, " 10"),
         " 10 31.000000 2.066667 31.000000 2.066667 204 \xAE" "20.0\xAF\n"
         " 10 31.000000 2.933333 31.000000 2.933333 228 \xAE" "30.0\xAF\n"
         " 10 31.000000 3.066667 31.000000 3.066667 204 \xAE" "30.0\xAF\n"
         " 10 31.000000 3.933333 31.000000 3.933333 228 \xAE" "20.0\xAF\n"));
     /* Kind 4 has no bottom arrowhead: the text ends with the closing line. */
-    EXPECT_EQ(BodenZeilen(s).back(), " 1  0.000000 4.000000 31.000000 4.000000");
+    EXPECT_EQ(TextZeilen(s).back(), " 1  0.000000 4.000000 31.000000 4.000000");
 }
 
 /* Plain value texts by the height a segment has on paper (text height
@@ -227,18 +213,18 @@ TEST_F(ErddOliFlaeche, WerteNachVerfuegbarerHoehe) {
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
         Leeren();
-        ERDDR_RES a[1] = {Seg(0, f.laenge, f.a, f.b)};
+        ERDDR_RES a[1] = {Segment(0, f.laenge, f.a, f.b)};
         Seite(1, 1, 0, 8, 1, a);
-        EXPECT_TRUE(BodenGleicherText(BodenRecords(Text(), " 10"), f.soll));
+        EXPECT_TRUE(GleicherText(BodenRecords(Text(), " 10"), f.soll));
     }
 }
 
 /* Two plain segments meeting at a boundary each write their own value there:
 ** the upper one standing above the boundary, the lower one hanging below. */
 TEST_F(ErddOliFlaeche, ZweiWerteAnEinerGrenze) {
-    ERDDR_RES a[2] = {Seg(0, 1, 5, 10), Seg(1, 2, 10, 5)};
+    ERDDR_RES a[2] = {Segment(0, 1, 5, 10), Segment(1, 2, 10, 5)};
     Seite(1, 1, 0, 10, 2, a);
-    EXPECT_TRUE(BodenGleicherText(BodenRecords(Text(), " 10"),
+    EXPECT_TRUE(GleicherText(BodenRecords(Text(), " 10"),
         " 10 11.000000 0.066667 11.000000 0.066667 204 \xAE" "5.0\xAF\n"
         " 10 11.000000 0.933333 11.000000 0.933333 228 \xAE" "10.0\xAF\n"
         " 10 11.000000 1.066667 11.000000 1.066667 204 \xAE" "10.0\xAF\n"
@@ -249,7 +235,7 @@ TEST_F(ErddOliFlaeche, ZweiWerteAnEinerGrenze) {
 ** from its tip into the side. */
 TEST_F(ErddOliFlaeche, Blitz) {
     _OliBlitz(1, 2, 1, 1.0, 1.0);
-    EXPECT_TRUE(BodenGleicherText(Text(),
+    EXPECT_TRUE(GleicherText(Text(),
         " 30\n"
         " 20  0\n"
         " 18 7 2.000000 1.000000 2.230000 0.800000 2.230000 0.900000 2.400000 0.780000"
@@ -265,7 +251,7 @@ TEST_F(ErddOliFlaeche, Blitz) {
 
     Leeren();
     _OliBlitz(0, 5, 1, 1.0, 1.0);
-    EXPECT_TRUE(BodenGleicherText(BodenRecords(Text(), " 18"),
+    EXPECT_TRUE(GleicherText(BodenRecords(Text(), " 18"),
         " 18 7 5.000000 1.000000 4.770000 1.200000 4.770000 1.100000 4.600000 1.220000"
         " 4.600000 1.100000 4.820000 1.000000 4.820000 1.080000 \n"));
 }
@@ -274,20 +260,20 @@ TEST_F(ErddOliFlaeche, Blitz) {
 ** 0, 1/4, 1/2 and 3/4 of its length and one at its bottom; no area, no
 ** text, no line. */
 TEST_F(ErddOliFlaeche, SegmentOhneWertBlitze) {
-    ERDDR_RES a[1] = {Seg(0, 1.2, -1e100, -1e100)};
+    ERDDR_RES a[1] = {Segment(0, 1.2, -1e100, -1e100)};
     Seite(1, 1, 0, 0, 1, a);
     std::string s = Text();
     std::string spitzen;
-    for (const std::string &z : BodenZeilen(s))
+    for (const std::string &z : TextZeilen(s))
         if (z.compare(0, 5, " 18 7") == 0) spitzen += z.substr(0, 28) + "\n";
-    EXPECT_TRUE(BodenGleicherText(spitzen,
+    EXPECT_TRUE(GleicherText(spitzen,
         " 18 7 0.000000 0.000000 0.23\n"
         " 18 7 0.000000 0.300000 0.23\n"
         " 18 7 0.000000 0.600000 0.23\n"
         " 18 7 0.000000 0.900000 0.23\n"
         " 18 7 0.000000 1.200000 0.23\n"));
     /* Every other record belongs to the five symbols. */
-    EXPECT_EQ(BodenZeilen(s).size(), 5u * 11u);
+    EXPECT_EQ(TextZeilen(s).size(), 5u * 11u);
     EXPECT_EQ(BodenRecords(s, " 10"), "");
 }
 
@@ -295,14 +281,14 @@ TEST_F(ErddOliFlaeche, SegmentOhneWertBlitze) {
 ** polygon, inside the saved state; a segment whose ordinates round to 0 has
 ** no polygon and gets no mark. */
 TEST_F(ErddOliFlaeche, MindestdruckMarke) {
-    ERDDR_RES a[1] = {Seg(0, 2, 0.00001, 0.00001)};
+    ERDDR_RES a[1] = {Segment(0, 2, 0.00001, 0.00001)};
     a[0].min_flag = 1;
     Seite(1, 1, 0, 0, 1, a);
     EXPECT_EQ(BodenRecords(Text(), " 9"), "");
     EXPECT_EQ(OLIDIAGRAMM_MINDESTERDDRUCK_MARKIERT, 0);
 
     Leeren();
-    a[0] = Seg(0, 2, 10, 10);
+    a[0] = Segment(0, 2, 10, 10);
     a[0].min_flag = 1;
     Seite(1, 1, 0, 10, 1, a);
     std::string s = Text();
@@ -311,7 +297,7 @@ TEST_F(ErddOliFlaeche, MindestdruckMarke) {
                      " 9 5.000000 1.000000 5.000000 1.000000 210 \xAEM\xAF\n"
                      " 31\n"),
               std::string::npos)
-        << BodenCp850Utf8(s);
+        << Cp850Utf8(s);
     EXPECT_EQ(OLIDIAGRAMM_MINDESTERDDRUCK_MARKIERT, 1);
 }
 
@@ -320,9 +306,9 @@ TEST_F(ErddOliFlaeche, MindestdruckMarke) {
 ** labelled there; of the two kinks round(0.66) = 1 is tried, the stronger
 ** one at z 1. */
 TEST_F(ErddOliFlaeche, LaufMitScheitelUndKnick) {
-    ERDDR_RES a[3] = {Seg(0, 1, 0, 10), Seg(1, 2, 10, 10), Seg(2, 3, 10, 4)};
+    ERDDR_RES a[3] = {Segment(0, 1, 0, 10), Segment(1, 2, 10, 10), Segment(2, 3, 10, 4)};
     Seite(0, 1, 0, 10, 3, a);
-    EXPECT_TRUE(BodenGleicherText(Text(),
+    EXPECT_TRUE(GleicherText(Text(),
         " 30\n"
         " 20  19\n"
         " 18 3 0.000000 0.000000 10.000000 1.000000 0.000000 1.000000 \n"
@@ -370,10 +356,10 @@ TEST_F(ErddOliFlaeche, LaufMitScheitelUndKnick) {
 ** above and 30 hangs below the boundary's label line; the run's peak at the
 ** last text depth gets no label of its own. */
 TEST_F(ErddOliFlaeche, LaufSprung) {
-    ERDDR_RES a[2] = {Seg(0, 1, 12, 12), Seg(1, 2, 30, 30)};
+    ERDDR_RES a[2] = {Segment(0, 1, 12, 12), Segment(1, 2, 30, 30)};
     Seite(0, 1, 0, 30, 2, a);
     std::string s = Text();
-    EXPECT_TRUE(BodenGleicherText(BodenRecords(s, " 10"),
+    EXPECT_TRUE(GleicherText(BodenRecords(s, " 10"),
         " 10 31.000000 0.066667 31.000000 0.066667 204 \xAE" "12.0\xAF\n"
         " 10 31.000000 0.933333 31.000000 0.933333 228 \xAE" "12.0\xAF\n"
         " 10 31.000000 1.066667 31.000000 1.066667 204 \xAE" "30.0\xAF\n"
@@ -411,7 +397,7 @@ TEST_F(ErddOliFlaeche, KnickAuswahl) {
         std::vector<double> e(1, 0.0);
         for (int i = 0; i < n; i++) {
             e.push_back(e.back() + f.steigung[i]);
-            a.push_back(Seg(i, i + 1, e[i], e[i + 1]));
+            a.push_back(Segment(i, i + 1, e[i], e[i + 1]));
         }
         Seite(0, 1, 0, e.back(), n, a.data());
 
@@ -430,7 +416,7 @@ TEST_F(ErddOliFlaeche, KnickAuswahl) {
                      k - 1.0 / 15, e[k]);
             soll += z;
         }
-        EXPECT_TRUE(BodenGleicherText(BodenRecords(Text(), " 10"), soll));
+        EXPECT_TRUE(GleicherText(BodenRecords(Text(), " 10"), soll));
     }
 }
 
@@ -438,7 +424,7 @@ TEST_F(ErddOliFlaeche, KnickAuswahl) {
 ** on they stand between the records 59 and 60; with colour output off, or
 ** colour_mode 2, without those records. */
 TEST_F(ErddOliFlaeche, KreiszeichenNurOhneFarbe) {
-    ERDDR_RES a[1] = {Seg(0, 2, 10, 10)};
+    ERDDR_RES a[1] = {Segment(0, 2, 10, 10)};
     const char *ende =
         " 14 0.000000 0\n"
         " 10 5.000000 1.000000 5.000000 1.000000 210 \xAE+\xAF\n";
@@ -461,7 +447,7 @@ TEST_F(ErddOliFlaeche, KreiszeichenNurOhneFarbe) {
         Seite(0, 1, 0, 10, 1, a);
         std::string s = Text();
         size_t i = s.find(f.anfang);
-        ASSERT_NE(i, std::string::npos) << BodenCp850Utf8(s);
+        ASSERT_NE(i, std::string::npos) << Cp850Utf8(s);
         std::string soll = std::string(f.farbe ? " 31\n 53\n" : " 31\n") + ende + (f.endif ? "60\n" : "");
         ASSERT_GE(s.size(), soll.size());
         EXPECT_EQ(s.substr(s.size() - soll.size()), soll);
@@ -471,7 +457,7 @@ TEST_F(ErddOliFlaeche, KreiszeichenNurOhneFarbe) {
 
 /* A factor that rounds to 0 draws nothing. */
 TEST_F(ErddOliFlaeche, FaktorNullZeichnetNichts) {
-    ERDDR_RES a[1] = {Seg(0, 2, 10, 10)};
+    ERDDR_RES a[1] = {Segment(0, 2, 10, 10)};
     d.kind = 1;
     _Erdd_Oli_Diagramm_Flaeche(&d, 1, a, 0.0004, 1, 1, 0, 10, 1.0, 0.2, 1.0, 1.0, &P);
     EXPECT_EQ(Text(), "");
@@ -480,25 +466,25 @@ TEST_F(ErddOliFlaeche, FaktorNullZeichnetNichts) {
 /* Vertical ordinates as an inner area inside the main one, and the vertical
 ** arrow of kind 2 beside the wall, pointing down for a positive bottom value. */
 TEST_F(ErddOliFlaeche, InnereFlaecheUndVertikalpfeil) {
-    ERDDR_RES a[1] = {Seg(0, 2, 10, 10)};
+    ERDDR_RES a[1] = {Segment(0, 2, 10, 10)};
     a[0].ev_top = 4;
     a[0].ev_bottom = 4;
     d.with_ev = 1;
     Seite(1, 1, 0, 10, 1, a);
     std::string s = Text();
-    EXPECT_TRUE(BodenGleicherText(BodenRecords(s, " 18"),
+    EXPECT_TRUE(GleicherText(BodenRecords(s, " 18"),
         " 18 4 10.000000 0.000000 10.000000 2.000000 0.000000 2.000000 0.000000 0.000000 \n"
         " 18 4 4.000000 0.000000 4.000000 2.000000 0.000000 2.000000 0.000000 0.000000 \n"));
-    EXPECT_TRUE(BodenGleicherText(BodenRecords(s, " 20"), " 20  32\n 20  11\n"));
+    EXPECT_TRUE(GleicherText(BodenRecords(s, " 20"), " 20  32\n 20  11\n"));
 
     Leeren();
     d.with_ev = 0;
     Seite(2, 1, 0, 4, 1, a);
     s = Text();
-    EXPECT_TRUE(BodenGleicherText(BodenRecords(s, " 20"), " 20  12\n 20  11\n"));
+    EXPECT_TRUE(GleicherText(BodenRecords(s, " 20"), " 20  12\n 20  11\n"));
     EXPECT_NE(s.find(" 1  -0.100000 0.050000 -0.100000 1.950000\n"
                      " 1  -0.050000 1.850000 -0.100000 1.950000\n"
                      " 1  -0.150000 1.850000 -0.100000 1.950000\n"),
               std::string::npos)
-        << BodenCp850Utf8(s);
+        << Cp850Utf8(s);
 }

@@ -9,25 +9,11 @@
 #include <vector>
 
 #include "erdd_oli_tabelle.h"
+#include "erdd_liste_hilfe.h"
 #include "oli_boden_fixture.h"
 #include "oli_erl.h"
 #include "zamalloc.h"
 #include "zeze.h"
-
-namespace {
-
-/* A segment from z1 to z2 with horizontal ordinates a to b. */
-ERDDR_RES Seg(double z1, double z2, double a, double b) {
-    ERDDR_RES r;
-    Init_ERDDR_RES(1, &r);
-    r.z_top = z1;
-    r.z_bottom = z2;
-    r.eh_top = a;
-    r.eh_bottom = b;
-    return r;
-}
-
-}  // namespace
 
 class ErddOliTabelle : public BodenOliTest {
 protected:
@@ -55,7 +41,7 @@ protected:
 
     /* The lines of the table block from "#SHOWTABLE" to "#END_OF_TEXT". */
     std::vector<std::string> Block() {
-        std::vector<std::string> z = BodenZeilen(Text()), r;
+        std::vector<std::string> z = TextZeilen(Text()), r;
         size_t i = 0;
         while (i < z.size() && z[i] != "#SHOWTABLE") i++;
         for (; i < z.size(); i++) {
@@ -114,11 +100,12 @@ static int Vorkommen(const std::string &s, const std::string &teil) {
 ** segment gives none, the jump adds one; below the table the horizontal,
 ** vertical and total force and the point of application. */
 TEST_F(ErddOliTabelle, OrdinatenMitResultanten) {
-    aRes = {Seg(0, 2, 0, 10), Seg(2, 4, 10, 10), Seg(4, 4, 10, 10), Seg(4, 5, 30, 30)};
+    aRes = {Segment(0, 2, 0, 10), Segment(2, 4, 10, 10), Segment(4, 4, 10, 10),
+            Segment(4, 5, 30, 30)};
     aRes[0].ev_bottom = 5;
     aRes[1].ev_top = aRes[1].ev_bottom = 5;
     Tabelle('a', 4, 0);
-    EXPECT_TRUE(BodenGleicherText(Text(),
+    EXPECT_TRUE(GleicherText(Text(),
         "#OLI_YPOS 1 0.1\n"
         "#SHOWTABLE\n 0 0 0\n"
         " 1 1 -1 -1 3\n"
@@ -149,7 +136,7 @@ TEST_F(ErddOliTabelle, OrdinatenMitResultanten) {
 ** full explanations are listed before the table, the coefficient's source
 ** enters the literature list once. */
 TEST_F(ErddOliTabelle, MindestdruckFussnoteUndErlaeuterungen) {
-    aRes = {Seg(0, 3, 0, 18), Seg(3, 5, 18, 30)};
+    aRes = {Segment(0, 3, 0, 18), Segment(3, 5, 18, 30)};
     double sv[3] = {0, 60, 100}, ev[3] = {0, 6, 10};
     for (int i = 0; i < 2; i++) {
         ERDDR_RES &r = aRes[i];
@@ -168,7 +155,7 @@ TEST_F(ErddOliTabelle, MindestdruckFussnoteUndErlaeuterungen) {
     wand.length = 2.5;
     Tabelle('a', 0, ERDD_TAB_ERL_VOLL, 0, 0, &wand);
 
-    EXPECT_TRUE(BodenGleicherText(Erlaeuterungen(),
+    EXPECT_TRUE(GleicherText(Erlaeuterungen(),
         ZEZE_Sigma "(" ZEZE_gamma "\xCE/.\xCErh)\xCEr - Summe Bodengewicht in der betrachteten "
         "Tiefe\xCEr\n"
         "K\xCE\\agh\xCEr\xCEr - Erddruckbeiwert entspr. [1] nach Coulomb\xCEr\n"
@@ -191,7 +178,7 @@ TEST_F(ErddOliTabelle, MindestdruckFussnoteUndErlaeuterungen) {
     ASSERT_EQ(z.size(), 3u);   /* the lower segment's top repeats the row above */
     EXPECT_EQ(Vorkommen(z[0] + z[1], "*"), 0);
     EXPECT_EQ(Vorkommen(z[2], "\xCE/*\xCEr"), 3);
-    EXPECT_NE(z[2].find("30.00\xCE/*\xCEr"), std::string::npos) << BodenCp850Utf8(z[2]);
+    EXPECT_NE(z[2].find("30.00\xCE/*\xCEr"), std::string::npos) << Cp850Utf8(z[2]);
     EXPECT_NE(s.find("\xCE/*\xCEr Mindesterddruck ma\xE1gebend"), std::string::npos);
     EXPECT_EQ(OliTabelle_AnzFussnoten(), 0);
 
@@ -232,7 +219,7 @@ TEST_F(ErddOliTabelle, BeiwertspaltenNachAktivanteil) {
         AddOliQuelle("Quelle aktiv");
         AddOliQuelle("Quelle ruhe");
         for (ERDDR_RES &r : aRes) Erdd_Free_ERDDR_RES(&r);
-        aRes = {Seg(0, 2, 0, 10)};
+        aRes = {Segment(0, 2, 0, 10)};
         ERDDR_RES &r = aRes[0];
         r.kg = 0.3;
         r.kg0 = 0.5;
@@ -262,14 +249,14 @@ TEST_F(ErddOliTabelle, BeiwertspaltenNachAktivanteil) {
                 werte += (werte.empty() ? " " : "| ") + zeile.substr(i, 5);
         }
         EXPECT_EQ(werte, f.werte);
-        EXPECT_TRUE(BodenGleicherText(Erlaeuterungen(), f.erl));
+        EXPECT_TRUE(GleicherText(Erlaeuterungen(), f.erl));
     }
 }
 
 /* Without cohesion neither c_cal nor K_c is shown although both are
 ** switched on; with it, a row whose c_cal is 0 shows "---" in both. */
 TEST_F(ErddOliTabelle, KohaesionsSpalten) {
-    aRes = {Seg(0, 1, 0, 5), Seg(1, 2, 5, 10)};
+    aRes = {Segment(0, 1, 0, 5), Segment(1, 2, 5, 10)};
     for (ERDDR_RES &r : aRes) r.kc = 0.5;
     const int64_t FLAGS = ERDD_TAB_SIGMA_AUS | ERDD_TAB_KG_AUS | ERDD_TAB_EV_AUS |
                           ERDD_TAB_ERES_AUS | ERDD_TAB_RES_AUS | ERDD_TAB_CCAL_EIN |
@@ -282,13 +269,13 @@ TEST_F(ErddOliTabelle, KohaesionsSpalten) {
     Leeren();
     aRes[1].c_cal = 10;
     Tabelle('a', 0, FLAGS);
-    EXPECT_NE(Kopf().find("\xCEr c\xCE\\cal\xCEr"), std::string::npos) << BodenCp850Utf8(Kopf());
+    EXPECT_NE(Kopf().find("\xCEr c\xCE\\cal\xCEr"), std::string::npos) << Cp850Utf8(Kopf());
     EXPECT_NE(Kopf().find("K\xCE\\ach\xCEr"), std::string::npos);
     /* c_cal differs at z 1, but only e_h (and sigma) decide on a row. */
     std::vector<std::string> z = Zeilen();
     ASSERT_EQ(z.size(), 3u);
-    EXPECT_EQ(Vorkommen(z[1], "---"), 2) << BodenCp850Utf8(z[1]);
-    EXPECT_NE(z[2].find("10.00  0.500"), std::string::npos) << BodenCp850Utf8(z[2]);
+    EXPECT_EQ(Vorkommen(z[1], "---"), 2) << Cp850Utf8(z[1]);
+    EXPECT_NE(z[2].find("10.00  0.500"), std::string::npos) << Cp850Utf8(z[2]);
 }
 
 /* On the passive side the wall friction angle is shown negative whatever its
@@ -296,21 +283,21 @@ TEST_F(ErddOliTabelle, KohaesionsSpalten) {
 ** ordinates and an active share above 0. The at-rest angle, switched on
 ** with it, needs a share below 1. */
 TEST_F(ErddOliTabelle, PassivDeltaNegativ) {
-    aRes = {Seg(0, 2, 0, 50), Seg(2, 4, 50, 90)};
+    aRes = {Segment(0, 2, 0, 50), Segment(2, 4, 50, 90)};
     aRes[0].delta = 20;
     aRes[1].delta = -25;
     const int64_t FLAGS = ERDD_TAB_SIGMA_AUS | ERDD_TAB_KG_AUS | ERDD_TAB_ERES_AUS |
                           ERDD_TAB_RES_AUS;
     Tabelle('p', 0, FLAGS, 1, 0);
     EXPECT_NE(Kopf().find("e\xCE\\ph\xCEr"), std::string::npos);
-    EXPECT_NE(Kopf().find(ZEZE_delta "\xCE\\p\xCEr"), std::string::npos) << BodenCp850Utf8(Kopf());
+    EXPECT_NE(Kopf().find(ZEZE_delta "\xCE\\p\xCEr"), std::string::npos) << Cp850Utf8(Kopf());
     EXPECT_EQ(Kopf().find(ZEZE_delta "\xCE\\" "0"), std::string::npos);
     EXPECT_NE(Einheiten().find(CP850_GRAD), std::string::npos);
     std::vector<std::string> z = Zeilen();
     ASSERT_EQ(z.size(), 3u);
-    EXPECT_NE(z[0].find("-20.00"), std::string::npos) << BodenCp850Utf8(z[0]);
-    EXPECT_NE(z[2].find("-25.00"), std::string::npos) << BodenCp850Utf8(z[2]);
-    EXPECT_TRUE(BodenGleicherText(Erlaeuterungen(),
+    EXPECT_NE(z[0].find("-20.00"), std::string::npos) << Cp850Utf8(z[0]);
+    EXPECT_NE(z[2].find("-25.00"), std::string::npos) << Cp850Utf8(z[2]);
+    EXPECT_TRUE(GleicherText(Erlaeuterungen(),
         ZEZE_delta "\xCE\\p\xCEr\xCEr - Neigungswinkel des Erddrucks bez\x81glich der "
         "Wandnormalen\xCEr\n"));
 
@@ -337,7 +324,7 @@ TEST_F(ErddOliTabelle, PassivDeltaNegativ) {
         Leeren();
         profil.share = f.share;
         Tabelle('p', 0, f.flags, 1, 0);
-        EXPECT_EQ(Kopf().find(ZEZE_delta "\xCE\\p"), std::string::npos) << BodenCp850Utf8(Kopf());
+        EXPECT_EQ(Kopf().find(ZEZE_delta "\xCE\\p"), std::string::npos) << Cp850Utf8(Kopf());
     }
 }
 
@@ -364,7 +351,7 @@ TEST_F(ErddOliTabelle, Einheiten) {
         {"schmal aktiv mit zweiter Breite, Summe", true, -1, 1.5, 1, 0, 'a', "   kN/m  ", "kN\n"},
         {"schmal aktiv ohne zweite Breite", true, -1, 1.5, -1, 0, 'a', "  kN/m\xFD  ", "kN/m\n"},
     };
-    aRes = {Seg(0, 2, 0, 10)};
+    aRes = {Segment(0, 2, 0, 10)};
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
         Leeren();
@@ -376,14 +363,14 @@ TEST_F(ErddOliTabelle, Einheiten) {
         /* Centred in the field of 9, ending at least 2 before its end. */
         EXPECT_EQ(Einheiten(), std::string(" \xCEr     m  \xCEr") + f.einheit);
         EXPECT_NE(Text().find(std::string("\xCEt= 10.00 ") + f.kraft), std::string::npos)
-            << BodenCp850Utf8(Text());
+            << Cp850Utf8(Text());
     }
 }
 
 /* Water pressure: the depth and the water ordinate only, and the two water
 ** resultant lines: a triangle 0 -> 30 over 3 m gives 45 at a depth of 2. */
 TEST_F(ErddOliTabelle, Wasserdruck) {
-    aRes = {Seg(0, 3, 7, 7)};
+    aRes = {Segment(0, 3, 7, 7)};
     aRes[0].ew_bottom = 30;
     aRes[0].sv_bottom = 60;
     Tabelle('w', 3, 0);
@@ -393,19 +380,19 @@ TEST_F(ErddOliTabelle, Wasserdruck) {
     EXPECT_EQ(z[1], "    3.00    30.00");
     std::string s = Text();
     std::string rest = s.substr(s.find("#END_OF_TEXT\n#OLI_YPOS 1 -0.4\n") + 30);
-    EXPECT_TRUE(BodenGleicherText(rest,
+    EXPECT_TRUE(GleicherText(rest,
         "#OLI_YPOS 1 -0.114\n"
         "\n#SHOWPARA\n0x40\n3\n0x0 3\n2 4\n2 28\n2 30\n-1\n"
         " \xCEtHorizontale Wasserdruckkraft\xCEtE\xCE\\h\xCEr\xCEt= 45.00 kN/m\n"
         " \xCEtAngriffspunkt der Wasserdruckkraft\xCEtz\xCE\\E\xCEr\xCEt= 2.00 m\n"
         "#END_OF_TEXT\n0x0\n-1\n"
         "#OLI_YPOS 1 0.285\n"));
-    EXPECT_TRUE(BodenGleicherText(Erlaeuterungen(), "e\xCE\\w\xCEr\xCEr - Wasserdruckordinate\xCEr\n"));
+    EXPECT_TRUE(GleicherText(Erlaeuterungen(), "e\xCE\\w\xCEr\xCEr - Wasserdruckordinate\xCEr\n"));
 }
 
 /* Column switches of the flag word and the resultant lines they leave. */
 TEST_F(ErddOliTabelle, SchalterUndResultantenzeilen) {
-    aRes = {Seg(0, 2, 0, 10)};
+    aRes = {Segment(0, 2, 0, 10)};
     aRes[0].ev_bottom = 4;
     struct Fall {
         const char *name;
@@ -437,7 +424,7 @@ TEST_F(ErddOliTabelle, SchalterUndResultantenzeilen) {
         Tabelle('a', 4, f.flags);
         EXPECT_EQ(Kopf(), f.kopf);
         std::string s = Text(), ist;
-        for (const std::string &z : BodenZeilen(s))
+        for (const std::string &z : TextZeilen(s))
             if (z.compare(0, 3, " \xCEt") == 0) ist += z.substr(3, z.find('\xCE', 3) - 3) + "|";
         std::string soll;
         for (const char *z : f.zeilen) soll += std::string(z) + "|";
@@ -460,13 +447,14 @@ TEST_F(ErddOliTabelle, Zeilenzahl) {
         size_t zeilen;
         const char *spaltenzeile;
     };
-    std::vector<ERDDR_RES> drei = {Seg(0, 1, 0, 5), Seg(1, 2, 5, 8), Seg(2, 4, 8, 12)};
+    std::vector<ERDDR_RES> drei = {Segment(0, 1, 0, 5), Segment(1, 2, 5, 8), Segment(2, 4, 8, 12)};
     std::vector<ERDDR_RES> sprung = drei;
     sprung[2].eh_top = 9;
     std::vector<ERDDR_RES> sigma = drei;
     sigma[1].svt_top = 3;
-    std::vector<ERDDR_RES> null = {Seg(0, 1, 0, 5), Seg(1, 1, 5, 7), Seg(1, 2, 7, 8)};
-    std::vector<ERDDR_RES> dick = {Seg(0, 1, 0, 5), Seg(1, 1.0004, 5, 7), Seg(1.0004, 2, 7, 8)};
+    std::vector<ERDDR_RES> null = {Segment(0, 1, 0, 5), Segment(1, 1, 5, 7), Segment(1, 2, 7, 8)};
+    std::vector<ERDDR_RES> dick = {Segment(0, 1, 0, 5), Segment(1, 1.0004, 5, 7),
+                                   Segment(1.0004, 2, 7, 8)};
     const int64_t OHNE = ERDD_TAB_RES_AUS;
     const int64_t SIGMA = ERDD_TAB_RES_AUS | ERDD_TAB_SIGMA_EIN;
     const char *vier = " 1 1 -1 -1 4";   /* z, e_h, e_v, e_res, x */
@@ -511,7 +499,7 @@ TEST_F(ErddOliTabelle, Zeilenzahl) {
 /* Every switch and finding at once asks for 27 own columns; the descriptors
 ** are sized for them (a fixed 20 would be written past). */
 TEST_F(ErddOliTabelle, SiebenundzwanzigSpalten) {
-    aRes = {Seg(0, 2, 0, 10)};
+    aRes = {Segment(0, 2, 0, 10)};
     ERDDR_RES &r = aRes[0];
     r.sv_bottom = 10;
     r.svt_top = 1;
@@ -547,9 +535,9 @@ TEST_F(ErddOliTabelle, SiebenundzwanzigSpalten) {
     std::string kopf = Kopf();
     size_t pos = 0;
     for (const char *k : KOEPFE) {
-        SCOPED_TRACE(BodenCp850Utf8(k));
+        SCOPED_TRACE(Cp850Utf8(k));
         size_t i = kopf.find(k, pos);
-        ASSERT_NE(i, std::string::npos) << BodenCp850Utf8(kopf.substr(pos));
+        ASSERT_NE(i, std::string::npos) << Cp850Utf8(kopf.substr(pos));
         pos = i + strlen(k);
     }
     std::vector<std::string> z = Zeilen();
@@ -579,7 +567,7 @@ TEST_F(ErddOliTabelle, SiebenundzwanzigSpalten) {
 /* Type 7 shows differences: the prefix capital delta before every ordinate
 ** symbol. */
 TEST_F(ErddOliTabelle, DifferenzenMitPraefix) {
-    aRes = {Seg(0, 2, 0, 10)};
+    aRes = {Segment(0, 2, 0, 10)};
     Tabelle('a', 7, ERDD_TAB_RES_AUS);
     EXPECT_NE(Kopf().find(ZEZE_Delta "e\xCE\\ah\xCEr"), std::string::npos);
     EXPECT_NE(Kopf().find(ZEZE_Delta "e\xCE\\av\xCEr"), std::string::npos);
@@ -590,7 +578,7 @@ TEST_F(ErddOliTabelle, DifferenzenMitPraefix) {
 ** (bit 0x80000000): the explanations collected, and 5 lines more, kept
 ** together. */
 TEST_F(ErddOliTabelle, ErlaeuterungslisteVorDerTabelle) {
-    aRes = {Seg(0, 2, 0, 10)};
+    aRes = {Segment(0, 2, 0, 10)};
     Tabelle('a', 4, ERDD_TAB_ERL_LISTE, 0, 1);
     EXPECT_EQ(AnzOliErl(), 1);
     std::string s = Text();

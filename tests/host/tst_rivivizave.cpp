@@ -10,43 +10,18 @@
 
 #include "host_global.h"
 #include "rivivizave.h"
+#include "temp_ordner.h"
 
 namespace {
 
 class Rivivizave : public ::testing::Test {
 protected:
-    std::string dir;
+    TempOrdner ordner;
 
     void SetUp() override
     {
         HOST_Reset_State();
-        char tmpl[] = "/tmp/varo_host_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override
-    {
-        std::string cmd = "rm -rf '" + dir + "'";
-        ASSERT_EQ(system(cmd.c_str()), 0);
-    }
-    static void schreib(const std::string &path, const std::string &text)
-    {
-        FILE *f = fopen(path.c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        fputs(text.c_str(), f);
-        fclose(f);
-    }
-    static std::string lies(const std::string &path)
-    {
-        std::string s;
-        FILE *f = fopen(path.c_str(), "r");
-        if (!f)
-            return "<fehlt>";
-        int c;
-        while ((c = fgetc(f)) != EOF)
-            s += (char)c;
-        fclose(f);
-        return s;
+        ASSERT_FALSE(ordner.pfad().empty());
     }
 };
 
@@ -173,43 +148,43 @@ TEST_F(Rivivizave, SheetsFramesAndFonts)
 
 TEST_F(Rivivizave, FileSearchByWildcards)
 {
-    schreib(dir + "/pos_01.bak", "a");
-    schreib(dir + "/POS_02.BAK", "b");
-    schreib(dir + "/pos_01.inp", "c");
-    ASSERT_EQ(mkdir((dir + "/pos_03.bak").c_str(), 0755), 0);
+    ASSERT_TRUE(DateiSchreiben(ordner.datei("pos_01.bak"), "a"));
+    ASSERT_TRUE(DateiSchreiben(ordner.datei("POS_02.BAK"), "b"));
+    ASSERT_TRUE(DateiSchreiben(ordner.datei("pos_01.inp"), "c"));
+    ASSERT_EQ(mkdir(ordner.datei("pos_03.bak").c_str(), 0755), 0);
 
     std::set<std::string> gefunden;
     DOS_FIND_DATA fd;
-    for (int r = DOSFindFirstFile((dir + "/pos_??.bak").c_str(), &fd); r == 0; r = DOSFindNext(&fd))
+    for (int r = DOSFindFirstFile(ordner.datei("pos_??.bak").c_str(), &fd); r == 0; r = DOSFindNext(&fd))
         gefunden.insert(fd.name);
     DOSFindClose(&fd);
     EXPECT_EQ(gefunden, (std::set<std::string>{"pos_01.bak", "POS_02.BAK"}));
 
     gefunden.clear();
-    for (int r = DOSFindFirstDirectory((dir + "/*.*").c_str(), &fd); r == 0; r = DOSFindNext(&fd))
+    for (int r = DOSFindFirstDirectory(ordner.datei("*.*").c_str(), &fd); r == 0; r = DOSFindNext(&fd))
         gefunden.insert(fd.name);
     DOSFindClose(&fd);
     EXPECT_EQ(gefunden, (std::set<std::string>{"pos_03.bak"}));
 
-    EXPECT_NE(DOSFindFirstFile((dir + "/*.xyz").c_str(), &fd), 0);
+    EXPECT_NE(DOSFindFirstFile(ordner.datei("*.xyz").c_str(), &fd), 0);
     DOSFindClose(&fd);
-    EXPECT_NE(DOSFindFirstFile((dir + "/fehlt/*.*").c_str(), &fd), 0);
+    EXPECT_NE(DOSFindFirstFile(ordner.datei("fehlt/*.*").c_str(), &fd), 0);
     DOSFindClose(&fd);
 }
 
 TEST_F(Rivivizave, CopyFile)
 {
-    std::string a = dir + "/a.inp", b = dir + "/b.inp";
-    schreib(a, "Daten\n");
+    std::string a = ordner.datei("a.inp"), b = ordner.datei("b.inp");
+    ASSERT_TRUE(DateiSchreiben(a, "Daten\n"));
     EXPECT_EQ(ZAMCopyFile(a.c_str(), b.c_str(), 0), 1);
-    EXPECT_EQ(lies(b), "Daten\n");
-    schreib(a, "neu\n");
+    EXPECT_EQ(DateiLesen(b), "Daten\n");
+    ASSERT_TRUE(DateiSchreiben(a, "neu\n"));
     EXPECT_EQ(ZAMCopyFile(a.c_str(), b.c_str(), 1), 0); /* target exists */
-    EXPECT_EQ(lies(b), "Daten\n");
+    EXPECT_EQ(DateiLesen(b), "Daten\n");
     EXPECT_EQ(ZAMCopyFile(a.c_str(), b.c_str(), 0), 1);
-    EXPECT_EQ(lies(b), "neu\n");
-    EXPECT_EQ(ZAMCopyFile((dir + "/fehlt").c_str(), (dir + "/c").c_str(), 0), 0);
-    EXPECT_EQ(lies(dir + "/c"), "<fehlt>");
+    EXPECT_EQ(DateiLesen(b), "neu\n");
+    EXPECT_EQ(ZAMCopyFile(ordner.datei("fehlt").c_str(), ordner.datei("c").c_str(), 0), 0);
+    EXPECT_FALSE(DateiExistiert(ordner.datei("c")));
 }
 
 TEST_F(Rivivizave, SpawnWaitsForTheExitStatus)

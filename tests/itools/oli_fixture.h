@@ -9,14 +9,12 @@
 #include <stdlib.h>
 #include <string>
 
-#include "host_global.h"
-#include "itools_global.h"
+#include "basis_test.h"
 #include "projekt.h"
-#include "zamlib_global.h"
 
 /* Every test starts from the start-up state with the host's stdio table set,
 ** and writes into a memory stream. */
-class OliTest : public ::testing::Test {
+class OliTest : public BasisTest {
 protected:
     FILE *f = nullptr;
     char *puffer = nullptr;
@@ -24,9 +22,7 @@ protected:
 
     void SetUp() override
     {
-        HOST_Reset_State();
-        ITOOLS_Reset_State();
-        ZAMLIB_Reset_State();
+        BasisTest::SetUp();
         ZAMInitStdioFct();
         f = open_memstream(&puffer, &laenge);
         ASSERT_NE(f, nullptr);

@@ -13,7 +13,7 @@ inline std::vector<std::string> OliRecords(const std::string &text, int code)
 {
     std::vector<std::string> r;
     std::string kopf = " " + std::to_string(code);
-    for (const std::string &z : OliZeilen(text))
+    for (const std::string &z : TextZeilen(text))
         if (z.compare(0, kopf.size(), kopf) == 0 && (z.size() == kopf.size() || z[kopf.size()] == ' '))
             r.push_back(z);
     return r;

@@ -6,24 +6,21 @@
 #include <cstring>
 #include <string>
 
+#include "basis_test.h"
 #include "datei.h"
-#include "host_global.h"
 #include "itools_global.h"
 #include "temp_ordner.h"
 #include "zamalloc.h"
-#include "zamlib_global.h"
 #include "zammsg.h"
 #include "zeze.h"
 
 namespace {
 
-class Datei : public ::testing::Test {
+class Datei : public BasisTest {
 protected:
     void SetUp() override
     {
-        HOST_Reset_State();
-        ITOOLS_Reset_State();
-        ZAMLIB_Reset_State();
+        BasisTest::SetUp();
         MsgModeSet(3); /* the refusal message is not what these tests check */
     }
     void TearDown() override

@@ -4,11 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "host_global.h"
+#include "basis_test.h"
 #include "ibak.h"
-#include "itools_global.h"
 #include "temp_ordner.h"
-#include "zamlib_global.h"
 
 namespace {
 
@@ -23,13 +21,11 @@ int Schreiber(FILE *f)
     return WRITER_RC;
 }
 
-class Ibak : public ::testing::Test {
+class Ibak : public BasisTest {
 protected:
     void SetUp() override
     {
-        HOST_Reset_State();
-        ITOOLS_Reset_State();
-        ZAMLIB_Reset_State();
+        BasisTest::SetUp();
         AKTUELL = " 1.000000  # Datenversionsnummer\n 5 \n";
         WRITER_RC = 0;
         stamm_ = tmp_.datei("pos12");

@@ -6,26 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "host_global.h"
-#include "itools_global.h"
+#include "basis_test.h"
 #include "msgpuffer.h"
 #include "oli_erl.h"
 #include "rivivizave.h"
 #include "va_dienste.h"
-#include "zamlib_global.h"
 #include "zammsg.h"
 
 namespace {
 
-class MsgPuffer : public ::testing::Test {
+class MsgPuffer : public BasisTest {
 protected:
-    void SetUp() override
-    {
-        HOST_Reset_State();
-        ITOOLS_Reset_State();
-        ZAMLIB_Reset_State();
-    }
-
     /* A buffer opened and filled with the lines (through message mode 2). */
     int Gefuellt(const std::vector<std::string> &zeilen)
     {

@@ -41,24 +41,24 @@ TEST_F(OliDiagrammTest, RahmenOhneTeilung)
     strcpy(d.ytitel, "y");
     EXPECT_EQ(OliDiagrammStart(graf, &d), 0);
     OliDiagrammEnde();
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
-                                "-0.500000 4.500000 -0.500000 4.500000\n"
-                                " 13 0.250000\n"
-                                " 16 2.000000\n"
-                                " 38 0   0\n"
-                                " 1  0.000000 0.000000 4.000000 0.000000\n"
-                                " 18 3 4.200000 0.000000 4.000000 -0.100000 4.000000 0.100000 \n"
-                                " 14 0.000000 0\n"
-                                " 10 4.300000 0.000000 4.300000 0.000000 209 \xAEx\xAF\n"
-                                " 4 2\n"
-                                " 13 0.250000\n"
-                                " 38 0   0\n"
-                                " 1  0.000000 0.000000 0.000000 4.000000\n"
-                                " 18 3 0.000000 4.200000 -0.100000 4.000000 0.100000 4.000000 \n"
-                                " 14 0.000000 0\n"
-                                " 10 0.000000 4.250000 0.000000 4.250000 226 \xAEy\xAF\n"
-                                " -1\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
+                             "-0.500000 4.500000 -0.500000 4.500000\n"
+                             " 13 0.250000\n"
+                             " 16 2.000000\n"
+                             " 38 0   0\n"
+                             " 1  0.000000 0.000000 4.000000 0.000000\n"
+                             " 18 3 4.200000 0.000000 4.000000 -0.100000 4.000000 0.100000 \n"
+                             " 14 0.000000 0\n"
+                             " 10 4.300000 0.000000 4.300000 0.000000 209 \xAEx\xAF\n"
+                             " 4 2\n"
+                             " 13 0.250000\n"
+                             " 38 0   0\n"
+                             " 1  0.000000 0.000000 0.000000 4.000000\n"
+                             " 18 3 0.000000 4.200000 -0.100000 4.000000 0.100000 4.000000 \n"
+                             " 14 0.000000 0\n"
+                             " 10 0.000000 4.250000 0.000000 4.250000 226 \xAEy\xAF\n"
+                             " -1\n"));
 }
 
 /* Ticks every 0.5 over -1..1 at 1 cm per value, numbers with one decimal,
@@ -73,7 +73,7 @@ TEST_F(OliDiagrammTest, RahmenMitTeilungUndRaster)
     strcpy(d.xtitel, "x");
     ASSERT_EQ(OliDiagrammStart(graf, &d), 0);
     const std::string gitter = " 4 1\n 38 2 0.03 0.05 0\n";
-    EXPECT_TRUE(OliGleicherText(
+    EXPECT_TRUE(GleicherText(
         Grafik(),
         "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
         "-1.500000 1.500000 -1.500000 1.500000\n"
@@ -154,7 +154,7 @@ TEST_F(OliDiagrammTest, GespiegelteAchsen)
     d.xrichtung = 3;
     d.yrichtung = 2;
     ASSERT_EQ(OliDiagrammStart(graf, &d), 0);
-    std::vector<std::string> z = OliZeilen(Grafik());
+    std::vector<std::string> z = TextZeilen(Grafik());
     ASSERT_GT(z.size(), 4u);
     EXPECT_EQ(z[4], "1.500000 -1.500000 1.500000 -1.500000");
     std::vector<std::string> t = OliRecords(Grafik(), 10);
@@ -202,21 +202,21 @@ TEST_F(OliDiagrammTest, SchnellDiagramm)
 {
     const double x[3] = {0, 1, 2}, y[3] = {0, 2, 1};
     OliDiagramm(graf, 3, x, y, 1, 0, 4, 2);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
-                                "-1.000000 5.000000 -1.000000 3.000000\n"
-                                " 1  0.000000 0.000000 4.000000 0.000000\n"
-                                " 1  0.000000 0.000000 0.000000 2.000000\n"
-                                " 1  0.000000 0.000000 2.000000 2.000000\n"
-                                " 1  2.000000 2.000000 4.000000 1.000000\n"
-                                " -1\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
+                             "-1.000000 5.000000 -1.000000 3.000000\n"
+                             " 1  0.000000 0.000000 4.000000 0.000000\n"
+                             " 1  0.000000 0.000000 0.000000 2.000000\n"
+                             " 1  0.000000 0.000000 2.000000 2.000000\n"
+                             " 1  2.000000 2.000000 4.000000 1.000000\n"
+                             " -1\n"));
     EXPECT_EQ(OFP, graf);
     EXPECT_EQ(MX, 2.0);
     EXPECT_EQ(MMAX, 2.0);
 
     Leere();
     OliDiagramm(graf, 3, x, y, 3, 2, 4, 2);
-    EXPECT_EQ(OliZeilen(Grafik())[4], "5.000000 -1.000000 3.000000 -1.000000");
+    EXPECT_EQ(TextZeilen(Grafik())[4], "5.000000 -1.000000 3.000000 -1.000000");
 
     Leere();
     OliDiagramm(graf, 0, x, y, 1, 0, 4, 2);
@@ -231,7 +231,7 @@ TEST_F(OliDiagrammTest, WertDiagrammGleicheSchritte)
     const double v[3] = {0, 2, 1};
     Block(0, 0, 10, 10);
     EXPECT_EQ(plot_z_Diagramm(0, 0, 5, 4, 0, 2, v, 3, "e", "", 0.5), 1);
-    EXPECT_TRUE(OliGleicherText(
+    EXPECT_TRUE(GleicherText(
         Grafik(),
         " 30\n"
         " 20  11\n"
@@ -270,7 +270,7 @@ TEST_F(OliDiagrammTest, WertDiagrammTiefen)
     const double z[3] = {0, 1, 2}, v[3] = {0, 2, 1};
     Block(0, 0, 10, 10);
     EXPECT_EQ(plot_yz_Diagramm(0, 0, 5, 4.65, z, v, 3, "e", "T", 0.5), 1);
-    EXPECT_TRUE(OliGleicherText(
+    EXPECT_TRUE(GleicherText(
         Grafik(),
         " 30\n"
         " 20  11\n"

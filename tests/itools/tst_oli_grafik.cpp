@@ -11,10 +11,10 @@ using OliGrafikBlock = OliGrafikTest;
 TEST_F(OliGrafikBlock, KopfUndAusdehnungMitGedrehterYAchse)
 {
     StartMasOliPlot(graf, 0, 26, 15, 0, 1.0, 0.0, nullptr);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n"
-                                "-1\n"
-                                "0.000000 15.000000 26.000000 0.000000\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n"
+                             "-1\n"
+                             "0.000000 15.000000 26.000000 0.000000\n"));
     EXPECT_EQ(OFP, graf);
     EXPECT_EQ(XRICHTUNG, 1);
     EXPECT_EQ(YRICHTUNG, 2);
@@ -62,16 +62,16 @@ TEST_F(OliGrafikBlock, GedrehteAusdehnungBehaeltDieRichtung)
     /* A quarter turn maps (x, y) to (y, -x): the box of (0,0)-(2,1) becomes
     ** x 0..1 and y -2..0, written at 2 and 3 cm per unit. */
     StartMasOliPlotMXY(graf, 0, 0, 2, 1, 2.0, 3.0, OLI_TEST_PI / 2, nullptr);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
-                                "0.000000 2.000000 -6.000000 0.000000\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
+                             "0.000000 2.000000 -6.000000 0.000000\n"));
     EXPECT_EQ(YRICHTUNG, 0);
 
     Leere();
     StartMasOliPlotMXY(graf, 2, 1, 0, 0, 1.0, 1.0, OLI_TEST_PI / 2, nullptr);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
-                                "1.000000 0.000000 0.000000 -2.000000\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
+                             "1.000000 0.000000 0.000000 -2.000000\n"));
     EXPECT_EQ(XRICHTUNG, 3);
     EXPECT_EQ(YRICHTUNG, 2);
 }
@@ -79,9 +79,9 @@ TEST_F(OliGrafikBlock, GedrehteAusdehnungBehaeltDieRichtung)
 TEST_F(OliGrafikBlock, KleineDrehungZaehltNurFuerDiePrimitive)
 {
     StartMasOliPlot(graf, 0, 0, 10, 5, 1.0, 0.0004, nullptr);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
-                                "0.000000 10.000000 0.000000 5.000000\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
+                             "0.000000 10.000000 0.000000 5.000000\n"));
     EXPECT_EQ(OLIALPHA, 0.0004);
     double px, py;
     MasOliTransformation(10, 0, &px, &py);
@@ -99,10 +99,10 @@ TEST_F(OliGrafikBlock, Titel)
     strcpy(t.titel[4], "Fu\xE1 2");
     strcpy(t.titel[5], "Fu\xE1 3");
     StartMasOliPlot(graf, 0, 0, 1, 1, 1.0, 0.0, &t);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                "#SHOWGRAFIC\n 1 0 1\n Kopf 1\n Kopf 3\n"
-                                " 1 1 1\n Fu\xE1 1\n Fu\xE1 2\n Fu\xE1 3\n"
-                                "-1\n0.000000 1.000000 0.000000 1.000000\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             "#SHOWGRAFIC\n 1 0 1\n Kopf 1\n Kopf 3\n"
+                             " 1 1 1\n Fu\xE1 1\n Fu\xE1 2\n Fu\xE1 3\n"
+                             "-1\n0.000000 1.000000 0.000000 1.000000\n"));
 }
 
 TEST_F(OliGrafikBlock, OhneStromNurZustand)
@@ -154,7 +154,7 @@ TEST_F(OliGrafikBlock, KeinMasstabPasst)
                           ::testing::internal::GetCapturedStderr();
         const char *meldung = "Ben\x94tigter Ma\xE1stab f\x81r Darstellung in der Druckliste zu klein!";
         size_t pos = aus.find(meldung);
-        EXPECT_NE(pos, std::string::npos) << OliCp850Utf8(aus);
+        EXPECT_NE(pos, std::string::npos) << Cp850Utf8(aus);
         EXPECT_EQ(aus.find(meldung, pos + 1), std::string::npos);
         EXPECT_NE(aus.find("  -> Geometriedaten \x81" "berpr\x81" "fen und korrigieren."),
                   std::string::npos);

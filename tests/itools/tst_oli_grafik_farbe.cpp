@@ -26,7 +26,7 @@ TEST_F(OliGrafikFarbe, ZustandOhneFarbausgabe)
     OliSetBgcRGB(1, 2, 3);
     OliSetFgcHelligkeit(30);
     OliPopState();
-    EXPECT_TRUE(OliGleicherText(Grafik(), " 30\n 31\n"));
+    EXPECT_TRUE(GleicherText(Grafik(), " 30\n 31\n"));
     EXPECT_EQ(OLIALPHA, 0.25);
     EXPECT_EQ(OLIALPHATEXT, 0.5);
     /* The setters keep the colour even while nothing is written. */
@@ -48,12 +48,12 @@ TEST_F(OliGrafikFarbe, ZustandMitFarbausgabe)
     OliSetBgc(Oli_GetCI(1, 2, 3));
     OliEndif();
     OliPopState();
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 30\n 52\n"
-                                "61\n50 10 200 37\n"
-                                "59\n51 1 2 3\n"
-                                "60\n"
-                                " 31\n 53\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 30\n 52\n"
+                             "61\n50 10 200 37\n"
+                             "59\n51 1 2 3\n"
+                             "60\n"
+                             " 31\n 53\n"));
 }
 
 TEST_F(OliGrafikFarbe, PlanAttributeNurMitOffenemPlan)
@@ -87,7 +87,7 @@ TEST_F(OliGrafikFarbe, FuellStil)
     OliSetFillStyle(7);
     EXPECT_EQ(OliSetFilling(0), 0);
     OliSetFillStyle(7);
-    EXPECT_TRUE(OliGleicherText(Grafik(), " 20  7\n 20  0\n"));
+    EXPECT_TRUE(GleicherText(Grafik(), " 20  7\n 20  0\n"));
 }
 
 TEST_F(OliGrafikFarbe, FuellStilUndFarbe)
@@ -103,9 +103,9 @@ TEST_F(OliGrafikFarbe, FuellStilUndFarbe)
     OliSetFilling(0);
     OliSetFillStyleAndColor(65280, 6);
     EXPECT_EQ(FILLSTYLEANDCOLOR, 65280);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                "61\n62 255\n59\n 20  5\n60\n"
-                                "20 0\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             "61\n62 255\n59\n 20  5\n60\n"
+                             "20 0\n"));
 }
 
 TEST_F(OliGrafikFarbe, FarbIntegerUndKanaele)
@@ -148,7 +148,7 @@ TEST_F(OliGrafikFarbe, Helligkeit)
         OliSetFgcRGB(f.r, f.g, f.b);
         Leere();
         OliSetFgcHelligkeit(f.prozent);
-        EXPECT_TRUE(OliGleicherText(Grafik(), f.soll));
+        EXPECT_TRUE(GleicherText(Grafik(), f.soll));
         Leere();
     }
 }
@@ -159,14 +159,14 @@ TEST_F(OliGrafikFarbe, HintergrundMitHelligkeit)
     OliSetBgcHelligkeit(50);
     OliSetBgcRGB(128, 128, 128);
     OliSetBgc(Oli_GetCI(300, 300, 300));
-    EXPECT_TRUE(OliGleicherText(Grafik(), "51 0 0 0\n51 192 192 192\n51 255 255 255\n"));
+    EXPECT_TRUE(GleicherText(Grafik(), "51 0 0 0\n51 192 192 192\n51 255 255 255\n"));
     /* Channels set outside 0..255 are kept as set, and written limited. */
     Leere();
     OliSetBgcHelligkeit(0);
     OliSetBgcRGB(-20, 300, 5);
     EXPECT_EQ(BGC_RGB[0], -20);
     EXPECT_EQ(BGC_RGB[1], 300);
-    EXPECT_TRUE(OliGleicherText(Grafik(), "51 255 255 255\n51 0 255 5\n"));
+    EXPECT_TRUE(GleicherText(Grafik(), "51 255 255 255\n51 0 255 5\n"));
 }
 
 TEST_F(OliGrafikFarbe, HostFarbindexHellerUndDunkler)
@@ -196,7 +196,7 @@ TEST_F(OliGrafikFarbe, Linienmuster)
         SCOPED_TRACE(f.name);
         Leere();
         OliSetLinePatternTyp(f.typ);
-        EXPECT_TRUE(OliGleicherText(Grafik(), f.soll));
+        EXPECT_TRUE(GleicherText(Grafik(), f.soll));
     }
 }
 

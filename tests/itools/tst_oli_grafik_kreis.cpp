@@ -15,7 +15,7 @@ protected:
     std::vector<std::vector<double>> Linien()
     {
         std::vector<std::vector<double>> v;
-        for (const std::string &z : OliZeilen(Grafik()))
+        for (const std::string &z : TextZeilen(Grafik()))
             if (z.compare(0, 4, " 1  ") == 0)
                 v.push_back(OliZahlen(z.substr(3)));
         return v;
@@ -27,22 +27,22 @@ TEST_F(OliGrafikKreis, BogenAufDemWinkelraster)
     /* Start -90 works on 270 degrees: the chords end on multiples of 5.625
     ** degrees up to 315, and the last chord ends at 315 itself. */
     OliKreisAusschnitt(0, 0, 2, -90, 45);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 1  -0.000000 -1.000000 0.098017 -0.995185\n"
-                                " 1  0.098017 -0.995185 0.195090 -0.980785\n"
-                                " 1  0.195090 -0.980785 0.290285 -0.956940\n"
-                                " 1  0.290285 -0.956940 0.382683 -0.923880\n"
-                                " 1  0.382683 -0.923880 0.471397 -0.881921\n"
-                                " 1  0.471397 -0.881921 0.555570 -0.831470\n"
-                                " 1  0.555570 -0.831470 0.634393 -0.773010\n"
-                                " 1  0.634393 -0.773010 0.707107 -0.707107\n"
-                                " 1  0.707107 -0.707107 0.707107 -0.707107\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 1  -0.000000 -1.000000 0.098017 -0.995185\n"
+                             " 1  0.098017 -0.995185 0.195090 -0.980785\n"
+                             " 1  0.195090 -0.980785 0.290285 -0.956940\n"
+                             " 1  0.290285 -0.956940 0.382683 -0.923880\n"
+                             " 1  0.382683 -0.923880 0.471397 -0.881921\n"
+                             " 1  0.471397 -0.881921 0.555570 -0.831470\n"
+                             " 1  0.555570 -0.831470 0.634393 -0.773010\n"
+                             " 1  0.634393 -0.773010 0.707107 -0.707107\n"
+                             " 1  0.707107 -0.707107 0.707107 -0.707107\n"));
 }
 
 TEST_F(OliGrafikKreis, KurzerBogenIstEineSehne)
 {
     OliKreisAusschnitt(0, 0, 2, 1, 3);
-    EXPECT_TRUE(OliGleicherText(Grafik(), " 1  0.999848 0.017452 0.997564 0.069756\n"));
+    EXPECT_TRUE(GleicherText(Grafik(), " 1  0.999848 0.017452 0.997564 0.069756\n"));
 }
 
 TEST_F(OliGrafikKreis, SehnenschrittNachOeffnungswinkel)
@@ -80,15 +80,15 @@ TEST_F(OliGrafikKreis, BogenImPlanAlsGruppe)
 {
     PlanOffen();
     OliKreisAusschnitt(0, 0, 2, 1, 3);
-    EXPECT_TRUE(OliGleicherText(Plan(),
-                                "-opengroup\n"
-                                "-line @1 ( @1 0.999848 0.017452 ) #2 0 0 1 0.0\n"
-                                "-point @2 0.997564 0.069756\n"
-                                "-closegroup\n"));
+    EXPECT_TRUE(GleicherText(Plan(),
+                             "-opengroup\n"
+                             "-line @1 ( @1 0.999848 0.017452 ) #2 0 0 1 0.0\n"
+                             "-point @2 0.997564 0.069756\n"
+                             "-closegroup\n"));
     /* The paper-round arc writes no plan lines, only the brackets. */
     Leere();
     OliKreisAusschnittMX(0, 0, 2, 1, 3);
-    EXPECT_TRUE(OliGleicherText(Plan().substr(Plan().size() - 23), "-opengroup\n-closegroup\n"));
+    EXPECT_TRUE(GleicherText(Plan().substr(Plan().size() - 23), "-opengroup\n-closegroup\n"));
 }
 
 TEST_F(OliGrafikKreis, BogenRundAufDemPapier)
@@ -96,7 +96,7 @@ TEST_F(OliGrafikKreis, BogenRundAufDemPapier)
     /* x at 2 cm, y at 1 cm per unit: the offsets are scaled by MX in both. */
     Block(0, 0, 10, 10, 2.0, 1.0);
     OliKreisAusschnittMX(1, 1, 2, 1, 3);
-    EXPECT_TRUE(OliGleicherText(Grafik(), " 1  3.999695 1.034905 3.995128 1.139513\n"));
+    EXPECT_TRUE(GleicherText(Grafik(), " 1  3.999695 1.034905 3.995128 1.139513\n"));
     double xmin, ymin, xmax, ymax;
     OliWkMinMax(&xmin, &ymin, &xmax, &ymax);
     EXPECT_NEAR(xmin, 1.997564, 1e-6);
@@ -118,13 +118,13 @@ TEST_F(OliGrafikKreis, GefuellterSektor)
 {
     OliKreisAusschnittFill(0, 0, 2, 0, 90);
     OliKreisAusschnittFill(0, 0, 2, 0, 30);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 18 11 0.000000 0.000000 1.000000 0.000000 0.980785 0.195090"
-                                " 0.923880 0.382683 0.831470 0.555570 0.707107 0.707107"
-                                " 0.555570 0.831470 0.382683 0.923880 0.195090 0.980785"
-                                " 0.000000 1.000000 0.000000 1.000000\n"
-                                " 18 5 0.000000 0.000000 1.000000 0.000000 0.980785 0.195090"
-                                " 0.923880 0.382683 0.866025 0.500000\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 18 11 0.000000 0.000000 1.000000 0.000000 0.980785 0.195090"
+                             " 0.923880 0.382683 0.831470 0.555570 0.707107 0.707107"
+                             " 0.555570 0.831470 0.382683 0.923880 0.195090 0.980785"
+                             " 0.000000 1.000000 0.000000 1.000000\n"
+                             " 18 5 0.000000 0.000000 1.000000 0.000000 0.980785 0.195090"
+                             " 0.923880 0.382683 0.866025 0.500000\n"));
 }
 
 TEST_F(OliGrafikKreis, GefuellterKreisUndRundAufDemPapier)
@@ -132,7 +132,7 @@ TEST_F(OliGrafikKreis, GefuellterKreisUndRundAufDemPapier)
     Block(0, 0, 10, 10, 2.0, 1.0);
     OliKreisFill(0, 0, 2);
     OliKreisFillMX(0, 0, 2);
-    std::vector<std::string> z = OliZeilen(Grafik());
+    std::vector<std::string> z = TextZeilen(Grafik());
     ASSERT_EQ(z.size(), 2u);
     EXPECT_EQ(z[0].rfind(" 18 32 2.000000 0.000000 1.961571 0.195090 1.847759 0.382683 ", 0), 0u) << z[0];
     EXPECT_EQ(z[1].rfind(" 18 32 2.000000 0.000000 1.961571 0.390181 1.847759 0.765367 ", 0), 0u) << z[1];
@@ -147,12 +147,12 @@ TEST_F(OliGrafikKreis, KreisImPlanGespiegelt)
     SetzePenPlan(6);
     SetzeMusterPlan(3);
     OliKreisFill(0, 0, 2);
-    EXPECT_TRUE(OliGleicherText(Plan(),
-                                "-opengroup\n"
-                                "-area / 0 3\n"
-                                " 2 0 ( @1 ( @1 0.000000 11.000000 ) #2 6 0 0 1.000000 )\n"
-                                " 0 ( @2 ( @2 0.000000 9.000000 ) #1 6 0 0 1.000000 )\n"
-                                "-closegroup\n"));
+    EXPECT_TRUE(GleicherText(Plan(),
+                             "-opengroup\n"
+                             "-area / 0 3\n"
+                             " 2 0 ( @1 ( @1 0.000000 11.000000 ) #2 6 0 0 1.000000 )\n"
+                             " 0 ( @2 ( @2 0.000000 9.000000 ) #1 6 0 0 1.000000 )\n"
+                             "-closegroup\n"));
     SetzeMusterPlan(-1);
     OliKreisFill(0, 0, 2);
     EXPECT_EQ(Plan().find("-area", 20), std::string::npos);
@@ -162,7 +162,7 @@ TEST_F(OliGrafikKreis, Kreisring)
 {
     PlanOffen();
     OliKreisringFill(1, 1, 4, 2);
-    std::vector<std::string> z = OliZeilen(Grafik());
+    std::vector<std::string> z = TextZeilen(Grafik());
     ASSERT_EQ(z.size(), 1u);
     std::vector<double> v = OliZahlen(z[0].substr(3));
     ASSERT_EQ(v.size(), 133u);
@@ -177,27 +177,27 @@ TEST_F(OliGrafikKreis, Kreisring)
     EXPECT_EQ(v[68], 1.0);
     EXPECT_NEAR(v[67 + 16], 1.0, 1e-6);
     EXPECT_NEAR(v[68 + 16], 2.0, 1e-6);
-    EXPECT_TRUE(OliGleicherText(Plan(),
-                                "-opengroup\n"
-                                "-area / 1 0\n"
-                                " 2 0 ( @1 ( @1 1.000000 3.000000 ) #2 0 0 0 2.000000 )\n"
-                                " 0 ( @2 ( @2 1.000000 -1.000000 ) #1 0 0 0 2.000000 )\n"
-                                " 2 0 ( @3 ( @3 1.000000 2.000000 ) #4 0 0 0 1.000000 )\n"
-                                " 0 ( @4 ( @4 1.000000 0.000000 ) #3 0 0 0 1.000000 )\n"
-                                "-closegroup\n"));
+    EXPECT_TRUE(GleicherText(Plan(),
+                             "-opengroup\n"
+                             "-area / 1 0\n"
+                             " 2 0 ( @1 ( @1 1.000000 3.000000 ) #2 0 0 0 2.000000 )\n"
+                             " 0 ( @2 ( @2 1.000000 -1.000000 ) #1 0 0 0 2.000000 )\n"
+                             " 2 0 ( @3 ( @3 1.000000 2.000000 ) #4 0 0 0 1.000000 )\n"
+                             " 0 ( @4 ( @4 1.000000 0.000000 ) #3 0 0 0 1.000000 )\n"
+                             "-closegroup\n"));
 }
 
 TEST_F(OliGrafikKreis, KreisMitNummer)
 {
     /* Number 12, size 0.3, scale 1: diameter 0.3 * 1.9 * 1.6 = 0.912. */
     OliKreisNr(0, 0, 0.3, 1.0, 12);
-    std::vector<std::string> z = OliZeilen(Grafik());
+    std::vector<std::string> z = TextZeilen(Grafik());
     ASSERT_GE(z.size(), 8u);
     EXPECT_EQ(z[0], " 30");
     EXPECT_EQ(z[1], " 38 0   0");
     EXPECT_EQ(z[2], " 20  0");
     EXPECT_EQ(z[3], " 4 2");
-    EXPECT_TRUE(OliGleicherText(
+    EXPECT_TRUE(GleicherText(
         z[4] + "\n",
         " 18 32 0.456000 0.000000 0.447238 0.088961 0.421289 0.174504 0.379150 0.253340"
         " 0.322441 0.322441 0.253340 0.379150 0.174504 0.421289 0.088961 0.447238"
@@ -236,7 +236,7 @@ TEST_F(OliGrafikKreis, KreisMitText)
 TEST_F(OliGrafikKreis, Ovale)
 {
     OliOvalFillSP(0, 0, 4, 2);
-    std::vector<std::string> z = OliZeilen(Grafik());
+    std::vector<std::string> z = TextZeilen(Grafik());
     ASSERT_EQ(z.size(), 1u);
     std::vector<double> v = OliZahlen(z[0].substr(3));
     ASSERT_EQ(v.size(), 69u);

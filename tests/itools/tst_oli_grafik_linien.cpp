@@ -3,10 +3,10 @@
 
 #include <math.h>
 #include <string.h>
-#include <unistd.h>
 
 #include "oli_grafik_intern.h"
 #include "projekt.h"
+#include "temp_ordner.h"
 
 using OliGrafikLinien = OliGrafikTest;
 
@@ -18,14 +18,14 @@ TEST_F(OliGrafikLinien, LinieMitPlan)
     SetzeLinetypePlan(2);
     OliLine(1, 2, 3, 4);
     OliLine(0, 0, 1, 0);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 1  2.000000 4.000000 6.000000 8.000000\n"
-                                " 1  0.000000 0.000000 2.000000 0.000000\n"));
-    EXPECT_TRUE(OliGleicherText(Plan(),
-                                "-line @1 ( @1 1.000000 2.000000 ) #2 3 2 1 0.0\n"
-                                "-point @2 3.000000 4.000000\n"
-                                "-line @2 ( @3 0.000000 0.000000 ) #4 3 2 1 0.0\n"
-                                "-point @4 1.000000 0.000000\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 1  2.000000 4.000000 6.000000 8.000000\n"
+                             " 1  0.000000 0.000000 2.000000 0.000000\n"));
+    EXPECT_TRUE(GleicherText(Plan(),
+                             "-line @1 ( @1 1.000000 2.000000 ) #2 3 2 1 0.0\n"
+                             "-point @2 3.000000 4.000000\n"
+                             "-line @2 ( @3 0.000000 0.000000 ) #4 3 2 1 0.0\n"
+                             "-point @4 1.000000 0.000000\n"));
     EXPECT_EQ(il, 3);
     EXPECT_EQ(ip, 5);
 }
@@ -36,15 +36,15 @@ TEST_F(OliGrafikLinien, LinieGespiegeltImPlanUndGedreht)
     Leere();
     PlanOffen();
     OliLine(1, 2, 3, 4);
-    EXPECT_TRUE(OliGleicherText(Plan(),
-                                "-line @1 ( @1 1.000000 8.000000 ) #2 0 0 1 0.0\n"
-                                "-point @2 3.000000 6.000000\n"));
+    EXPECT_TRUE(GleicherText(Plan(),
+                             "-line @1 ( @1 1.000000 8.000000 ) #2 0 0 1 0.0\n"
+                             "-point @2 3.000000 6.000000\n"));
 
     /* A quarter turn of the drawing: (x, y) is drawn at (y, -x). */
     Leere();
     OLIALPHA = OLI_TEST_PI / 2;
     OliLine(1, 0, 1, 2);
-    EXPECT_TRUE(OliGleicherText(Grafik(), " 1  0.000000 -1.000000 2.000000 -1.000000\n"));
+    EXPECT_TRUE(GleicherText(Grafik(), " 1  0.000000 -1.000000 2.000000 -1.000000\n"));
 }
 
 TEST_F(OliGrafikLinien, PolygonAnzahlen)
@@ -77,7 +77,7 @@ TEST_F(OliGrafikLinien, PolygonAnzahlen)
         SCOPED_TRACE(f.name);
         Leere();
         OliPoly(f.n, x, y);
-        EXPECT_TRUE(OliGleicherText(Grafik(), f.soll));
+        EXPECT_TRUE(GleicherText(Grafik(), f.soll));
     }
 }
 
@@ -90,13 +90,13 @@ TEST_F(OliGrafikLinien, PolygonFuellungMitPlan)
     SetzePenPlan(2);
     SetzeMusterPlan(4);
     OliPolyFill(3, x, y);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 18 3 0.000000 0.000000 2.000000 0.000000 2.000000 6.000000 \n"));
-    EXPECT_TRUE(OliGleicherText(Plan(),
-                                "-area / 0 4\n"
-                                " 3 0 ( @1 ( @1 0.000000 0.000000 ) #2 2 0 1 0.0 )\n"
-                                " 0 ( @2 ( @2 4.000000 0.000000 ) #3 2 0 1 0.0 )\n"
-                                " 0 ( @3 ( @3 4.000000 3.000000 ) #1 2 0 1 0.0 )\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 18 3 0.000000 0.000000 2.000000 0.000000 2.000000 6.000000 \n"));
+    EXPECT_TRUE(GleicherText(Plan(),
+                             "-area / 0 4\n"
+                             " 3 0 ( @1 ( @1 0.000000 0.000000 ) #2 2 0 1 0.0 )\n"
+                             " 0 ( @2 ( @2 4.000000 0.000000 ) #3 2 0 1 0.0 )\n"
+                             " 0 ( @3 ( @3 4.000000 3.000000 ) #1 2 0 1 0.0 )\n"));
     EXPECT_EQ(il, 4);
     EXPECT_EQ(ip, 4);
 }
@@ -115,8 +115,8 @@ TEST_F(OliGrafikLinien, PolygonFuellungAbgeschaltetOderOhnePlanflaeche)
     OliSetFilling(1);
     SetzeMusterPlan(-3);
     OliPolyFill(3, x, y);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 18 3 0.000000 0.000000 4.000000 0.000000 4.000000 3.000000 \n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 18 3 0.000000 0.000000 4.000000 0.000000 4.000000 3.000000 \n"));
     EXPECT_EQ(Plan(), "");
 }
 
@@ -148,14 +148,14 @@ TEST_F(OliGrafikLinien, RechteckUndMittelpunktRechteck)
     Block(0, 0, 10, 10);
     OliRechteck(1, 2, 3, 5);
     std::string a = Grafik();
-    EXPECT_TRUE(OliGleicherText(a,
-                                " 1  1.000000 2.000000 1.000000 5.000000\n"
-                                " 1  1.000000 5.000000 3.000000 5.000000\n"
-                                " 1  3.000000 5.000000 3.000000 2.000000\n"
-                                " 1  3.000000 2.000000 1.000000 2.000000\n"));
+    EXPECT_TRUE(GleicherText(a,
+                             " 1  1.000000 2.000000 1.000000 5.000000\n"
+                             " 1  1.000000 5.000000 3.000000 5.000000\n"
+                             " 1  3.000000 5.000000 3.000000 2.000000\n"
+                             " 1  3.000000 2.000000 1.000000 2.000000\n"));
     Leere();
     OliRechteckSP(2, 3.5, 2, 3);
-    EXPECT_TRUE(OliGleicherText(Grafik(), a));
+    EXPECT_TRUE(GleicherText(Grafik(), a));
 }
 
 TEST_F(OliGrafikLinien, RechteckFuellungEckenJeAchsrichtung)
@@ -175,11 +175,11 @@ TEST_F(OliGrafikLinien, RechteckFuellungEckenJeAchsrichtung)
         SCOPED_TRACE(f.name);
         Block(f.x1, f.y1, f.x2, f.y2);
         OliRechteckFill(3, 0, 1, 2);
-        EXPECT_TRUE(OliGleicherText(Grafik(), f.soll));
+        EXPECT_TRUE(GleicherText(Grafik(), f.soll));
     }
     Block(0, 0, 10, 10, 2.0, 2.0);
     OliRechteckFillSP(2, 1, 2, 2);
-    EXPECT_TRUE(OliGleicherText(Grafik(), " 24  2.000000 4.000000 6.000000 0.000000\n"));
+    EXPECT_TRUE(GleicherText(Grafik(), " 24  2.000000 4.000000 6.000000 0.000000\n"));
 }
 
 TEST_F(OliGrafikLinien, RechteckFuellungImPlan)
@@ -190,19 +190,19 @@ TEST_F(OliGrafikLinien, RechteckFuellungImPlan)
     SetzePenPlan(1);
     SetzeMusterPlan(2);
     OliRechteckFill(1, 2, 3, 4);
-    EXPECT_TRUE(OliGleicherText(Grafik(), " 24  1.000000 2.000000 3.000000 4.000000\n"));
+    EXPECT_TRUE(GleicherText(Grafik(), " 24  1.000000 2.000000 3.000000 4.000000\n"));
     /* y mirrored at Y0WIN = 10; the last edge with four decimals. */
-    EXPECT_TRUE(OliGleicherText(Plan(),
-                                "-area / 0 2\n"
-                                " 4 0 ( @1 ( @1 1.000000 6.000000 ) #2 1 0 0 0.0 )\n"
-                                " 0 ( @2 ( @2 1.000000 8.000000 ) #3 1 0 0 0.0 )\n"
-                                " 0 ( @3 ( @3 3.000000 8.000000 ) #4 1 0 0 0.0 )\n"
-                                " 0 ( @4 ( @4 3.0000 6.0000 ) #1 1 0 0 0.0 )\n"));
+    EXPECT_TRUE(GleicherText(Plan(),
+                             "-area / 0 2\n"
+                             " 4 0 ( @1 ( @1 1.000000 6.000000 ) #2 1 0 0 0.0 )\n"
+                             " 0 ( @2 ( @2 1.000000 8.000000 ) #3 1 0 0 0.0 )\n"
+                             " 0 ( @3 ( @3 3.000000 8.000000 ) #4 1 0 0 0.0 )\n"
+                             " 0 ( @4 ( @4 3.0000 6.0000 ) #1 1 0 0 0.0 )\n"));
     /* The rectangle fill does not look at the fill switch. */
     Leere();
     OliSetFilling(0);
     OliRechteckFill(1, 2, 3, 4);
-    EXPECT_TRUE(OliGleicherText(Grafik(), " 24  1.000000 2.000000 3.000000 4.000000\n"));
+    EXPECT_TRUE(GleicherText(Grafik(), " 24  1.000000 2.000000 3.000000 4.000000\n"));
 }
 
 TEST_F(OliGrafikLinien, RechteckMitLoch)
@@ -210,20 +210,20 @@ TEST_F(OliGrafikLinien, RechteckMitLoch)
     Block(0, 0, 10, 10);
     PlanOffen();
     OliRechteckFehlFill(0, 0, 4, 3, 3, 2, 1, 1);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 24  0.000000 3.000000 4.000000 0.000000\n"
-                                " 20  0\n"
-                                " 24  1.000000 2.000000 3.000000 1.000000\n"));
-    EXPECT_TRUE(OliGleicherText(Plan(),
-                                "-area / 1 0\n"
-                                " 4 0 ( @1 ( @1 0.000000 0.000000 ) #2 0 0 0 0.0 )\n"
-                                " 0 ( @2 ( @2 0.000000 3.000000 ) #3 0 0 0 0.0 )\n"
-                                " 0 ( @3 ( @3 4.000000 3.000000 ) #4 0 0 0 0.0 )\n"
-                                " 0 ( @4 ( @4 4.0000 0.0000 ) #1 0 0 0 0.0 )\n"
-                                " 4 0 ( @5 ( @5 1.000000 1.000000 ) #6 0 0 0 0.0 )\n"
-                                " 0 ( @6 ( @6 1.000000 2.000000 ) #7 0 0 0 0.0 )\n"
-                                " 0 ( @7 ( @7 3.000000 2.000000 ) #8 0 0 0 0.0 )\n"
-                                " 0 ( @8 ( @8 3.000000 1.000000 ) #5 0 0 0 0.0 )\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 24  0.000000 3.000000 4.000000 0.000000\n"
+                             " 20  0\n"
+                             " 24  1.000000 2.000000 3.000000 1.000000\n"));
+    EXPECT_TRUE(GleicherText(Plan(),
+                             "-area / 1 0\n"
+                             " 4 0 ( @1 ( @1 0.000000 0.000000 ) #2 0 0 0 0.0 )\n"
+                             " 0 ( @2 ( @2 0.000000 3.000000 ) #3 0 0 0 0.0 )\n"
+                             " 0 ( @3 ( @3 4.000000 3.000000 ) #4 0 0 0 0.0 )\n"
+                             " 0 ( @4 ( @4 4.0000 0.0000 ) #1 0 0 0 0.0 )\n"
+                             " 4 0 ( @5 ( @5 1.000000 1.000000 ) #6 0 0 0 0.0 )\n"
+                             " 0 ( @6 ( @6 1.000000 2.000000 ) #7 0 0 0 0.0 )\n"
+                             " 0 ( @7 ( @7 3.000000 2.000000 ) #8 0 0 0 0.0 )\n"
+                             " 0 ( @8 ( @8 3.000000 1.000000 ) #5 0 0 0 0.0 )\n"));
 }
 
 TEST_F(OliGrafikLinien, LochAmRandWirdNichtGezeichnet)
@@ -231,15 +231,15 @@ TEST_F(OliGrafikLinien, LochAmRandWirdNichtGezeichnet)
     Block(0, 0, 10, 10);
     PlanOffen();
     OliRechteckFehlFill(0, 0, 4, 3, 0, 1, 2, 2);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 24  0.000000 3.000000 4.000000 0.000000\n"
-                                " 20  0\n"));
-    EXPECT_TRUE(OliGleicherText(Plan(),
-                                "-area / 0 0\n"
-                                " 4 0 ( @1 ( @1 0.000000 0.000000 ) #2 0 0 0 0.0 )\n"
-                                " 0 ( @2 ( @2 0.000000 3.000000 ) #3 0 0 0 0.0 )\n"
-                                " 0 ( @3 ( @3 4.000000 3.000000 ) #4 0 0 0 0.0 )\n"
-                                " 0 ( @4 ( @4 4.0000 0.0000 ) #1 0 0 0 0.0 )\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 24  0.000000 3.000000 4.000000 0.000000\n"
+                             " 20  0\n"));
+    EXPECT_TRUE(GleicherText(Plan(),
+                             "-area / 0 0\n"
+                             " 4 0 ( @1 ( @1 0.000000 0.000000 ) #2 0 0 0 0.0 )\n"
+                             " 0 ( @2 ( @2 0.000000 3.000000 ) #3 0 0 0 0.0 )\n"
+                             " 0 ( @3 ( @3 4.000000 3.000000 ) #4 0 0 0 0.0 )\n"
+                             " 0 ( @4 ( @4 4.0000 0.0000 ) #1 0 0 0 0.0 )\n"));
 }
 
 TEST_F(OliGrafikLinien, LochAuchBeiGedrehterYAchse)
@@ -249,10 +249,10 @@ TEST_F(OliGrafikLinien, LochAuchBeiGedrehterYAchse)
     StartMasOliPlot(graf, 0, 10, 10, 0, 1.0, 0.0, nullptr);
     Leere();
     OliRechteckFehlFill(0, 0, 4, 3, 1, 1, 3, 2);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 24  0.000000 0.000000 4.000000 3.000000\n"
-                                " 20  0\n"
-                                " 24  1.000000 2.000000 3.000000 1.000000\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 24  0.000000 0.000000 4.000000 3.000000\n"
+                             " 20  0\n"
+                             " 24  1.000000 2.000000 3.000000 1.000000\n"));
 }
 
 TEST_F(OliGrafikLinien, PolygonMitLoechernAuchOhneFuellung)
@@ -267,7 +267,7 @@ TEST_F(OliGrafikLinien, PolygonMitLoechernAuchOhneFuellung)
     PlanOffen();
     OliSetFilling(0);
     OliPolyFehlFill(4, x, y, 2, nh, hx, hy, 1, kx, ky, ka);
-    EXPECT_TRUE(OliGleicherText(
+    EXPECT_TRUE(GleicherText(
         Grafik(),
         " 18 4 0.000000 0.000000 10.000000 0.000000 10.000000 10.000000 0.000000 10.000000 \n"
         " 20  0\n"
@@ -281,20 +281,20 @@ TEST_F(OliGrafikLinien, PolygonMitLoechernAuchOhneFuellung)
         " 4.292893 4.292893 4.444430 4.168530 4.617317 4.076120 4.804910 4.019215"
         " 5.000000 4.000000 5.195090 4.019215 5.382683 4.076120 5.555570 4.168530"
         " 5.707107 4.292893 5.831470 4.444430 5.923880 4.617317 5.980785 4.804910\n"));
-    EXPECT_TRUE(OliGleicherText(Plan(),
-                                "-area / 3 0\n"
-                                " 4 0 ( @1 ( @1 0.000000 0.000000 ) #2 0 0 0 0.0 )\n"
-                                " 0 ( @2 ( @2 10.000000 0.000000 ) #3 0 0 0 0.0 )\n"
-                                " 0 ( @3 ( @3 10.000000 10.000000 ) #4 0 0 0 0.0 )\n"
-                                " 0 ( @4 ( @4 0.000000 10.000000 ) #1 0 0 0 0.0 )\n"
-                                " 3 0 ( @5 ( @5 1.000000 1.000000 ) #6 0 0 0 0.0 )\n"
-                                " 0 ( @6 ( @6 2.000000 1.000000 ) #7 0 0 0 0.0 )\n"
-                                " 0 ( @7 ( @7 2.000000 2.000000 ) #5 0 0 0 0.0 )\n"
-                                " 3 0 ( @8 ( @8 7.000000 1.000000 ) #9 0 0 0 0.0 )\n"
-                                " 0 ( @9 ( @9 8.000000 1.000000 ) #10 0 0 0 0.0 )\n"
-                                " 0 ( @10 ( @10 8.000000 2.000000 ) #8 0 0 0 0.0 )\n"
-                                " 2 0 ( @11 ( @11 5.000000 6.000000 ) #12 0 0 0 1.000000 )\n"
-                                " 0 ( @12 ( @12 5.000000 4.000000 ) #11 0 0 0 1.000000 )\n"));
+    EXPECT_TRUE(GleicherText(Plan(),
+                             "-area / 3 0\n"
+                             " 4 0 ( @1 ( @1 0.000000 0.000000 ) #2 0 0 0 0.0 )\n"
+                             " 0 ( @2 ( @2 10.000000 0.000000 ) #3 0 0 0 0.0 )\n"
+                             " 0 ( @3 ( @3 10.000000 10.000000 ) #4 0 0 0 0.0 )\n"
+                             " 0 ( @4 ( @4 0.000000 10.000000 ) #1 0 0 0 0.0 )\n"
+                             " 3 0 ( @5 ( @5 1.000000 1.000000 ) #6 0 0 0 0.0 )\n"
+                             " 0 ( @6 ( @6 2.000000 1.000000 ) #7 0 0 0 0.0 )\n"
+                             " 0 ( @7 ( @7 2.000000 2.000000 ) #5 0 0 0 0.0 )\n"
+                             " 3 0 ( @8 ( @8 7.000000 1.000000 ) #9 0 0 0 0.0 )\n"
+                             " 0 ( @9 ( @9 8.000000 1.000000 ) #10 0 0 0 0.0 )\n"
+                             " 0 ( @10 ( @10 8.000000 2.000000 ) #8 0 0 0 0.0 )\n"
+                             " 2 0 ( @11 ( @11 5.000000 6.000000 ) #12 0 0 0 1.000000 )\n"
+                             " 0 ( @12 ( @12 5.000000 4.000000 ) #11 0 0 0 1.000000 )\n"));
 }
 
 TEST_F(OliGrafikLinien, NegativeLochflaecheSchreibtKeinNaN)
@@ -305,27 +305,27 @@ TEST_F(OliGrafikLinien, NegativeLochflaecheSchreibtKeinNaN)
     Block(0, 0, 10, 10);
     PlanOffen();
     OliPolyFehlFill(3, x, y, 0, nullptr, nullptr, nullptr, 2, kx, ky, ka);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 18 3 0.000000 0.000000 10.000000 0.000000 10.000000 10.000000 \n"
-                                " 20  0\n"));
-    EXPECT_TRUE(OliGleicherText(Plan(),
-                                "-area / 0 0\n"
-                                " 3 0 ( @1 ( @1 0.000000 0.000000 ) #2 0 0 0 0.0 )\n"
-                                " 0 ( @2 ( @2 10.000000 0.000000 ) #3 0 0 0 0.0 )\n"
-                                " 0 ( @3 ( @3 10.000000 10.000000 ) #1 0 0 0 0.0 )\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 18 3 0.000000 0.000000 10.000000 0.000000 10.000000 10.000000 \n"
+                             " 20  0\n"));
+    EXPECT_TRUE(GleicherText(Plan(),
+                             "-area / 0 0\n"
+                             " 3 0 ( @1 ( @1 0.000000 0.000000 ) #2 0 0 0 0.0 )\n"
+                             " 0 ( @2 ( @2 10.000000 0.000000 ) #3 0 0 0 0.0 )\n"
+                             " 0 ( @3 ( @3 10.000000 10.000000 ) #1 0 0 0 0.0 )\n"));
 }
 
 TEST_F(OliGrafikLinien, LinieMitBreite)
 {
     Block(0, 0, 10, 10);
     OliLineFill(0, 0, 4, 0, 2, 1);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 18 4 0.000000 -1.000000 4.000000 -1.000000"
-                                " 4.000000 1.000000 0.000000 1.000000 \n"
-                                " 1  0.000000 -1.000000 4.000000 -1.000000\n"
-                                " 1  4.000000 -1.000000 4.000000 1.000000\n"
-                                " 1  4.000000 1.000000 0.000000 1.000000\n"
-                                " 1  0.000000 -1.000000 0.000000 1.000000\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 18 4 0.000000 -1.000000 4.000000 -1.000000"
+                             " 4.000000 1.000000 0.000000 1.000000 \n"
+                             " 1  0.000000 -1.000000 4.000000 -1.000000\n"
+                             " 1  4.000000 -1.000000 4.000000 1.000000\n"
+                             " 1  4.000000 1.000000 0.000000 1.000000\n"
+                             " 1  0.000000 -1.000000 0.000000 1.000000\n"));
     Leere();
     OliSetFilling(0);
     OliLineFill(0, 0, 4, 0, 2, 0);
@@ -337,48 +337,48 @@ TEST_F(OliGrafikLinien, TextKaesten)
     Block(0, 0, 10, 10);
     /* 5 characters, 0.3 cm: H = 0.48, W = 5 * 0.8 * 0.48 = 1.92. */
     OliTextRechteck(5, 5, 0.3, "abcde");
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 13 0.300000\n"
-                                " 30\n"
-                                " 20  0\n"
-                                " 24  4.040000 5.240000 5.960000 4.760000\n"
-                                " 1  4.040000 4.760000 4.040000 5.240000\n"
-                                " 1  4.040000 5.240000 5.960000 5.240000\n"
-                                " 1  5.960000 5.240000 5.960000 4.760000\n"
-                                " 1  5.960000 4.760000 4.040000 4.760000\n"
-                                " 14 0.000000 0\n"
-                                " 10 5.000000 5.000000 5.000000 5.000000 210 \xAE" "abcde\xAF\n"
-                                " 31\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 13 0.300000\n"
+                             " 30\n"
+                             " 20  0\n"
+                             " 24  4.040000 5.240000 5.960000 4.760000\n"
+                             " 1  4.040000 4.760000 4.040000 5.240000\n"
+                             " 1  4.040000 5.240000 5.960000 5.240000\n"
+                             " 1  5.960000 5.240000 5.960000 4.760000\n"
+                             " 1  5.960000 4.760000 4.040000 4.760000\n"
+                             " 14 0.000000 0\n"
+                             " 10 5.000000 5.000000 5.000000 5.000000 210 \xAE" "abcde\xAF\n"
+                             " 31\n"));
     /* One character: W = H = 0.48. */
     Leere();
     OliTextRechteckNr(1, 1, 0.3, 7);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 13 0.300000\n"
-                                " 30\n"
-                                " 20  0\n"
-                                " 24  0.760000 1.240000 1.240000 0.760000\n"
-                                " 1  0.760000 0.760000 0.760000 1.240000\n"
-                                " 1  0.760000 1.240000 1.240000 1.240000\n"
-                                " 1  1.240000 1.240000 1.240000 0.760000\n"
-                                " 1  1.240000 0.760000 0.760000 0.760000\n"
-                                " 14 0.000000 0\n"
-                                " 10 1.000000 1.000000 1.000000 1.000000 210 \xAE" "7\xAF\n"
-                                " 31\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 13 0.300000\n"
+                             " 30\n"
+                             " 20  0\n"
+                             " 24  0.760000 1.240000 1.240000 0.760000\n"
+                             " 1  0.760000 0.760000 0.760000 1.240000\n"
+                             " 1  0.760000 1.240000 1.240000 1.240000\n"
+                             " 1  1.240000 1.240000 1.240000 0.760000\n"
+                             " 1  1.240000 0.760000 0.760000 0.760000\n"
+                             " 14 0.000000 0\n"
+                             " 10 1.000000 1.000000 1.000000 1.000000 210 \xAE" "7\xAF\n"
+                             " 31\n"));
     /* Size per scale instead of per MY, line class 2 and no height record. */
     Leere();
     OliRechteckText(1, 1, 0.6, 2.0, "7");
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 4 2\n"
-                                " 30\n"
-                                " 20  0\n"
-                                " 24  0.760000 1.240000 1.240000 0.760000\n"
-                                " 1  0.760000 0.760000 0.760000 1.240000\n"
-                                " 1  0.760000 1.240000 1.240000 1.240000\n"
-                                " 1  1.240000 1.240000 1.240000 0.760000\n"
-                                " 1  1.240000 0.760000 0.760000 0.760000\n"
-                                " 14 0.000000 0\n"
-                                " 10 1.000000 1.000000 1.000000 1.000000 210 \xAE" "7\xAF\n"
-                                " 31\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 4 2\n"
+                             " 30\n"
+                             " 20  0\n"
+                             " 24  0.760000 1.240000 1.240000 0.760000\n"
+                             " 1  0.760000 0.760000 0.760000 1.240000\n"
+                             " 1  0.760000 1.240000 1.240000 1.240000\n"
+                             " 1  1.240000 1.240000 1.240000 0.760000\n"
+                             " 1  1.240000 0.760000 0.760000 0.760000\n"
+                             " 14 0.000000 0\n"
+                             " 10 1.000000 1.000000 1.000000 1.000000 210 \xAE" "7\xAF\n"
+                             " 31\n"));
 }
 
 TEST_F(OliGrafikLinien, FuellmusterMuster)
@@ -406,7 +406,7 @@ TEST_F(OliGrafikLinien, FuellmusterMuster)
         " 9 1.250000 1.000000 1.250000 1.000000 210 \xAE" "0\xAF\n"
         " 20  1\n"
         " 24  2.500000 0.000000 5.000000 2.000000\n";
-    EXPECT_TRUE(OliGleicherText(block.substr(0, anfang.size()), anfang));
+    EXPECT_TRUE(GleicherText(block.substr(0, anfang.size()), anfang));
     EXPECT_NE(block.find(" 20  6\n 24  0.000000 2.000000 2.500000 4.000000\n"), std::string::npos);
     /* 65 styles, 6 per row: the last one (64) sits in row 11, column 5. */
     EXPECT_NE(block.find(" 20  64\n 24  10.000000 20.000000 12.500000 22.000000\n"), std::string::npos);
@@ -418,28 +418,22 @@ TEST_F(OliGrafikLinien, FuellmusterMuster)
 
 TEST_F(OliGrafikLinien, FuellmusterAnsicht)
 {
-    char ordner[] = "/tmp/oli_grafik_XXXXXX";
-    ASSERT_NE(mkdtemp(ordner), nullptr);
-    std::string projekt = std::string(ordner) + "/pos1";
+    TempOrdner ordner;
+    ASSERT_FALSE(ordner.pfad().empty());
+    std::string projekt = ordner.datei("pos1");
     SetProjectName(projekt.c_str());
     EXPECT_EQ(OliKonturauswahlView(), 0);
     std::string datei = projekt + ".TMP";
-    FILE *f = fopen(datei.c_str(), "r");
-    ASSERT_NE(f, nullptr);
-    char zeile[64] = "";
-    std::string inhalt;
-    while (fgets(zeile, sizeof zeile, f))
-        inhalt += zeile;
-    fclose(f);
+    ASSERT_TRUE(DateiExistiert(datei));
+    std::string inhalt = DateiLesen(datei);
     EXPECT_NE(inhalt.find("#SHOWGRAFIC\n"), std::string::npos);
+    ASSERT_GE(inhalt.size(), 4u);
     EXPECT_EQ(inhalt.substr(inhalt.size() - 4), " -1\n");
     /* The file is closed: the graphic stream must not point at it. */
     EXPECT_EQ(OFP, nullptr);
-    remove(datei.c_str());
 
     /* A folder that does not exist: no file, result 0. */
-    SetProjectName((std::string(ordner) + "/fehlt/pos1").c_str());
+    SetProjectName(ordner.datei("fehlt/pos1").c_str());
     EXPECT_EQ(OliKonturauswahlView(), 0);
-    rmdir(ordner);
     SetProjectName(nullptr);
 }

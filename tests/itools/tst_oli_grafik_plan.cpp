@@ -231,7 +231,7 @@ TEST_F(OliGrafikPlan, FarbkopfUndEnde)
     EXPECT_EQ(il, 1);
     EndMasOliPlan();
     EXPECT_EQ(PFP, nullptr);
-    EXPECT_TRUE(OliGleicherText(PlanNachEnde(), std::string(FARBKOPF) + "*EOI\n\n"));
+    EXPECT_TRUE(GleicherText(PlanNachEnde(), std::string(FARBKOPF) + "*EOI\n\n"));
 }
 
 TEST_F(OliGrafikPlan, GrauerKopf)
@@ -240,7 +240,7 @@ TEST_F(OliGrafikPlan, GrauerKopf)
     NCOL = 7;
     StartMasOliPlanGrey(plan, -2, -1, 8, 4, 2.0, 0.0, "%s", "Grau");
     EXPECT_EQ(NCOL, 5);
-    EXPECT_TRUE(OliGleicherText(Plan(), GRAUKOPF));
+    EXPECT_TRUE(GleicherText(Plan(), GRAUKOPF));
     /* The grey header defines a line type 4, the setter still stops at 3. */
     SetzeLinetypePlan(4);
     EXPECT_EQ(LINETYPE, 3);
@@ -323,7 +323,7 @@ TEST_F(OliGrafikPlan, Folie)
     SetzeFoliePlan(2);
     SetzeFoliePlan(7);
     SetzeFoliePlan(-1);
-    EXPECT_TRUE(OliGleicherText(Plan(), "-setlayer 2\n-setlayer 4\n-setlayer 0\n"));
+    EXPECT_TRUE(GleicherText(Plan(), "-setlayer 2\n-setlayer 4\n-setlayer 0\n"));
 }
 
 TEST_F(OliGrafikPlan, IdsZaehlenUeberDieDatei)
@@ -341,13 +341,13 @@ TEST_F(OliGrafikPlan, IdsZaehlenUeberDieDatei)
     OliLine(0, 0, 1, 1);
     OliPolyFill(3, x, y);
     OliLine(2, 2, 3, 3);
-    EXPECT_TRUE(OliGleicherText(Plan().substr(kopf),
-                                "-line @1 ( @1 0.000000 0.000000 ) #2 0 0 1 0.0\n"
-                                "-point @2 1.000000 1.000000\n"
-                                "-area / 0 0\n"
-                                " 3 0 ( @2 ( @3 0.000000 0.000000 ) #4 0 0 1 0.0 )\n"
-                                " 0 ( @3 ( @4 4.000000 0.000000 ) #5 0 0 1 0.0 )\n"
-                                " 0 ( @4 ( @5 4.000000 3.000000 ) #3 0 0 1 0.0 )\n"
-                                "-line @5 ( @6 2.000000 2.000000 ) #7 0 0 1 0.0\n"
-                                "-point @7 3.000000 3.000000\n"));
+    EXPECT_TRUE(GleicherText(Plan().substr(kopf),
+                             "-line @1 ( @1 0.000000 0.000000 ) #2 0 0 1 0.0\n"
+                             "-point @2 1.000000 1.000000\n"
+                             "-area / 0 0\n"
+                             " 3 0 ( @2 ( @3 0.000000 0.000000 ) #4 0 0 1 0.0 )\n"
+                             " 0 ( @3 ( @4 4.000000 0.000000 ) #5 0 0 1 0.0 )\n"
+                             " 0 ( @4 ( @5 4.000000 3.000000 ) #3 0 0 1 0.0 )\n"
+                             "-line @5 ( @6 2.000000 2.000000 ) #7 0 0 1 0.0\n"
+                             "-point @7 3.000000 3.000000\n"));
 }

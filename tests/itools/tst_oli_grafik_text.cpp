@@ -34,10 +34,10 @@ TEST_F(OliGrafikText, AusrichtungGedreht)
         char soll[200];
         snprintf(soll, sizeof soll,
                  " 14 0.000000 0\n 10 3.000000 4.000000 3.000000 4.000000 %d \xAE" "a1\xAF\n", f.code);
-        EXPECT_TRUE(OliGleicherText(Grafik(), soll));
+        EXPECT_TRUE(GleicherText(Grafik(), soll));
         snprintf(soll, sizeof soll,
                  "-text / 1 3 0 2 1 %d 1.500000 2.000000 0.000000 1.2 0. 0.\n    \xAE" "a1\xAF\n", f.plan);
-        EXPECT_TRUE(OliGleicherText(Plan(), soll));
+        EXPECT_TRUE(GleicherText(Plan(), soll));
     }
 }
 
@@ -64,10 +64,10 @@ TEST_F(OliGrafikText, AusrichtungAufrecht)
         OliRTextAlign(1, 4, f.vertikal, f.horizontal, "%s", "x");
         char soll[200];
         snprintf(soll, sizeof soll, " 9 1.000000 2.000000 1.000000 2.000000 %d \xAEx\xAF\n", f.code);
-        EXPECT_TRUE(OliGleicherText(Grafik(), soll));
+        EXPECT_TRUE(GleicherText(Grafik(), soll));
         snprintf(soll, sizeof soll,
                  "-text / 1 2 0 2 1 %d 1.000000 4.000000 0.000000 1.2 0. 0.\n    \xAEx\xAF\n", f.plan);
-        EXPECT_TRUE(OliGleicherText(Plan(), soll));
+        EXPECT_TRUE(GleicherText(Plan(), soll));
     }
 }
 
@@ -79,17 +79,17 @@ TEST_F(OliGrafikText, TextwinkelInRecordUndPlan)
     OLIALPHATEXT = 0.5;
     /* The point turns with the drawing: (1, 0) lands at (cos 0.5, -sin 0.5). */
     OliText(1, 0, "t");
-    EXPECT_TRUE(OliGleicherText(Grafik(), " 14 0.000000 0\n 3 0.877583 -0.479426 \xAEt\xAF\n"));
-    EXPECT_TRUE(OliGleicherText(Plan(),
-                                "-text / 1 2 0 2 1 7 0.877583 -0.479426 57.295780 1.2 0. 0.\n"
-                                "    \xAEt\xAF\n"));
+    EXPECT_TRUE(GleicherText(Grafik(), " 14 0.000000 0\n 3 0.877583 -0.479426 \xAEt\xAF\n"));
+    EXPECT_TRUE(GleicherText(Plan(),
+                             "-text / 1 2 0 2 1 7 0.877583 -0.479426 57.295780 1.2 0. 0.\n"
+                             "    \xAEt\xAF\n"));
 
     Leere();
     OLIALPHA = 0.0;
     OLIALPHATEXT = OLI_TEST_PI / 2;
     OliTextZentriert(2, 3, "z");
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 14 90.000000 0\n 10 2.000000 3.000000 2.000000 3.000000 210 \xAEz\xAF\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 14 90.000000 0\n 10 2.000000 3.000000 2.000000 3.000000 210 \xAEz\xAF\n"));
 }
 
 TEST_F(OliGrafikText, AufrechteTexteMitGespiegeltemPlan)
@@ -129,8 +129,8 @@ TEST_F(OliGrafikText, AufrechteTexteMitGespiegeltemPlan)
         planBuf = nullptr;
         PlanOffen();
         f.schreib(1, 3, "q");
-        EXPECT_TRUE(OliGleicherText(Grafik(), f.record));
-        EXPECT_TRUE(OliGleicherText(Plan(), f.plan));
+        EXPECT_TRUE(GleicherText(Grafik(), f.record));
+        EXPECT_TRUE(GleicherText(Plan(), f.plan));
     }
 }
 
@@ -140,18 +140,18 @@ TEST_F(OliGrafikText, FetterText)
     PlanOffen();
     SetzeFontPlan(4);
     OliRBoldText(1, 2, "B");
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 2 1.000000 2.000000 \xAE" "B\xAF\n"
-                                " 2 1.010000 2.000000 \xAE" "B\xAF\n"
-                                " 2 1.000000 2.010000 \xAE" "B\xAF\n"
-                                " 2 1.010000 2.010000 \xAE" "B\xAF\n"));
-    EXPECT_TRUE(OliGleicherText(Plan(),
-                                "-opengroup\n"
-                                "-text / 1 2 4 2 1 7 1.000000 2.000000 0. 1.2 0. 0.\n    \xAE" "B\xAF\n"
-                                "-text / 1 2 4 2 1 7 1.010000 2.000000 0. 1.2 0. 0.\n    \xAE" "B\xAF\n"
-                                "-text / 1 2 4 2 1 7 1.000000 2.010000 0. 1.2 0. 0.\n    \xAE" "B\xAF\n"
-                                "-text / 1 2 4 2 1 7 1.010000 2.010000 0. 1.2 0. 0.\n    \xAE" "B\xAF\n"
-                                "-closegroup\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 2 1.000000 2.000000 \xAE" "B\xAF\n"
+                             " 2 1.010000 2.000000 \xAE" "B\xAF\n"
+                             " 2 1.000000 2.010000 \xAE" "B\xAF\n"
+                             " 2 1.010000 2.010000 \xAE" "B\xAF\n"));
+    EXPECT_TRUE(GleicherText(Plan(),
+                             "-opengroup\n"
+                             "-text / 1 2 4 2 1 7 1.000000 2.000000 0. 1.2 0. 0.\n    \xAE" "B\xAF\n"
+                             "-text / 1 2 4 2 1 7 1.010000 2.000000 0. 1.2 0. 0.\n    \xAE" "B\xAF\n"
+                             "-text / 1 2 4 2 1 7 1.000000 2.010000 0. 1.2 0. 0.\n    \xAE" "B\xAF\n"
+                             "-text / 1 2 4 2 1 7 1.010000 2.010000 0. 1.2 0. 0.\n    \xAE" "B\xAF\n"
+                             "-closegroup\n"));
 }
 
 TEST_F(OliGrafikText, LeererTextUndZeilenvorschub)
@@ -161,12 +161,12 @@ TEST_F(OliGrafikText, LeererTextUndZeilenvorschub)
     OliRText(0, 0, "");
     /* A line feed would break the record: the text is written without it. */
     OliRTextZentriert(0, 0, "a\nb\n");
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 2 0.000000 0.000000 \xAE\xAF\n"
-                                " 9 0.000000 0.000000 0.000000 0.000000 210 \xAE" "ab\xAF\n"));
-    EXPECT_TRUE(OliGleicherText(Plan(),
-                                "-text / 1 1 0 2 1 7 0.000000 0.000000 0. 1.2 0. 0.\n    \xAE\xAF\n"
-                                "-text / 1 3 0 2 1 5 0.000000 0.000000 0. 1.2 0. 0.\n    \xAE" "ab\xAF\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 2 0.000000 0.000000 \xAE\xAF\n"
+                             " 9 0.000000 0.000000 0.000000 0.000000 210 \xAE" "ab\xAF\n"));
+    EXPECT_TRUE(GleicherText(Plan(),
+                             "-text / 1 1 0 2 1 7 0.000000 0.000000 0. 1.2 0. 0.\n    \xAE\xAF\n"
+                             "-text / 1 3 0 2 1 5 0.000000 0.000000 0. 1.2 0. 0.\n    \xAE" "ab\xAF\n"));
 }
 
 TEST_F(OliGrafikText, FormatierterTextHoechstens255Zeichen)

@@ -50,29 +50,29 @@ TEST_F(OliLastenTest, PfeilKopfarten)
         SCOPED_TRACE(f.name);
         Leere();
         OliPfeil(2, 2, OLI_TEST_PI / 2, 1.0, 0.2, 0.1, f.stil);
-        EXPECT_TRUE(OliGleicherText(Grafik(), f.soll));
+        EXPECT_TRUE(GleicherText(Grafik(), f.soll));
     }
 
     /* Filling off: the filled head has its shaft only. */
     Leere();
     OliSetFilling(0);
     OliPfeil(2, 2, OLI_TEST_PI / 2, 1.0, 0.2, 0.1, 2);
-    EXPECT_TRUE(OliGleicherText(Grafik(), " 30\n 20  0\n 1  2.000000 1.800000 2.000000 1.000000\n 31\n"));
+    EXPECT_TRUE(GleicherText(Grafik(), " 30\n 20  0\n 1  2.000000 1.800000 2.000000 1.000000\n 31\n"));
 }
 
 TEST_F(OliLastenTest, PfeilMitText)
 {
     OliPfeilTxt(2, 2, 0.0, 1.0, 0.2, 0.1, 0, 0.3, "F");
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 30\n"
-                                " 1  2.000000 2.000000 1.000000 2.000000\n"
-                                " 1  2.000000 2.000000 1.800000 1.950000\n"
-                                " 1  2.000000 2.000000 1.800000 2.050000\n"
-                                " 13 0.300000\n"
-                                " 8 6\n"
-                                " 14 0.000000 0\n"
-                                " 10 0.900000 2.000000 0.900000 2.000000 212 \xAE" "F\xAF\n"
-                                " 31\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 30\n"
+                             " 1  2.000000 2.000000 1.000000 2.000000\n"
+                             " 1  2.000000 2.000000 1.800000 1.950000\n"
+                             " 1  2.000000 2.000000 1.800000 2.050000\n"
+                             " 13 0.300000\n"
+                             " 8 6\n"
+                             " 14 0.000000 0\n"
+                             " 10 0.900000 2.000000 0.900000 2.000000 212 \xAE" "F\xAF\n"
+                             " 31\n"));
 }
 
 /* The text is aligned by the arrow's direction; negative angles count from
@@ -108,12 +108,12 @@ TEST_F(OliLastenTest, PfeilTextAusrichtung)
 TEST_F(OliLastenTest, PfeilZwischenPunkten)
 {
     OliPfeil2(3, 2, 1, 2, 0.2, 0.1, 0);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 30\n"
-                                " 1  3.000000 2.000000 1.000000 2.000000\n"
-                                " 1  3.000000 2.000000 2.800000 1.950000\n"
-                                " 1  3.000000 2.000000 2.800000 2.050000\n"
-                                " 31\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 30\n"
+                             " 1  3.000000 2.000000 1.000000 2.000000\n"
+                             " 1  3.000000 2.000000 2.800000 1.950000\n"
+                             " 1  3.000000 2.000000 2.800000 2.050000\n"
+                             " 31\n"));
 }
 
 /* The head's base sits on the arc's end and it points along the tangent. */
@@ -147,51 +147,51 @@ TEST_F(OliLastenTest, Moment)
 TEST_F(OliLastenTest, Vertikallast)
 {
     OliVertikallast(1, 1, 1.0, "10 kN");
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 30\n"
-                                " 4 2\n"
-                                " 38 0   0\n"
-                                " 20  55\n"
-                                " 1  1.000000 1.150000 1.000000 2.000000\n"
-                                " 18 3 1.000000 1.000000 1.075000 1.150000 0.925000 1.150000 \n"
-                                " 13 0.220000\n"
-                                " 8 6\n"
-                                " 14 0.000000 0\n"
-                                " 10 1.000000 2.225000 1.000000 2.225000 210 \xAE" "10 kN\xAF\n"
-                                " 31\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 30\n"
+                             " 4 2\n"
+                             " 38 0   0\n"
+                             " 20  55\n"
+                             " 1  1.000000 1.150000 1.000000 2.000000\n"
+                             " 18 3 1.000000 1.000000 1.075000 1.150000 0.925000 1.150000 \n"
+                             " 13 0.220000\n"
+                             " 8 6\n"
+                             " 14 0.000000 0\n"
+                             " 10 1.000000 2.225000 1.000000 2.225000 210 \xAE" "10 kN\xAF\n"
+                             " 31\n"));
 
     /* Against the paper the world offsets change sign: the same picture. */
     Block(0, 10, 10, 0);
     OliVertikallast(1, 1, 1.0, "10 kN");
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 30\n"
-                                " 4 2\n"
-                                " 38 0   0\n"
-                                " 20  55\n"
-                                " 1  1.000000 0.850000 1.000000 0.000000\n"
-                                " 18 3 1.000000 1.000000 0.925000 0.850000 1.075000 0.850000 \n"
-                                " 13 0.220000\n"
-                                " 8 6\n"
-                                " 14 0.000000 0\n"
-                                " 10 1.000000 -0.225000 1.000000 -0.225000 210 \xAE" "10 kN\xAF\n"
-                                " 31\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 30\n"
+                             " 4 2\n"
+                             " 38 0   0\n"
+                             " 20  55\n"
+                             " 1  1.000000 0.850000 1.000000 0.000000\n"
+                             " 18 3 1.000000 1.000000 0.925000 0.850000 1.075000 0.850000 \n"
+                             " 13 0.220000\n"
+                             " 8 6\n"
+                             " 14 0.000000 0\n"
+                             " 10 1.000000 -0.225000 1.000000 -0.225000 210 \xAE" "10 kN\xAF\n"
+                             " 31\n"));
 }
 
 TEST_F(OliLastenTest, Horizontallast)
 {
     OliHorizontallast(1, 1, 1.0, "H");
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 30\n"
-                                " 4 2\n"
-                                " 38 0   0\n"
-                                " 20  55\n"
-                                " 1  1.150000 1.000000 2.000000 1.000000\n"
-                                " 18 3 1.000000 1.000000 1.150000 1.075000 1.150000 0.925000 \n"
-                                " 13 0.220000\n"
-                                " 8 6\n"
-                                " 14 0.000000 0\n"
-                                " 10 2.225000 1.000000 2.225000 1.000000 226 \xAEH\xAF\n"
-                                " 31\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 30\n"
+                             " 4 2\n"
+                             " 38 0   0\n"
+                             " 20  55\n"
+                             " 1  1.150000 1.000000 2.000000 1.000000\n"
+                             " 18 3 1.000000 1.000000 1.150000 1.075000 1.150000 0.925000 \n"
+                             " 13 0.220000\n"
+                             " 8 6\n"
+                             " 14 0.000000 0\n"
+                             " 10 2.225000 1.000000 2.225000 1.000000 226 \xAEH\xAF\n"
+                             " 31\n"));
 }
 
 /* A line load as the system drawing draws it: 0.3 cm of paper gives 3
@@ -213,13 +213,13 @@ TEST_F(OliLastenTest, Linienlast)
         pfeile += " 10 " + x + " 0.575000 " + x + " 0.575000 202 \xAE\xAF\n";
         pfeile += " 31\n";
     }
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 30\n"
-                                " 4 2\n"
-                                " 38 0   0\n"
-                                " 20  55\n"
-                                " 13 0.220000\n"
-                                " 8 6\n" +
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 30\n"
+                             " 4 2\n"
+                             " 38 0   0\n"
+                             " 20  55\n"
+                             " 13 0.220000\n"
+                             " 8 6\n" +
                                     pfeile +
                                     " 1  0.000000 0.000000 0.300000 0.000000\n"
                                     " 1  0.000000 0.500000 0.300000 0.500000\n"
@@ -304,7 +304,7 @@ TEST_F(OliLastenTest, TrapezlastSchraeg)
                  200 * i, 200 * i, 200 * i, 200 * i - 20, 200 * i, 200 * i + 20);
         soll += z;
     }
-    EXPECT_TRUE(OliGleicherText(Grafik(), soll));
+    EXPECT_TRUE(GleicherText(Grafik(), soll));
 
     /* Lengths from q1 to q2. */
     Leere();

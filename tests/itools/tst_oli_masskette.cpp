@@ -41,23 +41,23 @@ protected:
 TEST_F(OliMassketteTest, MeterMitHalbemZentimeter)
 {
     EXPECT_EQ(OliMasskette(0, 0, 2.345, 0, 0.1), 0.0);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 30\n"
-                                " 4 1\n"
-                                " 38 0   0\n"
-                                " 1  -0.100000 0.000000 2.445000 0.000000\n"
-                                " 1  0.000000 0.400000 0.000000 -0.200000\n"
-                                " 1  2.345000 0.400000 2.345000 -0.200000\n"
-                                " 1  -0.060000 -0.060000 0.060000 0.060000\n"
-                                " 1  2.285000 -0.060000 2.405000 0.060000\n"
-                                " 13 0.210000\n"
-                                " 8 6\n"
-                                " 14 0.000000 0\n"
-                                " 10 1.172500 0.160000 1.172500 0.160000 210 \xAE" "2.34\xAF\n"
-                                " 13 0.157500\n"
-                                " 14 0.000000 0\n"
-                                " 3 1.508500 0.212500 \xAE" "5\xAF\n"
-                                " 31\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 30\n"
+                             " 4 1\n"
+                             " 38 0   0\n"
+                             " 1  -0.100000 0.000000 2.445000 0.000000\n"
+                             " 1  0.000000 0.400000 0.000000 -0.200000\n"
+                             " 1  2.345000 0.400000 2.345000 -0.200000\n"
+                             " 1  -0.060000 -0.060000 0.060000 0.060000\n"
+                             " 1  2.285000 -0.060000 2.405000 0.060000\n"
+                             " 13 0.210000\n"
+                             " 8 6\n"
+                             " 14 0.000000 0\n"
+                             " 10 1.172500 0.160000 1.172500 0.160000 210 \xAE" "2.34\xAF\n"
+                             " 13 0.157500\n"
+                             " 14 0.000000 0\n"
+                             " 3 1.508500 0.212500 \xAE" "5\xAF\n"
+                             " 31\n"));
 }
 
 /* With the y axis against the paper the texts are turned by 180 degrees, the
@@ -66,23 +66,23 @@ TEST_F(OliMassketteTest, GespiegelterBlock)
 {
     Block(0, 10, 10, 0);
     OliMasskette(0, 0, 2.345, 0, 0.1);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 30\n"
-                                " 4 1\n"
-                                " 38 0   0\n"
-                                " 1  -0.100000 0.000000 2.445000 0.000000\n"
-                                " 1  0.000000 0.400000 0.000000 -0.200000\n"
-                                " 1  2.345000 0.400000 2.345000 -0.200000\n"
-                                " 1  -0.060000 0.060000 0.060000 -0.060000\n"
-                                " 1  2.285000 0.060000 2.405000 -0.060000\n"
-                                " 13 0.210000\n"
-                                " 8 6\n"
-                                " 14 -180.000000 0\n"
-                                " 10 1.172500 0.160000 1.172500 0.160000 210 \xAE" "2.34\xAF\n"
-                                " 13 0.157500\n"
-                                " 14 -180.000000 0\n"
-                                " 3 0.836500 0.212500 \xAE" "5\xAF\n"
-                                " 31\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 30\n"
+                             " 4 1\n"
+                             " 38 0   0\n"
+                             " 1  -0.100000 0.000000 2.445000 0.000000\n"
+                             " 1  0.000000 0.400000 0.000000 -0.200000\n"
+                             " 1  2.345000 0.400000 2.345000 -0.200000\n"
+                             " 1  -0.060000 0.060000 0.060000 -0.060000\n"
+                             " 1  2.285000 0.060000 2.405000 -0.060000\n"
+                             " 13 0.210000\n"
+                             " 8 6\n"
+                             " 14 -180.000000 0\n"
+                             " 10 1.172500 0.160000 1.172500 0.160000 210 \xAE" "2.34\xAF\n"
+                             " 13 0.157500\n"
+                             " 14 -180.000000 0\n"
+                             " 3 0.836500 0.212500 \xAE" "5\xAF\n"
+                             " 31\n"));
 }
 
 /* With a plan open the dimension draws with pen 1 and line type 0 and writes
@@ -96,9 +96,9 @@ TEST_F(OliMassketteTest, PlanAttribute)
     OliMasskette(0, 0, 2, 0, 0.1);
     std::string p = Plan();
     const std::string linie = "-line @1 ( @1 -0.100000 0.000000 ) #2 1 0 1 0.0\n";
-    EXPECT_EQ(p.compare(0, linie.size(), linie), 0) << OliCp850Utf8(p);
+    EXPECT_EQ(p.compare(0, linie.size(), linie), 0) << Cp850Utf8(p);
     EXPECT_NE(p.find("-text / 1 5 2 2 1 5 1.000000 0.160000 "), std::string::npos)
-        << OliCp850Utf8(p);
+        << Cp850Utf8(p);
     EXPECT_EQ(PEN, 5);
     EXPECT_EQ(LINETYPE, 3);
     EXPECT_EQ(FONT, 7);
@@ -469,7 +469,7 @@ TEST_F(OliMassketteTest, PolygonKette)
 TEST_F(OliMassketteTest, Bewehrung)
 {
     OliMassketteBewehrung_cm(0, 0, 10, 0, 0.1, 2, 4, 15.0, 13.4, 0.05, 3, 2);
-    EXPECT_TRUE(OliGleicherText(
+    EXPECT_TRUE(GleicherText(
         Grafik(),
         " 30\n"
         " 4 1\n"

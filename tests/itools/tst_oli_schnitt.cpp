@@ -44,24 +44,24 @@ protected:
 TEST_F(OliSchnittTest, Schnittlinie)
 {
     OliSchnittlinie_cm(0, 0, 4, 0, 0.5, "A", "A");
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 30\n"
-                                " 6 0.025000\n"
-                                " 38 4 0.2 0.07 0.008 0.07 0\n"
-                                " 1  0.000000 1.000000 0.000000 0.000000\n"
-                                " 1  0.000000 0.000000 4.000000 0.000000\n"
-                                " 1  4.000000 0.000000 4.000000 1.000000\n"
-                                " 20  64\n"
-                                " 38 0   0\n"
-                                " 18 3 0.000000 1.000000 0.130000 0.774833 -0.130000 0.774833 \n"
-                                " 18 3 4.000000 1.000000 4.130000 0.774833 3.870000 0.774833 \n"
-                                " 13 0.250000\n"
-                                " 8 6\n"
-                                " 14 0.000000 0\n"
-                                " 10 0.000000 1.138889 0.000000 1.138889 210 \xAE" "A\xAF\n"
-                                " 14 0.000000 0\n"
-                                " 10 4.000000 1.138889 4.000000 1.138889 210 \xAE" "A\xAF\n"
-                                " 31\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 30\n"
+                             " 6 0.025000\n"
+                             " 38 4 0.2 0.07 0.008 0.07 0\n"
+                             " 1  0.000000 1.000000 0.000000 0.000000\n"
+                             " 1  0.000000 0.000000 4.000000 0.000000\n"
+                             " 1  4.000000 0.000000 4.000000 1.000000\n"
+                             " 20  64\n"
+                             " 38 0   0\n"
+                             " 18 3 0.000000 1.000000 0.130000 0.774833 -0.130000 0.774833 \n"
+                             " 18 3 4.000000 1.000000 4.130000 0.774833 3.870000 0.774833 \n"
+                             " 13 0.250000\n"
+                             " 8 6\n"
+                             " 14 0.000000 0\n"
+                             " 10 0.000000 1.138889 0.000000 1.138889 210 \xAE" "A\xAF\n"
+                             " 14 0.000000 0\n"
+                             " 10 4.000000 1.138889 4.000000 1.138889 210 \xAE" "A\xAF\n"
+                             " 31\n"));
 }
 
 TEST_F(OliSchnittTest, SchnittlinieEnden)
@@ -102,7 +102,7 @@ TEST_F(OliSchnittTest, Grenzlinie)
     g.wert[0] = 1;
     g.wert[1] = 2;
     OliGrenzline(&g);
-    EXPECT_TRUE(OliGleicherText(
+    EXPECT_TRUE(GleicherText(
         Grafik(),
         " 38 0   0\n"
         " 4 1\n"
@@ -182,7 +182,7 @@ TEST_F(OliSchnittTest, GrenzlinieSeiteUndLage)
                              " 38 2 0.1 0.1 0\n"
                              " 1  0.000000 -0.100000 4.000000 -0.100000\n";
     ASSERT_GE(s.size(), ende.size());
-    EXPECT_TRUE(OliGleicherText(s.substr(s.size() - ende.size()), ende));
+    EXPECT_TRUE(GleicherText(s.substr(s.size() - ende.size()), ende));
 }
 
 TEST_F(OliSchnittTest, GrenzlinieNichtGezeichnet)

@@ -18,17 +18,17 @@ protected:
 TEST_F(OliStahlbauTest, SchraubeSechskant)
 {
     OLI_Screw(nullptr, 2, 20, 0, 0, 0);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 30\n"
-                                " 6 0.020000\n"
-                                " 20  43\n"
-                                " 18 6 8.660000 -5.000000 0.000000 -10.000000 -8.660000 -5.000000 "
-                                "-8.660000 5.000000 0.000000 10.000000 8.660000 5.000000 \n"
-                                " 6 0.015000\n"
-                                " 38 0   0\n"
-                                " 1  -16.000000 0.000000 16.000000 0.000000\n"
-                                " 1  0.000000 -16.000000 0.000000 16.000000\n"
-                                " 31\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 30\n"
+                             " 6 0.020000\n"
+                             " 20  43\n"
+                             " 18 6 8.660000 -5.000000 0.000000 -10.000000 -8.660000 -5.000000 "
+                             "-8.660000 5.000000 0.000000 10.000000 8.660000 5.000000 \n"
+                             " 6 0.015000\n"
+                             " 38 0   0\n"
+                             " 1  -16.000000 0.000000 16.000000 0.000000\n"
+                             " 1  0.000000 -16.000000 0.000000 16.000000\n"
+                             " 31\n"));
 
     /* Type 3 adds the inner hexagon of half the size. */
     Leere();
@@ -45,7 +45,7 @@ TEST_F(OliStahlbauTest, SchraubeSechskant)
 TEST_F(OliStahlbauTest, SchraubeSeitenansicht)
 {
     OLI_Screw(nullptr, 0, 20, 100, 0, 999);
-    EXPECT_TRUE(OliGleicherText(
+    EXPECT_TRUE(GleicherText(
         Grafik(),
         " 30\n"
         " 6 0.020000\n"
@@ -80,17 +80,17 @@ TEST_F(OliStahlbauTest, SchraubeVereinfacht)
 {
     /* Side view with the hook at the end, xe = x + L + D. */
     OLI_Screw(nullptr, 4, 20, 0, 0, 50);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 30\n"
-                                " 6 0.020000\n"
-                                " 6 0.035000\n"
-                                " 38 0   0\n"
-                                " 1  -10.000000 0.000000 60.000000 0.000000\n"
-                                " 1  -5.000000 -5.000000 -5.000000 5.000000\n"
-                                " 1  55.000000 -5.000000 55.000000 5.000000\n"
-                                " 1  55.000000 5.000000 60.000000 10.000000\n"
-                                " 1  60.000000 10.000000 62.400000 7.600000\n"
-                                " 31\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 30\n"
+                             " 6 0.020000\n"
+                             " 6 0.035000\n"
+                             " 38 0   0\n"
+                             " 1  -10.000000 0.000000 60.000000 0.000000\n"
+                             " 1  -5.000000 -5.000000 -5.000000 5.000000\n"
+                             " 1  55.000000 -5.000000 55.000000 5.000000\n"
+                             " 1  55.000000 5.000000 60.000000 10.000000\n"
+                             " 1  60.000000 10.000000 62.400000 7.600000\n"
+                             " 31\n"));
     Leere();
     OLI_Screw(nullptr, 5, 20, 0, 0, 50);
     EXPECT_EQ(OliRecords(Grafik(), 1).size(), 3u);
@@ -116,7 +116,7 @@ TEST_F(OliStahlbauTest, SchraubeVereinfacht)
 TEST_F(OliStahlbauTest, SchraubeUnbekannt)
 {
     OLI_Screw(nullptr, 8, 20, 0, 0, 0);
-    EXPECT_TRUE(OliGleicherText(Grafik(), " 30\n 6 0.020000\n 31\n"));
+    EXPECT_TRUE(GleicherText(Grafik(), " 30\n 6 0.020000\n 31\n"));
 }
 
 /* A seam of thickness 2 along (0, 0)-(10, 0): the strip is filled in the
@@ -130,13 +130,13 @@ TEST_F(OliStahlbauTest, Schweissnaht)
                              " 18 4 0.000000 0.000000 10.000000 0.000000 10.000000 2.000000 0.000000 2.000000 \n"
                              " 31\n";
     Oli_Schweissnaht(0, 0, 10, 0, 2, 1);
-    EXPECT_TRUE(OliGleicherText(Grafik(), soll));
+    EXPECT_TRUE(GleicherText(Grafik(), soll));
 
     Leere();
     PlanOffen();
     SetzePenPlan(4);
     Oli_Schweissnaht(0, 0, 10, 0, 2, 1);
-    EXPECT_TRUE(OliGleicherText(Grafik(), soll));
+    EXPECT_TRUE(GleicherText(Grafik(), soll));
     const char *ende[6] = {"-1.994041", "0.005959", "2.005959", "4.005959", "6.005959", "8.005959"};
     std::string planSoll;
     for (int k = 0; k < 6; k++) {
@@ -146,7 +146,7 @@ TEST_F(OliStahlbauTest, Schweissnaht)
                  k + 1, 2 * k + 1, 2 * k, 2 * k + 2, 2 * k + 2, ende[k]);
         planSoll += z;
     }
-    EXPECT_TRUE(OliGleicherText(Plan(), planSoll));
+    EXPECT_TRUE(GleicherText(Plan(), planSoll));
     EXPECT_EQ(PEN, 4);
 }
 
@@ -187,15 +187,15 @@ TEST_F(OliStahlbauTest, SchweissnahtOhneBreiteMitPlan)
 TEST_F(OliStahlbauTest, Textfahne)
 {
     OliTextFahne(0, 0, 1, 1, 0.2, "%s  ", "abc");
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 30\n"
-                                " 4 1\n"
-                                " 38 0   0\n"
-                                " 1  0.000000 0.000000 1.000000 1.000000\n"
-                                " 1  1.000000 1.000000 1.800000 1.000000\n"
-                                " 14 0.000000 0\n"
-                                " 10 1.120000 1.040000 1.120000 1.040000 225 \xAE" "abc\xAF\n"
-                                " 31\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 30\n"
+                             " 4 1\n"
+                             " 38 0   0\n"
+                             " 1  0.000000 0.000000 1.000000 1.000000\n"
+                             " 1  1.000000 1.000000 1.800000 1.000000\n"
+                             " 14 0.000000 0\n"
+                             " 10 1.120000 1.040000 1.120000 1.040000 225 \xAE" "abc\xAF\n"
+                             " 31\n"));
 
     /* The point right of the far end: leader to the far end, text ending
     ** 0.6 size before it. */
@@ -223,28 +223,28 @@ TEST_F(OliStahlbauTest, TextfahnePlanAttribute)
     EXPECT_EQ(PEN, 3);
     EXPECT_EQ(FONT, 1);
     EXPECT_EQ(MUSTER, 2);
-    EXPECT_NE(Plan().find("-text / 1 2 4 2 1 7 "), std::string::npos) << OliCp850Utf8(Plan());
+    EXPECT_NE(Plan().find("-text / 1 2 4 2 1 7 "), std::string::npos) << Cp850Utf8(Plan());
 }
 
 TEST_F(OliStahlbauTest, Schweissnahtbeschriftung)
 {
     OliSchweissnahtBeschriftung(0, 0, 1, 1, 0, 0.2, "a%d", 4);
-    EXPECT_TRUE(OliGleicherText(Grafik(),
-                                " 30\n"
-                                " 4 1\n"
-                                " 38 0   0\n"
-                                " 13 0.200000\n"
-                                " 1  0.000000 0.000000 1.000000 1.000000\n"
-                                " 1  1.000000 1.000000 1.656000 1.000000\n"
-                                " 14 0.000000 0\n"
-                                " 10 1.020000 1.040000 1.020000 1.040000 225 \xAE" "a4\xAF\n"
-                                " 20  1\n"
-                                " 18 3 1.384000 1.040000 1.584000 1.040000 1.384000 1.240000 \n"
-                                " 4 2\n"
-                                " 1  1.384000 1.040000 1.584000 1.040000\n"
-                                " 1  1.584000 1.040000 1.384000 1.240000\n"
-                                " 1  1.384000 1.040000 1.384000 1.240000\n"
-                                " 31\n"));
+    EXPECT_TRUE(GleicherText(Grafik(),
+                             " 30\n"
+                             " 4 1\n"
+                             " 38 0   0\n"
+                             " 13 0.200000\n"
+                             " 1  0.000000 0.000000 1.000000 1.000000\n"
+                             " 1  1.000000 1.000000 1.656000 1.000000\n"
+                             " 14 0.000000 0\n"
+                             " 10 1.020000 1.040000 1.020000 1.040000 225 \xAE" "a4\xAF\n"
+                             " 20  1\n"
+                             " 18 3 1.384000 1.040000 1.584000 1.040000 1.384000 1.240000 \n"
+                             " 4 2\n"
+                             " 1  1.384000 1.040000 1.584000 1.040000\n"
+                             " 1  1.584000 1.040000 1.384000 1.240000\n"
+                             " 1  1.384000 1.040000 1.384000 1.240000\n"
+                             " 31\n"));
 
     /* Another kind: leader, flag line and text, no triangle. */
     Leere();

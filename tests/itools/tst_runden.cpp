@@ -6,23 +6,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "host_global.h"
-#include "itools_global.h"
+#include "basis_test.h"
 #include "runden.h"
 #include "zamalloc.h"
-#include "zamlib_global.h"
 
 namespace {
 
-class Runden : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        HOST_Reset_State();
-        ITOOLS_Reset_State();
-        ZAMLIB_Reset_State();
-    }
-};
+using Runden = BasisTest;
 
 TEST_F(Runden, RoundXY)
 {

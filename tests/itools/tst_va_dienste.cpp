@@ -3,23 +3,13 @@
 */
 #include <gtest/gtest.h>
 
-#include "host_global.h"
-#include "itools_global.h"
+#include "basis_test.h"
 #include "rivivizave.h"
 #include "va_dienste.h"
-#include "zamlib_global.h"
 
 namespace {
 
-class VaDienste : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        HOST_Reset_State();
-        ITOOLS_Reset_State();
-        ZAMLIB_Reset_State();
-    }
-};
+using VaDienste = BasisTest;
 
 TEST_F(VaDienste, TextWidths)
 {

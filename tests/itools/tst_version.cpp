@@ -5,21 +5,17 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "host_global.h"
-#include "itools_global.h"
+#include "basis_test.h"
 #include "temp_ordner.h"
 #include "version.h"
-#include "zamlib_global.h"
 
 namespace {
 
-class Version : public ::testing::Test {
+class Version : public BasisTest {
 protected:
     void SetUp() override
     {
-        HOST_Reset_State();
-        ITOOLS_Reset_State();
-        ZAMLIB_Reset_State();
+        BasisTest::SetUp();
         const char *e = getenv("EXEC");
         hatte_exec_ = e != nullptr;
         if (e)

@@ -8,10 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "host_global.h"
+#include "basis_test.h"
 #include "itools_global.h"
 #include "zamalloc.h"
-#include "zamlib_global.h"
 #include "zammsg.h"
 
 namespace {
@@ -24,15 +23,13 @@ DEBUG_ALLOC_BLOCK hdr(const DEBUG_ALLOC_BLOCK *h)
 }
 
 /* Reports go to a temporary file whose text the tests read back. */
-class ZamAlloc : public ::testing::Test {
+class ZamAlloc : public BasisTest {
 protected:
     FILE *rep = nullptr;
 
     void SetUp() override
     {
-        HOST_Reset_State();
-        ITOOLS_Reset_State();
-        ZAMLIB_Reset_State();
+        BasisTest::SetUp();
         rep = tmpfile();
         ASSERT_NE(rep, nullptr);
         ZAMAllocDumpFILE(rep);

@@ -9,53 +9,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "host_global.h"
+#include "basis_test.h"
 #include "itools_global.h"
 #include "rivivizave.h"
+#include "temp_ordner.h"
 #include "zamalloc.h"
 #include "zamconsole.h"
-#include "zamlib_global.h"
 
 namespace {
 
-class ZamConsole : public ::testing::Test {
+class ZamConsole : public BasisTest {
 protected:
-    std::string dir;
+    TempOrdner ordner;
 
     void SetUp() override
     {
-        HOST_Reset_State();
-        ITOOLS_Reset_State();
-        ZAMLIB_Reset_State();
-        char tmpl[] = "/tmp/varo_console_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        BasisTest::SetUp();
+        ASSERT_FALSE(ordner.pfad().empty());
     }
-    void TearDown() override
-    {
-        std::string cmd = "rm -rf '" + dir + "'";
-        ASSERT_EQ(system(cmd.c_str()), 0);
-        ITOOLS_Reset_State();
-    }
-    static void schreib(const std::string &path, const std::string &text)
-    {
-        FILE *f = fopen(path.c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        fputs(text.c_str(), f);
-        fclose(f);
-    }
-    static std::string lies(const std::string &path)
-    {
-        std::string s;
-        FILE *f = fopen(path.c_str(), "r");
-        if (!f)
-            return "<fehlt>";
-        int c;
-        while ((c = fgetc(f)) != EOF)
-            s += (char)c;
-        fclose(f);
-        return s;
-    }
+    void TearDown() override { ITOOLS_Reset_State(); }
 };
 
 TEST_F(ZamConsole, CFprintfWithoutStreamWritesNothing)
@@ -193,11 +165,11 @@ TEST_F(ZamConsole, NovixSarnIsLookedUpOnce)
 {
     const char *old = getenv("EXEC");
     std::string saved = old ? old : "";
-    ASSERT_EQ(mkdir((dir + "/NOVX-SARN").c_str(), 0755), 0);
-    schreib(dir + "/NOVX-SARN/S.exe", "x");
-    setenv("EXEC", dir.c_str(), 1);
+    ASSERT_EQ(mkdir(ordner.datei("NOVX-SARN").c_str(), 0755), 0);
+    ASSERT_TRUE(DateiSchreiben(ordner.datei("NOVX-SARN/S.exe"), "x"));
+    setenv("EXEC", ordner.pfad().c_str(), 1);
     EXPECT_EQ(Novix_Sarn_Vorhanden(), 1);
-    remove((dir + "/NOVX-SARN/S.exe").c_str());
+    remove(ordner.datei("NOVX-SARN/S.exe").c_str());
     EXPECT_EQ(Novix_Sarn_Vorhanden(), 1);
     ZAMCONSOLE_Reset_State();
     EXPECT_EQ(Novix_Sarn_Vorhanden(), 0);
@@ -209,47 +181,47 @@ TEST_F(ZamConsole, NovixSarnIsLookedUpOnce)
 
 TEST_F(ZamConsole, DateiReplaceInAFileInAFolder)
 {
-    ASSERT_EQ(mkdir((dir + "/pos").c_str(), 0755), 0);
-    std::string path = dir + "/pos/a.inp";
-    schreib(path, "alt und alt\nnichts\nalt\n");
+    ASSERT_EQ(mkdir(ordner.datei("pos").c_str(), 0755), 0);
+    std::string path = ordner.datei("pos/a.inp");
+    ASSERT_TRUE(DateiSchreiben(path, "alt und alt\nnichts\nalt\n"));
     EXPECT_EQ(DateiReplace(path.c_str(), "alt", "neu"), 3);
-    EXPECT_EQ(lies(path), "neu und neu\nnichts\nneu\n");
-    EXPECT_EQ(lies(dir + "/pos/_a.inp"), "<fehlt>");
+    EXPECT_EQ(DateiLesen(path), "neu und neu\nnichts\nneu\n");
+    EXPECT_FALSE(DateiExistiert(ordner.datei("pos/_a.inp")));
     EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 0);
 }
 
 /* Regression: a replacement containing the pattern looped for ever. */
 TEST_F(ZamConsole, DateiReplaceWithPatternInsideTheReplacementEnds)
 {
-    std::string path = dir + "/b.txt";
-    schreib(path, "x-x\n");
+    std::string path = ordner.datei("b.txt");
+    ASSERT_TRUE(DateiSchreiben(path, "x-x\n"));
     EXPECT_EQ(DateiReplace(path.c_str(), "x", "xx"), 2);
-    EXPECT_EQ(lies(path), "xx-xx\n");
+    EXPECT_EQ(DateiLesen(path), "xx-xx\n");
 }
 
 /* Regression: a piece that grows past the line buffer overflowed it. */
 TEST_F(ZamConsole, DateiReplaceOfALongLineGrowsIt)
 {
-    std::string path = dir + "/c.txt";
+    std::string path = ordner.datei("c.txt");
     std::string zeile(300, 'a');
-    schreib(path, zeile + "\n");
+    ASSERT_TRUE(DateiSchreiben(path, zeile + "\n"));
     std::string ersatz(20, 'b');
     EXPECT_EQ(DateiReplace(path.c_str(), "a", ersatz.c_str()), 300);
     std::string erwartet;
     for (int i = 0; i < 300; i++)
         erwartet += ersatz;
-    EXPECT_EQ(lies(path), erwartet + "\n");
+    EXPECT_EQ(DateiLesen(path), erwartet + "\n");
 }
 
 TEST_F(ZamConsole, DateiReplaceFailuresLeaveTheFile)
 {
-    EXPECT_EQ(DateiReplace((dir + "/fehlt.txt").c_str(), "a", "b"), 0);
-    std::string path = dir + "/d.txt";
-    schreib(path, "aaa\n");
+    EXPECT_EQ(DateiReplace(ordner.datei("fehlt.txt").c_str(), "a", "b"), 0);
+    std::string path = ordner.datei("d.txt");
+    ASSERT_TRUE(DateiSchreiben(path, "aaa\n"));
     /* The temporary file cannot be created: a folder has its name. */
-    ASSERT_EQ(mkdir((dir + "/_d.txt").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(ordner.datei("_d.txt").c_str(), 0755), 0);
     EXPECT_EQ(DateiReplace(path.c_str(), "a", "b"), 0);
-    EXPECT_EQ(lies(path), "aaa\n");
+    EXPECT_EQ(DateiLesen(path), "aaa\n");
 }
 
 void fktA(void) {}

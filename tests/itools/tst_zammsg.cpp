@@ -6,24 +6,17 @@
 #include <cstring>
 #include <string>
 
-#include "host_global.h"
+#include "basis_test.h"
 #include "itools_global.h"
 #include "rivivizave.h"
 #include "va_dienste.h"
 #include "zamalloc.h"
-#include "zamlib_global.h"
 #include "zammsg.h"
 
 namespace {
 
-class ZamMsg : public ::testing::Test {
+class ZamMsg : public BasisTest {
 protected:
-    void SetUp() override
-    {
-        HOST_Reset_State();
-        ITOOLS_Reset_State();
-        ZAMLIB_Reset_State();
-    }
     void TearDown() override { ITOOLS_Reset_State(); }
 
     /* Opens buffer n as the current one, as the buffer operations do. */

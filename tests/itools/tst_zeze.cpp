@@ -5,22 +5,14 @@
 #include <cstring>
 #include <string>
 
-#include "host_global.h"
-#include "itools_global.h"
+#include "basis_test.h"
 #include "temp_ordner.h"
-#include "zamlib_global.h"
 #include "zeze.h"
 
 namespace {
 
-class Zeze : public ::testing::Test {
+class Zeze : public BasisTest {
 protected:
-    void SetUp() override
-    {
-        HOST_Reset_State();
-        ITOOLS_Reset_State();
-        ZAMLIB_Reset_State();
-    }
     void TearDown() override
     {
         if (f_)

@@ -8,8 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "host_global.h"
-#include "itools_global.h"
+#include "basis_test.h"
 #include "projekt.h"
 #include "rivivizave.h"
 #include "temp_ordner.h"
@@ -47,13 +46,11 @@ std::string Cwd()
     return getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
 }
 
-class Projekt : public ::testing::Test {
+class Projekt : public BasisTest {
 protected:
     void SetUp() override
     {
-        HOST_Reset_State();
-        ITOOLS_Reset_State();
-        ZAMLIB_Reset_State();
+        BasisTest::SetUp();
         cwd_ = Cwd();
         setenv("TEMP", tmp_.pfad().c_str(), 1);
     }

@@ -5,24 +5,21 @@
 
 #include <climits>
 
-#include "host_global.h"
+#include "basis_test.h"
 #include "itools_global.h"
 #include "ptrarray.h"
 #include "zamalloc.h"
-#include "zamlib_global.h"
 
 namespace {
 
-class PtrArr : public ::testing::Test {
+class PtrArr : public BasisTest {
 protected:
     int w[30];
     PtrArray a;
 
     void SetUp() override
     {
-        HOST_Reset_State();
-        ITOOLS_Reset_State();
-        ZAMLIB_Reset_State();
+        BasisTest::SetUp();
         for (int i = 0; i < 30; i++)
             w[i] = i;
         ASSERT_EQ(AllocPtrArray(&a, 0), 1);

@@ -5,33 +5,18 @@
 ** Build: cmake --build <dir> --target varo_bilder, then run it with the
 ** folder varo/images as its argument. Icons (.ico) need Qt's ICO plugin.
 */
-#include <QColor>
-#include <QDir>
-#include <QFileInfo>
+#include "bilder_werkzeug.h"
+
 #include <QFont>
-#include <QGuiApplication>
-#include <QImage>
 #include <QLineF>
-#include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
 #include <QtMath>
-#include <cstdio>
+#include <algorithm>
+#include <cmath>
 
 /* ==================== Helpers ==================== */
-
-static QImage leer(int w, int h)
-{
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
-}
-
-static void stift(QPainter &p, const QColor &farbe, double breite)
-{
-    p.setPen(QPen(farbe, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-}
 
 /* A line from a to b with a filled head of the given length at b. */
 static void pfeil(QPainter &p, QPointF a, QPointF b, double kopf, const QColor &farbe, double breite)
@@ -528,13 +513,7 @@ static QImage keinSpeichern64()
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: varo_bilder <folder varo/images>\n");
-        return 1;
-    }
-    const QString ziel = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/");
-    const struct { const char *datei; QImage (*zeichne)(); } BILDER[] = {
+    static const BILD BILDER[] = {
         {"toolbar/druein.ico", druckeinstellung},
         {"toolbar/prev.ico", vorschau},
         {"toolbar/dru.ico", drucken},
@@ -564,15 +543,6 @@ int main(int argc, char **argv)
         {"dialog/speichern64x64f.png", speichern64},
         {"dialog/kein_speichern64x64f.png", keinSpeichern64},
     };
-    int fehlerAnzahl = 0;
-    for (const auto &b : BILDER) {
-        const QString pfad = ziel + QString::fromLatin1(b.datei);
-        QDir().mkpath(QFileInfo(pfad).path());
-        const QByteArray format = pfad.endsWith(QLatin1String(".ico")) ? "ICO" : "PNG";
-        if (!b.zeichne().save(pfad, format.constData())) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(pfad));
-            fehlerAnzahl++;
-        }
-    }
-    return fehlerAnzahl ? 1 : 0;
+    return BilderSchreiben(argc, argv, "varo_bilder <folder varo/images>", BILDER,
+                           (int)(sizeof BILDER / sizeof BILDER[0]));
 }

@@ -4,26 +4,10 @@
 ** Build: cmake --build <dir> --target widgets_bilder, then run it with the
 ** folder widgets/images as its argument.
 */
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
+#include "bilder_werkzeug.h"
+
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QString>
-#include <cstdio>
-
-static QImage leer(int w, int h)
-{
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
-}
-
-static void stift(QPainter &p, const QColor &farbe, double breite)
-{
-    QPen pen(farbe, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(pen);
-}
 
 /* A cross from corner to corner of the rectangle. */
 static void kreuz(QPainter &p, const QRectF &r)
@@ -238,13 +222,7 @@ static QImage duplizieren()
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: widgets_bilder <folder widgets/images>\n");
-        return 1;
-    }
-    const QString ziel = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/");
-    const struct { const char *datei; QImage (*zeichne)(); } BILDER[] = {
+    static const BILD BILDER[] = {
         {"msg/tip60x65f.png", tipp},
         {"msg/warning60x65f.png", warnung},
         {"msg/error60x65f.png", fehler},
@@ -258,13 +236,6 @@ int main(int argc, char **argv)
         {"tabelle/trash.png", papierkorb},
         {"tabelle/duplicate.png", duplizieren},
     };
-    int fehlerAnzahl = 0;
-    for (const auto &b : BILDER) {
-        const QString pfad = ziel + QString::fromLatin1(b.datei);
-        if (!b.zeichne().save(pfad, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(pfad));
-            fehlerAnzahl++;
-        }
-    }
-    return fehlerAnzahl ? 1 : 0;
+    return BilderSchreiben(argc, argv, "widgets_bilder <folder widgets/images>", BILDER,
+                           (int)(sizeof BILDER / sizeof BILDER[0]));
 }
