@@ -186,7 +186,7 @@ void MainWindow::baueTabellen()
     tabSchichten->addSpalte(spalte(zahl(QStringLiteral("~gamma"), "kN/m~^3", 19, 0, 40)));
     tabSchichten->addSpalte(spalte(zahl(QStringLiteral("~gamma'"), "kN/m~^3", 10, 0, 40)));
     tabSchichten->addSpalte(spalte(zahl(QStringLiteral("~phi'"), "~grad", 30, 0, 70)));
-    tabSchichten->addSpalte(spalte(zahl(QStringLiteral("c'"), "kN/m", 0, 0, 50)));
+    tabSchichten->addSpalte(spalte(zahl(QStringLiteral("c'"), "kN/m~^2", 0, 0, 50)));
     einsetzen(tabSchichten, tab_system_tab_schichten, 1, QStringLiteral("Wirklich alle Schichten l\u00F6schen ?"));
 
     tabBoeschung = new IQTabelle(IQTabelle::OhneEinzelansicht, tab_system_tab_boeschung);

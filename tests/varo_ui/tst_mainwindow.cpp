@@ -136,7 +136,7 @@ std::vector<Tabelle> tabellen(MainWindow *w)
     return {
         {"layers", w->tabSchichten, w->tab_system_tab_schichten, 1, "Wirklich alle Schichten l\xC3\xB6schen ?",
          {"Bezeichnung\n", "d\n[m]", QStringLiteral("\u03B3\n") + m3, QStringLiteral("\u03B3'\n") + m3,
-          QStringLiteral("\u03C6'\n[\u00B0]"), "c'\n[kN/m]"}},
+          QStringLiteral("\u03C6'\n[\u00B0]"), QStringLiteral("c'\n[kN/m\u00B2]")}},
         {"slope", w->tabBoeschung, w->tab_system_tab_boeschung, 1, "Wirklich die ganze B\xC3\xB6schung l\xC3\xB6schen ?",
          {"a\n[m]", "l\n[m]", "h\n[m]", QStringLiteral("\u03B3\n") + m3}},
         {"area loads", w->tabFlaechenlast, w->tab_belastung_tab_flaechenlast, 0,
