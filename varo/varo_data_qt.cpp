@@ -145,6 +145,16 @@ static QString verteilungText(int code)
 
 /* ==================== Widgets to record ==================== */
 
+/* The ratio fields show two decimals, but the record holds 2/3 as the double
+** nearest to two thirds. A field the user has not touched gives the record's
+** value back, so that opening a position changes nothing and 2/3 stays 2/3. */
+static double feldWert(const QDoubleSpinBox *sb, double alt)
+{
+    const double halbeStelle = 0.5 * std::pow(10.0, -sb->decimals());
+    return std::fabs(sb->value() - alt) < halbeStelle ? alt : sb->value();
+}
+
+
 static void scalareLesen(MainWindow *w)
 {
     const VaroGrundeinstellungAktiv *a = w->grundAktiv;
@@ -160,8 +170,8 @@ static void scalareLesen(MainWindow *w)
     par->art = w->rb_modus_aktiv->isChecked() ? 0 : w->rb_modus_ruhe->isChecked() ? 1 : 2;
     par->raeumlich = an(w->cb_raeumlich);
 
-    par->deltaPhiAktiv = a->dsb_fak_phi->value();
-    par->deltaPhiRuhe = a->dsb_fak_phi_ruhe->value();
+    par->deltaPhiAktiv = feldWert(a->dsb_fak_phi, par->deltaPhiAktiv);
+    par->deltaPhiRuhe = feldWert(a->dsb_fak_phi_ruhe, par->deltaPhiRuhe);
     {
         const int i = a->cb_wandbeschaffenheit->currentIndex();
         par->wandreibungAktiv = (i == 0 || i == 2 || i == 3 || i == 4) ? i : 1;
@@ -185,7 +195,7 @@ static void scalareLesen(MainWindow *w)
     par->umlagerung = an(a->gb_umlagerung);
     par->wandbewegung = code(a->cb_umlagerung_wandbewegung, 1, 3, 0);
 
-    par->deltaPhiPassiv = p->dsb_fak_phi->value();
+    par->deltaPhiPassiv = feldWert(p->dsb_fak_phi, par->deltaPhiPassiv);
     {
         const int i = p->cb_wandbeschaffenheit->currentIndex();
         par->wandreibungPassiv = (i == 0 || i == 2 || i == 3 || i == 4) ? i : 1;

@@ -403,3 +403,22 @@ TEST_F(Ende, PrintListSettingsConfirmedRunTheChangeDetection)
     EXPECT_FALSE(w->dialogOliParam->isVisible());
     EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
 }
+
+/* The ratio fields show two decimals; a saved 2/3 must not count as a change
+** when a position is opened, nor turn into 0.67 when it is saved again. */
+TEST_F(Ende, OpeningAPositionWithTwoThirdsChangesNothing)
+{
+    ASSERT_DOUBLE_EQ(VRD.param.deltaPhiAktiv, 2.0 / 3.0);
+    eingabeAusVRD();
+    MainWindow *w = starteFenster();
+    QDATA.getQtData();
+    EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
+    EXPECT_EQ(VRD.param.deltaPhiAktiv, 2.0 / 3.0);
+    EXPECT_EQ(VRD.param.deltaPhiPassiv, 2.0 / 3.0);
+
+    /* a value the user types is taken as typed */
+    w->grundAktiv->dsb_fak_phi->setValue(0.5);
+    QDATA.getQtData();
+    EXPECT_EQ(VRD.param.deltaPhiAktiv, 0.5);
+    EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+}
