@@ -5,6 +5,7 @@
 ** is written before the list rebuilds its factor text from the record.
 */
 #include "dialoglkedit.h"
+#include "dialogknoepfe.h"
 #include "iqcss.h"
 #include "iqstring.h"
 #include "iqtablast.h"
@@ -14,8 +15,6 @@
 #include "zamalloc.h"
 
 #include <QCoreApplication>
-#include <QPushButton>
-#include <QSize>
 #include <QStandardItem>
 
 int ISP_AKTIV = -1;
@@ -77,19 +76,7 @@ DialogLkEdit::DialogLkEdit()
     ISP_FAKTOR = tabelle->addSpalte(&m_spFaktor);
     verticalLayout->addWidget(tabelle);
 
-    /* Only the style sheet's icons show on the three buttons. */
-    const struct { QDialogButtonBox::StandardButton knopf; const char *tipp; } KNOEPFE[] = {
-        {QDialogButtonBox::Ok, "<p>best&auml;tigen</p>"},
-        {QDialogButtonBox::Cancel, "abbrechen"},
-        {QDialogButtonBox::Help, "Hilfe"},
-    };
-    for (const auto &k : KNOEPFE) {
-        QPushButton *pb = buttonBox->button(k.knopf);
-        pb->setText(QString());
-        pb->setFlat(true);
-        pb->setIconSize(QSize(30, 28));
-        pb->setToolTip(tx(k.tipp));
-    }
+    setDialogKnoepfe(buttonBox, "DialogLkEdit");
 
     connect(this, &QDialog::finished, this, &DialogLkEdit::exit);
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DialogLkEdit::showHelpview);

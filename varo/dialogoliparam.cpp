@@ -6,6 +6,7 @@
 ** user could not have reached.
 */
 #include "dialogoliparam.h"
+#include "dialogknoepfe.h"
 #include "dialogbemerkung.h"
 #include "iqstring.h"
 #include "mainwindow.h"
@@ -15,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
-#include <QSize>
 
 #include <cmath>
 #include <cstdlib>
@@ -39,19 +39,7 @@ DialogOliParam::DialogOliParam() : QDialog(nullptr), dialogBemerkung(nullptr), m
     verticalScrollBar->hide();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    /* Only the style sheet's icons show on the three buttons. */
-    const struct { QDialogButtonBox::StandardButton knopf; const char *tipp; } KNOEPFE[] = {
-        {QDialogButtonBox::Ok, "<p>best&auml;tigen</p>"},
-        {QDialogButtonBox::Cancel, "abbrechen"},
-        {QDialogButtonBox::Help, "Hilfe"},
-    };
-    for (const auto &k : KNOEPFE) {
-        QPushButton *pb = buttonBox->button(k.knopf);
-        pb->setText(QString());
-        pb->setFlat(true);
-        pb->setIconSize(QSize(30, 28));
-        pb->setToolTip(tx(k.tipp));
-    }
+    setDialogKnoepfe(buttonBox, "DialogOliParam");
 
     connect(cb_prolog, &QCheckBox::toggled, this, &DialogOliParam::checkAktivitaet);
     connect(pb_edit_bemerkung, &QPushButton::clicked, dialogBemerkung, &DialogBemerkung::showDialogBemerkung);

@@ -4,33 +4,19 @@
 ** window owns its own dialog, so a second window is wired as well.
 */
 #include "optionsdialog.h"
+#include "dialogknoepfe.h"
 #include "mainwindow.h"
 #include "rivivizave.h"
 #include "varo_ui_global.h"
 
 #include <QPushButton>
-#include <QSize>
 
 OptionsDialog::OptionsDialog() : QDialog(nullptr), m_verbunden(false)
 {
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    /* Only the style sheet's icons show on the three buttons. */
-    const struct { QDialogButtonBox::StandardButton knopf; const char *tipp; } KNOEPFE[] = {
-        {QDialogButtonBox::Ok, "<p>best&auml;tigen</p>"},
-        {QDialogButtonBox::Cancel, "abbrechen"},
-        {QDialogButtonBox::Help, "Hilfe"},
-    };
-    for (const auto &k : KNOEPFE) {
-        QPushButton *pb = buttonBox->button(k.knopf);
-        if (!pb)
-            continue;
-        pb->setText(QString());
-        pb->setFlat(true);
-        pb->setIconSize(QSize(30, 28));
-        pb->setToolTip(QString::fromLatin1(k.tipp));
-    }
+    setDialogKnoepfe(buttonBox, "OptionsDialog");
 
     connect(buttonBox, &QDialogButtonBox::accepted, this, &OptionsDialog::storedata);
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &OptionsDialog::show_helpview);

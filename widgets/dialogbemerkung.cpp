@@ -4,10 +4,10 @@
 ** text back.
 */
 #include "dialogbemerkung.h"
+#include "dialogknoepfe.h"
 #include "widgets_global.h"
 
 #include <QDialogButtonBox>
-#include <QPushButton>
 
 DialogBemerkung::DialogBemerkung()
     : QDialog(nullptr)
@@ -15,18 +15,7 @@ DialogBemerkung::DialogBemerkung()
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    struct { QDialogButtonBox::StandardButton knopf; const char *tipp; } KNOEPFE[] = {
-        {QDialogButtonBox::Ok, "<p>best&auml;tigen</p>"},
-        {QDialogButtonBox::Cancel, "abbrechen"},
-        {QDialogButtonBox::Help, "Hilfe"},
-    };
-    for (const auto &k : KNOEPFE) {
-        QPushButton *pKnopf = buttonBox->button(k.knopf);
-        pKnopf->setText(QString());
-        pKnopf->setFlat(true);
-        pKnopf->setIconSize(QSize(30, 28));
-        pKnopf->setToolTip(QString::fromLatin1(k.tipp));
-    }
+    setDialogKnoepfe(buttonBox, "DialogBemerkung");
 
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &DialogBemerkung::getData);
