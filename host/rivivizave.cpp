@@ -88,8 +88,10 @@ void ZAMSetStdioFctPtr(ZAM_STDIO_FCT_TAB *tab)
 ** Number formatting
 ** ------------------------------------------------------------------------- */
 
-int formatNumber(double value, int flags, int width, int, int decimals, char *out)
+int formatNumber(double value, int flags, int width, int, int decimals, char *out, size_t nOut)
 {
+    if (out == NULL || nOut == 0)
+        return 0;
     if (decimals < 0)
         decimals = 0;
     if (decimals > 15)
@@ -99,9 +101,14 @@ int formatNumber(double value, int flags, int width, int, int decimals, char *ou
     if (width < 0)
         width = 0;
 
+    /* 309 integer digits of the largest double, sign, point, 15 decimals. */
     char num[400];
     if (!std::isfinite(value)) {
         snprintf(num, sizeof num, "%f", value);
+    } else if (fabs(value) >= 9007199254740992.0) {
+        /* From 2^53 on every double is whole: nothing to round, and the
+        ** product below could overflow to infinity. */
+        snprintf(num, sizeof num, "%.*f", decimals, value);
     } else {
         /* Half away from zero on the extended-precision product. */
         long double p = powl(10.0L, decimals);
@@ -121,10 +128,21 @@ int formatNumber(double value, int flags, int width, int, int decimals, char *ou
             if (end == dot + 1)
                 *dot = '\0';
         }
-        strcpy(out, num);
-        return (int)strlen(out);
+        width = 0;
     }
-    return sprintf(out, "%*s", width, num);
+    size_t nZahl = strlen(num);
+    size_t nFeld = nZahl > (size_t)width ? nZahl : (size_t)width;
+    if (nFeld >= nOut) {
+        /* A cut number would show another value: the field is marked instead. */
+        size_t nStern = nOut - 1;
+        if (width > 0 && (size_t)width < nStern)
+            nStern = (size_t)width;
+        memset(out, '*', nStern);
+        out[nStern] = '\0';
+        return (int)nStern;
+    }
+    snprintf(out, nOut, "%*s", width, num);
+    return (int)nFeld;
 }
 
 /* ---------------------------------------------------------------------------

@@ -79,11 +79,11 @@ void ZAMSetStdioFctPtr(ZAM_STDIO_FCT_TAB *tab);
 ** (2.675 at 2 decimals stays 2.67, 0.125 gives 0.13); a value that rounds to
 ** zero is written without a minus sign. The fourth argument (digits) is not
 ** used by this stand-in. A field that does not fit width is written whole.
-** decimals is clamped to 0..15. out must hold the field plus a terminator:
-** max(width, length of the number) + 1 bytes; 32 bytes suffice for the
-** factor form. */
+** decimals is clamped to 0..15. At most nOut bytes are written, the
+** terminator included; a field that does not fit them is written as '*'
+** (width of them, at most nOut - 1) rather than cut. */
 int formatNumber(double value, int flags, int width, int digits, int decimals,
-                 char *out);
+                 char *out, size_t nOut);
 
 /* ---------------------------------------------------------------------------
 ** Colours

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ libgtest-dev qtbase5-dev qtbase5-dev-tools
-          fonts-liberation2 locales)
+          fonts-liberation2 locales
+          clang libclang-rt-14-dev)   # libFuzzer for scripts/fuzz.sh
 
 missing=()
 for p in "${PACKAGES[@]}"; do

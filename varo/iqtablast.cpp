@@ -74,7 +74,7 @@ void IQTabLkListe::checkClickedIndex(const QModelIndex &index)
 QString _fakTxt(double factor, const char *name)
 {
     char zZahl[32];
-    (void)formatNumber(factor, 882, 20, 5, 2, zZahl);
+    (void)formatNumber(factor, 882, 20, 5, 2, zZahl, sizeof zZahl);
     QString term;
     if (std::strcmp(zZahl, "1") != 0) {
         /* The window writes factors with the decimal comma of its users. */

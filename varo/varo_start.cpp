@@ -7,6 +7,7 @@
 #include "varo_start.h"
 
 #include "datei.h"
+#include "datei_ersetzen.h"
 #include "ibak.h"
 #include "iqmsg.h"
 #include "mainwindow.h"
@@ -209,9 +210,9 @@ static void pufferText(int nPuffer, char *zZiel, size_t nZiel)
 static int eingabedateiLesen(const char *zDatei, char *zGrund, size_t nGrund)
 {
     zGrund[0] = '\0';
-    FILE *f = fopen(zDatei, "r");
+    FILE *f = DateiLesenOeffnen(zDatei);
     if (f == nullptr) {
-        snprintf(zGrund, nGrund, "Datei nicht lesbar");
+        snprintf(zGrund, nGrund, "%s", errno == EINVAL ? "keine regul\x84re Datei" : "Datei nicht lesbar");
         return 1;
     }
 
@@ -230,6 +231,12 @@ static int eingabedateiLesen(const char *zDatei, char *zGrund, size_t nGrund)
         pufferText(nPuffer, zGrund, nGrund);
         MsgBufferClose(nPuffer);
     }
+    if (rc == 0 && GetDVersnr() == -1.0) {
+        /* The file says it holds no data: VRD is left as it was. Refresh mode
+        ** must not take that for the position's wall. */
+        snprintf(zGrund, nGrund, "keine Daten");
+        return REFRESH_CALC ? 1 : 0;
+    }
     if (rc != 0 && zGrund[0] == '\0') {
         /* The reader reports a too new file in the message window itself. */
         if (GetDVersnr() > VARO_DATENVERSION)
@@ -242,7 +249,9 @@ static int eingabedateiLesen(const char *zDatei, char *zGrund, size_t nGrund)
 
 /* The regular input: the position's input file, else the module's default
 ** input, else the built-in defaults. In refresh mode a position input file
-** that cannot be read is a failure instead: VRD is not used then. */
+** that is missing, holds no data or cannot be read is a failure instead: VRD
+** is not used then, since the defaults or another wall's data would replace
+** the position's print list. */
 static void eingabeLaden(VARO_START_EINGABE *pErgebnis)
 {
     char zGrund[VARO_GRUND_BUF];
@@ -259,6 +268,11 @@ static void eingabeLaden(VARO_START_EINGABE *pErgebnis)
             (void)n;
             return;
         }
+    } else if (REFRESH_CALC) {
+        pErgebnis->bFehler = 1;
+        snprintf(pErgebnis->zText, sizeof pErgebnis->zText, "Die Eingabedatei '%s' ist nicht vorhanden.",
+                 INPUT_FILE);
+        return;
     } else {
         const QByteArray vorgabe = (VARO_EXEC_PATH + QStringLiteral("/varo.inp")).toLocal8Bit();
         rc = eingabedateiLesen(vorgabe.constData(), zGrund, sizeof zGrund);
@@ -279,15 +293,17 @@ static void eingabeLaden(VARO_START_EINGABE *pErgebnis)
 
 /* Recalculates the print list and reports on standard output, whatever the
 ** console switch says: these lines are the host's only news of the run. */
-static void refreshRechnen(const VARO_START_EINGABE *pEingabe, int bOliLoeschen)
+static void refreshRechnen(const VARO_START_EINGABE *pEingabe)
 {
+    /* Each line is flushed at once: a run that is killed has said so far. */
     CFprintf(stdout, "\nAktualisierung von '%s' gestartet.\n", POSTEXT);
+    fflush(stdout);
     int rc = 1;
     if (pEingabe->bFehler) {
         CFprintf(stdout, "%s\n", pEingabe->zText);
+        fflush(stdout);
     } else {
-        if (bOliLoeschen)
-            remove(OLI_FILE);
+        /* The new print list replaces the old one only when complete. */
         rc = VARO_Calc(OLI_FILE, &VRD);
     }
     if (rc == 0)
@@ -381,7 +397,7 @@ int VaroStart(int argc, char **argv)
         eingabeLaden(&eingabe);
 
     if (REFRESH_CALC)
-        refreshRechnen(&eingabe, bOliLoeschen);
+        refreshRechnen(&eingabe);
     else
         fensterZeigen();
     return 1;

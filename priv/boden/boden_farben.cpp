@@ -6,6 +6,8 @@
 */
 #include "boden_farben.h"
 
+#include <math.h>
+
 #include "runden.h"
 #include "rivivizave.h"
 #include "oli_grafik.h"
@@ -99,11 +101,12 @@ static int ganz(double v)
 }
 
 /* Colour of x in a table of n rows, interpolated linearly between the keys
-** and held constant beyond the first and the last key. */
+** and held constant beyond the first and the last key. A value that is no
+** number gets the first key's colour instead of an undefined conversion. */
 static void farbe(const double (*aTab)[4], int n, double x, int *pR, int *pG, int *pB)
 {
     double rgb[3];
-    if (diff2(x, aTab[0][0]) <= 0.0) {
+    if (!isfinite(x) || diff2(x, aTab[0][0]) <= 0.0) {
         rgb[0] = aTab[0][1]; rgb[1] = aTab[0][2]; rgb[2] = aTab[0][3];
     } else if (diff2(x, aTab[n - 1][0]) >= 0.0) {
         rgb[0] = aTab[n - 1][1]; rgb[1] = aTab[n - 1][2]; rgb[2] = aTab[n - 1][3];

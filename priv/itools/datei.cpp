@@ -72,25 +72,58 @@ static int datei_ueberspringen(FILE *f)
 }
 
 /* Reads a double with "%lf" in the C locale. Denormal values are accepted:
-** the C library may flag them with ERANGE, but the value read is right. */
+** the C library may flag them with ERANGE, but the value read is right.
+** "nan", "inf" and numbers beyond the double range are read errors: no
+** record holds them, and the writer never writes them from sound data. */
 static int datei_double(FILE *f, double *d)
 {
     if (datei_ueberspringen(f) == EOF)
         return 1;
+    double x;
     locale_t alt = uselocale(DateiCLocale());
-    int n = fscanf(f, "%lf", d);
+    int n = fscanf(f, "%lf", &x);
     uselocale(alt);
-    return n == 1 ? 0 : 1;
+    if (n != 1 || !std::isfinite(x))
+        return 1;
+    *d = x;
+    return 0;
 }
 
+/* Reads an int as "%d" reads it (a sign, then decimal digits), but a number
+** beyond the int range is a read error instead of wrapping around. */
 static int datei_int(FILE *f, int *i)
 {
     if (datei_ueberspringen(f) == EOF)
         return 1;
-    locale_t alt = uselocale(DateiCLocale());
-    int n = fscanf(f, "%d", i);
-    uselocale(alt);
-    return n == 1 ? 0 : 1;
+    int c = getc(f);
+    int bNegativ = 0;
+    if (c == '-' || c == '+') {
+        bNegativ = c == '-';
+        c = getc(f);
+    }
+    if (c == EOF || c < '0' || c > '9') {
+        if (c != EOF)
+            ungetc(c, f);
+        return 1;
+    }
+    /* Collected as a negative number: INT_MIN has no positive twin. */
+    long long n = 0;
+    int bZuGross = 0;
+    for (; c != EOF && c >= '0' && c <= '9'; c = getc(f)) {
+        if (!bZuGross) {
+            n = n * 10 - (c - '0');
+            if (n < (long long)INT_MIN)
+                bZuGross = 1;
+        }
+    }
+    if (c != EOF)
+        ungetc(c, f);
+    if (!bNegativ)
+        n = -n;
+    if (bZuGross || n > INT_MAX || n < INT_MIN)
+        return 1;
+    *i = (int)n;
+    return 0;
 }
 
 static int ist_trenner(int c)

@@ -4,6 +4,7 @@
 ** which callers read as "changed" or "not written".
 */
 #include "ibak.h"
+#include "datei_ersetzen.h"
 
 #include <sys/stat.h>
 
@@ -130,7 +131,8 @@ FILE *IBAK_oeffnen_zum_lesen(void)
 {
     if (!IBAK_ON || BACKUP_DAT[0] == '\0')
         return NULL;
-    return fopen(BACKUP_DAT, "r");
+    /* A device or pipe in the backup's place would be read for ever. */
+    return DateiLesenOeffnen(BACKUP_DAT);
 }
 
 int IBAK_Schreib(void) { return ibak_schreib(BACKUP_DAT); }

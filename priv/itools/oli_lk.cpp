@@ -82,7 +82,7 @@ void Destroy_OLI_PROTKOLL_LK(OLI_PROTKOLL_LK *p)
 static void faktorText(TXTPUF *t, double faktor)
 {
     char zZahl[64];
-    formatNumber(faktor, LK_FAKTOR_FLAGS, 20, 5, 2, zZahl);
+    formatNumber(faktor, LK_FAKTOR_FLAGS, 20, 5, 2, zZahl, sizeof zZahl);
     TxtPufAddS(t, zZahl);
     TxtPufAddS(t, MK_PUNKT);
 }

@@ -205,7 +205,7 @@ static void zahlFormat(TXTPUF *p, double v, int nk, int w)
 {
     int nFeld = w > 0 ? w : 0;
     char *z = (char *)ReallocCheck_(NULL, (size_t)nFeld + 400);
-    formatNumber(v, nk == 0 ? FN_INTEGER : 0, nFeld, 0, nk, z);
+    formatNumber(v, nk == 0 ? FN_INTEGER : 0, nFeld, 0, nk, z, (size_t)nFeld + 400);
     TxtPufAddS(p, z);
     FREEN_(&z);
 }

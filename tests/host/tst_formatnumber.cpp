@@ -34,9 +34,40 @@ TEST_F(FormatNumber, FormenDerDruckliste)
     for (const Fall &c : FAELLE) {
         SCOPED_TRACE(c.name);
         char out[64];
-        int n = formatNumber(c.wert, c.flags, c.breite, c.ziffern, c.nk, out);
+        int n = formatNumber(c.wert, c.flags, c.breite, c.ziffern, c.nk, out, sizeof out);
         EXPECT_STREQ(out, c.text);
         EXPECT_EQ(n, (int)std::string(c.text).size());
+    }
+}
+
+/* A number that does not fit the caller's buffer is marked with '*' and
+** never written beyond it: a factor of 1e80 once overran 64 bytes. */
+TEST_F(FormatNumber, BleibtImPuffer)
+{
+    struct Fall { const char *name; double wert; int flags, breite, nk; size_t nPuffer; const char *text; };
+    const Fall FAELLE[] = {
+        {"Faktor 1e80 in 64 Bytes", 1e80, 882, 20, 2, 64, nullptr},
+        {"Faktor 1e32 in 32 Bytes", 1e32, 882, 20, 2, 32, nullptr},
+        {"Faktor 1e31 passt in 32 Bytes", 1e31, 882, 20, 2, 32, "9999999999999999635896294965248"},
+        {"Faktor passt genau", 123.25, 882, 20, 2, 7, "123.25"},
+        {"Zelle breiter als der Puffer", 1.5, 0, 12, 2, 8, "*******"},
+        {"Zahl breiter als Feld und Puffer", 123456.0, 0, 4, 2, 8, "****"},
+        {"groesste Zahl im grossen Puffer", 1.7976931348623157e308, 0, 0, 15, 400, nullptr},
+    };
+    for (const Fall &c : FAELLE) {
+        SCOPED_TRACE(c.name);
+        std::string puffer(c.nPuffer + 16, '#');
+        int n = formatNumber(c.wert, c.flags, c.breite, 5, c.nk, &puffer[0], c.nPuffer);
+        EXPECT_EQ(puffer.substr(c.nPuffer), std::string(16, '#')) << "written beyond the buffer";
+        const std::string text = puffer.c_str();
+        EXPECT_LT(text.size(), c.nPuffer);
+        EXPECT_EQ(n, (int)text.size());
+        if (c.text)
+            EXPECT_EQ(text, c.text);
+        else if (c.nPuffer < 100)
+            EXPECT_EQ(text, std::string(c.nPuffer - 1, '*'));
+        else
+            EXPECT_EQ(text.substr(0, 4), "1797");
     }
 }
 

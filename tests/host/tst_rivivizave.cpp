@@ -52,7 +52,7 @@ TEST_F(Rivivizave, FormatNumber)
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
         char out[64];
-        int n = formatNumber(f.v, f.flags, f.width, f.digits, f.decimals, out);
+        int n = formatNumber(f.v, f.flags, f.width, f.digits, f.decimals, out, sizeof out);
         EXPECT_STREQ(out, f.erwartet);
         EXPECT_EQ(n, (int)strlen(f.erwartet));
     }

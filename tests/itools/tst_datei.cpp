@@ -395,6 +395,45 @@ TEST_F(Datei, ReadErrorsAndUnknownLetters)
     EXPECT_EQ(_Schreib(&i, 'x'), 1);
 }
 
+/* No record holds nan or infinity, and an int that does not fit must not
+** wrap into another value: all of these are read errors of the field, and
+** the neighbours of the limits still read. */
+TEST_F(Datei, NonFiniteAndWrappingNumbersAreReadErrors)
+{
+    struct Fall { const char *text; int typ; int ok; double wert; };
+    const Fall FAELLE[] = {
+        {"nan", 'd', 0, 0}, {"-nan", 'd', 0, 0}, {"inf", 'd', 0, 0}, {"-Infinity", 'd', 0, 0},
+        {"1e309", 'd', 0, 0}, {"-1e400", 'd', 0, 0},
+        {"1.797693e+308", 'd', 1, 1.797693e+308}, {"4.940656e-324", 'd', 1, 4.940656e-324},
+        {"4294967299", 'i', 0, 0}, {"2147483648", 'i', 0, 0}, {"-2147483649", 'i', 0, 0},
+        {"99999999999999999999999", 'i', 0, 0},
+        {"2147483647", 'i', 1, 2147483647.0}, {"-2147483648", 'i', 1, -2147483648.0},
+        {"+17", 'i', 1, 17}, {"-", 'i', 0, 0},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.text);
+        ASSERT_EQ(LiesStart(lesen(std::string(" 1\n ") + f.text + " 7 \n"), 1.0), 0);
+        double d = 6;
+        int i = 5;
+        const int rc = f.typ == 'd' ? _Lies(&d, 'd', 1.0, 0) : _Lies(&i, 'i', 1.0, 0);
+        EXPECT_EQ(rc, f.ok ? 0 : 1);
+        if (f.ok) {
+            EXPECT_EQ(f.typ == 'd' ? d : (double)i, f.wert);
+            int n = 0;
+            EXPECT_EQ(_Lies(&n, 'i', 1.0, 0), 0); /* reading goes on behind it */
+            EXPECT_EQ(n, 7);
+        } else {
+            EXPECT_EQ(d, 6);   /* the destination is left alone */
+            EXPECT_EQ(i, 5);
+        }
+    }
+    /* The length of a long text and an enumeration are ints as well. */
+    ASSERT_EQ(LiesStart(lesen(" 1\n 4294967297 abc\n"), 1.0), 0);
+    char *t = nullptr;
+    EXPECT_EQ(LiesTextV(&t, 1.0, nullptr), 1);
+    EXPECT_EQ(t, nullptr);
+}
+
 TEST_F(Datei, LongTexts)
 {
     struct Fall {

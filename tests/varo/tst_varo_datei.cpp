@@ -389,7 +389,7 @@ std::vector<Zeile> alleZeilen()
         {{1.11, "2"}, {1.11, "0.5"}},
         {{1.12, "0"}},
         {{1.12, "0"}, {1.12, "50"}},
-        {{1.13, "1"}, {1.12, "2"}, {1.46, "0.7"}},
+        {{1.13, "1"}, {1.12, "2"}, {1.46, "0.6"}},
         {{1.16, "0.5"}, {0, "4"}, {0, "5"}, {1.31, "0"}, {1.31, "2.5"}, {1.18, "1"},
          {0, "3.5"}, {0, "2.5"}, {1.16, "0.25"}, {0, "9.881313e-324"}, {0, "10"}},
         {{0, "1"}},
@@ -478,7 +478,7 @@ const Feld FELDER[] = {
     FELD("kohaesionProzentPassiv", 1.12, 50, 100, VRD.param.kohaesionProzentPassiv),
     FELD("umlagerungPassiv", 1.13, 1, 0, VRD.param.umlagerungPassiv),
     FELD("wandbewegungPassiv", 1.12, 2, 1, VRD.param.wandbewegungPassiv),
-    FELD("faktorEpgh", 1.46, 0.7, 0.5, VRD.param.faktorEpgh),
+    FELD("faktorEpgh", 1.46, 0.6, 0.5, VRD.param.faktorEpgh),
     FELD("zWandkopf", 1.16, 0.5, 0, VRD.system.zWandkopf),
     FELD("hoehe", 0, 4, 0, VRD.system.hoehe),
     FELD("proMeter", 1.31, 0, 1, VRD.system.proMeter),
@@ -623,7 +623,7 @@ TEST_F(VaroDatei, Version147)
     ASSERT_EQ(liesText(altDatei("1.47")), 0);
     EXPECT_EQ(VRD.oli.tabellenFlagB, 0);
     EXPECT_EQ(VRD.oli.tabellenFlagA, 1);
-    EXPECT_EQ(VRD.param.faktorEpgh, 0.7);
+    EXPECT_EQ(VRD.param.faktorEpgh, 0.6);
     EXPECT_EQ(TEST_TAMSEL_WIRKA, 0);
 }
 
@@ -687,6 +687,75 @@ TEST_F(VaroDatei, DamagedFilesChangeNothing)
         EXPECT_EQ(schreibeVRD(), sVorher);
         EXPECT_EQ(TEST_THETAZWANG, 30.0);
     }
+}
+
+/* A value beyond what the window lets the user enter was not written by
+** this program: it is refused with the field's name, and nothing changes.
+** Every value at the window's limits reads back. */
+TEST_F(VaroDatei, ValuesBeyondTheWindowsLimitsAreRefused)
+{
+    fuelleVRD();
+    const std::string sGut = schreibeVRD();
+    struct {
+        const char *zWas;
+        std::string sDatei;
+        const char *zMeldung;
+    } const aFall[] = {
+        {"wall height infinite", ersetze(sGut, " 3.000000e+00 ", " inf "), "Wandh\x94he nicht lesbar!"},
+        {"wall height 1e308", ersetze(sGut, " 3.000000e+00 ", " 1e308 "),
+         "Wandh\x94he au\xE1" "erhalb von 0 bis 99.99 (1e+308)!"},
+        {"negative wall height", ersetze(sGut, " 3.000000e+00 ", " -3.000000e+00 "),
+         "Wandh\x94he au\xE1" "erhalb von 0 bis 99.99 (-3)!"},
+        {"layer thickness negative", ersetze(sGut, " 2.500000e+00 ", " -2.500000e+00 "),
+         "Schichtdicke au\xE1" "erhalb von 0 bis 99 (-2.5)!"},
+        {"friction angle nan", ersetze(sGut, " 3.000000e+01  5.000000e+00", " nan  5.000000e+00"),
+         "Schicht Reibungswinkel nicht lesbar!"},
+        {"combination factor 1e80", ersetze(sGut, "1  1.500000e+00 ", "1  1.000000e+80 "),
+         "Lastkombination Faktor au\xE1" "erhalb von 0 bis 99.99 (1e+80)!"},
+        {"load ordinate above 999", ersetze(sGut, " 1.300000e+01 ", " 1.000000e+03 "),
+         "Lastbild p au\xE1" "erhalb von 0 bis 999 (1000)!"},
+        {"earth-pressure kind 7", ersetze(sGut, "# VARO START\n 2 ", "# VARO START\n 7 "),
+         "Erddruckart au\xE1" "erhalb von 0 bis 2 (7)!"},
+        {"layer count wraps", ersetze(sGut, "\n 3 \n Sand", "\n 4294967299 \n Sand"),
+         "Anzahl der Schichten nicht lesbar!"},
+        {"switch 2", ersetze(sGut, "# TESTPARAM START\n 0 ", "# TESTPARAM START\n 2 "),
+         "Testparameter au\xE1" "erhalb von 0 bis 1 (2)!"},
+    };
+    for (const auto &f : aFall) {
+        SCOPED_TRACE(f.zWas);
+        ASSERT_FALSE(f.sDatei.empty()) << "test text not found";
+        std::string sMeldung;
+        EXPECT_EQ(liesMitMeldung(f.sDatei, &sMeldung), 1);
+        EXPECT_NE(sMeldung.find(std::string("Fehler beim Lesen der Eingabedaten: ") + f.zMeldung),
+                  std::string::npos) << sMeldung;
+        EXPECT_EQ(schreibeVRD(), sGut);
+    }
+
+    /* The limits themselves, as the spin boxes and table columns give them. */
+    VARO *v = &VRD;
+    v->param.anteilAktiv = 0.05;
+    v->param.anteilRuhe = 0.95;
+    v->param.faktorEpgh = 0.67;
+    v->param.evhNachgiebig = 100.0;
+    v->system.hoehe = 99.99;
+    v->system.zWandkopf = -99.99;
+    v->system.wandneigung = -45.0;
+    v->system.beta = 45.0;
+    v->system.breite = 0.1;
+    v->system.schicht[0].phi = 70.0;
+    v->system.schicht[0].kohaesion = 50.0;
+    v->system.schicht[1].wichte = 40.0;
+    v->system.schicht[2].dicke = 99.0;
+    v->last.lastbild[1].z = -99.0;
+    v->last.lastbild[2].p = 999.0;
+    v->last.lk[0].faktor[3] = 99.99;
+    v->oli.diagrammFaktor = 0.1;
+    v->oli.diagrammHoehe = 15.0;
+    v->oli.systemHoehe = 100.0;
+    const std::string sGrenzen = schreibeVRD();
+    std::string sMeldung;
+    EXPECT_EQ(liesMitMeldung(sGrenzen, &sMeldung), 0) << sMeldung;
+    EXPECT_EQ(schreibeVRD(), sGrenzen);
 }
 
 /* The largest count of elements is read; one more is a damaged file, even

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <clocale>
+#include <sys/stat.h>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -128,11 +129,12 @@ protected:
 
     /* Starts the program in the test's folder (the host changes into the
     ** project folder through _ZAM_CWD_) and waits for its end. */
-    ProgrammLauf starten(const QStringList &args, const QProcessEnvironment &env)
+    ProgrammLauf starten(const QStringList &args, const QProcessEnvironment &env,
+                         const QString &programm = QStringLiteral(VARO_PROGRAMM))
     {
         ProgrammLauf l;
         QProcess p;
-        p.setProgram(QStringLiteral(VARO_PROGRAMM));
+        p.setProgram(programm);
         p.setArguments(args);
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(QString::fromStdString(ordner.pfad()));
@@ -250,23 +252,131 @@ TEST_F(Programm, UnusableArgumentsEndWithExitCodeZero)
 
 /* ==================== Input fallbacks and failures ==================== */
 
-TEST_F(Programm, MissingPositionFileFallsBackToTheModuleDefaults)
+/* Without its input file a position has no wall to calculate: the module's
+** defaults would write another wall's results under the position's title. */
+TEST_F(Programm, MissingPositionFileFailsAndKeepsThePrintList)
 {
     /* Position 9 has neither input nor text file. */
+    ASSERT_TRUE(DateiSchreiben(datei("wand_09.oli"), "Druckliste der letzten Berechnung\n"));
     ProgrammLauf l = refresh(9, umgebung());
     EXPECT_EQ(l.rc, 1) << l.fehler;
-    EXPECT_EQ(l.ausgabe, zeilen("???", "OK"));
-    const std::string liste = DateiLesen(datei("wand_09.oli"));
-    EXPECT_NE(liste.find("#CONTENTS\n ???\n"), std::string::npos);
-    /* The module's default input has one layer of that name. */
-    EXPECT_NE(liste.find("neue Schicht"), std::string::npos);
-    /* No loads: no load section, no results of loads or combinations. */
-    EXPECT_NE(abschnitteInFolge(liste, {" \xCE@1. System\n", " \xCE@2. Aktiver Erddruck\n",
-                                        " \xCEH\xCE@2.1. Aus Bodeneigenlast\xCEr\n", " \xCE@3. Zusammenfassung\n"}),
-              std::string::npos);
-    EXPECT_EQ(liste.find("Aus \x84u\xE1" "eren Lasten"), std::string::npos);
-    EXPECT_EQ(liste.find("Infolge Lastkombinationen"), std::string::npos);
+    EXPECT_EQ(l.ausgabe, "\nAktualisierung von '???' gestartet.\n"
+                         "Die Eingabedatei 'wand_09.inp' ist nicht vorhanden.\n"
+                         "Aktualisierung von '???' beendet -> FEHLER!\n");
+    EXPECT_EQ(DateiLesen(datei("wand_09.oli")), "Druckliste der letzten Berechnung\n");
     EXPECT_FALSE(DateiExistiert(datei("wand_09.inp")));
+}
+
+/* The reproducers of input files that once crashed refresh mode, computed
+** nonsense or took a file without data for a wall: each is refused with
+** the field it names, and the old print list stays byte for byte. */
+TEST_F(Programm, UnusableValuesFailAndKeepThePrintList)
+{
+    struct Fall { const char *datei; std::string grund; };
+    const std::string LESEN = "Fehler beim Lesen der Eingabedaten: ";
+    const Fall FAELLE[] = {
+        {"faktor_1e80.inp", LESEN + "Lastkombination Faktor au\xE1" "erhalb von 0 bis 99.99 (1e+80)!"},
+        {"hoehe_inf.inp", LESEN + "Wandh\x94he nicht lesbar!"},
+        {"dicke_1e308.inp", LESEN + "Schichtdicke au\xE1" "erhalb von 0 bis 99 (1e+308)!"},
+        {"dicke_negativ.inp", LESEN + "Schichtdicke au\xE1" "erhalb von 0 bis 99 (-1.2)!"},
+        {"phi_nan.inp", LESEN + "Schicht Reibungswinkel nicht lesbar!"},
+        {"anzahl_4294967299.inp", LESEN + "Anzahl der Schichten nicht lesbar!"},
+        {"nur_minus_eins.inp", "keine Daten"},
+    };
+    const std::string titel = postext(BEISPIELE[0]);
+    const std::string alt = "Druckliste der letzten Berechnung\n";
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.datei);
+        const std::string inhalt = DateiLesen(std::string(VARO_SOURCE_DIR "/tests/fuzz/regression/") + f.datei);
+        ASSERT_FALSE(inhalt.empty());
+        ASSERT_TRUE(DateiSchreiben(datei("wand_01.inp"), inhalt));
+        ASSERT_TRUE(DateiSchreiben(datei("wand_01.oli"), alt));
+
+        ProgrammLauf l = refresh(1, umgebung());
+        EXPECT_EQ(l.rc, 1) << l.fehler;
+        EXPECT_EQ(l.ausgabe, "\nAktualisierung von '" + titel + "' gestartet.\n"
+                             "Die Eingabedatei 'wand_01.inp' ist fehlerhaft: " + f.grund + "\n"
+                             "Aktualisierung von '" + titel + "' beendet -> FEHLER!\n");
+        EXPECT_EQ(DateiLesen(datei("wand_01.oli")), alt);
+    }
+}
+
+/* A device or a pipe in the input file's place is refused at once instead of
+** being read for ever. */
+TEST_F(Programm, InputThatIsNoRegularFileFails)
+{
+    const std::string titel = postext(BEISPIELE[0]);
+    fs::remove(datei("wand_01.inp"));
+    fs::create_symlink("/dev/zero", datei("wand_01.inp"));
+    ASSERT_TRUE(DateiSchreiben(datei("wand_03.oli"), "alt\n"));
+    ASSERT_EQ(mkfifo(datei("wand_03.inp.neu").c_str(), 0600), 0);
+    fs::rename(datei("wand_03.inp.neu"), datei("wand_03.inp"));
+    struct Fall { int pos; std::string titel; };
+    for (const Fall &f : {Fall{1, titel}, Fall{3, postext(BEISPIELE[2])}}) {
+        SCOPED_TRACE(f.pos);
+        ProgrammLauf l = refresh(f.pos, umgebung());
+        EXPECT_EQ(l.rc, 1) << l.fehler;
+        EXPECT_EQ(l.ausgabe, "\nAktualisierung von '" + f.titel + "' gestartet.\n"
+                             "Die Eingabedatei 'wand_0" + std::to_string(f.pos) + ".inp' ist fehlerhaft: "
+                             "keine regul\x84re Datei\n"
+                             "Aktualisierung von '" + f.titel + "' beendet -> FEHLER!\n");
+    }
+    EXPECT_EQ(DateiLesen(datei("wand_03.oli")), "alt\n");
+}
+
+/* ==================== The print list is replaced whole ==================== */
+
+/* A refresh of position 1 runs under a file-size limit of a few kB, far below
+** the print list's size. With the signal ignored the writes fail as on a full
+** disk; without, the run is killed in the middle of the print list. */
+TEST_F(Programm, FullDiskOrKilledRunKeepsTheOldPrintList)
+{
+    const std::string titel = postext(BEISPIELE[0]);
+    ProgrammLauf gut = refresh(1, umgebung());
+    ASSERT_EQ(gut.ausgabe, zeilen(titel, "OK"));
+    const std::string alt = DateiLesen(datei("wand_01.oli"));
+    ASSERT_GT(alt.size(), 20000u);
+    /* A left-over backup must not cost the print list either. */
+    ASSERT_TRUE(DateiSchreiben(datei("wand_01.bak"), DateiLesen(datei("wand_01.inp"))));
+
+    auto begrenzt = [&](bool bSignalAus) {
+        QProcessEnvironment env = umgebung();
+        env.insert("VARO_TEST_PROGRAMM", QStringLiteral(VARO_PROGRAMM));
+        const char *zSkript = bSignalAus ? "trap '' XFSZ; ulimit -f 8; exec \"$VARO_TEST_PROGRAMM\" \"$@\""
+                                         : "ulimit -f 8; exec \"$VARO_TEST_PROGRAMM\" \"$@\"";
+        return starten({"-c", zSkript, "sh", "wand", "1", "1", "plot", "-refresh"}, env, QStringLiteral("/bin/sh"));
+    };
+
+    /* Full disk: the run reports its failure, the old print list stays and
+    ** no temporary file is left. */
+    ProgrammLauf voll = begrenzt(true);
+    EXPECT_EQ(voll.rc, 1);
+    EXPECT_EQ(voll.ausgabe, "\nAktualisierung von '" + titel + "' gestartet.\n"
+                            "Fehler beim Schreiben des Ergebnisfiles!\n"
+                            "Aktualisierung von '" + titel + "' beendet -> FEHLER!\n");
+    EXPECT_TRUE(DateiLesen(datei("wand_01.oli")) == alt) << "print list changed";
+    for (const auto &e : fs::directory_iterator(projekt))
+        EXPECT_EQ(e.path().filename().string().rfind("wand_01.oli.", 0), std::string::npos) << e.path();
+
+    /* Killed: the start line was flushed before the calculation, and the old
+    ** print list is still there byte for byte. */
+    ProgrammLauf tot = begrenzt(false);
+    EXPECT_NE(tot.rc, 1);
+    EXPECT_EQ(tot.ausgabe, "\nAktualisierung von '" + titel + "' gestartet.\n");
+    EXPECT_TRUE(DateiLesen(datei("wand_01.oli")) == alt) << "print list changed";
+}
+
+/* A print list that is a symbolic link is replaced by the new print list; the
+** file it pointed to is not written. */
+TEST_F(Programm, PrintListLinkIsReplacedNotWrittenThrough)
+{
+    ASSERT_TRUE(DateiSchreiben(datei("fremd.txt"), "fremd\n"));
+    fs::create_symlink(datei("fremd.txt"), datei("wand_02.oli"));
+    ProgrammLauf l = refresh(2, umgebung());
+    EXPECT_EQ(l.ausgabe, zeilen(postext(BEISPIELE[1]), "OK"));
+    EXPECT_FALSE(fs::is_symlink(datei("wand_02.oli")));
+    EXPECT_NE(DateiLesen(datei("wand_02.oli")).find(" Erddruckermittlung\n"), std::string::npos);
+    EXPECT_EQ(DateiLesen(datei("fremd.txt")), "fremd\n");
 }
 
 TEST_F(Programm, DamagedOrTooNewPositionFileFailsAndKeepsThePrintList)

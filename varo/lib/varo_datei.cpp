@@ -6,6 +6,7 @@
 */
 #include "varo_datei.h"
 
+#include <math.h>
 #include <stdint.h>
 #include <string.h>
 
@@ -247,6 +248,36 @@ static int liesD(double *pZiel, double fVers, double fDefault, const char *zWas)
     return 0;
 }
 
+/* The limits of the window's fields for a value: a file holding more was not
+** written by this program, and the engine is not made for it. */
+static int imBereich(double x, double fMin, double fMax, const char *zWas)
+{
+    /* Files keep seven significant digits: a limit read back may differ from
+    ** the spin box's own in the last bits. */
+    const double fToleranz = 1e-9 * (fabs(fMin) > fabs(fMax) ? fabs(fMin) : fabs(fMax)) + 1e-12;
+    if (x >= fMin - fToleranz && x <= fMax + fToleranz)
+        return 0;
+    Msg("Fehler beim Lesen der Eingabedaten: %s au\xE1" "erhalb von %g bis %g (%g)!", zWas, fMin, fMax, x);
+    return 1;
+}
+
+/* liesD and liesI with the range the window allows for the field. */
+static int liesDB(double *pZiel, double fVers, double fDefault, const char *zWas, double fMin, double fMax)
+{
+    return liesD(pZiel, fVers, fDefault, zWas) || imBereich(*pZiel, fMin, fMax, zWas);
+}
+
+static int liesIB(int *pZiel, double fVers, double fDefault, const char *zWas, int nMin, int nMax)
+{
+    return liesI(pZiel, fVers, fDefault, zWas) || imBereich(*pZiel, nMin, nMax, zWas);
+}
+
+/* A switch of a check box: 0 or 1. */
+static int liesS(int *pZiel, double fVers, double fDefault, const char *zWas)
+{
+    return liesIB(pZiel, fVers, fDefault, zWas, 0, 1);
+}
+
 /* Reads one name word (from every file version) and keeps at most nMax
 ** characters of it in zZiel; a longer word is cut. */
 static int liesName(char *zZiel, int nMax, const char *zWas)
@@ -293,51 +324,59 @@ static void *neuesFeld(void *pAlt, int n, size_t nGroesse)
     return ReallocCheck_(nullptr, (size_t)n * nGroesse);
 }
 
+/* Limits of the window's fields (spin boxes, combo boxes, table columns). */
+#define M_MAX        99.99     /* lengths and levels in m */
+#define M_TAB        99.0      /* lengths in the tables, m */
+#define WICHTE_MAX   40.0      /* unit weights of a layer, kN/m3 */
+#define LAST_MAX     999.0     /* load ordinates */
+#define FAKTOR_MAX   99.99     /* factors of a combination */
+#define NEIGUNG_MAX  45.0      /* wall and ground inclination, degrees */
+
 static int liesParam(VARO_PARAM *p)
 {
     int nLeer;
-    if (liesI(&p->art, IMMER, 0, "Erddruckart")
+    if (liesIB(&p->art, IMMER, 0, "Erddruckart", 0, 2)
         || liesI(&nLeer, 1.28, 0, "Erddruckart"))
         return 1;
-    if (liesI(&p->wandreibungAktiv, IMMER, 0, "Wandreibung aktiv")
-        || liesD(&p->deltaPhiAktiv, IMMER, 0, "Wandreibung aktiv")
-        || liesD(&p->deltaPhiRuhe, 1.20, 1.0, "Wandreibung Ruhedruck"))
+    if (liesIB(&p->wandreibungAktiv, IMMER, 0, "Wandreibung aktiv", 0, 4)
+        || liesDB(&p->deltaPhiAktiv, IMMER, 0, "Wandreibung aktiv", 0.0, 1.0)
+        || liesDB(&p->deltaPhiRuhe, 1.20, 1.0, "Wandreibung Ruhedruck", 0.0, 1.0))
         return 1;
-    if (liesI(&p->erhoehterErddruck, 1.17, 1, "erh\x94hter Erddruck")
-        || liesI(&p->nachgiebigkeit, IMMER, 0, "Nachgiebigkeit")
-        || liesD(&p->anteilAktiv, IMMER, 0, "Anteil aktiver Erddruck")
-        || liesD(&p->anteilRuhe, IMMER, 0, "Anteil Erdruhedruck"))
+    if (liesS(&p->erhoehterErddruck, 1.17, 1, "erh\x94hter Erddruck")
+        || liesIB(&p->nachgiebigkeit, IMMER, 0, "Nachgiebigkeit", 0, 4)
+        || liesDB(&p->anteilAktiv, IMMER, 0, "Anteil aktiver Erddruck", 0.05, 1.0)
+        || liesDB(&p->anteilRuhe, IMMER, 0, "Anteil Erdruhedruck", 0.0, 0.95))
         return 1;
-    if (liesI(&p->kohaesion, 1.01, 1, "Koh\x84sion")
-        || liesI(&p->kohaesionProzent, IMMER, 0, "Koh\x84sion")
-        || liesI(&p->zugspannungen, IMMER, 0, "Zugspannungen")
-        || liesI(&p->mindesterddruck, IMMER, 0, "Mindesterddruck")
-        || liesI(&p->mindesterddruckSchichtweise, 1.19, 1, "Mindesterddruck"))
+    if (liesS(&p->kohaesion, 1.01, 1, "Koh\x84sion")
+        || liesIB(&p->kohaesionProzent, IMMER, 0, "Koh\x84sion", 0, 100)
+        || liesS(&p->zugspannungen, IMMER, 0, "Zugspannungen")
+        || liesS(&p->mindesterddruck, IMMER, 0, "Mindesterddruck")
+        || liesS(&p->mindesterddruckSchichtweise, 1.19, 1, "Mindesterddruck"))
         return 1;
-    if (liesI(&p->verdichtung, IMMER, 0, "Verdichtung")
-        || liesI(&p->verdichtungArt, IMMER, 0, "Verdichtung")
-        || liesD(&p->verfuellbreite, IMMER, 0, "Verf\x81llbreite")
-        || liesI(&p->verdichtungSchalter, IMMER, 0, "Verdichtung")
-        || liesD(&p->evhNachgiebig, IMMER, 0, "Verdichtungserddruck")
-        || liesD(&p->einflusstiefe, IMMER, 0, "Einflusstiefe")
-        || liesD(&p->evhUnnachgiebig, IMMER, 0, "Verdichtungserddruck"))
+    if (liesS(&p->verdichtung, IMMER, 0, "Verdichtung")
+        || liesIB(&p->verdichtungArt, IMMER, 0, "Verdichtung", 0, 2)
+        || liesDB(&p->verfuellbreite, IMMER, 0, "Verf\x81llbreite", 0.0, M_MAX)
+        || liesS(&p->verdichtungSchalter, IMMER, 0, "Verdichtung")
+        || liesDB(&p->evhNachgiebig, IMMER, 0, "Verdichtungserddruck", 0.0, 100.0)
+        || liesDB(&p->einflusstiefe, IMMER, 0, "Einflusstiefe", 0.0, M_MAX)
+        || liesDB(&p->evhUnnachgiebig, IMMER, 0, "Verdichtungserddruck", 0.0, 100.0))
         return 1;
-    if (liesI(&p->umlagerung, 1.13, 0, "Umlagerung")
-        || liesI(&p->wandbewegung, IMMER, 0, "Wandbewegung"))
+    if (liesS(&p->umlagerung, 1.13, 0, "Umlagerung")
+        || liesIB(&p->wandbewegung, IMMER, 0, "Wandbewegung", 0, 3))
         return 1;
-    if (liesI(&p->raeumlich, 1.41, 0, "r\x84umlicher Erdwiderstand"))
+    if (liesS(&p->raeumlich, 1.41, 0, "r\x84umlicher Erdwiderstand"))
         return 1;
-    if (liesI(&p->wandreibungPassiv, 1.11, 1, "Wandreibung passiv")
-        || liesD(&p->deltaPhiPassiv, 1.11, 2.0 / 3.0, "Wandreibung passiv"))
+    if (liesIB(&p->wandreibungPassiv, 1.11, 1, "Wandreibung passiv", 0, 4)
+        || liesDB(&p->deltaPhiPassiv, 1.11, 2.0 / 3.0, "Wandreibung passiv", 0.0, 1.0))
         return 1;
-    if (liesI(&p->gekruemmt, 1.12, 1, "Gleitfl\x84" "chen"))
+    if (liesS(&p->gekruemmt, 1.12, 1, "Gleitfl\x84" "chen"))
         return 1;
-    if (liesI(&p->kohaesionPassiv, 1.12, 1, "Koh\x84sion passiv")
-        || liesI(&p->kohaesionProzentPassiv, 1.12, 100, "Koh\x84sion passiv"))
+    if (liesS(&p->kohaesionPassiv, 1.12, 1, "Koh\x84sion passiv")
+        || liesIB(&p->kohaesionProzentPassiv, 1.12, 100, "Koh\x84sion passiv", 0, 100))
         return 1;
-    if (liesI(&p->umlagerungPassiv, 1.13, 0, "Umlagerung passiv")
-        || liesI(&p->wandbewegungPassiv, 1.12, 1, "Wandbewegung passiv")
-        || liesD(&p->faktorEpgh, 1.46, 0.5, "Abminderung Epgh"))
+    if (liesS(&p->umlagerungPassiv, 1.13, 0, "Umlagerung passiv")
+        || liesIB(&p->wandbewegungPassiv, 1.12, 1, "Wandbewegung passiv", 0, 3)
+        || liesDB(&p->faktorEpgh, 1.46, 0.5, "Abminderung Epgh", 0.5, 0.67))
         return 1;
     return 0;
 }
@@ -346,19 +385,21 @@ static int liesSystem(VARO_SYSTEM *s)
 {
     double fOberflaeche;
     int n;
-    if (liesD(&s->zWandkopf, 1.16, 0.0, "Wandkopf")
-        || liesD(&s->hoehe, IMMER, 0, "Wandh\x94he")
-        || liesD(&s->wandneigung, IMMER, 0, "Wandneigung")
-        || liesI(&s->proMeter, 1.31, 1, "Bezugsbreite")
-        || liesD(&s->breite, 1.31, 1.0, "Wandbreite")
-        || liesI(&s->grundwasser, 1.18, 0, "Grundwasser")
-        || liesD(&s->zWasserVorn, IMMER, 0, "Grundwasser")
-        || liesD(&s->zWasserHinten, IMMER, 0, "Grundwasser")
-        || liesD(&s->zSchicht, 1.16, 0.0, "Schichtoberkante")
+    if (liesDB(&s->zWandkopf, 1.16, 0.0, "Wandkopf", -M_MAX, M_MAX)
+        || liesDB(&s->hoehe, IMMER, 0, "Wandh\x94he", 0.0, M_MAX)
+        || liesDB(&s->wandneigung, IMMER, 0, "Wandneigung", -NEIGUNG_MAX, NEIGUNG_MAX)
+        || liesS(&s->proMeter, 1.31, 1, "Bezugsbreite")
+        || liesDB(&s->breite, 1.31, 1.0, "Wandbreite", 0.1, M_MAX)
+        || liesS(&s->grundwasser, 1.18, 0, "Grundwasser")
+        || liesDB(&s->zWasserVorn, IMMER, 0, "Grundwasser vorn", -M_MAX, M_MAX)
+        || liesDB(&s->zWasserHinten, IMMER, 0, "Grundwasser hinten", -M_MAX, M_MAX)
+        || liesDB(&s->zSchicht, 1.16, 0.0, "Schichtoberkante", -M_MAX, M_MAX)
         || liesD(&fOberflaeche, IMMER, 0, "Gel\x84ndeoberfl\x84" "che")
-        || liesD(&s->beta, IMMER, 0, "Gel\x84ndeneigung"))
+        || liesDB(&s->beta, IMMER, 0, "Gel\x84ndeneigung", -NEIGUNG_MAX, NEIGUNG_MAX))
         return 1;
     s->oberflaeche = oberflaecheAusDouble(fOberflaeche);
+    if (imBereich(s->oberflaeche, 0, 2, "Gel\x84ndeoberfl\x84" "che"))
+        return 1;
 
     if (liesAnzahl(&n, IMMER, "Anzahl der B\x94schungsabschnitte"))
         return 1;
@@ -367,10 +408,10 @@ static int liesSystem(VARO_SYSTEM *s)
     for (int i = 0; i < s->anzBoeschung; i++) {
         VRAO_BOESCHUNG *b = &s->boeschung[i];
         Init_VRAO_BOESCHUNG(b);
-        if (liesD(&b->abstand, IMMER, 0, "B\x94schungsabschnitt")
-            || liesD(&b->laenge, IMMER, 0, "B\x94schungsabschnitt")
-            || liesD(&b->hoehe, IMMER, 0, "B\x94schungsabschnitt")
-            || liesD(&b->wichte, 1.14, 19.0, "B\x94schungsabschnitt"))
+        if (liesDB(&b->abstand, IMMER, 0, "B\x94schungsabschnitt a", 0.0, M_TAB)
+            || liesDB(&b->laenge, IMMER, 0, "B\x94schungsabschnitt l", 0.0, M_TAB)
+            || liesDB(&b->hoehe, IMMER, 0, "B\x94schungsabschnitt h", 0.0, M_TAB)
+            || liesDB(&b->wichte, 1.14, 19.0, "B\x94schungsabschnitt Wichte", 0.0, M_TAB))
             return 1;
     }
 
@@ -382,11 +423,11 @@ static int liesSystem(VARO_SYSTEM *s)
         VARO_SCHICHT *sch = &s->schicht[i];
         Init_VARO_SCHICHT(sch);
         if (liesName(sch->name, VARO_SCHICHT_NAME_MAX, "Schicht")
-            || liesD(&sch->dicke, IMMER, 0, "Schicht")
-            || liesD(&sch->wichte, IMMER, 0, "Schicht")
-            || liesD(&sch->wichteAuftrieb, IMMER, 0, "Schicht")
-            || liesD(&sch->phi, IMMER, 0, "Schicht")
-            || liesD(&sch->kohaesion, IMMER, 0, "Schicht"))
+            || liesDB(&sch->dicke, IMMER, 0, "Schichtdicke", 0.0, M_TAB)
+            || liesDB(&sch->wichte, IMMER, 0, "Schicht Wichte", 0.0, WICHTE_MAX)
+            || liesDB(&sch->wichteAuftrieb, IMMER, 0, "Schicht Wichte unter Auftrieb", 0.0, WICHTE_MAX)
+            || liesDB(&sch->phi, IMMER, 0, "Schicht Reibungswinkel", 0.0, 70.0)
+            || liesDB(&sch->kohaesion, IMMER, 0, "Schicht Koh\x84sion", 0.0, 50.0))
             return 1;
     }
     return 0;
@@ -421,15 +462,16 @@ static int liesLast(VARO_LAST *l)
         /* Older files hold no name; the image keeps its initial one. */
         if (GetDVersnr() >= 1.30 && liesName(b->name, VARO_LASTBILD_NAME_MAX, "Lastbild"))
             return 1;
-        if (liesI(&b->typ, 1.21, 0, "Lastbild")
-            || liesD(&b->p, 1.21, 0, "Lastbild")
-            || liesD(&b->h, 1.42, 0, "Lastbild")
-            || liesD(&b->a, 1.21, 0, "Lastbild")
-            || liesD(&b->laenge, 1.21, 0, "Lastbild")
-            || liesD(&b->breite, 1.21, 0, "Lastbild")
-            || liesI(&b->aufOberflaeche, 1.21, 0, "Lastbild")
-            || liesD(&b->z, 1.21, 0, "Lastbild")
-            || liesI(&b->verteilung, 1.21, 0, "Lastbild"))
+        if (liesIB(&b->typ, 1.21, 0, "Lastbild Typ", 0, 3)
+            || liesDB(&b->p, 1.21, 0, "Lastbild p", 0.0, LAST_MAX)
+            || liesDB(&b->h, 1.42, 0, "Lastbild H", 0.0, LAST_MAX)
+            || liesDB(&b->a, 1.21, 0, "Lastbild a", 0.0, M_TAB)
+            || liesDB(&b->laenge, 1.21, 0, "Lastbild l", 0.0, M_TAB)
+            || liesDB(&b->breite, 1.21, 0, "Lastbild b", 0.0, M_TAB)
+            || liesS(&b->aufOberflaeche, 1.21, 0, "Lastbild Einleitung")
+            /* Only a strip load may lie above the ground surface. */
+            || liesDB(&b->z, 1.21, 0, "Lastbild z", b->typ == 1 ? -M_TAB : 0.0, M_TAB)
+            || liesIB(&b->verteilung, 1.21, 0, "Lastbild Verteilung", 0, 4))
             return 1;
     }
 
@@ -457,14 +499,14 @@ static int liesLast(VARO_LAST *l)
             snprintf(lk->name, sizeof lk->name, "%s", NAME_LK_ALT);
         }
         for (int j = 0; j < nBild; j++) {
-            if (liesI(&lk->ein[j], 1.36, 0, "Lastkombination")
-                || liesD(&lk->faktor[j], IMMER, 0, "Lastkombination"))
+            if (liesS(&lk->ein[j], 1.36, 0, "Lastkombination")
+                || liesDB(&lk->faktor[j], IMMER, 0, "Lastkombination Faktor", 0.0, FAKTOR_MAX))
                 return 1;
         }
-        if (liesI(&lk->g, 1.39, 1, "Lastkombination")
-            || liesI(&lk->w, 1.39, 1, "Lastkombination")
-            || liesD(&lk->fg, 1.25, 0.0, "Lastkombination")
-            || liesD(&lk->fw, 1.25, 0.0, "Lastkombination"))
+        if (liesS(&lk->g, 1.39, 1, "Lastkombination")
+            || liesS(&lk->w, 1.39, 1, "Lastkombination")
+            || liesDB(&lk->fg, 1.25, 0.0, "Lastkombination Faktor", 0.0, FAKTOR_MAX)
+            || liesDB(&lk->fw, 1.25, 0.0, "Lastkombination Faktor", 0.0, FAKTOR_MAX))
             return 1;
     }
     return 0;
@@ -483,26 +525,26 @@ static int liesBemerkung(VARO_OLI *o)
 
 static int liesOli(VARO_OLI *o)
 {
-    if (liesI(&o->vorbemerkung, 1.33, 0, "Vorbemerkung") || liesBemerkung(o))
+    if (liesS(&o->vorbemerkung, 1.33, 0, "Vorbemerkung") || liesBemerkung(o))
         return 1;
-    if (liesI(&o->systemBild, 1.15, 1, "Systembild")
-        || liesD(&o->systemHoehe, 1.15, 5.0, "Systembild"))
+    if (liesS(&o->systemBild, 1.15, 1, "Systembild")
+        || liesDB(&o->systemHoehe, 1.15, 5.0, "Systembild", 0.0, 100.0))
         return 1;
-    if (liesI(&o->numerierung, 1.29, 1, "Numerierung"))
+    if (liesS(&o->numerierung, 1.29, 1, "Numerierung"))
         return 1;
-    if (liesI(&o->diagramme, 1.24, 1, "Diagramme")
-        || liesI(&o->diagrammRelativ, 1.24, 1, "Diagramme")
-        || liesD(&o->diagrammFaktor, 1.24, 1.0, "Diagramme")
-        || liesD(&o->diagrammHoehe, 1.24, 10.0, "Diagramme")
-        || liesI(&o->tabellen, 1.24, 1, "Tabellen"))
+    if (liesS(&o->diagramme, 1.24, 1, "Diagramme")
+        || liesS(&o->diagrammRelativ, 1.24, 1, "Diagramme")
+        || liesDB(&o->diagrammFaktor, 1.24, 1.0, "Diagramme", 0.1, 1.0)
+        || liesDB(&o->diagrammHoehe, 1.24, 10.0, "Diagramme", 3.0, 15.0)
+        || liesS(&o->tabellen, 1.24, 1, "Tabellen"))
         return 1;
-    if (liesI(&o->tabellenFlagA, 1.40, 0, "Tabellen")
-        || liesI(&o->tabellenFlagB, 1.48, 0, "Tabellen")
-        || liesI(&o->ohneVertikal, 1.23, 0, "Tabellen")
-        || liesI(&o->ohneResultierende, 1.23, 1, "Tabellen"))
+    if (liesS(&o->tabellenFlagA, 1.40, 0, "Tabellen")
+        || liesS(&o->tabellenFlagB, 1.48, 0, "Tabellen")
+        || liesS(&o->ohneVertikal, 1.23, 0, "Tabellen")
+        || liesS(&o->ohneResultierende, 1.23, 1, "Tabellen"))
         return 1;
-    if (liesI(&o->erlaeuterungen, 1.15, 1, "Erl\x84uterungen")
-        || liesI(&o->zusammenfassung, 1.15, 1, "Zusammenfassung"))
+    if (liesS(&o->erlaeuterungen, 1.15, 1, "Erl\x84uterungen")
+        || liesS(&o->zusammenfassung, 1.15, 1, "Zusammenfassung"))
         return 1;
     return 0;
 }
@@ -517,10 +559,10 @@ typedef struct {
 
 static int liesTestwerte(VARO_TESTWERTE *t)
 {
-    if (liesI(&t->vglZumpo, 1.44, 0, "Testparameter")
-        || liesI(&t->tamselWirka, 1.45, 0, "Testparameter")
-        || liesI(&t->zwangsgleitflaeche, 1.43, 0, "Testparameter")
-        || liesD(&t->thetaZwang, 1.43, 45.0, "Testparameter"))
+    if (liesS(&t->vglZumpo, 1.44, 0, "Testparameter")
+        || liesS(&t->tamselWirka, 1.45, 0, "Testparameter")
+        || liesS(&t->zwangsgleitflaeche, 1.43, 0, "Testparameter")
+        || liesDB(&t->thetaZwang, 1.43, 45.0, "Testparameter", 0.0, M_MAX))
         return 1;
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <math.h>
 #include <string.h>
 
+#include "datei_ersetzen.h"
 #include "erdd_diagramm.h"
 #include "oli_erl.h"
 #include "oli_grafik.h"
@@ -189,7 +190,11 @@ int VARO_Calc(const char *zDatei, const VARO *vrd)
     Copy_VARO_OLI(&OLI, &vrd->oli);
     optionenAnpassen();
 
-    FILE *f = zDatei ? fopen(zDatei, "w") : NULL;
+    /* The print list is written beside the old one and takes its place only
+    ** when complete: a full disk, a crash or a killed run leaves the old one,
+    ** and a viewer never sees half a print list. */
+    NEUE_DATEI neu;
+    FILE *f = zDatei ? NeueDateiOeffnen(&neu, zDatei) : NULL;
     if (!f) {
         Msg("Fehler beim " CP850_oe "ffnen des Ergebnisfiles!");
         aufraeumen();
@@ -230,8 +235,7 @@ int VARO_Calc(const char *zDatei, const VARO *vrd)
 
     OliUeberschriftEnde(f);
     OliClrFP(f);
-    int bFehler = ferror(f);
-    if (fclose(f) != 0 || bFehler) {
+    if (NeueDateiAbschliessen(&neu, 1) != 0) {
         Msg("Fehler beim Schreiben des Ergebnisfiles!");
         rc = 1;
     }

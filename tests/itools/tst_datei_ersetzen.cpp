@@ -1,0 +1,134 @@
+/* tst_datei_ersetzen.cpp -- input files that must be regular files, and a
+** file replaced only when its new version is complete. */
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+#include <unistd.h>
+
+#include "basis_test.h"
+#include "datei_ersetzen.h"
+#include "temp_ordner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DateiErsetzen : public BasisTest {
+protected:
+    /* The names in the folder other than the given ones. */
+    std::vector<std::string> andere(std::initializer_list<std::string> bekannt)
+    {
+        std::vector<std::string> v;
+        for (const auto &e : fs::directory_iterator(tmp.pfad())) {
+            const std::string name = e.path().filename().string();
+            if (std::find(bekannt.begin(), bekannt.end(), name) == bekannt.end())
+                v.push_back(name);
+        }
+        return v;
+    }
+    TempOrdner tmp;
+};
+
+TEST_F(DateiErsetzen, OnlyRegularFilesAreOpenedForReading)
+{
+    const std::string datei = tmp.datei("pos.inp");
+    ASSERT_TRUE(DateiSchreiben(datei, "1.48\n"));
+    FILE *f = DateiLesenOeffnen(datei.c_str());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(getc(f), '1');
+    fclose(f);
+
+    /* A link to a regular file is fine; a pipe without a writer would block
+    ** a plain fopen for ever. */
+    fs::create_symlink(datei, tmp.datei("link.inp"));
+    f = DateiLesenOeffnen(tmp.datei("link.inp").c_str());
+    EXPECT_NE(f, nullptr);
+    if (f)
+        fclose(f);
+    ASSERT_EQ(mkfifo(tmp.datei("fifo.inp").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", tmp.datei("null.inp"));
+    fs::create_directory(tmp.datei("ordner.inp"));
+    for (const char *name : {"fifo.inp", "null.inp", "ordner.inp", "fehlt.inp"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(DateiLesenOeffnen(tmp.datei(name).c_str()), nullptr);
+    }
+    EXPECT_EQ(DateiLesenOeffnen(nullptr), nullptr);
+}
+
+TEST_F(DateiErsetzen, NewVersionReplacesTheFileOnlyWhenComplete)
+{
+    const std::string ziel = tmp.datei("wand.oli");
+    ASSERT_TRUE(DateiSchreiben(ziel, "alt\n"));
+    ASSERT_EQ(chmod(ziel.c_str(), 0640), 0);
+
+    /* While it is written, the old file stays as it was. */
+    NEUE_DATEI neu;
+    FILE *f = NeueDateiOeffnen(&neu, ziel.c_str());
+    ASSERT_NE(f, nullptr);
+    fputs("neu\n", f);
+    fflush(f);
+    EXPECT_EQ(DateiLesen(ziel), "alt\n");
+    EXPECT_EQ(andere({"wand.oli"}).size(), 1u);
+
+    EXPECT_EQ(NeueDateiAbschliessen(&neu, 1), 0);
+    EXPECT_EQ(DateiLesen(ziel), "neu\n");
+    struct stat st;
+    ASSERT_EQ(stat(ziel.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the new file keeps the old one's permissions";
+    EXPECT_TRUE(andere({"wand.oli"}).empty());
+    EXPECT_EQ(neu.zTmp, nullptr);
+
+    /* Abandoned: the old file stays byte for byte, the temporary one goes. */
+    f = NeueDateiOeffnen(&neu, ziel.c_str());
+    ASSERT_NE(f, nullptr);
+    fputs("halb", f);
+    EXPECT_EQ(NeueDateiAbschliessen(&neu, 0), 1);
+    EXPECT_EQ(DateiLesen(ziel), "neu\n");
+    EXPECT_TRUE(andere({"wand.oli"}).empty());
+}
+
+TEST_F(DateiErsetzen, AFailedWriteKeepsTheOldFile)
+{
+    const std::string ziel = tmp.datei("wand.oli");
+    ASSERT_TRUE(DateiSchreiben(ziel, "alt\n"));
+    NEUE_DATEI neu;
+    FILE *f = NeueDateiOeffnen(&neu, ziel.c_str());
+    ASSERT_NE(f, nullptr);
+    fputs("neu\n", f);
+    /* As a full disk does: the stream reports an error. */
+    (void)fgetc(f);
+    ASSERT_TRUE(ferror(f));
+    EXPECT_EQ(NeueDateiAbschliessen(&neu, 1), 1);
+    EXPECT_EQ(DateiLesen(ziel), "alt\n");
+    EXPECT_TRUE(andere({"wand.oli"}).empty());
+}
+
+TEST_F(DateiErsetzen, ALinkIsReplacedNotWrittenThrough)
+{
+    const std::string fremd = tmp.datei("fremd.txt");
+    ASSERT_TRUE(DateiSchreiben(fremd, "fremd\n"));
+    const std::string ziel = tmp.datei("wand.oli");
+    fs::create_symlink(fremd, ziel);
+
+    NEUE_DATEI neu;
+    FILE *f = NeueDateiOeffnen(&neu, ziel.c_str());
+    ASSERT_NE(f, nullptr);
+    fputs("neu\n", f);
+    EXPECT_EQ(NeueDateiAbschliessen(&neu, 1), 0);
+    EXPECT_FALSE(fs::is_symlink(ziel));
+    EXPECT_EQ(DateiLesen(ziel), "neu\n");
+    EXPECT_EQ(DateiLesen(fremd), "fremd\n");
+}
+
+TEST_F(DateiErsetzen, NoFolderNoFile)
+{
+    NEUE_DATEI neu;
+    EXPECT_EQ(NeueDateiOeffnen(&neu, tmp.datei("fehlt/wand.oli").c_str()), nullptr);
+    EXPECT_EQ(NeueDateiOeffnen(&neu, ""), nullptr);
+    EXPECT_EQ(NeueDateiAbschliessen(&neu, 1), 1);
+}
+
+}  // namespace
