@@ -205,6 +205,14 @@ TEST_F(BodenProfil, InitAllocBenenntSchichten) {
         EXPECT_EQ(a[i].nr, -1);
         EXPECT_DOUBLE_EQ(a[i].d, 3.2);
     }
+    /* An array held before is left to the caller: it stays live. */
+    BODEN_SCHICHT *alt = a;
+    int nVorher = GetAllocCounter();
+    InitAllocBODEN_SCHICHT(2, &a);
+    EXPECT_NE(a, alt);
+    EXPECT_EQ(GetAllocCounter(), nVorher + 1);
+    EXPECT_STREQ(alt[2].name, "Schicht 2");
+    FREEN_(&alt);
     FREEN_(&a);
     BODEN_SCHICHT dummy;
     a = &dummy;
