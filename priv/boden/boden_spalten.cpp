@@ -88,24 +88,23 @@ void _Init_BODEN_SPALTEN_BEZ(const int *maske) {
     }
 }
 
+/* A caption of column k may be replaced by text. */
+static int setzbar(int k, const char *text) { return k >= 0 && k < BODEN_SPALTEN && text != NULL; }
+
 void Set_BODEN_SCHICHT_Tab_Kopf_Bezeichnung(int k, const char *text) {
-    if (k < 0 || k >= BODEN_SPALTEN || text == NULL) return;
-    Copy_String_Spaces(text, SPBEZ[k].Bezeichnung, (int)sizeof SPBEZ[k].Bezeichnung, 0);
+    if (setzbar(k, text)) Copy_String_Spaces(text, SPBEZ[k].Bezeichnung, (int)sizeof SPBEZ[k].Bezeichnung, 0);
 }
 
 void Set_BODEN_SCHICHT_Tab_Kopf_BezIndex(int k, const char *text) {
-    if (k < 0 || k >= BODEN_SPALTEN || text == NULL) return;
-    Copy_String_Spaces(text, SPBEZ[k].BezIndex, (int)sizeof SPBEZ[k].BezIndex, 0);
+    if (setzbar(k, text)) Copy_String_Spaces(text, SPBEZ[k].BezIndex, (int)sizeof SPBEZ[k].BezIndex, 0);
 }
 
 void Set_BODEN_SCHICHT_Tab_Kopf_Einheit(int k, const char *text) {
-    if (k < 0 || k >= BODEN_SPALTEN || text == NULL) return;
-    Copy_String_Spaces(text, SPBEZ[k].Einheit, (int)sizeof SPBEZ[k].Einheit, 0);
+    if (setzbar(k, text)) Copy_String_Spaces(text, SPBEZ[k].Einheit, (int)sizeof SPBEZ[k].Einheit, 0);
 }
 
 void Set_BODEN_SCHICHT_Tab_Kopf_Erlaeuterung(int k, const char *text) {
-    if (k < 0 || k >= BODEN_SPALTEN || text == NULL) return;
-    Copy_String_Spaces(text, SPBEZ[k].Erlaeuterung, (int)sizeof SPBEZ[k].Erlaeuterung, 0);
+    if (setzbar(k, text)) Copy_String_Spaces(text, SPBEZ[k].Erlaeuterung, (int)sizeof SPBEZ[k].Erlaeuterung, 0);
 }
 
 void Init_BODEN_BREITE(void) { memcpy(BREITE, BREITE_START, sizeof BREITE); }

@@ -10,27 +10,13 @@
 #include <vector>
 
 #include "boden_fixture.h"
+#include "datei_strom.h"
 #include "boden_profil.h"
 #include "datei.h"
 #include "text_vergleich.h"
 #include "zamalloc.h"
 
 namespace {
-
-FILE *dateiMit(const std::string &text) {
-    FILE *f = tmpfile();
-    fwrite(text.data(), 1, text.size(), f);
-    rewind(f);
-    return f;
-}
-
-std::string inhalt(FILE *f) {
-    std::string s;
-    rewind(f);
-    int ch;
-    while ((ch = fgetc(f)) != EOF) s += (char)ch;
-    return s;
-}
 
 /* Number of values on a line (separated by blanks). */
 int werteInZeile(const std::string &zeile) {
