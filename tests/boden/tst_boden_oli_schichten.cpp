@@ -3,6 +3,7 @@
 ** non-cohesive profile, written by hand from the column rules and the table
 ** writer's layout; the column mask with a value array.
 */
+#include <locale.h>
 #include <string.h>
 
 #include <initializer_list>
@@ -270,6 +271,19 @@ TEST_F(BodenOliSchichten, PfahlspaltenMitEigenenTexten) {
     EXPECT_EQ(z[4], " \xCEr  %n%s ");
     EXPECT_EQ(z[5], "   45.0");
     EXPECT_TRUE(GleicherText(Erlaeuterungen(), "q%d\xCE\\s%s\xCEr\xCEr - 100%s Mantel\xCEr\n"));
+}
+
+/* Under a comma locale the table still prints its numbers with a point. */
+TEST_F(BodenOliSchichten, KommaLocale) {
+    if (!setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 missing";
+    profil(1, {9, 16});
+    schicht(0, 0, "Sand", "S", 2).qc = 10000;
+    p.schicht[0].es_o = 12000;
+    Oli_BODEN_PROFIL_SCHICHTEN(oli, &p, NULL);
+    setlocale(LC_NUMERIC, "C");
+    std::vector<std::string> z = TextZeilen(Block());
+    ASSERT_EQ(z.size(), 8u);
+    EXPECT_EQ(z[6], "  10.00  12.00");
 }
 
 }  // namespace
