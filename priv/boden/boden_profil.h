@@ -141,7 +141,8 @@ void DestroyBODEN_PROFIL(BODEN_PROFIL *p);
 
 /* Reads a profile block of anzahl profiles from the current input file
 ** (structure version up to 1.12). Each profile gets a new layer array; the
-** one it held is released. Returns 0, or 1 on a newer block, a value that
+** one it held (live or null, as after InitBODEN_PROFIL or
+** DestroyBODEN_PROFIL) is released. Returns 0, or 1 on a newer block, a value that
 ** cannot be read or a layer count below 0 or above
 ** BODEN_PROFIL_MAX_SCHICHTEN (that profile then stays as it was); values read
 ** before a failure stay. */
