@@ -235,6 +235,11 @@ static const ERDDR_SCHICHT *schichtBei(const ERDDR_PROFIL *p, double z)
     return &p->schicht[p->n_schicht - 1];
 }
 
+const ERDDR_SCHICHT *_ErddSchichtBei(const ERDDR_PROFIL *p, double z)
+{
+    return schichtBei(p, z);
+}
+
 /* Wall friction of a layer on the active side: the given one, else the
 ** active ratio times phi. */
 static double schichtDelta(const ERDDR_SCHICHT *s)

@@ -75,6 +75,15 @@ struct Tabelle {
 
 static bool gleich3(double a, double b) { return roundXY(fabs(a - b), 3) == 0; }
 
+/* The slip angle as the angle of the slip line in (-90, 90]: the passive
+** formula may return the same line turned by 180 degrees. */
+static double gleitlinienWinkel(double theta) {
+    double t = fmod(theta, 180.0);
+    if (t > 90) t -= 180;
+    else if (t <= -90) t += 180;
+    return t;
+}
+
 /* ====================================================== Switches */
 
 static Schalter standardSchalter(int type) {
@@ -177,7 +186,7 @@ static void zeileFuellen(Tabelle *t, int i, int unten, double z_offset) {
     w[W_CCAL][z] = roundXY(r->c_cal, 3) <= 0 ? OLITAB_STRICHE : r->c_cal;
     w[W_DELTA][z] = t->passiv ? -fabs(r->delta) : r->delta;
     w[W_DELTA0][z] = r->delta0;
-    w[W_THETA][z] = r->theta;
+    w[W_THETA][z] = gleitlinienWinkel(r->theta);
     w[W_KGCAL][z] = r->kg_cal;
     w[W_KG][z] = r->kg;
     w[W_KG0][z] = r->kg0;
@@ -510,7 +519,10 @@ void Erdd_Oli_TabelleDeltaTheta(FILE *stream, char side, const ERDDR_PROFIL *pro
     bool bAbsolut = absoluteWerte(profil, wand, t.passiv, type);
     t.zEinheit = bAbsolut ? "kN/m" : "kN/m" CP850_HOCH2;
     const char *zKraft = bAbsolut ? "kN" : "kN/m";
-    t.share = profil ? profil->share : 1.0;
+    /* An at-rest diagram ('0') has no active share, whatever the profile's
+    ** blend: it shows delta_0 alone, not also delta_a under the same heading. */
+    if (side == '0') t.share = 0.0;
+    else t.share = profil ? profil->share : 1.0;
     t.sw = schalter(type, flags, delta_switch, theta_switch);
     t.nExtra = n_extra;
     t.aExtra = extra;

@@ -80,13 +80,16 @@ int TxtPufSichtbar(TXTPUF *p, const char *z, size_t n, int nVisible)
                 while (j < n && z[j] && z[j] != '}') j++;
                 if (j < n && z[j] == '}') j++;
             }
-            TxtPufAdd(p, z + i, j - i);
+            /* Past the cut only the attribute switches go on, so that a
+            ** cut text still closes its bold or underline; objects stay out. */
+            if (nTaken < nVisible || z[i + 1] != '{') TxtPufAdd(p, z + i, j - i);
             i = j;
             continue;
         }
-        if (nTaken >= nVisible) break;
-        TxtPufAdd(p, z + i, 1);
-        nTaken++;
+        if (nTaken < nVisible) {
+            TxtPufAdd(p, z + i, 1);
+            nTaken++;
+        }
         i++;
     }
     return nTaken;

@@ -34,8 +34,9 @@ void TxtPufFrei(TXTPUF *p);
 
 /* Copies at most nVisible visible characters of the first n bytes of z
 ** (stopping at a terminator): markup pairs (0xCE and a letter) and inline
-** objects (0xCE '{' up to '}') count nothing and are never split. Returns
-** the visible characters taken. */
+** objects (0xCE '{' up to '}') count nothing and are never split. Past the
+** cut the markup pairs are still copied (a cut text keeps its closing reset),
+** the objects are not. Returns the visible characters taken. */
 int TxtPufSichtbar(TXTPUF *p, const char *z, size_t n, int nVisible);
 
 /* Copies src into dst of size bytes (size >= 1), cut where needed so that no

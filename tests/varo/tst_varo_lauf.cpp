@@ -3,6 +3,7 @@
 ** failure block, the caller's record left alone and user texts as they stand. */
 #include "varo_lauf_fixture.h"
 
+#include <math.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "temp_ordner.h"
 #include "varo_app_global.h"
 #include "varo_datei.h"
+#include "varo_system.h"
 
 namespace {
 
@@ -592,4 +594,61 @@ TEST_F(VaroDruckliste, ZusammenfassungMitWandbreiteInKN)
             EXPECT_FALSE(Hat(einheiten, "kN/m")) << einheiten;
         }
     }
+}
+
+/* A wall without height, or no layer at the wall, has no earth pressure: the
+** print list says why in the failure block and the run reports failure. */
+TEST_F(VaroDruckliste, OhneWandhoeheOderSchichtKeineErgebnisse)
+{
+    struct Fall {
+        const char *name;
+        double hoehe, zSchicht;
+        int nSchicht;
+        const char *grund;
+    };
+    const Fall FAELLE[] = {
+        {"Wandhoehe 0", 0.0, 0.0, 1, " >>> Keine Ergebnisse: Wandh\x94he ist 0"},
+        {"Schichten unter dem Wandfuss", 3.0, 5.0, 1,
+         " >>> Keine Ergebnisse: keine Bodenschicht an der Wand"},
+        {"keine Schicht", 3.0, 0.0, 0, " >>> Keine Ergebnisse: keine Bodenschicht an der Wand"},
+    };
+    for (const Fall &c : FAELLE) {
+        SCOPED_TRACE(c.name);
+        v.system.hoehe = c.hoehe;
+        v.system.zSchicht = c.zSchicht;
+        v.system.anzSchicht = c.nSchicht;
+        std::string t = Rechne(1);
+        Reihenfolge(t, {Ue0("Bodenschichten"), "\xCE" "bAbbruch der Berechnung nach folgendem Fehler:",
+                        c.grund});
+        EXPECT_FALSE(Hat(t, "Zusammenfassung"));
+        EXPECT_FALSE(Hat(t, "Aus Bodeneigenlast"));
+    }
+}
+
+/* Earth pressure at rest on an overhanging face (wandneigung -20) in level
+** ground, 4 m of soil with gamma 20 and phi' 30: the soil keeps sigma_h =
+** (1 - sin phi') sigma_v, so E_h = 0.5 x 20 x 4^2 x 0.5 = 80 kN/m; the face
+** takes sigma_v tan 20 per metre of depth upwards, E_v = -0.5 x 20 x 4^2 x
+** tan 20 = -58.24 kN/m. The system drawing puts the foot of the wall away
+** from the soil (x = tan(-20) x 4 = -1.46 m), as the window's picture does. */
+TEST_F(VaroDruckliste, RuhedruckAnUeberhaengenderWand)
+{
+    v.param.art = 1;
+    v.param.deltaPhiRuhe = 0.0;
+    v.system.hoehe = 4.0;
+    v.system.wandneigung = -20.0;
+    v.system.schicht[0].wichte = 20.0;
+    v.system.schicht[0].phi = 30.0;
+    std::string t = Rechne();
+    EXPECT_TRUE(Hat(t, "Kontaktfl\x84" "che zum Erdk\x94rper geneigt mit \xBA = -20.00\xF8"));
+    std::vector<Zeile> z = Zusammenfassung(t);
+    EXPECT_NEAR(Eh(z, "Boden, Ruhedruck"), 80.0, 0.005);
+    EXPECT_TRUE(Hat(t, "E\xCE\\v\xCEr\xCEt= -58.24 kN/m")) << t.substr(t.find("bBoden"), 1500);
+
+    /* The drawing: the wall line from the head (0, 0) to the foot. */
+    Laden();
+    double xMin = 0, xMax = 0, zMin = 0, zMax = 0;
+    _GetMinMaxSysKoord(&xMin, &xMax, &zMin, &zMax);
+    EXPECT_NEAR(xMin, -4.0 / 5 + 4 * tan(-20 * M_PI / 180), 1e-9);
+    EXPECT_NEAR(xMax, 4.0 / 4, 1e-9);
 }
