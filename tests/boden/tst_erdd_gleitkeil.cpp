@@ -18,19 +18,30 @@ struct Last {
     double gamma, q, V, H;
 };
 
-/* Horizontal component of the wall force for the slip plane at theta (degrees
-** above the horizontal, from the heel into the soil), wall height 1; NAN when
+/* The wedge between the wall face (height 1), the terrain and the slip plane
+** at theta (degrees above the horizontal, from the heel into the soil): its
+** area and the distance of the plane's top from the wall head. False when
 ** the plane leaves no wedge. */
-double wandKraftH(double alpha, double beta, double delta, double phi, double theta,
-                  const Last &last) {
-    double a = alpha * GRAD, b = beta * GRAD, d = delta * GRAD, p = phi * GRAD, t = theta * GRAD;
+bool keil(double alpha, double beta, double theta, double *pFlaeche, double *pXs) {
+    double a = alpha * GRAD, b = beta * GRAD, t = theta * GRAD;
     double xh = -tan(a), zh = 1;
     double nenner = sin(t) - cos(t) * tan(b);
-    if (nenner <= 1e-12) return NAN;
+    if (nenner <= 1e-12) return false;
     double l = (zh + xh * tan(b)) / nenner;
     double xs = xh + l * cos(t), zs = zh - l * sin(t);
-    if (xs <= 0) return NAN;
-    double flaeche = fabs(xh * zs - xs * zh) / 2;
+    if (xs <= 0) return false;
+    *pFlaeche = fabs(xh * zs - xs * zh) / 2;
+    *pXs = xs;
+    return true;
+}
+
+/* Horizontal component of the wall force for the slip plane at theta, wall
+** height 1; NAN when the plane leaves no wedge. */
+double wandKraftH(double alpha, double beta, double delta, double phi, double theta,
+                  const Last &last) {
+    double a = alpha * GRAD, d = delta * GRAD, p = phi * GRAD, t = theta * GRAD;
+    double flaeche, xs;
+    if (!keil(alpha, beta, theta, &flaeche, &xs)) return NAN;
     double W = last.gamma * flaeche + last.q * xs + last.V;
 
     /* Wall on the wedge: normal into the soil turned by delta so that it
@@ -50,14 +61,9 @@ double wandKraftH(double alpha, double beta, double delta, double phi, double th
 ** forces turn the other way; horizontal wall force for gamma 1 and height 1
 ** (NAN when the plane leaves no wedge or the polygon does not close). */
 double wandKraftPassivH(double alpha, double beta, double delta, double phi, double theta) {
-    double a = alpha * GRAD, b = beta * GRAD, d = delta * GRAD, p = phi * GRAD, t = theta * GRAD;
-    double xh = -tan(a), zh = 1;
-    double nenner = sin(t) - cos(t) * tan(b);
-    if (nenner <= 1e-12) return NAN;
-    double l = (zh + xh * tan(b)) / nenner;
-    double xs = xh + l * cos(t), zs = zh - l * sin(t);
-    if (xs <= 0) return NAN;
-    double W = fabs(xh * zs - xs * zh) / 2;
+    double a = alpha * GRAD, d = delta * GRAD, p = phi * GRAD, t = theta * GRAD;
+    double W, xs;
+    if (!keil(alpha, beta, theta, &W, &xs)) return NAN;
     double ex = cos(a + d), ez = sin(a + d);
     double qx = -sin(t) * cos(p) - cos(t) * sin(p);
     double qz = -cos(t) * cos(p) + sin(t) * sin(p);
