@@ -8,6 +8,7 @@
 ** peak_rss_kB is its peak resident size, calc_kB what the calculation added
 ** to the resident size of a child that only read the input.
 */
+#include "bench_position.h"
 #include "varo_datei.h"
 #include "varo_daten.h"
 #include "varo_global.h"
@@ -45,69 +46,6 @@ int lesen(const std::string &pfad)
     return rc;
 }
 
-/* ==================== The large position ==================== */
-
-/* 30 layers over a 15 m wall with groundwater, 40 load images of all four
-** types, 20 combinations of soil weight, water and a changing set of loads. */
-void grossePosition()
-{
-    VaroInitAll();
-    Destroy_VARO(&VRD);
-    _Init_VARO(&VRD);
-    VARO_SYSTEM *s = &VRD.system;
-    s->hoehe = 15.0;
-    s->grundwasser = 1;
-    s->zWasserHinten = 6.0;
-    s->zWasserVorn = 9.0;
-    s->anzSchicht = 30;
-    s->schicht = (VARO_SCHICHT *)ReallocCheck_(s->schicht, 30 * sizeof(VARO_SCHICHT));
-    for (int i = 0; i < 30; i++) {
-        VARO_SCHICHT *p = &s->schicht[i];
-        Init_VARO_SCHICHT(p);
-        std::snprintf(p->name, sizeof p->name, "Schicht %d", i + 1);
-        p->dicke = 0.5;
-        p->wichte = 18.0 + (i % 4) * 0.5;
-        p->wichteAuftrieb = p->wichte - 10.0;
-        p->phi = 25.0 + (i % 6) * 2.5;
-        p->kohaesion = (i % 3) * 2.5;
-    }
-
-    VARO_LAST *l = &VRD.last;
-    l->anzLastbild = 40;
-    l->lastbild = (VARO_LASTBILD *)ReallocCheck_(nullptr, 40 * sizeof(VARO_LASTBILD));
-    for (int i = 0; i < 40; i++) {
-        VARO_LASTBILD *b = Init_VARO_LASTBILD(&l->lastbild[i]);
-        b->typ = i % 4;
-        b->lastfall = i / 4;
-        std::snprintf(b->name, sizeof b->name, "Last %d", i + 1);
-        b->a = 0.5 + 0.4 * (i / 4);
-        b->aufOberflaeche = (i % 3) != 0;
-        b->z = b->aufOberflaeche ? 0.0 : 0.5 + 0.1 * (i % 5);
-        switch (b->typ) {
-        case 0: b->p = 2.0 + (i % 5); break;
-        case 1: b->p = 10.0 + i; b->laenge = 1.0 + 0.1 * (i % 7); b->h = (i % 2) * 2.0;
-                b->verteilung = (i / 4) % 3; break;
-        case 2: b->p = 100.0 + 5 * i; b->laenge = 1.2; b->breite = 1.5; b->verteilung = (i / 4) % 3; break;
-        default: b->p = 5.0 + i % 7; b->h = 1.0; break;
-        }
-    }
-
-    l->anzLk = 20;
-    l->lk = (VARO_LK *)ReallocCheck_(nullptr, 20 * sizeof(VARO_LK));
-    for (int k = 0; k < 20; k++) {
-        VARO_LK *lk = &l->lk[k];
-        InitAlloc_VARO_LK(lk, 40);
-        lk->nr = k;
-        std::snprintf(lk->name, sizeof lk->name, "LK %d", k + 1);
-        lk->fg = k % 2 ? 1.35 : 1.0;
-        lk->fw = lk->fg;
-        for (int j = 0; j < 40; j++) {
-            lk->ein[j] = (j + k) % 3 == 0;
-            lk->faktor[j] = k % 2 ? 1.5 : 1.0;
-        }
-    }
-}
-
 /* ==================== Memory ==================== */
 
 /* Peak resident size in kB of a child that reads the input (fill) and, with
@@ -139,7 +77,7 @@ void beispielFuellen(const std::string &stamm)
 void grossFuellen(const std::string &)
 {
     VARO_Reset_State();
-    grossePosition();
+    BenchPositionFuellen(1);
 }
 
 void speicherZaehler(benchmark::State &state, void (*fuellen)(const std::string &), const std::string &arg)
@@ -173,7 +111,7 @@ void BM_GrossePosition(benchmark::State &state)
 {
     const std::string oli = oliDatei();
     VARO_Reset_State();
-    grossePosition();
+    BenchPositionFuellen(1);
     for (auto _ : state) {
         if (VARO_Calc(oli.c_str(), &VRD) != 0) {
             state.SkipWithError("calculation failed");

@@ -183,8 +183,9 @@ static void rasterDazu(double *aZ, int *pnZ, double z)
 
 static void textKopie(ERDDR_RES *r, const ERDDR_RES *s, RES_TEXT t)
 {
-    ZAMFree(r->*t);
-    r->*t = s->*t ? ZAMStrdup(s->*t) : NULL;
+    char *zNeu = Erdd_ResText(s->*t);
+    Erdd_ResTextFrei(&(r->*t));
+    r->*t = zNeu;
 }
 
 /* Adds source segment s, which overlaps [z1, z2], to the result segment r. */

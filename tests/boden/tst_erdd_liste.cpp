@@ -103,7 +103,10 @@ TEST_F(ErddListe, ResAddOntoEmptyAndOntoItself)
     ASSERT_EQ(n, 2);
     EXPECT_DOUBLE_EQ(res[1].eh_bottom, 8);
     EXPECT_STREQ(res[1].erl_kc, "Kc");
-    EXPECT_NE(res[1].erl_kc, res[0].erl_kc);
+    /* Each segment holds a reference of its own: the copy's text outlives
+    ** the release of the original's. */
+    Erdd_ResTextFrei(&res[0].erl_kc);
+    EXPECT_STREQ(res[1].erl_kc, "Kc");
     EXPECT_EQ(Erdd_ResAdd(n, &res, 0, src), 2);
     ERDDR_RES *leer = NULL;
     EXPECT_EQ(Erdd_ResAdd(0, &leer, 0, src), 0);
