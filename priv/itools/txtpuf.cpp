@@ -9,7 +9,7 @@
 
 /* Blocks kept for reuse while recycling is on (LIFO), and the nesting depth
 ** of the switch. */
-#define VORRAT_MAX 4
+#define VORRAT_MAX 8
 static struct {
     char *z;
     size_t cap;
