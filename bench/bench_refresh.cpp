@@ -1,6 +1,9 @@
 /* bench_refresh.cpp -- time and memory of one refresh calculation: reading the
 ** position's input and writing its whole print list, for each sample position
-** and for a large position (30 layers, 40 load images, 20 combinations).
+** and for the scaled positions of bench_position.h: the large one (30 layers,
+** 40 load images, 20 combinations) and the doubled one (argument 2).
+** Whole-process ratios against the program's quickest exit come from
+** bench/verhaeltnisse.sh.
 **
 **     varo_bench [--benchmark_...]
 **
@@ -74,10 +77,10 @@ void beispielFuellen(const std::string &stamm)
     lesen(BEISPIELE + "/" + stamm + ".inp");
 }
 
-void grossFuellen(const std::string &)
+void grossFuellen(const std::string &zFaktor)
 {
     VARO_Reset_State();
-    BenchPositionFuellen(1);
+    BenchPositionFuellen(std::atoi(zFaktor.c_str()));
 }
 
 void speicherZaehler(benchmark::State &state, void (*fuellen)(const std::string &), const std::string &arg)
@@ -106,19 +109,20 @@ void BM_Refresh(benchmark::State &state, const char *stamm)
     std::remove(oli.c_str());
 }
 
-/* One calculation of the large position (the record is built once). */
+/* One calculation of the scaled position state.range(0) (the record is
+** built once). */
 void BM_GrossePosition(benchmark::State &state)
 {
     const std::string oli = oliDatei();
     VARO_Reset_State();
-    BenchPositionFuellen(1);
+    BenchPositionFuellen((int)state.range(0));
     for (auto _ : state) {
         if (VARO_Calc(oli.c_str(), &VRD) != 0) {
             state.SkipWithError("calculation failed");
             break;
         }
     }
-    speicherZaehler(state, grossFuellen, "");
+    speicherZaehler(state, grossFuellen, std::to_string(state.range(0)));
     std::remove(oli.c_str());
 }
 
@@ -127,7 +131,7 @@ BENCHMARK_CAPTURE(BM_Refresh, wand_02, "wand_02")->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(BM_Refresh, wand_03, "wand_03")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Refresh, wand_04, "wand_04")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Refresh, wand_05, "wand_05")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GrossePosition)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrossePosition)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 /* The same with the allocator's verification of all live blocks switched
 ** off, which the program keeps on: what the calculation itself costs. */
@@ -137,7 +141,7 @@ void BM_GrossePositionOhneKettenpruefung(benchmark::State &state)
     BM_GrossePosition(state);
     ZAMAllocFlags(alt);
 }
-BENCHMARK(BM_GrossePositionOhneKettenpruefung)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrossePositionOhneKettenpruefung)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
