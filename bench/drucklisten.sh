@@ -22,18 +22,9 @@ case "$MODE" in
 esac
 [ -n "$ZIEL" ] || { echo "usage: $0 keep|compare <folder>" >&2; exit 2; }
 
-BUILD=${BUILD:-build/release}
-if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARO_TESTS=OFF >/dev/null
-fi
-cmake --build "$BUILD" --target varo varo_bench_position -j 4 >/dev/null
-
+source bench/positionen.sh
 RUN=$ROOT/build/drucklisten
-rm -rf "$RUN"
-mkdir -p "$RUN"
-cp -r examples/NOVX-VARO "$RUN"/
-cp examples/wand_0* "$RUN"/
-"$BUILD/bench/varo_bench_position" "$RUN" 1 2
+positionen_anlegen "$RUN"
 
 # project:process pairs of every position
 POSITIONEN="wand:1 wand:2 wand:3 wand:4 wand:5 gross:1 gross:2"

@@ -9,16 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
-BUILD=${BUILD:-build/release}
-if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARO_TESTS=OFF >/dev/null
-fi
-cmake --build "$BUILD" --target varo varo_bench_position varo_bench_prozesse -j 4 >/dev/null
-
+source bench/positionen.sh
 RUN=$ROOT/build/verhaeltnisse
-rm -rf "$RUN"
-mkdir -p "$RUN"
-cp -r examples/NOVX-VARO "$RUN"/
-cp examples/wand_0* "$RUN"/
-"$BUILD/bench/varo_bench_position" "$RUN" 1 2
+positionen_anlegen "$RUN" varo_bench_prozesse
 "$BUILD/bench/varo_bench_prozesse" "$ROOT/$BUILD/varo/varo" "$RUN" "${1:-5}"
