@@ -24,7 +24,7 @@ static const double RAD = 0.017453292519943295;
 static double tanG(double x) { return tan(x * RAD); }
 
 /* A copy of a coefficient text, NULL for an empty one. */
-static char *textKopie(const char *z) { return (z && *z) ? ZAMStrdup(z) : NULL; }
+static char *textKopie(const char *z) { return (z && *z) ? Erdd_ResText(z) : NULL; }
 
 /* Fits the layers to the wall foot: the last layer reaches down to it, the
 ** first layer that reaches it ends there, the layers below are dropped. */

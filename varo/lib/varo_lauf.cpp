@@ -20,6 +20,7 @@
 #include "oli_ueberschrift.h"
 #include "rivivizave.h"
 #include "runden.h"
+#include "txtpuf.h"
 #include "varivivoziz.h"
 #include "varo_app_global.h"
 #include "varo_erddr.h"
@@ -209,6 +210,8 @@ int VARO_Calc(const char *zDatei, const VARO *vrd)
         return 1;
     }
 
+    /* The writers build thousands of short texts: recycle their blocks. */
+    TxtPufRecycelnAn();
     OliSetFarbStatus(1);
     iMsgSetQt(1);
     OLIWRT_QUELLEN = OLIWRT_ERL = OLIWRT_TEXT_SMALL = OLI.erlaeuterungen ? 1 : 0;
@@ -252,6 +255,7 @@ int VARO_Calc(const char *zDatei, const VARO *vrd)
         Msg("Fehler beim Schreiben des Ergebnisfiles!");
         rc = 1;
     }
+    TxtPufRecycelnAus();
     aufraeumen();
     return rc;
 }
