@@ -186,7 +186,7 @@ int GetZAMColor(int which)
     if (which == -6)
         return 8;
     if (which == -9)
-        return 4;
+        return BLACK_CI;
     if (which >= 0 && which < ZAM_PALETTE_SIZE)
         return which;
     return BLACK_CI;

@@ -205,9 +205,11 @@ void pxQTxX(const char *text, int len, int x, int y, int *box, int flag);
 void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int len, int code);
 
 /* Graphic texts: exponent factor, spacing (fraction of the height),
-** character height in pixels, orientation (radians, counter-clockwise).
-** pxQGTX gives the extent like pxQTxX at the graphic height; pxGBTt places
-** a graphic text like pxBTxt, turned by the orientation. */
+** character height in pixels, orientation (radians: the text runs at the
+** angle pi - orientation counter-clockwise on the screen, so pi gives
+** ordinary horizontal text). pxQGTX gives the extent like pxQTxX at the
+** graphic height (0.6 of it per character plus the spacing); pxGBTt places
+** a graphic text like pxBTxt about the box's middle, turned. */
 void pxExpF(double factor);
 void pxSpac(double spacing);
 void pxChH(double height);
@@ -276,9 +278,10 @@ extern int BUTTON_CI;  /* button face, 7 */
 int Nearest_RGB_Color(int red, int green, int blue);
 int Nearest_Color_Index(int red, int green, int blue);
 
-/* Host colour codes: -1 the sheet background (silver, 7), -6 the text of a
-** field shown only (grey, 8), -9 the text of a marked field (navy, 4). Any
-** other argument 0..255 returns itself; others give BLACK_CI. */
+/* Host colour codes, also taken by pxFgc and pxBgc: -1 the sheet background
+** (silver, 7), -6 the text of a field shown only (grey, 8), -9 the sheet's
+** text (BLACK_CI). Any other argument 0..255 returns itself; others give
+** BLACK_CI. */
 int GetZAMColor(int which);
 
 /* Channels of palette entry ci into r, g, b (each may be null). Returns 1,

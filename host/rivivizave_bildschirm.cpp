@@ -760,13 +760,16 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int len, int code)
     case 0xE: by = -d; break;
     default: by = a; break;
     }
-    double c = cos(s_ornt), s = sin(s_ornt);
+    /* The orientation counts from the text's reverse direction: pi is
+    ** ordinary horizontal text, smaller values turn it counter-clockwise. */
+    const double winkel = M_PI - s_ornt;
+    double c = cos(winkel), s = sin(winkel);
     double ax = (x1 + x2) / 2.0, ay = (y1 + y2) / 2.0;
     int x = (int)lround(ax + bx * c + by * s);
     int y = (int)lround(ay - bx * s + by * c);
     std::lock_guard<std::recursive_mutex> g(s_lock);
     merkeText(x, y, text, n, s_rfont);
-    zeichneGlyphen(x, y, text, n, s_rfont, (int)lround(s_chH), grafikVorschub(), s_ornt);
+    zeichneGlyphen(x, y, text, n, s_rfont, (int)lround(s_chH), grafikVorschub(), winkel);
 }
 
 /* ==================== Bitmaps ==================== */

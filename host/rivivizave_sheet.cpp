@@ -306,7 +306,10 @@ static void zeichneMember(const SHEET &s, MEMBER &m)
     switch (m.art) {
     case ART_KNOPF:
     case ART_HILFE: {
-        rechteck(m.farbig ? BUTTON_CI : 7, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
+        /* An empty picture (0 bytes per row) leaves the face alone: the
+        ** caller draws it from a bitmap. */
+        if (!m.bild || m.bild->bytes > 0 || m.art == ART_HILFE)
+            rechteck(m.farbig ? BUTTON_CI : 7, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
         rahmen(m.gedrueckt ? 3 : 1, x1, y1, x2, y2);
         if (m.art == ART_HILFE) {
             text0((x1 + x2) / 2 - 3, (y1 + y2) / 2 + 5, "?", m.aktiv == 1 ? BLACK_CI : 8);
@@ -551,6 +554,7 @@ int Add_Single_Button_to_PS(int x, int y, int, int code, int, const RASTERDEF *p
     SHEET *s = aktuell();
     if (!s)
         return 0;
+    ZAMPxLog("Add_Single_Button_to_PS %d %d %d", x, y, code);
     int w = picture ? picture->breite : 24, h = picture ? picture->hoehe : 20;
     int k = neu(s, ART_KNOPF, x, y, x + w + 1, y + h + 1, code);
     s->m.back().bild = picture;
