@@ -11,6 +11,7 @@
 #include "rivivizave_skript.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -40,6 +41,9 @@ static std::atomic<long> s_clock(0);
 static ZAM_WARTE_FCT s_warte = nullptr;
 static int s_savedX = 0, s_savedY = 0;
 static int s_cursorShape = 0;
+#define BILD_PFADE 32
+static char s_bildPfad[BILD_PFADE][520];
+static int s_nBildPfade = 0;
 
 void RIVIVIZAVE_Ereignis_Reset_State(void)
 {
@@ -52,6 +56,7 @@ void RIVIVIZAVE_Ereignis_Reset_State(void)
     M_XPOS = M_YPOS = RIV_MAUS_FERN;
     s_savedX = s_savedY = 0;
     s_cursorShape = 0;
+    s_nBildPfade = 0;
     /* The window's wait function is the program's wiring: kept. */
 }
 
@@ -111,6 +116,15 @@ void ZAMScriptAnswer(int answer)
 void ZAMScriptMenu(int pick)
 {
     ZAMScriptEvent(ZAM_EV_MENUE, 0, 0, pick);
+}
+
+void ZAMScriptSavePNG(const char *path)
+{
+    std::lock_guard<std::recursive_mutex> g(s_lock);
+    if (!path || s_nBildPfade >= BILD_PFADE)
+        return;
+    snprintf(s_bildPfad[s_nBildPfade], sizeof s_bildPfad[0], "%s", path);
+    ZAMScriptEvent(ZAM_EV_BILD, 0, 0, s_nBildPfade++);
 }
 
 int ZAMScriptPending(void)
@@ -209,6 +223,10 @@ static void anwenden(const ZAM_EREIGNIS *e)
         break;
     case ZAM_EV_SCHLIESSEN:
         s_closeRequests++;
+        break;
+    case ZAM_EV_BILD:
+        if (e->wert >= 0 && e->wert < s_nBildPfade && !ZAMScreenSavePNG(s_bildPfad[e->wert], 0, 0, 0, 0))
+            fprintf(stderr, "Bildschirm nicht gespeichert: %s\n", s_bildPfad[e->wert]);
         break;
     default:
         break;

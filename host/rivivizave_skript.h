@@ -24,6 +24,7 @@
 #define ZAM_EV_ANTWORT   6   /* answer wert of a question */
 #define ZAM_EV_MENUE     7   /* menu pick wert */
 #define ZAM_EV_SCHLIESSEN 8  /* the window's close action */
+#define ZAM_EV_BILD      9   /* save the screen (ZAMScriptSavePNG) */
 
 typedef struct ZAM_EREIGNIS {
     int art;     /* ZAM_EV_... */
@@ -44,6 +45,9 @@ void ZAMScriptKey(int code);
 void ZAMScriptText(const char *text);
 void ZAMScriptAnswer(int answer);
 void ZAMScriptMenu(int pick);
+/* When the script reaches this point the screen is saved as a PNG file
+** (at most 32 such points are kept). */
+void ZAMScriptSavePNG(const char *path);
 /* Events still waiting, and the number dropped because the queue was full. */
 int ZAMScriptPending(void);
 int ZAMScriptLost(void);

@@ -264,3 +264,26 @@ TEST_F(Bildschirm, LogWritesOneLinePerCall)
 }
 
 } // namespace
+
+#include "varivivoziz.h"
+
+namespace {
+
+TEST(TreeViewImage, LayersInTheirColoursCentred)
+{
+    HOST_Reset_State();
+    const unsigned char voll[2] = {0xF0, 0xF0}, punkt[2] = {0x00, 0x40};
+    const TREEVIEW_LAYER ebenen[2] = {{4, 2, 1, voll}, {4, 2, 1, punkt}};
+    const int farben[2] = {12, -1};
+    const TREEVIEW_IMAGE bild = {2, farben, 0, ebenen};
+    pxFgc(3);
+    Draw_TreeViewImage(&bild, 50, 50, 9);
+    EXPECT_EQ(ZAMScreenColor(48, 49), 12);
+    EXPECT_EQ(ZAMScreenColor(51, 49), 12);
+    EXPECT_EQ(ZAMScreenColor(49, 50), 9);
+    EXPECT_NE(ZAMScreenColor(52, 50), 12);
+    EXPECT_EQ(pxQFgc(), 3);
+    Draw_TreeViewImage(nullptr, 1, 1, 1);
+}
+
+} // namespace
