@@ -37,14 +37,8 @@ void PSClrTextLine(int x, int y, double n)
 
 void PSDrawTextC(int x, int y, const char *text, int font, int colour)
 {
-    if (!text)
-        return;
-    int fgc = pxQFgc();
-    Pop_RFont(font);
-    pxFgc(colour);
-    pxText(x, y, text, (int)strlen(text));
-    Push_RFont();
-    pxFgc(fgc);
+    /* The host's sheet text keeps colour and font the same way. */
+    Draw_Funny_Text_to_PS(x, y, text, font, colour);
 }
 
 void PSDrawText(int x, int y, const char *text, int font, int state)
@@ -93,6 +87,20 @@ static void schwarzerText(int x, int y, const char *text)
     pxText(x, y, text, (int)strlen(text));
 }
 
+/* Start of both menus: the empty raster of one button, the array of n
+** button handles (out of memory ends the program) and font 0 selected; rfh is
+** that font's line height, tw the title's width in it. */
+static int *menueStart(RASTERDEF *raster, int bw, int bh, int n, const char *title, int *rfh, int *tw)
+{
+    PSMakeLeerRaster(raster, bw, bh);
+    int *knopf = (int *)ZAMCalloc((size_t)n, sizeof(int));
+    IfNULLErrExit(knopf);
+    Pop_RFont(0);
+    *rfh = RFONT_HEIGHT;
+    *tw = textBreite(title);
+    return knopf;
+}
+
 /* Runs the defined menu sheet (x, y)-(x2, y2): puts the cursor at the
 ** remembered place, edits, remembers where the user left it, removes the
 ** sheet. Returns the sheet's code. */
@@ -121,11 +129,8 @@ int PSButtonMenueH(int xa, int ya, int x, int y, const char *title, int bw, int 
     if (n < 1)
         return 99;
     RASTERDEF raster;
-    PSMakeLeerRaster(&raster, bw, bh);
-    int *knopf = (int *)ZAMCalloc((size_t)n, sizeof(int));
-    IfNULLErrExit(knopf);
-    Pop_RFont(0);
-    const int rfh = RFONT_HEIGHT, tw = textBreite(title);
+    int rfh, tw;
+    int *knopf = menueStart(&raster, bw, bh, n, title, &rfh, &tw);
 
     int t = n * bw + 5 * (n - 1) + 16, titelX, erster, basis;
     if (tw > t) {
@@ -173,11 +178,8 @@ int PSButtonMenueV(int xa, int ya, int x, int y, const char *title, int bw, int 
     if (n < 1)
         return 99;
     RASTERDEF raster;
-    PSMakeLeerRaster(&raster, bw, bh);
-    int *knopf = (int *)ZAMCalloc((size_t)n, sizeof(int));
-    IfNULLErrExit(knopf);
-    Pop_RFont(0);
-    const int rfh = RFONT_HEIGHT, tw = textBreite(title);
+    int rfh, tw;
+    int *knopf = menueStart(&raster, bw, bh, n, title, &rfh, &tw);
 
     int v = bw + 16;
     if (tw + 16 > v)
@@ -261,6 +263,19 @@ void Prepare_MainButton(int button, int coloured, const char *comment)
 
 /* ==================== Colour lightness ==================== */
 
+/* A component 0..1 as 0..255, half away from zero and not clamped; far
+** outside any colour the conversion stays defined. */
+static int kanal(double c)
+{
+    double v = c * 255.0;
+    v = v < 0 ? ceil(v - 0.5) : floor(v + 0.5);
+    if (!(v > -1e6))
+        return -1000000;
+    if (v > 1e6)
+        return 1000000;
+    return (int)v;
+}
+
 void FarbHelligkeitRGB(int *r, int *g, int *b, double percent)
 {
     const double R = *r / 255.0, G = *g / 255.0, B = *b / 255.0;
@@ -293,10 +308,9 @@ void FarbHelligkeitRGB(int *r, int *g, int *b, double percent)
     const double f = h - sektor, m1 = 2.0 * L - m2;
     const double q = m2 - f * (m2 - m1), p = m1 + f * (m2 - m1);
     const double c[6][3] = {{m2, p, m1}, {q, m2, m1}, {m1, m2, p}, {m1, q, m2}, {p, m1, m2}, {m2, m1, q}};
-    /* Half away from zero, not clamped. */
-    *r = (int)lround(c[sektor][0] * 255.0);
-    *g = (int)lround(c[sektor][1] * 255.0);
-    *b = (int)lround(c[sektor][2] * 255.0);
+    *r = kanal(c[sektor][0]);
+    *g = kanal(c[sektor][1]);
+    *b = kanal(c[sektor][2]);
 }
 
 int FarbHelligkeit(int ci, double percent)

@@ -441,7 +441,9 @@ void PXMasslinie(int mode, double x1, double y1, double x2, double y2, double of
 
 /* ==================== Texts ==================== */
 
-void PXText(double x, double y, const char *text, int font)
+/* The text in font at the rounded pixel of (x, y), with fett a second time
+** one pixel to the right. */
+static void textAm(double x, double y, const char *text, int font, int fett)
 {
     if (!text)
         return;
@@ -449,19 +451,19 @@ void PXText(double x, double y, const char *text, int font)
     pixel(x, y, &px, &py);
     Pop_RFont(font);
     pxText(px, py, text, (int)strlen(text));
+    if (fett)
+        pxText(px + 1, py, text, (int)strlen(text));
     Push_RFont();
+}
+
+void PXText(double x, double y, const char *text, int font)
+{
+    textAm(x, y, text, font, 0);
 }
 
 void PXTextFett(double x, double y, const char *text, int font)
 {
-    if (!text)
-        return;
-    int px, py;
-    pixel(x, y, &px, &py);
-    Pop_RFont(font);
-    pxText(px, py, text, (int)strlen(text));
-    pxText(px + 1, py, text, (int)strlen(text));
-    Push_RFont();
+    textAm(x, y, text, font, 1);
 }
 
 void _PXText(double x, double y, const char *text, int font, int bold)
