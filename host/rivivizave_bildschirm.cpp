@@ -289,6 +289,7 @@ const ZAM_TEXT_SATZ *ZAMScreenTextAt(int x1, int y1, int x2, int y2)
 
 int pxBuff(int state)
 {
+    ZAMPxLog("pxBuff %d", state);
     int old = s_pxBuff;
     if (state != -1)
         s_pxBuff = state;
@@ -704,11 +705,13 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int len, int code)
 
 void pxExpF(double factor)
 {
+    ZAMPxLog("pxExpF %g", factor);
     s_expF = factor;
 }
 
 void pxSpac(double spacing)
 {
+    ZAMPxLog("pxSpac %g", spacing);
     s_spac = spacing;
 }
 
