@@ -28,41 +28,26 @@ extern char **environ;
 ZAM_STDIO_FCT_TAB *ZAM_STDIO_FCT = nullptr;
 int BLACK_CI = 0;
 int WHITE_CI = 15;
-int M_LEFT = 0;
 int NPIXEL_X = 1280;
 int NPIXEL_Y = 1024;
 
-/* Placeholders for the host's button pictures: callers only pass them on. */
-const unsigned char SYMBOLIC_BREAK_RASTER[] = {0};
-const unsigned char SYMBOLIC_OK_RASTER[] = {0};
-const unsigned char SYMBOLIC_MORE_RASTER[] = {0};
-
 #define MSGWIN_LINES 64
 #define MSGWIN_LEN   512
-#define RFONT_STACK  32
 
 static char s_msgLines[MSGWIN_LINES][MSGWIN_LEN];
 static int s_nMsgLines = 0;
-static int s_pxBuff = 0;
-static int s_rfont = 4096;
-static int s_rfontStack[RFONT_STACK];
-static int s_nRfont = 0;
-static int s_breakCode = 0;
-static ZAM_SOMETIMES_FCT s_sometimes = nullptr;
 
 void RIVIVIZAVE_Reset_State(void)
 {
     s_nMsgLines = 0;
-    s_pxBuff = 0;
-    s_rfont = 4096;
-    s_nRfont = 0;
-    s_breakCode = 0;
-    s_sometimes = nullptr;
-    M_LEFT = 0;
     BLACK_CI = 0;
     WHITE_CI = 15;
     NPIXEL_X = 1280;
     NPIXEL_Y = 1024;
+    RIVIVIZAVE_Ereignis_Reset_State();
+    RIVIVIZAVE_Sheet_Reset_State();
+    RIVIVIZAVE_Bildschirm_Reset_State();
+    RIVIVIZAVE_Prozess_Reset_State();
     /* ZAM_STDIO_FCT is the program's wiring, set once at start-up: kept. */
 }
 
@@ -212,10 +197,19 @@ int Nearest_RGB_Color(int red, int green, int blue)
     return best;
 }
 
+int Nearest_Color_Index(int red, int green, int blue)
+{
+    return Nearest_RGB_Color(red, green, blue);
+}
+
 int GetZAMColor(int which)
 {
     if (which == -1)
         return 7;
+    if (which == -6)
+        return 8;
+    if (which == -9)
+        return BLACK_CI;
     if (which >= 0 && which < ZAM_PALETTE_SIZE)
         return which;
     return BLACK_CI;
@@ -273,142 +267,8 @@ void Quit_Message(void)
 int Answer_is_Yes(int deflt)
 {
     writeMessage();
-    return deflt;
-}
-
-/* ---------------------------------------------------------------------------
-** Mouse, pixels, fonts
-** ------------------------------------------------------------------------- */
-
-int Get_Mouse_Event(void)
-{
-    M_LEFT = 0;
-    return 0;
-}
-
-int pxBuff(int state)
-{
-    int old = s_pxBuff;
-    if (state != -1)
-        s_pxBuff = state;
-    return old;
-}
-
-void pxFgc(int) {}
-void pxRect(int, int, int, int) {}
-void pxSFnt(int) {}
-void pxBTxt(int, int, int, int, const char *, int, int) {}
-void pxFlsh(void) {}
-
-int pxDrawPartialTransparentDIB(const char *, int, int, int, int, int, int, int, int, int, int,
-                                int, int, int, int)
-{
-    return 0;
-}
-
-void Pop_RFont(int font)
-{
-    if (s_nRfont < RFONT_STACK)
-        s_rfontStack[s_nRfont] = s_rfont;
-    s_nRfont++;
-    s_rfont = font;
-}
-
-void Push_RFont(void)
-{
-    if (s_nRfont == 0)
-        return;
-    s_nRfont--;
-    if (s_nRfont < RFONT_STACK)
-        s_rfont = s_rfontStack[s_nRfont];
-}
-
-int Get_RFont(void)
-{
-    return s_rfont;
-}
-
-/* ---------------------------------------------------------------------------
-** Property sheets
-** ------------------------------------------------------------------------- */
-
-static void fitAxis(int *a, int *b, int size)
-{
-    if (*b > size - 1) {
-        int d = *b - (size - 1);
-        *a -= d;
-        *b -= d;
-    }
-    if (*a < 0) {
-        int d = -*a;
-        *a += d;
-        *b += d;
-    }
-}
-
-void Check_Prop_Sheet_Frames(int *x1, int *y1, int *x2, int *y2)
-{
-    fitAxis(x1, x2, NPIXEL_X);
-    fitAxis(y1, y2, NPIXEL_Y);
-}
-
-int Define_Prop_Sheet(int, int, int, int, int, int, const char *, int, int)
-{
-    return 1;
-}
-
-int Add_Single_Button_to_PS(int, int, int, int, int, const unsigned char *, int)
-{
-    return 0;
-}
-
-int Add_Help_to_PS(int, int, int, int, int, const char *)
-{
-    return 0;
-}
-
-int Add_Escape_Area_to_PS(int, int, int, int, int, int)
-{
-    return 0;
-}
-
-void Set_Escape_Area_to_MouseMoveEvent(int, int) {}
-void Set_Windows_OK_Button(int) {}
-
-void Set_Windows_Break_Button(int code)
-{
-    s_breakCode = code;
-}
-
-void Activate_Prop_Sheet(void) {}
-void Move_Mouse_Cursor_to_Button_of_PS(int, int, int) {}
-
-int Edit_Prop_Sheet(void)
-{
-    return s_breakCode;
-}
-
-void Prop_Sheet_Displacement(int *dx, int *dy)
-{
-    if (dx)
-        *dx = 0;
-    if (dy)
-        *dy = 0;
-}
-
-void Undefine_Prop_Sheet(void)
-{
-    s_breakCode = 0;
-}
-
-void Set_CallSometimesFunc_to_PS(ZAM_SOMETIMES_FCT fct)
-{
-    s_sometimes = fct;
-}
-
-ZAM_SOMETIMES_FCT Get_CallSometimesFunc_of_PS(void)
-{
-    return s_sometimes;
+    int a = ZAMNextAnswer();
+    return a < 0 ? deflt : (a != 0);
 }
 
 /* ---------------------------------------------------------------------------
@@ -588,22 +448,6 @@ void DOSFindClose(DOS_FIND_DATA *fd)
 /* ---------------------------------------------------------------------------
 ** Programs and current object
 ** ------------------------------------------------------------------------- */
-
-int ZAMSpawnv(int mode, const char *path, char *const argv[])
-{
-    if (!path || !argv)
-        return -1;
-    pid_t pid;
-    if (posix_spawn(&pid, path, nullptr, nullptr, argv, environ) != 0)
-        return -1;
-    if (mode != 0)
-        return 0;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR)
-            return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 int RivProgrammStarten(const char *cmd, const char *arg, int *pGestartet)
 {

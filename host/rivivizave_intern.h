@@ -9,4 +9,22 @@
 ** started, else to 1. */
 int RivProgrammStarten(const char *cmd, const char *arg, int *pGestartet);
 
+/* Mouse position of "nobody there": far outside every screen. */
+#define RIV_MAUS_FERN (-10000)
+
+/* 1 once for every close action of the window taken from the queue. */
+int RivSchliessenAngefordert(void);
+/* The next menu pick taken from the queue, -1 when none. */
+int RivMenueWahl(void);
+
+/* Moves the screen part (x1, y1)-(x2, y2) by (dx, dy), bringing back what
+** lay under it from the saved rectangle of the same corners. */
+void RivBildschirmVerschieben(int x1, int y1, int x2, int y2, int dx, int dy);
+
+/* Resets of the units. */
+void RIVIVIZAVE_Bildschirm_Reset_State(void);
+void RIVIVIZAVE_Ereignis_Reset_State(void);
+void RIVIVIZAVE_Sheet_Reset_State(void);
+void RIVIVIZAVE_Prozess_Reset_State(void);
+
 #endif

@@ -4,6 +4,7 @@
 ** viewer, not this library, acts on them. A null stream writes nothing.
 */
 #include "varivivoziz.h"
+#include "rivivizave.h"
 
 /* A length as "%.6g"; -0 and tiny negatives that print as -0 become 0. */
 static void putLength(FILE *f, float cm)
@@ -146,4 +147,19 @@ int MT_String_Length(const char *text)
         p += 2;
     }
     return n;
+}
+
+void Draw_TreeViewImage(const TREEVIEW_IMAGE *image, int cx, int cy, int colour)
+{
+    if (!image || !image->ebenen)
+        return;
+    const int fgc = pxQFgc();
+    for (int i = 0; i < image->n; i++) {
+        const TREEVIEW_LAYER *l = &image->ebenen[i];
+        const int farbe = image->farben && image->farben[i] >= 0 ? image->farben[i] : colour;
+        const int x1 = cx - l->breite / 2, y1 = cy - l->hoehe / 2;
+        pxFgc(farbe);
+        pxMask(x1, y1, x1 + l->breite - 1, y1 + l->hoehe - 1, l->maske, l->bytes);
+    }
+    pxFgc(fgc);
 }

@@ -70,4 +70,24 @@ int OLI_resetMaxMargin(FILE *f);
 ** of the text); a 0xCE at the very end counts nothing. Null gives 0. */
 int MT_String_Length(const char *text);
 
+/* Layered icon of view areas and tables: each layer is a one-bit mask drawn
+** in its colour (a layer colour of -1 takes the caller's colour). */
+typedef struct TREEVIEW_LAYER {
+    int breite;                   /* width in pixels */
+    int hoehe;                    /* height in pixels */
+    int bytes;                    /* bytes per row */
+    const unsigned char *maske;   /* rows, most significant bit first */
+} TREEVIEW_LAYER;
+
+typedef struct TREEVIEW_IMAGE {
+    int n;                        /* layer count */
+    const int *farben;            /* one colour index per layer */
+    int frei;                     /* reserved, 0 */
+    const TREEVIEW_LAYER *ebenen; /* the layers, drawn in this order */
+} TREEVIEW_IMAGE;
+
+/* Draws the layers of image centred on (cx, cy) on the host's screen; the
+** foreground colour is kept. A null image draws nothing. */
+void Draw_TreeViewImage(const TREEVIEW_IMAGE *image, int cx, int cy, int colour);
+
 #endif

@@ -6,6 +6,7 @@
 #include "zamconsole.h"
 #include "zammsg.h"
 
+#include "bewehrung.h"
 #include "datei.h"
 #include "ibak.h"
 #include "msgpuffer.h"
@@ -20,6 +21,8 @@
 #include "oli_text.h"
 #include "oli_ueberschrift.h"
 #include "oli_zamversion.h"
+#include "psmenue.h"
+#include "pxzeichnen.h"
 
 void ITOOLS_Reset_State(void)
 {
@@ -33,6 +36,9 @@ void ITOOLS_Reset_State(void)
     OliLk_Reset_State();
     OliErl_Reset_State();
     MSGPUFFER_Reset_State();
+    BEWEHRUNG_Reset_State();
+    PSMENUE_Reset_State();
+    PXZEICHNEN_Reset_State();
     OliGrafik_Reset_State();
     OliMasskette_Reset_State();
     OliDiagramm_Reset_State();

@@ -6,6 +6,7 @@
 ** area renders.
 */
 #include "msgpuffer.h"
+#include "psmenue.h"
 
 #include <math.h>
 #include <stdarg.h>

@@ -8,6 +8,7 @@
 
 #include <math.h>
 
+#include "psmenue.h"
 #include "rivivizave.h"
 #include "zamconsole.h"
 
@@ -148,69 +149,15 @@ void Oli_GetRGB(int ci, int *r, int *g, int *b)
     if (b) *b = (ci >> 16) & 0xFF;
 }
 
-static int OliRundeKanal(double c)
-{
-    double v = c * 255.0;
-    v = v < 0 ? ceil(v - 0.5) : floor(v + 0.5);
-    /* Far outside any colour: keep the conversion defined; the writers clamp. */
-    if (!(v > -1e6)) return -1000000;
-    if (v > 1e6) return 1000000;
-    return (int)v;
-}
-
-/* Brightens the colour (r, g, b) by p percent in the HSL model: the lightness
-** is multiplied by 1 + p/100 and not limited, so channels may leave 0..255. */
+/* Brightens the colour (r, g, b) by p percent in the HLS model of the sheets
+** (FarbHelligkeitRGB): the lightness is not limited, so channels may leave
+** 0..255. */
 static void OliHelligkeit(const int rgb[3], double p, int out[3])
 {
-    double r = rgb[0] / 255.0, g = rgb[1] / 255.0, b = rgb[2] / 255.0;
-    double mx = fmax(r, fmax(g, b));
-    double mn = fmin(r, fmin(g, b));
-    double l = (mx + mn) / 2.0;
-    double h = 0.0, s = 0.0;
-    double v;
-
-    if (l > 0.0) {
-        double d = mx - mn;
-        if (d > 0.0) {
-            double rr = (mx - r) / d, gg = (mx - g) / d, bb = (mx - b) / d;
-            s = l <= 0.5 ? d / (mx + mn) : d / (2.0 - mx - mn);
-            if (r == mx)
-                h = g == mn ? 5.0 + bb : 1.0 - gg;
-            else if (g == mx)
-                h = b == mn ? 1.0 + rr : 3.0 - bb;
-            else
-                h = r == mn ? 3.0 + gg : 5.0 - rr;
-            h /= 6.0;
-        }
-    }
-
-    l = l * (p / 100.0 + 1.0);
-    v = l <= 0.5 ? l * (1.0 + s) : l + s - l * s;
-    if (!(v > 0.0)) {
-        out[0] = out[1] = out[2] = 0;
-        return;
-    }
-
-    double m = 2.0 * l - v;
-    double h6 = 6.0 * h;
-    int sextant = (int)h6;
-    double f = h6 - sextant;
-    double step = (v - m) * f;
-    double c[3];
-    /* A hue of exactly one turn (red largest, green equal to blue) is red. */
-    if (sextant >= 6)
-        sextant -= 6;
-    switch (sextant) {
-    case 0:  c[0] = v;        c[1] = m + step; c[2] = m;        break;
-    case 1:  c[0] = v - step; c[1] = v;        c[2] = m;        break;
-    case 2:  c[0] = m;        c[1] = v;        c[2] = m + step; break;
-    case 3:  c[0] = m;        c[1] = v - step; c[2] = v;        break;
-    case 4:  c[0] = m + step; c[1] = m;        c[2] = v;        break;
-    default: c[0] = v;        c[1] = m;        c[2] = v - step; break;
-    }
-    out[0] = OliRundeKanal(c[0]);
-    out[1] = OliRundeKanal(c[1]);
-    out[2] = OliRundeKanal(c[2]);
+    out[0] = rgb[0];
+    out[1] = rgb[1];
+    out[2] = rgb[2];
+    FarbHelligkeitRGB(&out[0], &out[1], &out[2], p);
 }
 
 /* Writes record 50 or 51 with the colour brightened, each channel limited to

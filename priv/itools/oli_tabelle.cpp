@@ -10,6 +10,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "bewehrung.h"
 #include "oli_absatz.h"
 #include "oli_layout.h"
 #include "oli_text.h"

@@ -10,9 +10,6 @@
 #include <cmath>
 #include <cstring>
 
-const double DSTABSTAHL[10] = {0.006, 0.008, 0.010, 0.012, 0.014,
-                               0.016, 0.020, 0.025, 0.028, 0.032};
-
 int BUSY_ANIMATION_FLAG = 0;
 
 #define VA_PIX_PER_CHAR 7
@@ -327,42 +324,6 @@ int VA_EditPropertySheetRegister2(VA_PS *ps, int n, VA_REG *reg)
 /* ---------------------------------------------------------------------------
 ** Colours and busy animation
 ** ------------------------------------------------------------------------- */
-
-int FarbHelligkeit(int ci, double percent)
-{
-    int ir, ig, ib;
-    pxQCR(ci, &ir, &ig, &ib);
-    double r = ir / 255.0, g = ig / 255.0, b = ib / 255.0;
-    double mx = fmax(r, fmax(g, b)), mn = fmin(r, fmin(g, b));
-    double L = (mx + mn) / 2.0, H = 0.0, S = 0.0;
-    if (L > 0.0) {
-        double d = mx - mn;
-        if (d > 0.0) {
-            S = L <= 0.5 ? d / (mx + mn) : d / (2.0 - mx - mn);
-            double rr = (mx - r) / d, gg = (mx - g) / d, bb = (mx - b) / d;
-            if (r == mx)
-                H = g == mn ? 5.0 + bb : 1.0 - gg;
-            else if (g == mx)
-                H = b == mn ? 1.0 + rr : 3.0 - bb;
-            else
-                H = r == mn ? 3.0 + gg : 5.0 - rr;
-            H /= 6.0;
-        }
-    }
-    L *= 1.0 + percent / 100.0;
-    double m2 = L <= 0.5 ? L * (1.0 + S) : L + S - L * S;
-    if (m2 <= 0.0)
-        return Nearest_RGB_Color(0, 0, 0);
-    double h = 6.0 * H;
-    if (h >= 6.0)
-        h = 0.0;
-    int sector = (int)h;
-    double f = h - sector, m1 = 2.0 * L - m2;
-    double q = m2 - f * (m2 - m1), p = m1 + f * (m2 - m1);
-    double c[6][3] = {{m2, p, m1}, {q, m2, m1}, {m1, m2, p}, {m1, q, m2}, {p, m1, m2}, {m2, m1, q}};
-    return Nearest_RGB_Color((int)lround(c[sector][0] * 255.0), (int)lround(c[sector][1] * 255.0),
-                             (int)lround(c[sector][2] * 255.0));
-}
 
 int Start_BusyAnimation(int, int)
 {

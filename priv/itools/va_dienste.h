@@ -1,11 +1,12 @@
 /* va_dienste.h -- stand-ins for the property-sheet services that the messages,
 ** message buffers and print-list tables call: view areas, the VA_ drawing
-** layer, register sheets, colour lightness and the busy animation.
+** layer, register sheets and the busy animation.
 **
 ** There are no property sheets on this platform: a view area here only keeps
 ** a list of what was added to it (for the tests), a register sheet calls each
 ** register's refresh callback once and ends as cancelled, and the busy
-** animation only sets and clears its flag. Text widths are 7 pixels per
+** animation only sets and clears its flag. The bar table and the colour
+** lightness live in bewehrung.h and psmenue.h. Text widths are 7 pixels per
 ** visible character. The full property-sheet library replaces this file.
 */
 #ifndef VA_DIENSTE_H
@@ -37,15 +38,6 @@ typedef struct VA_REG {
     VA_REG_REFRESH refresh;  /* fills the register's view area, or null */
 } VA_REG;
 
-/* One chosen bar reinforcement (one record per row of a GEW table column). */
-typedef struct BEWEHRUNG_GEW {
-    int n;       /* bar count: 0 no bars, negative not determined */
-    int nlagen;  /* number of layers */
-    int ids;     /* index into DSTABSTAHL */
-} BEWEHRUNG_GEW;
-
-/* Reinforcing-bar diameters in metres, 6 to 32 mm. */
-extern const double DSTABSTAHL[10];
 
 /* ---------------------------------------------------------------------------
 ** Scrollable view areas (indices 0..19)
@@ -138,10 +130,6 @@ int VA_EditPropertySheetRegister2(VA_PS *ps, int n, VA_REG *reg);
 /* ---------------------------------------------------------------------------
 ** Colours and busy animation
 ** ------------------------------------------------------------------------- */
-
-/* Index of the colour ci lightened by percent (negative darker) in the HSL
-** model, looked up as the nearest palette colour. */
-int FarbHelligkeit(int ci, double percent);
 
 /* 1 while the busy animation runs. */
 extern int BUSY_ANIMATION_FLAG;

@@ -203,9 +203,8 @@
 #define ZEZE_tb           "t" ZEZE_IDX("b")
 
 /* ---- Conversion table --------------------------------------------------
-** Code page 850 to Windows-1252: a character that both sets have maps to
-** itself, box drawing and block characters to '+', '-', 0xA6 or '_'. */
-extern const unsigned char OemToAnsi[256];
+** OemToAnsi (code page 850 to Windows-1252) is the host's table. */
+#include "rivivizave_zeichen.h"
 
 /* ---- Signs and formatting ---------------------------------------------- */
 

@@ -1,5 +1,5 @@
 /* basis_test.h -- base fixture of the tests of the base libraries: the host
-** stand-ins, itools and zamlib back to their start state before each test.
+** stand-ins, itools, scview and zamlib back to their start state before each test.
 ** A fixture with more set-up calls BasisTest::SetUp() first. */
 #ifndef BASIS_TEST_H
 #define BASIS_TEST_H
@@ -8,6 +8,7 @@
 
 #include "host_global.h"
 #include "itools_global.h"
+#include "scview_global.h"
 #include "zamlib_global.h"
 
 class BasisTest : public ::testing::Test {
@@ -16,6 +17,7 @@ protected:
     {
         HOST_Reset_State();
         ITOOLS_Reset_State();
+        SCVIEW_Reset_State();
         ZAMLIB_Reset_State();
     }
 };

@@ -6,6 +6,7 @@
 #include <string.h>
 #include <vector>
 
+#include "bewehrung.h"
 #include "oli_absatz.h"
 #include "oli_tabelle.h"
 #include "temp_ordner.h"

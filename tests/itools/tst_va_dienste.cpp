@@ -5,6 +5,8 @@
 
 #include "basis_test.h"
 #include "rivivizave.h"
+#include "bewehrung.h"
+#include "psmenue.h"
 #include "va_dienste.h"
 
 namespace {

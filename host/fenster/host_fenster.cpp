@@ -1,0 +1,175 @@
+/* host_fenster.cpp -- a small real window over the host stand-in's screen.
+**
+** The host's calls run on the GUI thread and wait inside the wait function
+** below, which lets Qt deliver the user's events into the host's queue.
+*/
+#include "host_fenster.h"
+
+#include "rivivizave.h"
+#include "rivivizave_skript.h"
+#include "rivivizave_zeichen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QThread>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+/* Host key code of a Qt key event; -1 when it has none. */
+int hostTaste(const QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_F1: return 315;
+    case Qt::Key_Home: return 327;
+    case Qt::Key_Up: return 328;
+    case Qt::Key_PageUp: return 329;
+    case Qt::Key_Left: return 331;
+    case Qt::Key_Right: return 333;
+    case Qt::Key_End: return 335;
+    case Qt::Key_Down: return 336;
+    case Qt::Key_PageDown: return 337;
+    case Qt::Key_Delete: return 339;
+    default: break;
+    }
+    const QString t = e->text();
+    if (t.size() == 1 && t.at(0).unicode() >= 0x20)
+        return ZAMHostByte(t.at(0).unicode());
+    if (t.size() == 1 && (e->modifiers() & Qt::ControlModifier) && t.at(0).unicode() < 0x20)
+        return t.at(0).unicode();
+    return -1;
+}
+
+class HostFenster : public QWidget {
+public:
+    explicit HostFenster(const QString &titel)
+    {
+        setWindowTitle(titel);
+        setFixedSize(NPIXEL_X, NPIXEL_Y);
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    bool geschlossen = false;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        std::vector<unsigned int> px((size_t)NPIXEL_X * NPIXEL_Y);
+        ZAMScreenCopy(px.data());
+        QImage bild(reinterpret_cast<const uchar *>(px.data()), NPIXEL_X, NPIXEL_Y, NPIXEL_X * 4,
+                    QImage::Format_RGB32);
+        QPainter p(this);
+        p.drawImage(0, 0, bild);
+    }
+    void mouseMoveEvent(QMouseEvent *e) override
+    {
+        ZAMScriptEvent(ZAM_EV_BEWEGEN, e->x(), e->y(), 0);
+    }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        ZAMScriptEvent(ZAM_EV_DRUECKEN, e->x(), e->y(), e->button() == Qt::RightButton ? 2 : 1);
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        ZAMScriptEvent(ZAM_EV_LOSLASSEN, e->x(), e->y(), e->button() == Qt::RightButton ? 2 : 1);
+    }
+    void wheelEvent(QWheelEvent *e) override
+    {
+        const int schritte = e->angleDelta().y() / 120;
+        if (schritte)
+            ZAMScriptEvent(ZAM_EV_RAD, 0, 0, schritte);
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_F12) {
+            const char *pfad = getenv("ZAM_SCREEN_PNG");
+            ZAMScreenSavePNG(pfad && *pfad ? pfad : "bildschirm.png", 0, 0, 0, 0);
+            return;
+        }
+        const int k = hostTaste(e);
+        if (k >= 0)
+            ZAMScriptKey(k);
+    }
+    bool focusNextPrevChild(bool) override
+    {
+        return false; /* Tab belongs to the sheets */
+    }
+    void closeEvent(QCloseEvent *e) override
+    {
+        geschlossen = true;
+        ZAMScriptEvent(ZAM_EV_SCHLIESSEN, 0, 0, 0);
+        e->accept();
+    }
+};
+
+HostFenster *s_fenster = nullptr;
+
+/* Lets Qt deliver the user's events: until one reaches the queue (ms < 0)
+** or for ms milliseconds. Other threads (the busy animation) only sleep. */
+int warte(int ms)
+{
+    if (QThread::currentThread() != qApp->thread()) {
+        if (ms > 0)
+            QThread::msleep((unsigned long)ms);
+        return 1;
+    }
+    if (!s_fenster || s_fenster->geschlossen)
+        return 0;
+    QElapsedTimer uhr;
+    uhr.start();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!s_fenster || s_fenster->geschlossen)
+            return ZAMScriptPending() > 0;
+        if (ms < 0 && ZAMScriptPending() > 0)
+            return 1;
+        if (ms >= 0 && (uhr.elapsed() >= ms || ZAMScriptPending() > 0))
+            return 1;
+        QThread::msleep(5);
+    }
+}
+
+void zeige()
+{
+    if (s_fenster && QThread::currentThread() == qApp->thread())
+        s_fenster->update();
+}
+
+} // namespace
+
+int ZAMFensterOeffnen(const char *titel)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return 0;
+    if (!s_fenster) {
+        s_fenster = new HostFenster(QString::fromLocal8Bit(titel ? titel : ""));
+        s_fenster->show();
+    }
+    ZAMSetWaitFunction(warte);
+    ZAMSetShowFunction(zeige);
+    return 1;
+}
+
+void ZAMFensterSchliessen(void)
+{
+    ZAMSetWaitFunction(nullptr);
+    ZAMSetShowFunction(nullptr);
+    delete s_fenster;
+    s_fenster = nullptr;
+}
