@@ -34,6 +34,7 @@ struct Aufrufe {
     bool bBusySichtbar = false;   /* a busy window was up during the last host call */
     std::string datei;       /* file of the last host call */
     std::string eingabeBeiRechnung;   /* the input file when the last calculation ran */
+    double neigungBeiRechnung = -1.0;  /* wall inclination of the record it was given */
 };
 
 inline Aufrufe AUFRUFE;
@@ -46,9 +47,10 @@ inline bool busyFensterSichtbar()
     return false;
 }
 
-inline int zaehlendeRechnung(const char *, const VARO *)
+inline int zaehlendeRechnung(const char *, const VARO *v)
 {
     AUFRUFE.nRechnung++;
+    AUFRUFE.neigungBeiRechnung = v ? v->system.wandneigung : -1.0;
     AUFRUFE.eingabeBeiRechnung = DateiLesen(INPUT_FILE);
     return AUFRUFE.rcRechnung;
 }
