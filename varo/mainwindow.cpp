@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QIcon>
 #include <QScrollArea>
 #include <QSettings>
@@ -32,6 +33,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 /* ==================== Internals ==================== */
 
@@ -169,6 +171,14 @@ void MainWindow::baueGrundeinstellung()
     fuelleWandbeschaffenheit(grundAktiv->cb_wandbeschaffenheit);
     fuelleWandbeschaffenheit(grundPassiv->cb_wandbeschaffenheit);
     tab_allgemein->layout()->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    /* Narrow top and bottom margins in the groups, so that the active page
+    ** with every group open fits the default window size. */
+    for (QWidget *pSeite : {(QWidget *)grundAktiv, (QWidget *)grundPassiv})
+        for (QGroupBox *g : pSeite->findChildren<QGroupBox *>())
+            if (QLayout *l = g->layout()) {
+                const QMargins m = l->contentsMargins();
+                l->setContentsMargins(m.left(), std::min(m.top(), 4), m.right(), std::min(m.bottom(), 4));
+            }
 }
 
 /* Scroll bars whose handle stands out from the groove, so that its place
