@@ -119,7 +119,8 @@ protected:
     }
 
     /* Runs f inside the event loop; returns 0 when the program asked the
-    ** loop to quit, 99 when it did not within a second. */
+    ** loop to quit, 99 when it did not within ten seconds (a loaded test
+    ** machine with sanitizers can take more than one). */
     int laufeBisEnde(const std::function<void()> &f)
     {
         QTimer::singleShot(0, f);
@@ -128,7 +129,7 @@ protected:
         QTimer frist;
         frist.setSingleShot(true);
         QObject::connect(&frist, &QTimer::timeout, []() { QCoreApplication::exit(99); });
-        frist.start(1000);
+        frist.start(10000);
         return QApplication::exec();
     }
 };
