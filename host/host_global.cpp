@@ -7,4 +7,5 @@ void HOST_Reset_State(void)
     RIVIVIZAVE_Reset_State();
     RIVIVIZAVE_Hilfe_Reset_State();
     RIVIVIZAVE_Objekt_Reset_State();
+    RIVIVIZAVE_Oli_Reset_State();
 }

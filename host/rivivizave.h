@@ -632,6 +632,16 @@ int Quick_OLI_View(const char *project, const char *file);
 int Quick_OLI_View_Ex(const char *project, const char *file, int a, int flags);
 int Quick_OLI_Print_Ex(const char *project, const char *file, int a, int flags);
 
+/* Told by Quick_OLI_View_Ex and Quick_OLI_Print_Ex when the program their
+** variable names cannot be started, after the line on standard error: the
+** program as the variable gives it, the print-list file (never null) and 1
+** for printing, 0 for showing. Null tells no one. */
+typedef void (*RIV_OLI_STARTFEHLER_FKT)(const char *programm, const char *file, int drucken);
+extern RIV_OLI_STARTFEHLER_FKT RIV_OLI_STARTFEHLER;   /* null */
+
+/* Puts RIV_OLI_STARTFEHLER back to null. Called by HOST_Reset_State. */
+void RIVIVIZAVE_Oli_Reset_State(void);
+
 /* ---------------------------------------------------------------------------
 ** Help viewer and current object
 ** ------------------------------------------------------------------------- */

@@ -9,9 +9,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+RIV_OLI_STARTFEHLER_FKT RIV_OLI_STARTFEHLER = nullptr;
+
+void RIVIVIZAVE_Oli_Reset_State(void)
+{
+    RIV_OLI_STARTFEHLER = nullptr;
+}
+
 /* Runs the program named by the variable with the file as its one argument,
 ** or names the file on the console under the given action. */
-static int zeigeOderDrucke(const char *variable, const char *aktion, const char *file)
+static int zeigeOderDrucke(const char *variable, const char *aktion, int bDrucken, const char *file)
 {
     const char *zDatei = file ? file : "";
     const char *cmd = getenv(variable);
@@ -23,17 +30,20 @@ static int zeigeOderDrucke(const char *variable, const char *aktion, const char 
 
     int gestartet;
     const int ok = RivProgrammStarten(cmd, zDatei, &gestartet);
-    if (!gestartet)
+    if (!gestartet) {
         fprintf(stderr, "Druckliste %s: %s (Programm nicht startbar: %s)\n", aktion, zDatei, cmd);
+        if (RIV_OLI_STARTFEHLER)
+            RIV_OLI_STARTFEHLER(cmd, zDatei, bDrucken);
+    }
     return ok;
 }
 
 int Quick_OLI_View_Ex(const char *, const char *file, int, int)
 {
-    return zeigeOderDrucke("ZAM_OLI_VIEW_CMD", "anzeigen", file);
+    return zeigeOderDrucke("ZAM_OLI_VIEW_CMD", "anzeigen", 0, file);
 }
 
 int Quick_OLI_Print_Ex(const char *, const char *file, int, int)
 {
-    return zeigeOderDrucke("ZAM_OLI_PRINT_CMD", "drucken", file);
+    return zeigeOderDrucke("ZAM_OLI_PRINT_CMD", "drucken", 1, file);
 }

@@ -24,12 +24,16 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QIcon>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QSplitter>
 #include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
 
 /* ==================== Internals ==================== */
 
@@ -102,7 +106,7 @@ MainWindow::MainWindow()
       tabSchichten(nullptr), tabBoeschung(nullptr), tabFlaechenlast(nullptr), tabStreifenlast(nullptr),
       tabBlocklast(nullptr), tabLinienlast(nullptr), tabLastkombinationen(nullptr),
       grundAktiv(nullptr), grundPassiv(nullptr), dialogLkEdit(nullptr), lkEditZeile(-1),
-      css(nullptr), exitDialog(nullptr), dialogOliParam(nullptr), optionsDialog(nullptr)
+      css(nullptr), exitDialog(nullptr), dialogOliParam(nullptr), optionsDialog(nullptr), m_bNurZustand(false)
 {
     setupUi(this);
 
@@ -117,6 +121,7 @@ MainWindow::MainWindow()
 
     baueGrundeinstellung();
     baueTabellen();
+    seitenRollbar();
     dialogLkEdit = new DialogLkEdit();
     dialogLkEdit->set_pointer(&VRD.last);
     baueBaum();
@@ -166,6 +171,50 @@ void MainWindow::baueGrundeinstellung()
     fuelleWandbeschaffenheit(grundAktiv->cb_wandbeschaffenheit);
     fuelleWandbeschaffenheit(grundPassiv->cb_wandbeschaffenheit);
     tab_allgemein->layout()->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    /* Narrow top and bottom margins in the groups, so that the active page
+    ** with every group open fits the default window size. */
+    for (QWidget *pSeite : {(QWidget *)grundAktiv, (QWidget *)grundPassiv})
+        for (QGroupBox *g : pSeite->findChildren<QGroupBox *>())
+            if (QLayout *l = g->layout()) {
+                const QMargins m = l->contentsMargins();
+                l->setContentsMargins(m.left(), std::min(m.top(), 4), m.right(), std::min(m.bottom(), 4));
+            }
+}
+
+/* Scroll bars whose handle stands out from the groove, so that its place
+** shows which part of a page is in view. */
+static const char ROLLBALKEN_STIL[] =
+    "QScrollBar:vertical { background: #ececec; width: 14px; margin: 0px; }"
+    "QScrollBar:horizontal { background: #ececec; height: 14px; margin: 0px; }"
+    "QScrollBar::handle:vertical { background: #a0a0a0; min-height: 24px; margin: 2px; border-radius: 4px; }"
+    "QScrollBar::handle:horizontal { background: #a0a0a0; min-width: 24px; margin: 2px; border-radius: 4px; }"
+    "QScrollBar::handle:hover { background: #787878; }"
+    "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }"
+    "QScrollBar::add-page, QScrollBar::sub-page { background: none; }";
+
+void MainWindow::seitenRollbar()
+{
+    for (int i = 0; i < tabWidget->count(); i++) {
+        QWidget *pSeite = tabWidget->widget(i);
+        QLayout *pLayout = pSeite->layout();
+        if (!pLayout)
+            continue;
+        /* The page's layout moves with its widgets onto the scrolled area;
+        ** the page keeps its place and name in the tab widget. */
+        QWidget *pInhalt = new QWidget();
+        pInhalt->setObjectName(pSeite->objectName() + QStringLiteral("_inhalt"));
+        pInhalt->setLayout(pLayout);
+        QScrollArea *pRollen = new QScrollArea(pSeite);
+        pRollen->setObjectName(pSeite->objectName() + QStringLiteral("_scrollArea"));
+        pRollen->setFrameShape(QFrame::NoFrame);
+        pRollen->setWidgetResizable(true);
+        pRollen->setWidget(pInhalt);
+        QVBoxLayout *pSeitenLayout = new QVBoxLayout(pSeite);
+        pSeitenLayout->setContentsMargins(0, 0, 0, 0);
+        pSeitenLayout->setSpacing(0);
+        pSeitenLayout->addWidget(pRollen);
+    }
+    scrollArea->setStyleSheet(QString::fromLatin1(ROLLBALKEN_STIL));
 }
 
 IQSPalte *MainWindow::spalte(IQSPalte *s)

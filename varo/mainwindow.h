@@ -175,6 +175,10 @@ protected:
 
 private slots:
     void lastkombinationenGeaendert();
+    /* The factor text of every combination anew from VRD: a load image that
+    ** comes, goes or moves renames the images behind it ("F2" becomes
+    ** "F1"). Runs after the change detection has copied the tables. */
+    void lkTexteErneuern();
 
 private:
     /* True while the input differs from the input file. */
@@ -185,10 +189,19 @@ private:
     void baueGrundeinstellung();
     void baueTabellen();
     void baueBaum();
+    /* Puts the contents of every page into a scroll area of its own below
+    ** the page tabs: a page that does not fit scrolls, the tabs stay. */
+    void seitenRollbar();
     void setSchriftgroesse(int punkte, const char *groesse);
     IQSPalte *spalte(IQSPalte *s);
 
     QList<IQSPalte *> m_spalten;   /* column descriptions of the tables, owned */
+
+    /* True while setConnects applies the rules to the input just loaded:
+    ** they then show, hide, enable and mark widgets but set no value, so
+    ** that opening a position never changes it. A rule sets values only
+    ** when the user changes what it depends on. */
+    bool m_bNurZustand;
 };
 
 #endif

@@ -91,13 +91,16 @@ void MainWindow::setConnects()
     connect(p->cb_umlagerung_wandbewegung, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainWindow::allgemeinAktivitaet_passiv);
 
-    /* The loaded input was filled in without reactions: apply its state now. */
+    /* The loaded input was filled in without reactions: apply its state now,
+    ** without touching a value it holds. */
+    m_bNurZustand = true;
     allgemeinAktivitaet();
 
     for (QRadioButton *rb : {rb_wand_lfdm, rb_wand_breite, rb_gelaende_horizontal, rb_gelaende_konstant,
                              rb_gelaende_gebrochen})
         connect(rb, &QRadioButton::toggled, this, &MainWindow::systemAktivitaet);
     systemAktivitaet();
+    m_bNurZustand = false;
 
     connect(actionDruckeinstellung, &QAction::triggered, dialogOliParam, &DialogOliParam::showOliParam);
     connect(actionOptions, &QAction::triggered, optionsDialog, &OptionsDialog::show_options);
@@ -123,6 +126,14 @@ void MainWindow::setConnects()
         connect(t->model, &QAbstractItemModel::dataChanged, this, &MainWindow::Toolbar_ButtonAktivitat);
         connect(t->model, &QAbstractItemModel::rowsInserted, this, &MainWindow::setTabellenzeilenZaehler);
         connect(t->model, &QAbstractItemModel::rowsRemoved, this, &MainWindow::setTabellenzeilenZaehler);
+    }
+    /* Connected after the change detection, which copies the load tables
+    ** into VRD first: the combination list then names the images anew. */
+    for (IQTabelle *t : std::initializer_list<IQTabelle *>{tabFlaechenlast, tabStreifenlast, tabBlocklast,
+                                                           tabLinienlast}) {
+        connect(t->model, &QAbstractItemModel::dataChanged, this, &MainWindow::lkTexteErneuern);
+        connect(t->model, &QAbstractItemModel::rowsInserted, this, &MainWindow::lkTexteErneuern);
+        connect(t->model, &QAbstractItemModel::rowsRemoved, this, &MainWindow::lkTexteErneuern);
     }
     connect(tabLastkombinationen->model, &QAbstractItemModel::dataChanged, this,
             &MainWindow::Toolbar_ButtonAktivitat);
@@ -178,13 +189,15 @@ void MainWindow::allgemeinAktivitaet()
         cb_raeumlich->show();
         if (cb_raeumlich->isChecked()) {
             /* Spatial resistance is always computed for a given wall width. */
-            rb_wand_breite->setChecked(true);
-            rb_wand_lfdm->setChecked(false);
+            if (!m_bNurZustand) {
+                rb_wand_breite->setChecked(true);
+                rb_wand_lfdm->setChecked(false);
+            }
             rb_wand_lfdm->setEnabled(false);
         }
         grundPassiv->show();
         allgemeinAktivitaet_passiv();
-        if (rb_gelaende_gebrochen->isChecked())
+        if (rb_gelaende_gebrochen->isChecked() && !m_bNurZustand)
             rb_gelaende_horizontal->setChecked(true);
         rb_gelaende_gebrochen->setEnabled(false);
         label_erddruck_typ->setPixmap(QPixmap(QStringLiteral(":/varo/erddrucktyp_passiv.png")));
@@ -240,10 +253,15 @@ void MainWindow::allgemeinAktivitaet_aktiv()
     a->dsb_fak_e0h->blockSignals(true);
     setMyProberty(a->dsb_fak_eah, "Info", false);
     setMyProberty(a->dsb_fak_e0h, "Info", false);
+    /* Values only for a change by the user: the loaded input shows what it
+    ** holds. */
+    const bool bWerte = !m_bNurZustand;
     int y;
     if (bRuhe) {
-        a->dsb_fak_eah->setValue(1.0);
-        a->dsb_fak_e0h->setValue(0.0);
+        if (bWerte) {
+            a->dsb_fak_eah->setValue(1.0);
+            a->dsb_fak_e0h->setValue(0.0);
+        }
         y = 3;
     } else if (!a->gb_erhoehter_erddruck->isChecked()) {
         y = 0;
@@ -252,8 +270,10 @@ void MainWindow::allgemeinAktivitaet_aktiv()
         setMyProberty(a->dsb_fak_e0h, "Info", true);
         y = a->cb_nachgiebigbekeit->currentIndex();
         if (y >= 0 && y <= 3) {
-            a->dsb_fak_eah->setValue(ANTEIL_EAH[y]);
-            a->dsb_fak_e0h->setValue(1.0 - ANTEIL_EAH[y]);
+            if (bWerte) {
+                a->dsb_fak_eah->setValue(ANTEIL_EAH[y]);
+                a->dsb_fak_e0h->setValue(1.0 - ANTEIL_EAH[y]);
+            }
         } else {
             a->dsb_fak_eah->setEnabled(true);
             a->dsb_fak_e0h->setEnabled(true);
@@ -271,7 +291,8 @@ void MainWindow::allgemeinAktivitaet_aktiv()
         a->cb_zug_aus_kohaesion->setEnabled(true);
     } else {
         a->cb_zug_aus_kohaesion->setEnabled(false);
-        a->cb_zug_aus_kohaesion->setChecked(false);
+        if (bWerte)
+            a->cb_zug_aus_kohaesion->setChecked(false);
     }
     a->label_img_umlagerung->setPixmap(
         QPixmap(QString::fromLatin1(BILD_WANDBEWEGUNG[iBewegung >= 1 && iBewegung <= 3 ? iBewegung : 0])));
@@ -295,14 +316,18 @@ void MainWindow::allgemeinAktivitaet_aktiv()
         if (iIntensitaet == 0) {
             setEnabledAlle({a->label_verdichtung_breite, a->label_verdichtung_breite2, a->dsb_verdichtung_breite},
                            true);
-            a->dsb_verdichtung_evh_nachgiebig->setValue(25.0);
-            a->dsb_verdichtung_za_nachgiebig->setValue(2.0);
-            a->dsb_verdichtung_evh_unnachgiebig->setValue(
-                evhUnnachgiebigIntensiv(a->dsb_verdichtung_breite->value()));
+            if (bWerte) {
+                a->dsb_verdichtung_evh_nachgiebig->setValue(25.0);
+                a->dsb_verdichtung_za_nachgiebig->setValue(2.0);
+                a->dsb_verdichtung_evh_unnachgiebig->setValue(
+                    evhUnnachgiebigIntensiv(a->dsb_verdichtung_breite->value()));
+            }
         } else if (iIntensitaet == 1) {
-            a->dsb_verdichtung_evh_nachgiebig->setValue(15.0);
-            a->dsb_verdichtung_za_nachgiebig->setValue(2.0);
-            a->dsb_verdichtung_evh_unnachgiebig->setValue(15.0);
+            if (bWerte) {
+                a->dsb_verdichtung_evh_nachgiebig->setValue(15.0);
+                a->dsb_verdichtung_za_nachgiebig->setValue(2.0);
+                a->dsb_verdichtung_evh_unnachgiebig->setValue(15.0);
+            }
         } else {
             for (QWidget *w : {a->dsb_verdichtung_evh_nachgiebig, a->dsb_verdichtung_za_nachgiebig,
                                a->dsb_verdichtung_evh_unnachgiebig}) {

@@ -13,8 +13,11 @@
 #include "iqtabelle.h"
 #include "iqtablast.h"
 #include "projekt.h"
+#include "rivivizave.h"
 #include "varo_app_global.h"
 #include "varo_data.h"
+#include "varo_datei.h"
+#include "varo_daten.h"
 #include "varo_ui_global.h"
 
 #include <QCloseEvent>
@@ -22,6 +25,7 @@
 #include <QDir>
 #include <QSignalBlocker>
 #include <cstdio>
+#include <sys/stat.h>
 
 /* ==================== Internals ==================== */
 
@@ -39,15 +43,81 @@ static void _setTabZeilenzaehler(const QString &titel, int anzahl, QTabWidget *t
 
 /* ==================== Calculation ==================== */
 
-int _calc()
+/* Runs the calculation of the record v into OLI_FILE; a result above 0
+** shows the error box. */
+static int _calcVon(const VARO *v)
 {
-    const int rc = VAROUI_CALC ? VAROUI_CALC(OLI_FILE, &VRD) : 1;
+    const int rc = VAROUI_CALC ? VAROUI_CALC(OLI_FILE, v) : 1;
     if (rc > 0) {
         /* The run's own messages name the error. */
         IQMsg box;
         box.Msg("Fehler bei der Berechnung", "Es ist folgender Fehler aufgetreten ...", false, IQMsg::MSG_FEHLER);
     }
     return rc;
+}
+
+int _calc()
+{
+    return _calcVon(&VRD);
+}
+
+/* Recalculates the print list from the input file as it is stored, for an
+** end that discards the window's input: the print list the host shows must
+** belong to the stored input, as refresh mode would compute it. The stored
+** file is read through VRD into a record of its own; VRD and the test values
+** get back what the widgets show. Without a stored input that can be read
+** no print list is written. Returns the calculation's result, 1 when there
+** was nothing to compute. */
+static int _calcGespeichert()
+{
+    struct stat st;
+    if (stat(INPUT_FILE, &st) != 0 || !S_ISREG(st.st_mode))
+        return 1;
+    FILE *f = std::fopen(INPUT_FILE, "r");
+    if (f == nullptr)
+        return 1;
+
+    VARO fenster, gespeichert;
+    _Init_VARO(&fenster);
+    _Init_VARO(&gespeichert);
+    Copy_VARO(&fenster, &VRD);
+    const int nVglZumpo = TEST_VGL_ZUMPO, nTamsel = TEST_TAMSEL_WIRKA, nZwang = TEST_ZWANGSGLEITFLAECHE;
+    const double fThetaZwang = TEST_THETAZWANG;
+
+    /* Read into a fresh record: nothing of the window's input may fill in
+    ** what the file leaves out. */
+    Destroy_VARO(&VRD);
+    _Init_VARO(&VRD);
+    const int rcLesen = VaroLiesAll(f);
+    std::fclose(f);
+    Copy_VARO(&gespeichert, &VRD);
+    Copy_VARO(&VRD, &fenster);
+    Destroy_VARO(&fenster);
+
+    /* The test values stay as the read left them: a stored file never
+    ** brings its own into a calculation. */
+    const int rc = rcLesen == 0 ? _calcVon(&gespeichert) : 1;
+    Destroy_VARO(&gespeichert);
+    TEST_VGL_ZUMPO = nVglZumpo;
+    TEST_TAMSEL_WIRKA = nTamsel;
+    TEST_ZWANGSGLEITFLAECHE = nZwang;
+    TEST_THETAZWANG = fThetaZwang;
+    return rc;
+}
+
+/* The host could not start the viewer or printer program: the user must
+** learn it in the window, not only on the console. */
+static void oliProgrammNichtStartbar(const char *programm, const char *file, int drucken)
+{
+    IQMsg box;
+    box.SetTitel(drucken ? "Drucken" : "Druckvorschau");
+    box.AddText(QStringLiteral("Das Programm\n") + QString::fromLocal8Bit(programm)
+                + (drucken ? QStringLiteral("\nzum Drucken der Druckliste\n")
+                           : QStringLiteral("\nzum Anzeigen der Druckliste\n"))
+                + QDir::toNativeSeparators(QString::fromLocal8Bit(file))
+                + QStringLiteral("\nkonnte nicht gestartet werden."));
+    box.SetSymbol(IQMsg::MSG_FEHLER);
+    (void)box.Msg();
 }
 
 void MainWindow::Quick_Oli(bool drucken)
@@ -61,8 +131,11 @@ void MainWindow::Quick_Oli(bool drucken)
     ** call blocks the thread. */
     QCoreApplication::processEvents();
     VAROUI_OLI_FKT fkt = drucken ? VAROUI_OLI_PRINT : VAROUI_OLI_VIEW;
-    if (fkt)
+    if (fkt) {
+        RIV_OLI_STARTFEHLER = oliProgrammNichtStartbar;
         (void)fkt(ProjectName(), OLI_FILE, 0, 0x2000);
+        RIV_OLI_STARTFEHLER = nullptr;
+    }
     pBusy->hide();
     delete pBusy;
 }
@@ -176,7 +249,7 @@ void MainWindow::Progammende(bool mitSpeichern)
     } else {
         if (ungesichert())
             (void)std::remove(OLI_FILE);
-        (void)_calc();
+        (void)_calcGespeichert();
         (void)IBAK_LoescheBackup();
     }
     QCoreApplication::quit();
@@ -207,6 +280,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         IQMsg frage;
         frage.AddText(QStringLiteral("Programm beenden\nohne vorherhige\nDatensicherung ?"));
         frage.SetSymbol(IQMsg::MSG_WARNUNG);
+        /* "ja" discards the changes: Enter alone must keep them. */
+        frage.SetFrageStandardNein(true);
         if (!frage.Frage()) {
             event->ignore();
             return;
@@ -215,7 +290,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     saveSettings();
     if (ungesichert())
         (void)std::remove(OLI_FILE);
-    (void)_calc();
+    (void)_calcGespeichert();
     (void)IBAK_LoescheBackup();
     QCoreApplication::quit();
     event->accept();

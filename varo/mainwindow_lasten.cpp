@@ -47,6 +47,11 @@ void MainWindow::refreshLkFaktoren(int row)
 void MainWindow::refreshLkFaktorenAll()
 {
     VRD.last.anzLk = QDATA.getQTLastkomb(VRD.last.anzLk, &VRD.last.lk, VRD.last.anzLastbild);
+    lkTexteErneuern();
+}
+
+void MainWindow::lkTexteErneuern()
+{
     for (int i = 0; i < VRD.last.anzLk; i++)
         refreshLkFaktoren(i);
 }

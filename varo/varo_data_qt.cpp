@@ -145,9 +145,10 @@ static QString verteilungText(int code)
 
 /* ==================== Widgets to record ==================== */
 
-/* The ratio fields show two decimals, but the record holds 2/3 as the double
-** nearest to two thirds. A field the user has not touched gives the record's
-** value back, so that opening a position changes nothing and 2/3 stays 2/3. */
+/* A spin box shows a fixed number of decimals, but the record may hold more
+** (2/3 as the double nearest to two thirds). A field the user has not
+** touched gives the record's value back, so that opening a position changes
+** nothing and 2/3 stays 2/3. */
 static double feldWert(const QDoubleSpinBox *sb, double alt)
 {
     const double halbeStelle = 0.5 * std::pow(10.0, -sb->decimals());
@@ -178,8 +179,13 @@ static void scalareLesen(MainWindow *w)
     }
     par->erhoehterErddruck = an(a->gb_erhoehter_erddruck);
     par->nachgiebigkeit = code(a->cb_nachgiebigbekeit, 1, 4, 0);
-    par->anteilAktiv = a->dsb_fak_eah->value();
-    par->anteilRuhe = a->dsb_fak_e0h->value();
+    /* The yielding classes 0 to 3 fix the shares, and the calculation takes
+    ** them from the class: their boxes show the class's shares and leave
+    ** the record's as they are. Only free input ("freie Vorgabe") is taken. */
+    if (a->cb_nachgiebigbekeit->currentIndex() == 4) {
+        par->anteilAktiv = feldWert(a->dsb_fak_eah, par->anteilAktiv);
+        par->anteilRuhe = feldWert(a->dsb_fak_e0h, par->anteilRuhe);
+    }
     par->kohaesion = an(a->gb_kohaesion);
     par->kohaesionProzent = gerundet(a->dsb_fak_kohaesion->value());
     par->zugspannungen = an(a->cb_zug_aus_kohaesion);
@@ -187,9 +193,9 @@ static void scalareLesen(MainWindow *w)
     par->mindesterddruckSchichtweise = a->cbb_mindesterddruck_mode->currentIndex();
     par->verdichtung = an(a->gb_verdichtung);
     par->verdichtungArt = code(a->cb_verdichtung_intensitaet, 1, 2, 0);
-    par->evhNachgiebig = a->dsb_verdichtung_evh_nachgiebig->value();
-    par->einflusstiefe = a->dsb_verdichtung_za_nachgiebig->value();
-    par->evhUnnachgiebig = a->dsb_verdichtung_evh_unnachgiebig->value();
+    par->evhNachgiebig = feldWert(a->dsb_verdichtung_evh_nachgiebig, par->evhNachgiebig);
+    par->einflusstiefe = feldWert(a->dsb_verdichtung_za_nachgiebig, par->einflusstiefe);
+    par->evhUnnachgiebig = feldWert(a->dsb_verdichtung_evh_unnachgiebig, par->evhUnnachgiebig);
     par->verfuellbreite = a->dsb_verdichtung_breite->value();
     par->verdichtungSchalter = an(a->cb_verdichtung_gekruemmt);
     par->umlagerung = an(a->gb_umlagerung);
@@ -507,12 +513,12 @@ static void scalareSetzen(MainWindow *w)
     setzeIndex(a->cbb_mindesterddruck_mode, par->mindesterddruckSchichtweise);
     setzeAn(a->gb_verdichtung, par->verdichtung);
     setzeIndex(a->cb_verdichtung_intensitaet, par->verdichtungArt);
-    /* The compaction intensity shows its presets; only free input (2) shows
-    ** the stored values. */
-    const int v = par->verdichtungArt;
-    setzeWert(a->dsb_verdichtung_evh_nachgiebig, v == 1 ? 15.0 : v == 2 ? par->evhNachgiebig : 25.0);
-    setzeWert(a->dsb_verdichtung_za_nachgiebig, v == 2 ? par->einflusstiefe : 2.0);
-    setzeWert(a->dsb_verdichtung_evh_unnachgiebig, v == 1 ? 15.0 : v == 2 ? par->evhUnnachgiebig : 40.0);
+    /* The calculation takes the stored compaction values whatever the
+    ** intensity, so they are shown as stored; the presets of an intensity
+    ** apply only when the user changes the intensity or the fill width. */
+    setzeWert(a->dsb_verdichtung_evh_nachgiebig, par->evhNachgiebig);
+    setzeWert(a->dsb_verdichtung_za_nachgiebig, par->einflusstiefe);
+    setzeWert(a->dsb_verdichtung_evh_unnachgiebig, par->evhUnnachgiebig);
     setzeWert(a->dsb_verdichtung_breite, par->verfuellbreite);
     setzeAn(a->cb_verdichtung_gekruemmt, par->verdichtungSchalter);
     setzeAn(a->gb_umlagerung, par->umlagerung);

@@ -180,7 +180,7 @@ static int backupAnbieten(int *pbOliLoeschen)
     }
     IQMsg fehler;
     fehler.SetSymbol(IQMsg::MSG_FEHLER);
-    fehler.AddText("Die Tempor\xE4re Sicherung ist fehlerhaft !");
+    fehler.AddText("Die tempor\xE4re Sicherung ist fehlerhaft !");
     fehler.AddText("\n\n");
     fehler.AddText("Es wird die regul\xE4re Sicherung geladen.");
     fehler.Msg();
@@ -281,7 +281,7 @@ static void eingabeLaden(VARO_START_EINGABE *pErgebnis)
     if (rc != 0) {
         IQMsg fehler;
         fehler.SetSymbol(IQMsg::MSG_FEHLER);
-        fehler.AddText("Die Eingabdatei ist fehlerhaft oder nicht vorhanden !");
+        fehler.AddText("Die Eingabedatei ist fehlerhaft oder nicht vorhanden !");
         fehler.AddText("\n\n");
         fehler.AddText("Alle Daten werden auf Default Werte gesetzt.");
         fehler.Msg();

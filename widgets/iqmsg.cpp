@@ -38,6 +38,7 @@ void IQMsg::init()
     m_frage = false;
     m_symbol = MSG_INFO;
     m_textButtons = true;
+    m_standardNein = false;
 }
 
 void IQMsg::SetTitel(const char *titel)
@@ -66,6 +67,11 @@ void IQMsg::IstFrage(bool frage)
 void IQMsg::SetFrageTextButtons(bool textButtons)
 {
     m_textButtons = textButtons;
+}
+
+void IQMsg::SetFrageStandardNein(bool nein)
+{
+    m_standardNein = nein;
 }
 
 void IQMsg::SetSymbol(IQMsg::MsgSymbol symbol)
@@ -125,7 +131,7 @@ bool IQMsg::Msg()
     } else if (m_textButtons) {
         QPushButton *pNein = addButton(QStringLiteral("nein"), QMessageBox::NoRole);
         pJa = addButton(QStringLiteral("ja"), QMessageBox::YesRole);
-        setDefaultButton(pJa);
+        setDefaultButton(m_standardNein ? pNein : pJa);
         setEscapeButton(pNein);
     } else {
         QPushButton *pNein = addButton(QString(), QMessageBox::NoRole);
@@ -138,7 +144,7 @@ bool IQMsg::Msg()
         pJa->setToolTip(QStringLiteral("best\u00E4tigen"));
         pJa->setStyleSheet(stil);
         pJa->setIconSize(QSize(23, 21));
-        setDefaultButton(pJa);
+        setDefaultButton(m_standardNein ? pNein : pJa);
         setEscapeButton(pNein);
     }
 

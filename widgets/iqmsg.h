@@ -36,6 +36,10 @@ public:
     void AddText(QString text);
     void IstFrage(bool frage);
     void SetFrageTextButtons(bool textButtons);
+    /* With nein true the question's default button (the one Enter presses)
+    ** is "nein" instead of "ja". Questions whose "ja" deletes or discards
+    ** data set it, so that Enter alone keeps the data. */
+    void SetFrageStandardNein(bool nein);
     void SetSymbol(IQMsg::MsgSymbol symbol);
 
     /* Shows the box modally. Returns true only when the box was a question
@@ -61,6 +65,7 @@ private:
     bool m_frage;
     MsgSymbol m_symbol;
     bool m_textButtons;
+    bool m_standardNein;
 };
 
 #endif

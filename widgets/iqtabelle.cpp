@@ -334,6 +334,8 @@ void IQTabelle::clearQuestion()
     IQMsg frage;
     frage.AddText(m_clrFrage);
     frage.SetSymbol(IQMsg::MSG_WARNUNG);
+    /* "ja" empties the table: Enter alone must keep the rows. */
+    frage.SetFrageStandardNein(true);
     if (frage.Frage())
         clear();
 }

@@ -225,6 +225,12 @@ static void kellerwand(void)
     p->verdichtung = 1;
     p->verdichtungArt = 0;
     p->verfuellbreite = 1.2;
+    /* Intensive compaction: e_vh of the unyielding wall falls from 40 kN/m2
+    ** at a fill width of 1 m by 10 kN/m2 per metre of width, as the window
+    ** sets it for this width. */
+    p->evhNachgiebig = 25.0;
+    p->einflusstiefe = 2.0;
+    p->evhUnnachgiebig = 40.0 - 10.0 * (p->verfuellbreite - 1.0);
 
     VARO_SYSTEM *s = &VRD.system;
     s->zWandkopf = 0.0;

@@ -105,3 +105,53 @@ TEST_F(QuickOli, FailingOrMissingCommandGivesZero)
 }
 
 } // namespace
+
+namespace {
+
+struct Startfehler {
+    int n = 0;
+    std::string programm, datei;
+    int drucken = -1;
+};
+Startfehler STARTFEHLER;
+
+void startfehlerMerken(const char *programm, const char *file, int drucken)
+{
+    STARTFEHLER.n++;
+    STARTFEHLER.programm = programm;
+    STARTFEHLER.datei = file;
+    STARTFEHLER.drucken = drucken;
+}
+
+/* The window learns of a program that cannot be started; a program that
+** runs and fails, or no program at all, is no such case. */
+TEST_F(QuickOli, ProgramThatCannotBeStartedIsReported)
+{
+    RIV_OLI_STARTFEHLER = startfehlerMerken;
+    const std::string fehlt = ordner.datei("gibt_es_nicht");
+    for (const Aufruf &a : AUFRUFE) {
+        SCOPED_TRACE(a.name);
+        STARTFEHLER = Startfehler();
+        setenv(a.variable, fehlt.c_str(), 1);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(a.fkt("wand", "/tmp/x.oli", 0, 0x2000), 0);
+        (void)testing::internal::GetCapturedStderr();
+        EXPECT_EQ(STARTFEHLER.n, 1);
+        EXPECT_EQ(STARTFEHLER.programm, fehlt);
+        EXPECT_EQ(STARTFEHLER.datei, "/tmp/x.oli");
+        EXPECT_EQ(STARTFEHLER.drucken, a.fkt == Quick_OLI_Print_Ex ? 1 : 0);
+
+        STARTFEHLER = Startfehler();
+        setenv(a.variable, aufzeichner(ordner.datei("aus.txt"), 4).c_str(), 1);
+        EXPECT_EQ(a.fkt("wand", "/tmp/x.oli", 0, 0x2000), 0);
+        unsetenv(a.variable);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(a.fkt("wand", "/tmp/x.oli", 0, 0x2000), 0);
+        (void)testing::internal::GetCapturedStdout();
+        EXPECT_EQ(STARTFEHLER.n, 0);
+    }
+    HOST_Reset_State();
+    EXPECT_EQ(RIV_OLI_STARTFEHLER, nullptr);
+}
+
+} // namespace

@@ -128,6 +128,36 @@ TEST_F(Beispiele, EachPositionReadsAndShowsItsCase)
     }
 }
 
+/* The compaction values a sample stores are those the window sets for its
+** intensity and fill width, so opening it changes nothing: intensive gives
+** e_vh 25 kN/m2 to z_a = 2 m for a yielding wall and 40 - 10 (B - 1) kN/m2,
+** held to 25..40, for an unyielding one; light gives 15, 2 and 15. */
+TEST_F(Beispiele, CompactionValuesFollowTheIntensity)
+{
+    int nMitVerdichtung = 0;
+    for (const char *zStamm : {"wand_01", "wand_02", "wand_03", "wand_04", "wand_05"}) {
+        SCOPED_TRACE(zStamm);
+        VARO_Reset_State();
+        ASSERT_EQ(lesen(BEISPIELE + "/" + zStamm + ".inp"), 0);
+        const VARO_PARAM &p = VRD.param;
+        if (!p.verdichtung || p.verdichtungArt == 2)
+            continue;
+        nMitVerdichtung++;
+        double e2 = 15.0;
+        if (p.verdichtungArt == 0) {
+            const double b = p.verfuellbreite;
+            e2 = b <= 1.0 ? 40.0 : b >= 2.5 ? 25.0 : 40.0 - 10.0 * (b - 1.0);
+        }
+        EXPECT_DOUBLE_EQ(p.evhNachgiebig, p.verdichtungArt == 0 ? 25.0 : 15.0);
+        EXPECT_DOUBLE_EQ(p.einflusstiefe, 2.0);
+        EXPECT_NEAR(p.evhUnnachgiebig, e2, 1e-9);
+    }
+    EXPECT_EQ(nMitVerdichtung, 1);
+    /* position 2: B = 1.20 m */
+    ASSERT_EQ(lesen(BEISPIELE + "/wand_02.inp"), 0);
+    EXPECT_NEAR(VRD.param.evhUnnachgiebig, 38.0, 1e-9);
+}
+
 TEST_F(Beispiele, PassiveSampleHasCurvedSlipSurfacesAndCohesion)
 {
     ASSERT_EQ(lesen(BEISPIELE + "/wand_04.inp"), 0);

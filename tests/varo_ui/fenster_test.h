@@ -34,6 +34,7 @@ struct Aufrufe {
     bool bBusySichtbar = false;   /* a busy window was up during the last host call */
     std::string datei;       /* file of the last host call */
     std::string eingabeBeiRechnung;   /* the input file when the last calculation ran */
+    double neigungBeiRechnung = -1.0;  /* wall inclination of the record it was given */
 };
 
 inline Aufrufe AUFRUFE;
@@ -46,9 +47,10 @@ inline bool busyFensterSichtbar()
     return false;
 }
 
-inline int zaehlendeRechnung(const char *, const VARO *)
+inline int zaehlendeRechnung(const char *, const VARO *v)
 {
     AUFRUFE.nRechnung++;
+    AUFRUFE.neigungBeiRechnung = v ? v->system.wandneigung : -1.0;
     AUFRUFE.eingabeBeiRechnung = DateiLesen(INPUT_FILE);
     return AUFRUFE.rcRechnung;
 }
@@ -117,7 +119,8 @@ protected:
     }
 
     /* Runs f inside the event loop; returns 0 when the program asked the
-    ** loop to quit, 99 when it did not within a second. */
+    ** loop to quit, 99 when it did not within ten seconds (a loaded test
+    ** machine with sanitizers can take more than one). */
     int laufeBisEnde(const std::function<void()> &f)
     {
         QTimer::singleShot(0, f);
@@ -126,7 +129,7 @@ protected:
         QTimer frist;
         frist.setSingleShot(true);
         QObject::connect(&frist, &QTimer::timeout, []() { QCoreApplication::exit(99); });
-        frist.start(1000);
+        frist.start(10000);
         return QApplication::exec();
     }
 };

@@ -245,27 +245,37 @@ TEST_F(Bindung, WidgetsNormaliseChoicesAndPresets)
         std::function<void()> pruefe;
     };
     const Fall FAELLE[] = {
+        /* The class fixes the shares the calculation takes: its boxes show
+        ** them, and the record keeps what it holds (opening changes nothing). */
         {"yielding class 2 shows its preset shares",
          [] { VRD.param.nachgiebigkeit = 2; VRD.param.anteilAktiv = 0.9; VRD.param.anteilRuhe = 0.1; },
-         [] { EXPECT_DOUBLE_EQ(VRD.param.anteilAktiv, 0.5); EXPECT_DOUBLE_EQ(VRD.param.anteilRuhe, 0.5); }},
+         [] { EXPECT_DOUBLE_EQ(mainWin->grundAktiv->dsb_fak_eah->value(), 0.5);
+              EXPECT_DOUBLE_EQ(mainWin->grundAktiv->dsb_fak_e0h->value(), 0.5);
+              EXPECT_DOUBLE_EQ(VRD.param.anteilAktiv, 0.9); EXPECT_DOUBLE_EQ(VRD.param.anteilRuhe, 0.1); }},
         {"yielding class 1",
          [] { VRD.param.nachgiebigkeit = 1; VRD.param.anteilAktiv = 0.2; },
-         [] { EXPECT_DOUBLE_EQ(VRD.param.anteilAktiv, 0.75); EXPECT_DOUBLE_EQ(VRD.param.anteilRuhe, 0.25); }},
+         [] { EXPECT_DOUBLE_EQ(mainWin->grundAktiv->dsb_fak_eah->value(), 0.75);
+              EXPECT_DOUBLE_EQ(VRD.param.anteilAktiv, 0.2); }},
         {"yielding class 0 (and any unknown class) is fully active",
          [] { VRD.param.nachgiebigkeit = 0; VRD.param.anteilAktiv = 0.3; VRD.param.anteilRuhe = 0.7; },
-         [] { EXPECT_DOUBLE_EQ(VRD.param.anteilAktiv, 1.0); EXPECT_DOUBLE_EQ(VRD.param.anteilRuhe, 0.0); }},
+         [] { EXPECT_DOUBLE_EQ(mainWin->grundAktiv->dsb_fak_eah->value(), 1.0);
+              EXPECT_DOUBLE_EQ(mainWin->grundAktiv->dsb_fak_e0h->value(), 0.0);
+              EXPECT_EQ(VRD.param.nachgiebigkeit, 0); EXPECT_DOUBLE_EQ(VRD.param.anteilAktiv, 0.3); }},
         {"free shares stay",
          [] { VRD.param.nachgiebigkeit = 4; VRD.param.anteilAktiv = 0.3; VRD.param.anteilRuhe = 0.7; },
          [] { EXPECT_EQ(VRD.param.nachgiebigkeit, 4); EXPECT_DOUBLE_EQ(VRD.param.anteilAktiv, 0.3); }},
-        {"intensive compaction shows its presets",
+        /* The calculation takes the stored compaction values whatever the
+        ** intensity: they are shown and kept as stored. */
+        {"intensive compaction keeps its stored values",
          [] { VRD.param.verdichtungArt = 0; VRD.param.evhNachgiebig = 10; VRD.param.einflusstiefe = 3;
               VRD.param.evhUnnachgiebig = 11; },
-         [] { EXPECT_DOUBLE_EQ(VRD.param.evhNachgiebig, 25.0); EXPECT_DOUBLE_EQ(VRD.param.einflusstiefe, 2.0);
-              EXPECT_DOUBLE_EQ(VRD.param.evhUnnachgiebig, 40.0); }},
+         [] { EXPECT_DOUBLE_EQ(mainWin->grundAktiv->dsb_verdichtung_evh_unnachgiebig->value(), 11.0);
+              EXPECT_DOUBLE_EQ(VRD.param.evhNachgiebig, 10.0); EXPECT_DOUBLE_EQ(VRD.param.einflusstiefe, 3.0);
+              EXPECT_DOUBLE_EQ(VRD.param.evhUnnachgiebig, 11.0); }},
         {"light compaction",
          [] { VRD.param.verdichtungArt = 1; VRD.param.evhNachgiebig = 10; VRD.param.einflusstiefe = 3; },
-         [] { EXPECT_DOUBLE_EQ(VRD.param.evhNachgiebig, 15.0); EXPECT_DOUBLE_EQ(VRD.param.einflusstiefe, 2.0);
-              EXPECT_DOUBLE_EQ(VRD.param.evhUnnachgiebig, 15.0); }},
+         [] { EXPECT_DOUBLE_EQ(VRD.param.evhNachgiebig, 10.0); EXPECT_DOUBLE_EQ(VRD.param.einflusstiefe, 3.0);
+              EXPECT_DOUBLE_EQ(VRD.param.evhUnnachgiebig, 40.0); }},
         {"free compaction values stay",
          [] { VRD.param.verdichtungArt = 2; VRD.param.evhNachgiebig = 10; VRD.param.einflusstiefe = 3;
               VRD.param.evhUnnachgiebig = 11; },

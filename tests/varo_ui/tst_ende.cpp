@@ -5,10 +5,12 @@
 #include "fenster_test.h"
 #include "dialogoliparam.h"
 #include "exitdialog.h"
+#include "rivivizave.h"
 #include "varo_lauf.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QTest>
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -221,8 +223,9 @@ TEST_F(Ende, EndPaths)
         const std::string vorher = DateiLesen(eingabe());
         ASSERT_TRUE(DateiSchreiben(oli(), "alte Druckliste\n"));
         bool bOliDa = true;
-        VAROUI_CALC = [](const char *, const VARO *) {
+        VAROUI_CALC = [](const char *, const VARO *v) {
             AUFRUFE.nRechnung++;
+            AUFRUFE.neigungBeiRechnung = v->system.wandneigung;
             AUFRUFE.datei = DateiExistiert(OLI_FILE) ? "da" : "weg";
             AUFRUFE.eingabeBeiRechnung = DateiLesen(INPUT_FILE);
             return 0;
@@ -238,6 +241,11 @@ TEST_F(Ende, EndPaths)
             /* the print list is computed from what was saved */
             EXPECT_EQ(AUFRUFE.eingabeBeiRechnung, DateiLesen(eingabe()));
         }
+        /* Every print list belongs to the stored input: an end without
+        ** saving computes the input file as it stands, not the discarded
+        ** change, and VRD keeps what the widgets show. */
+        EXPECT_EQ(AUFRUFE.neigungBeiRechnung == 7.25, f.bEingabeGeschrieben);
+        EXPECT_DOUBLE_EQ(VRD.system.wandneigung, w->dsb_neigung->value());
         EXPECT_EQ(DateiExistiert(INIFILENAME), f.bFensterEinstellungen);
         EXPECT_EQ(DateiExistiert(INIFILENAME_FONTS), f.bSchrift);
         EXPECT_FALSE(DateiExistiert(backup()));
@@ -271,6 +279,35 @@ TEST_F(Ende, EndWithSavingThatFailsKeepsTheBackups)
     EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
 }
 
+/* A position that was never saved has no stored input a print list could
+** belong to: ending without saving computes nothing and leaves none. */
+TEST_F(Ende, EndWithoutSavingANewPositionLeavesNoPrintList)
+{
+    for (bool bSchliessen : {false, true}) {
+        SCOPED_TRACE(bSchliessen ? "closing the window" : "end without saving");
+        fenster.reset();
+        AUFRUFE = Aufrufe();
+        std::remove(eingabe().c_str());
+        ASSERT_TRUE(DateiSchreiben(oli(), "alte Druckliste\n"));
+        MainWindow *w = starteFenster();
+        ASSERT_TRUE(w->actionDaten_sichern->isEnabled());
+        ModalAntwort ja([&](QWidget *m) { beantworte(m, true); });
+        EXPECT_EQ(laufeBisEnde([&] {
+                      if (bSchliessen) {
+                          QCloseEvent e;
+                          QApplication::sendEvent(w, &e);
+                      } else {
+                          w->Progammende(false);
+                      }
+                  }),
+                  0);
+        EXPECT_EQ(AUFRUFE.nRechnung, 0);
+        EXPECT_FALSE(DateiExistiert(oli()));
+        EXPECT_FALSE(DateiExistiert(eingabe()));
+        EXPECT_FALSE(DateiExistiert(backup()));
+    }
+}
+
 TEST_F(Ende, ExitDialogBackToTheWindow)
 {
     MainWindow *w = starteGesichert();
@@ -294,8 +331,11 @@ TEST_F(Ende, ClosingTheWindowAsksFirst)
     {
         QStringList texte;
         ModalAntwort nein([&](QWidget *m) {
-            texte << qobject_cast<QMessageBox *>(m)->text();
-            beantworte(m, false);
+            QMessageBox *box = qobject_cast<QMessageBox *>(m);
+            texte << box->text();
+            /* Enter keeps the changes */
+            EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("nein"));
+            QTest::keyClick(m, Qt::Key_Return);
         });
         QCloseEvent e;
         QApplication::sendEvent(w, &e);
@@ -317,6 +357,7 @@ TEST_F(Ende, ClosingTheWindowAsksFirst)
     EXPECT_TRUE(bAngenommen);
     EXPECT_EQ(ja.anzahl(), 1);
     EXPECT_EQ(AUFRUFE.nRechnung, 1);
+    EXPECT_NE(AUFRUFE.neigungBeiRechnung, 7.25);
     EXPECT_FALSE(DateiExistiert(backup()));
     EXPECT_EQ(DateiLesen(eingabe()), gespeichert);
     EXPECT_TRUE(DateiExistiert(INIFILENAME));
@@ -377,6 +418,43 @@ TEST_F(Ende, CalculationErrorShowsOneBoxAndNoHostCall)
     EXPECT_FALSE(busyFensterSichtbar());
 }
 
+/* A viewer or printer that cannot be started is named in the window, with
+** the file, and still on the console. */
+TEST_F(Ende, ProgramThatCannotBeStartedShowsABox)
+{
+    MainWindow *w = starteFenster();
+    VAROUI_OLI_VIEW = Quick_OLI_View_Ex;
+    VAROUI_OLI_PRINT = Quick_OLI_Print_Ex;
+    const std::string programm = ordner.datei("gibt_es_nicht");
+    setenv("ZAM_OLI_VIEW_CMD", programm.c_str(), 1);
+    setenv("ZAM_OLI_PRINT_CMD", programm.c_str(), 1);
+    QStringList texte;
+    ModalAntwort boxen([&](QWidget *m) {
+        texte << m->windowTitle() + QStringLiteral(": ") + qobject_cast<QMessageBox *>(m)->text();
+        beantworte(m, true);
+    });
+    testing::internal::CaptureStderr();
+    w->Quick_OliView();
+    w->Quick_OliPrint();
+    const std::string konsole = testing::internal::GetCapturedStderr();
+    unsetenv("ZAM_OLI_VIEW_CMD");
+    unsetenv("ZAM_OLI_PRINT_CMD");
+    const QString p = QString::fromStdString(programm), d = QString::fromStdString(oli());
+    EXPECT_EQ(texte, (QStringList{
+                         QStringLiteral("Druckvorschau: Das Programm\n") + p
+                             + QStringLiteral("\nzum Anzeigen der Druckliste\n") + d
+                             + QStringLiteral("\nkonnte nicht gestartet werden."),
+                         QStringLiteral("Drucken: Das Programm\n") + p
+                             + QStringLiteral("\nzum Drucken der Druckliste\n") + d
+                             + QStringLiteral("\nkonnte nicht gestartet werden.")}));
+    EXPECT_NE(konsole.find("Druckliste anzeigen: " + oli() + " (Programm nicht startbar: " + programm + ")"),
+              std::string::npos);
+    EXPECT_NE(konsole.find("Druckliste drucken: " + oli()), std::string::npos);
+    EXPECT_FALSE(busyFensterSichtbar());
+    /* the window does not keep listening to the host after the call */
+    EXPECT_EQ(RIV_OLI_STARTFEHLER, nullptr);
+}
+
 TEST_F(Ende, RealCalculationWritesThePrintList)
 {
     VAROUI_CALC = VARO_Calc;
@@ -421,4 +499,89 @@ TEST_F(Ende, OpeningAPositionWithTwoThirdsChangesNothing)
     QDATA.getQtData();
     EXPECT_EQ(VRD.param.deltaPhiAktiv, 0.5);
     EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+}
+
+/* ==================== Opening changes nothing ==================== */
+
+/* Reads an input file into VRD as start-up does. */
+static void eingabeLesen(const std::string &pfad)
+{
+    QDATA.init_data();
+    FILE *f = std::fopen(pfad.c_str(), "r");
+    ASSERT_NE(f, nullptr) << pfad;
+    ASSERT_EQ(QDATA.read_data(f), 0) << pfad;
+    std::fclose(f);
+}
+
+/* Every sample opens and closes without an edit as it is stored: no save
+** action, the input file untouched. Its stored values also agree with the
+** rules the window applies when the user changes what they depend on, so
+** running every rule as a user change finds nothing to save either. */
+TEST_F(Ende, SamplesOpenAndCloseWithoutAChange)
+{
+    for (const char *zStamm : {"wand_01", "wand_02", "wand_03", "wand_04", "wand_05"}) {
+        SCOPED_TRACE(zStamm);
+        fenster.reset();
+        for (const std::string &d : {eingabe(), oli(), backup(), vergleich()})
+            std::remove(d.c_str());
+        const std::string gespeichert = DateiLesen(std::string(VARO_SOURCE_DIR "/examples/") + zStamm + ".inp");
+        ASSERT_TRUE(DateiSchreiben(eingabe(), gespeichert));
+        eingabeLesen(eingabe());
+        MainWindow *w = starteFenster();
+        EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
+
+        w->allgemeinAktivitaet();
+        w->systemAktivitaet();
+        w->Toolbar_ButtonAktivitat();
+        EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
+
+        AUFRUFE = Aufrufe();
+        EXPECT_EQ(laufeBisEnde([w] { w->actionEnde->trigger(); }), 0);
+        EXPECT_FALSE(w->exitDialog->isVisible());
+        EXPECT_EQ(AUFRUFE.nRechnung, 1);
+        EXPECT_EQ(DateiLesen(eingabe()), gespeichert);
+    }
+}
+
+/* A file whose stored values differ from what a rule would set (an older
+** sample: e_vh = 40 at a fill width of 1.20 m, yielding-class shares from
+** elsewhere) opens as it is: the window shows what the calculation takes,
+** the save action stays off. The rules act once the user changes what they
+** depend on. */
+TEST_F(Ende, OpeningKeepsValuesARuleWouldChange)
+{
+    VRD.param.art = 0;
+    VRD.param.erhoehterErddruck = 1;
+    VRD.param.verdichtung = 1;
+    VRD.param.verdichtungArt = 0;
+    VRD.param.verfuellbreite = 1.2;
+    VRD.param.evhUnnachgiebig = 40.0;
+    VRD.param.nachgiebigkeit = 2;
+    VRD.param.anteilAktiv = 0.9;
+    VRD.param.anteilRuhe = 0.1;
+    eingabeAusVRD();
+    const std::string gespeichert = DateiLesen(eingabe());
+    eingabeLesen(eingabe());
+    MainWindow *w = starteFenster();
+    VaroGrundeinstellungAktiv *a = w->grundAktiv;
+    EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
+    EXPECT_DOUBLE_EQ(a->dsb_verdichtung_evh_unnachgiebig->value(), 40.0);
+    /* the class fixes the shares the calculation takes */
+    EXPECT_DOUBLE_EQ(a->dsb_fak_eah->value(), 0.5);
+    QDATA.getQtData();
+    EXPECT_DOUBLE_EQ(VRD.param.evhUnnachgiebig, 40.0);
+    EXPECT_DOUBLE_EQ(VRD.param.anteilAktiv, 0.9);
+
+    /* 40 - 10 x (1.50 - 1) */
+    a->dsb_verdichtung_breite->setValue(1.5);
+    EXPECT_DOUBLE_EQ(a->dsb_verdichtung_evh_unnachgiebig->value(), 35.0);
+    EXPECT_DOUBLE_EQ(VRD.param.evhUnnachgiebig, 35.0);
+    EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+    EXPECT_EQ(DateiLesen(eingabe()), gespeichert);
+
+    /* free shares are taken as shown */
+    a->cb_nachgiebigbekeit->setCurrentIndex(4);
+    a->dsb_fak_eah->setValue(0.3);
+    EXPECT_DOUBLE_EQ(VRD.param.anteilAktiv, 0.3);
+    EXPECT_DOUBLE_EQ(VRD.param.anteilRuhe, 0.7);
 }

@@ -231,6 +231,38 @@ TEST_F(Lasten, DeletedCombinationLeavesTheRecordAtOnce)
     EXPECT_EQ(VRD.last.lk, nullptr);
 }
 
+/* Deleting, inserting or emptying a load renames the images behind it
+** ("F2" becomes "F1"): the list's texts follow at once, as the editor and
+** the print list do. */
+TEST_F(Lasten, LoadTableChangesRebuildTheCombinationTexts)
+{
+    setzeLasten({{0, "Verkehr", 10.0}, {0, "Lager", 5.0}, {1, "Kran", 20.0}},
+                {{"Bau", 1, 1, 1.0, 1.0, {1, 0, 1}, {1.0, 1.0, 1.0}},
+                 {"Ende", 1, 1, 1.0, 1.0, {0, 1, 0}, {1.0, 1.5, 1.0}}});
+    MainWindow *w = starteFenster();
+    EXPECT_EQ(faktorText(0), QStringLiteral("G + W + F1 + S1"));
+    EXPECT_EQ(faktorText(1), QString::fromUtf8("G + W + 1,5\u00B7F2"));
+
+    /* the delete cell of F1 */
+    klicke(w->tabFlaechenlast, 0, 0);
+    ASSERT_EQ(VRD.last.anzLastbild, 2);
+    EXPECT_EQ(faktorText(0), QStringLiteral("G + W + S1"));
+    EXPECT_EQ(faktorText(1), QString::fromUtf8("G + W + 1,5\u00B7F1"));
+
+    /* a new area load in front: the old one is F2 again, and off in both */
+    w->tabFlaechenlast->neueZeile(w->tabFlaechenlast->defaultZeile(), 0);
+    setzeZelle(w->tabFlaechenlast, 0, 1, QStringLiteral("3.00"));
+    ASSERT_EQ(VRD.last.anzLastbild, 3);
+    EXPECT_EQ(faktorText(0), QStringLiteral("G + W + S1"));
+    EXPECT_EQ(faktorText(1), QString::fromUtf8("G + W + 1,5\u00B7F2"));
+
+    /* a load set to 0 is no load image: the strip load keeps its name, the
+    ** area load behind the emptied one moves up */
+    setzeZelle(w->tabFlaechenlast, 0, 1, QStringLiteral("0.00"));
+    ASSERT_EQ(VRD.last.anzLastbild, 2);
+    EXPECT_EQ(faktorText(1), QString::fromUtf8("G + W + 1,5\u00B7F1"));
+}
+
 TEST_F(Lasten, DuplicatedCombinationCountsAsAChange)
 {
     setzeLasten({{0, "Verkehr", 10.0}}, {{"Bau", 1, 0, 1.35, 1.0, {1}, {1.5}}});

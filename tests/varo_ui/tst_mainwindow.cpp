@@ -15,8 +15,11 @@
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
+#include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -89,7 +92,10 @@ TEST_F(Hauptfenster, HiddenPartsAndBlockedResultText)
 TEST_F(Hauptfenster, BasicSettingsPagesAndWallRoughness)
 {
     MainWindow *w = baueFenster();
-    QLayout *lay = w->tab_allgemein->layout();
+    /* the page's contents scroll below the page tabs */
+    QScrollArea *pRollen = w->tab_allgemein->findChild<QScrollArea *>(QStringLiteral("tab_allgemein_scrollArea"));
+    ASSERT_NE(pRollen, nullptr);
+    QLayout *lay = pRollen->widget()->layout();
     EXPECT_EQ(lay->indexOf(w->gb_modus), 0);
     EXPECT_EQ(lay->indexOf(w->grundAktiv), 1);
     EXPECT_EQ(lay->indexOf(w->grundPassiv), 2);
@@ -109,6 +115,41 @@ TEST_F(Hauptfenster, BasicSettingsPagesAndWallRoughness)
             EXPECT_TRUE(cb->itemIcon(i).isNull());
         }
     }
+}
+
+/* A page taller than the window scrolls on its own: the page tabs stay in
+** view, and the scroll bar starts at the top with the top of the page. */
+TEST_F(Hauptfenster, PagesScrollBelowTheirTabs)
+{
+    MainWindow *w = baueFenster();
+    w->resize(800, 600);
+    w->show();
+    w->rb_modus_aktiv->setChecked(true);
+    w->allgemeinAktivitaet();
+    w->grundAktiv->gb_erhoehter_erddruck->setChecked(true);
+    w->grundAktiv->gb_verdichtung->setChecked(true);
+    QApplication::processEvents();
+    QTabBar *pReiter = w->tabWidget->tabBar();
+    const QPoint oben = pReiter->mapTo(w, QPoint(0, 0));
+    for (int i = 0; i < w->tabWidget->count(); i++) {
+        QWidget *pSeite = w->tabWidget->widget(i);
+        SCOPED_TRACE(pSeite->objectName().toStdString());
+        QScrollArea *pRollen = pSeite->findChild<QScrollArea *>(pSeite->objectName() + "_scrollArea");
+        ASSERT_NE(pRollen, nullptr);
+        EXPECT_TRUE(pRollen->widgetResizable());
+    }
+    QScrollArea *pRollen = w->tab_allgemein->findChild<QScrollArea *>(QStringLiteral("tab_allgemein_scrollArea"));
+    QScrollBar *pBalken = pRollen->verticalScrollBar();
+    ASSERT_GT(pBalken->maximum(), 0) << "the basic settings fit into 800 x 600";
+    EXPECT_EQ(pBalken->value(), 0);
+    pBalken->setValue(pBalken->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(pReiter->mapTo(w, QPoint(0, 0)), oben);
+    EXPECT_TRUE(pReiter->isVisible());
+    EXPECT_GE(oben.y(), 0);
+    EXPECT_LE(oben.y() + pReiter->height(), w->height());
+    /* the area around the tab widget itself has nothing left to scroll */
+    EXPECT_EQ(w->scrollArea->verticalScrollBar()->maximum(), 0);
 }
 
 /* ==================== The seven tables ==================== */

@@ -345,7 +345,7 @@ TEST_F(VaroStartTest, InputFallsBackToTheModuleThenToTheDefaults)
         EXPECT_STREQ(VRD.system.schicht[0].name, f.schicht);
         ASSERT_EQ(l.boxen.size(), f.boxen);
         if (f.boxen) {
-            EXPECT_EQ(l.boxen[0], QStringLiteral("Die Eingabdatei ist fehlerhaft oder nicht vorhanden !\n\n"
+            EXPECT_EQ(l.boxen[0], QStringLiteral("Die Eingabedatei ist fehlerhaft oder nicht vorhanden !\n\n"
                                                  "Alle Daten werden auf Default Werte gesetzt."));
         }
     }
@@ -361,7 +361,7 @@ TEST_F(VaroStartTest, LeftOverBackupIsOfferedInWindowMode)
         "schlie\u00DFen.\n\nSoll die tempor\u00E4re Sicherung anstelle der \u00E4lteren regul\u00E4ren "
         "Sicherung geladen werden ?");
     const QString fehler = QString::fromUtf8(
-        "Die Tempor\u00E4re Sicherung ist fehlerhaft !\n\nEs wird die regul\u00E4re Sicherung geladen.");
+        "Die tempor\u00E4re Sicherung ist fehlerhaft !\n\nEs wird die regul\u00E4re Sicherung geladen.");
     struct Fall { const char *name; const char *inhalt; Antwort antwort; const char *schicht; int boxen; };
     const Fall FAELLE[] = {
         {"yes: the backup", backup.c_str(), Antwort::Ja, "Backup", 1},

@@ -182,6 +182,37 @@ TEST_F(IQMsgTest, PicturedQuestionButtons)
     }
 }
 
+/* A question whose "ja" deletes data: Enter must answer no. */
+TEST_F(IQMsgTest, DefaultNoForQuestionsThatDelete)
+{
+    struct Fall { const char *name; bool bText; const char *zJa; Qt::Key taste; bool bKlickJa; bool erwartet; };
+    const Fall FAELLE[] = {
+        {"worded, Enter", true, "ja", Qt::Key_Return, false, false},
+        {"worded, ja clicked", true, "ja", Qt::Key_unknown, true, true},
+        {"pictured, Enter", false, "best\u00E4tigen", Qt::Key_Return, false, false},
+        {"pictured, confirmed", false, "best\u00E4tigen", Qt::Key_unknown, true, true},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        QString standard;
+        ModalAntwort antwort([&](QWidget *w) {
+            QMessageBox *box = qobject_cast<QMessageBox *>(w);
+            QPushButton *d = box->defaultButton();
+            standard = d ? (d->text().isEmpty() ? d->toolTip() : d->text()) : QString();
+            if (f.bKlickJa)
+                knopf(w, QString::fromUtf8(f.zJa))->click();
+            else
+                QTest::keyClick(w, f.taste);
+        });
+        IQMsg m;
+        m.SetFrageTextButtons(f.bText);
+        m.SetFrageStandardNein(true);
+        m.AddText("Wirklich alle Zeilen l\xF6schen ?");
+        EXPECT_EQ(m.Frage(), f.erwartet);
+        EXPECT_EQ(standard, f.bText ? QStringLiteral("nein") : QStringLiteral("abbrechen"));
+    }
+}
+
 TEST_F(IQMsgTest, Symbols)
 {
     struct Fall { int symbol; QMessageBox::Icon icon; bool bild; };

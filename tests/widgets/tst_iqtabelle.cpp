@@ -12,6 +12,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -447,6 +448,7 @@ TEST_F(IQTabelleTest, ClearQuestion)
     const Fall FAELLE[] = {
         {"yes clears", 0, true, "ja", 0, true},
         {"no keeps the rows", 0, true, "nein", 2, true},
+        {"Enter keeps the rows", 0, true, "Enter", 2, true},
         {"minimum rows above 0 ask nothing", 1, true, "ja", 2, false},
         {"boxes off answer no", 0, false, "ja", 2, false},
     };
@@ -463,6 +465,8 @@ TEST_F(IQTabelleTest, ClearQuestion)
             auto *box = qobject_cast<QMessageBox *>(w);
             titel = box->windowTitle();
             text = box->text();
+            if (std::strcmp(f.antwort, "Enter") == 0)
+                QTest::keyClick(w, Qt::Key_Return);
             for (QAbstractButton *b : box->buttons())
                 if (b->text() == f.antwort)
                     b->click();
