@@ -12,6 +12,7 @@
 
 #include "basis_test.h"
 #include "nad_global.h"
+#include "text_vergleich.h"
 
 class NadTest : public BasisTest {
 protected:
