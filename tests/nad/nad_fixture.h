@@ -49,11 +49,8 @@ protected:
     /* Everything in f from its start; f is left at its start. */
     static std::string inhalt(FILE *f)
     {
-        std::string s;
         rewind(f);
-        int c;
-        while ((c = getc(f)) != EOF)
-            s.push_back((char)c);
+        std::string s = rest(f);
         rewind(f);
         return s;
     }
