@@ -221,7 +221,8 @@ TEST_F(NadEc0, MissingLegacyHeadChangesNothing)
     ASSERT_EQ(Spool_Forward_Until(f, "#NAD", NULL, NULL), 1);
     long start = ftell(f);
     b_.gam[0][0][0] = 4.44;
-    NAD_EC0_PARAMS vorher = b_;
+    NAD_EC0_PARAMS vorher;
+    memcpy(&vorher, &b_, sizeof vorher); /* padding included, for memcmp */
     IODUMP = 1;
     testing::internal::CaptureStdout();
     Read_NAD_EC0_Params(f, &b_, 0);

@@ -139,7 +139,8 @@ TEST_F(NadEc2, EnSetRoundTripGivesVersion18)
     FILE *f = datei(geschrieben(Write_NAD_EC2_Params, &en_));
     Read_NAD_EC2_Params(f, &b_);
     EXPECT_EQ(b_.version, 18);
-    NAD_EC2_PARAMS erwartet = en_;
+    NAD_EC2_PARAMS erwartet;
+    memcpy(&erwartet, &en_, sizeof erwartet); /* padding included, for memcmp */
     erwartet.version = 18;
     EXPECT_EQ(memcmp(&b_, &erwartet, sizeof b_), 0);
     EXPECT_EQ(Compare_NAD_EC2_Params(&b_, &en_), 0);

@@ -108,7 +108,8 @@ TEST_F(NadEc3, OldListEntryWithoutHeads)
 {
     FILE *f = datei(" EC2 Parameter\n 1\n#NAD Deutschland\n EC3-1 Parameter\n 0 3.0 3.0 3.0\n");
     Read_NAD_EC3_Params(f, &b_, 0);
-    NAD_EC3_PARAMS erwartet = def_;
+    NAD_EC3_PARAMS erwartet;
+    memcpy(&erwartet, &def_, sizeof erwartet); /* padding included, for memcmp */
     erwartet.ec3_1.version = 0;
     erwartet.ec3_8.version = 0;
     EXPECT_EQ(memcmp(&b_, &erwartet, sizeof b_), 0);

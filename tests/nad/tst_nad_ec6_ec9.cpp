@@ -14,6 +14,8 @@ class NadEc6Ec9 : public NadTest {};
 TEST_F(NadEc6Ec9, Ec6SectionAndRoundTrip)
 {
     NAD_EC6_PARAMS en, b;
+    memset(&en, 0, sizeof en); /* the padding behind nation, for memcmp */
+    memset(&b, 0, sizeof b);
     Set_Default_NAD_EC6_Params(&en);
     EXPECT_EQ(geschrieben(Write_NAD_EC6_Params, &en), " 1\n 0\n 1.500000 1.500000 1.500000 1.000000\n");
     Read_NAD_EC6_Params(datei(geschrieben(Write_NAD_EC6_Params, &en)), &b);
