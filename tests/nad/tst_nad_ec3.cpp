@@ -137,6 +137,10 @@ TEST_F(NadEc3, CompareAndCopy)
     b_.ec3_8.version = 0;
     EXPECT_EQ(Compare_NAD_EC3_Params(&b_, &def_), 0);
     EXPECT_EQ(Compare_NAD_EC3_8_Params(NULL, &def_.ec3_8), 1);
+    EXPECT_EQ(Compare_NAD_EC3_1_Params(&def_.ec3_1, NULL), 1);
+    EXPECT_EQ(Compare_NAD_EC3_Params(NULL, &def_), 1);
+    Copy_NAD_EC3_Params(NULL, &def_);
+    Read_NAD_EC3_Params(datei(EC3_TEXT), NULL, 1);
 
     NAD_EC3_PARAMS de;
     Set_GermanDefault_NAD_EC3_Params(&de);

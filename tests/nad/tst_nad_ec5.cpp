@@ -186,6 +186,14 @@ TEST_F(NadEc5, TraceLinesAndNullStream)
     b_.version = 5;
     Read_NAD_EC5_Params(NULL, &b_, 1);
     EXPECT_EQ(b_.version, 0);
+
+    /* A missing block is refused rather than followed. */
+    Read_NAD_EC5_Params(datei(Zeilen(EC5_ZEILEN)), NULL, 1);
+    Write_NAD_EC5_Params(leer(), NULL);
+    Set_Default_NAD_EC5_Params(NULL);
+    Set_NationFlag_EC5(NULL, 1);
+    Copy_NAD_EC5_Params(NULL, &def_);
+    EXPECT_EQ(Compare_NAD_EC5_Params(NULL, &def_), 1);
 }
 
 TEST_F(NadEc5, CommaLocaleKeepsThePoint)
