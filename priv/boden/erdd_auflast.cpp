@@ -173,9 +173,11 @@ int _GetAuflastSchichtenResults(int aktiv, int kTyp, int form, double z_from, do
             kpZurueck(&t);
             KHcal = Erdd_KhErhoeht(aktiv, &KH0, KH, eta);
         }
+        /* At rest is never less than active: the at-rest coefficients of a
+        ** load are bounded below by the active ones before the blend. */
         if (aktiv && P.cap_load_k0) {
-            K0 = minD(K, K0);
-            KH0 = minD(KH, KH0);
+            K0 = maxD(K, K0);
+            KH0 = maxD(KH, KH0);
             Kcal = Erdd_KhErhoeht(aktiv, &K0, K, eta);
             KHcal = Erdd_KhErhoeht(aktiv, &KH0, KH, eta);
         }

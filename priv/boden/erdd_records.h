@@ -129,7 +129,7 @@ typedef struct ERDDR_PROFIL {
     double z_water;             /* groundwater level */
     int plain_theta;            /* 1 = line-load slip angle for alpha = beta = delta = 0 */
     double share;               /* active share eta, 0 (at rest) .. 1 (full) */
-    int cap_load_k0;            /* 1 = active at-rest load coefficients capped */
+    int cap_load_k0;            /* 1 = at-rest load coefficients bounded below by the active ones */
     double c_factor_passive;    /* factor on c' on the passive side */
     double c_factor_active;     /* factor on c' on the active side */
     double k_min;               /* minimum-pressure coefficient; negative = computed */

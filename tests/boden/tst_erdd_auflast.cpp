@@ -6,6 +6,7 @@
 #include "erdd_schichten.h"
 #include "erdd_system.h"
 #include "erdd_wand.h"
+#include "gleitkeil.h"
 
 namespace {
 const double T30 = 0.57735026918962573; /* tan 30 degrees */
@@ -229,5 +230,50 @@ TEST_F(ErddAuflast, NarrowPassiveAreaAppliesItsWidthOnce) {
         EXPECT_NEAR(r.sv_bottom, 2 * 10, 1e-9);
         EXPECT_NEAR(r.eh_bottom, r.kp_cal * 10 * r.lg_bottom, 1e-9);
         EXPECT_GE(r.lg_bottom, 2);
+    }
+}
+
+/* A load at rest, or under increased active pressure, blends its at-rest
+** coefficient with the active one; the at-rest one must never be capped at
+** the active one. Expected: K_0 = 1 - sin(phi) for level terrain and a
+** vertical wall, the active coefficients from the trial wedge. */
+TEST_F(ErddAuflast, LoadsAtRestAreNeverBelowActive) {
+    struct Fall {
+        const char *name;
+        double eta, aEnd;
+        int kTyp, form;
+    };
+    const Fall FAELLE[] = {
+        {"area load at rest", 0, -1, 0, 0},
+        {"area load, increased active 75 %", 0.75, -1, 0, 0},
+        {"strip load at rest", 0, 2, 3, 7},
+        {"strip load, increased active 50 %", 0.5, 2, 3, 7},
+    };
+    const double phi = 35, delta = 2.0 / 3 * phi, H = 4;
+    const double K0 = 1 - sin(phi * M_PI / 180);
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        last(f.aEnd < 0 ? 0 : 1, f.aEnd, f.form);
+        prof.schicht[0].phi = phi;
+        prof.schicht[0].d = H;
+        wand.z_foot = H;
+        prof.share = f.eta;
+        prof.edition = 1;
+        L->p = 20;
+        L->k_type = f.kTyp;
+        ASSERT_GE(elh(1), 1);
+        double Kap = gleitkeil::kaph(0, 0, delta, phi);
+        double Kakt = f.kTyp == 3 ? gleitkeil::kaVh(0, 0, delta, phi) : Kap;
+        /* a line-load coefficient at rest: the surcharge ratio K_0 / K_ah */
+        double Kruhe = f.kTyp == 3 ? K0 * Kakt / Kap : K0;
+        double Kcal = Kruhe + f.eta * (Kakt - Kruhe);
+        EXPECT_NEAR(res[0].kp_cal, Kcal, 1e-6);
+        EXPECT_NEAR(res[0].kp0, Kruhe, 1e-6);
+        EXPECT_NEAR(res[0].kp, Kakt, 1e-6);
+        /* the load over the wall: 20 kN/m2 over 4 m, or 20 kN/m of strip */
+        EXPECT_NEAR(kraftH(), (f.aEnd < 0 ? 20 * H : 20) * Kcal, 1e-4);
+        if (f.kTyp == 0) {
+            EXPECT_STREQ(res[0].erl_k0, "Abschn. 8.1, Gl.(55)") << "at-rest text";
+        }
     }
 }

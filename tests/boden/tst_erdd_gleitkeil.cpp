@@ -1,78 +1,12 @@
 /* tst_erdd_gleitkeil.cpp -- the active coefficients against an independent
-** trial-wedge computation (Coulomb force polygon) in the engine's geometry:
-** z downwards, x from the wall into the soil, the wall face through (0, 0) and
-** the heel (-H tan(alpha), H), the terrain z = -x tan(beta). */
+** trial-wedge computation (gleitkeil.h). */
 #include <math.h>
 
 #include "boden_fixture.h"
 #include "erdd_beiwerte.h"
+#include "gleitkeil.h"
 
-namespace {
-
-const double GRAD = M_PI / 180;
-
-/* Loads on the wedge: unit weight of the soil, a surcharge per horizontal
-** length of terrain, a vertical and a horizontal line load (pushing towards
-** the wall) at the wedge's top. */
-struct Last {
-    double gamma, q, V, H;
-};
-
-/* Horizontal component of the wall force for the slip plane at theta (degrees
-** above the horizontal, from the heel into the soil), wall height 1; NAN when
-** the plane leaves no wedge. */
-double wandKraftH(double alpha, double beta, double delta, double phi, double theta,
-                  const Last &last) {
-    double a = alpha * GRAD, b = beta * GRAD, d = delta * GRAD, p = phi * GRAD, t = theta * GRAD;
-    double xh = -tan(a), zh = 1;
-    double nenner = sin(t) - cos(t) * tan(b);
-    if (nenner <= 1e-12) return NAN;
-    double l = (zh + xh * tan(b)) / nenner;
-    double xs = xh + l * cos(t), zs = zh - l * sin(t);
-    if (xs <= 0) return NAN;
-    double flaeche = fabs(xh * zs - xs * zh) / 2;
-    double W = last.gamma * flaeche + last.q * xs + last.V;
-
-    /* Wall on the wedge: normal into the soil turned by delta so that it
-    ** resists the wedge sliding down. */
-    double ex = cos(a) * cos(d) + sin(a) * sin(d);
-    double ez = sin(a) * cos(d) - cos(a) * sin(d);
-    /* Soil below on the wedge: normal of the slip plane turned by phi up the plane. */
-    double qx = -sin(t) * cos(p) + cos(t) * sin(p);
-    double qz = -cos(t) * cos(p) - sin(t) * sin(p);
-    /* E e + Q q + (-H, W) = 0 */
-    double det = ex * qz - ez * qx;
-    double E = (last.H * qz + W * qx) / det;
-    return E * ex;
-}
-
-/* The slip angle that maximises the wall force and that force. */
-void suche(double alpha, double beta, double delta, double phi, const Last &last, double *pTheta,
-           double *pEh) {
-    double best = -1, thBest = 0;
-    for (double th = 0.01; th < 180; th += 0.01) {
-        double e = wandKraftH(alpha, beta, delta, phi, th, last);
-        if (!isnan(e) && e > best) {
-            best = e;
-            thBest = th;
-        }
-    }
-    /* golden section around the best grid point */
-    double lo = thBest - 0.01, hi = thBest + 0.01;
-    const double g = (sqrt(5.0) - 1) / 2;
-    for (int i = 0; i < 100; i++) {
-        double m1 = hi - g * (hi - lo), m2 = lo + g * (hi - lo);
-        if (wandKraftH(alpha, beta, delta, phi, m1, last) <
-            wandKraftH(alpha, beta, delta, phi, m2, last))
-            lo = m1;
-        else
-            hi = m2;
-    }
-    *pTheta = (lo + hi) / 2;
-    *pEh = wandKraftH(alpha, beta, delta, phi, *pTheta, last);
-}
-
-}  // namespace
+using namespace gleitkeil;
 
 class ErddGleitkeil : public BodenTest {};
 
@@ -91,8 +25,6 @@ TEST_F(ErddGleitkeil, ActiveCoefficientsMatchTrialWedge) {
         {"vertical wall, slope 20", 0, 20, 25, 30},
         {"wall 5, falling slope 20", 5, -20, 0, 27.5},
     };
-    const Last BODEN = {1, 0, 0, 0}, FLAECHE = {0, 1, 0, 0}, LINIE_V = {0, 0, 1, 0},
-               LINIE_H = {0, 0, 0, 1};
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
         double theta, Eh, thetaQ, Ehq;

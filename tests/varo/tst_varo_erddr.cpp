@@ -223,10 +223,42 @@ TEST_F(VaroErddr, LastTiefeAufGebrochenerOberflaecheOderGegeben)
     EXPECT_DOUBLE_EQ(EP.auflast[0].dz_end, -0.5);
     EXPECT_DOUBLE_EQ(EP.auflast[1].z, 1.25);
     EXPECT_DOUBLE_EQ(EP.auflast[1].dz_end, 0.0);
+    EXPECT_NEAR(EP.auflast[0].beta, atan(0.5 / 2.0) * 180.0 / M_PI, 1e-12);
+    EXPECT_DOUBLE_EQ(EP.auflast[1].beta, 0.0);
+    /* the area load has no far edge; its coefficients see the mean rise over
+    ** twice the wall height from its start (1 m over 6 m) */
     EXPECT_DOUBLE_EQ(EP.auflast[2].a, 0.5);
-    EXPECT_DOUBLE_EQ(EP.auflast[2].a_end, 6.0);
+    EXPECT_DOUBLE_EQ(EP.auflast[2].a_end, -1.0);
     EXPECT_DOUBLE_EQ(EP.auflast[2].z, 0.0);
-    EXPECT_DOUBLE_EQ(EP.auflast[2].dz_end, -1.0);   /* whole rise within 6 m */
+    EXPECT_NEAR(EP.auflast[2].beta, atan(1.0 / 6.0) * 180.0 / M_PI, 1e-12);
+}
+
+TEST_F(VaroErddr, LastenAufDerOberflaecheStehenAufDemSchichtpaket)
+{
+    /* The wall head (and the top of the soil stack) 0.5 m deep: loads on the
+    ** surface stand there, a load at a given depth keeps it. A line load on a
+    ** constant slope sees the slope. */
+    v.system.zWandkopf = 0.5;
+    v.system.zSchicht = 0.5;
+    v.system.oberflaeche = 1;
+    v.system.beta = 20.0;
+    VARO_LASTBILD *l = Last(3, 10.0);
+    l->a = 1.0;
+    VARO_LASTBILD *t = Last(1, 10.0);
+    t->a = 1.0;
+    t->laenge = 1.0;
+    t->aufOberflaeche = 0;
+    t->z = 1.25;
+    Last(0, 5.0);
+    Laden();
+    _Set_ERDDR_PROFIL();
+    double t20 = tan(20.0 * M_PI / 180.0);
+    EXPECT_NEAR(EP.auflast[0].z, 0.5 - t20, 1e-12);
+    EXPECT_NEAR(EP.auflast[0].dz_end, -0.01 * t20, 1e-12);
+    EXPECT_NEAR(EP.auflast[0].beta, 20.0, 1e-9);
+    EXPECT_DOUBLE_EQ(EP.auflast[1].z, 1.25);
+    EXPECT_NEAR(EP.auflast[2].z, 0.5, 1e-12);
+    EXPECT_NEAR(EP.auflast[2].beta, 20.0, 1e-9);
 }
 
 /* ---- Ground surface ------------------------------------------------------ */

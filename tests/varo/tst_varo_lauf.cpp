@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "gleitkeil.h"
 #include "oli_layout.h"
 #include "oli_text.h"
 #include "temp_ordner.h"
@@ -43,10 +44,12 @@ protected:
         }
     }
 
-    /* The summary rows: name and the horizontal force. */
+    /* The summary rows: name, the horizontal force and the depth of the
+    ** resultant (the last number of the row). */
     struct Zeile {
         std::string name;
         double eh;
+        double zE;
     };
     static std::vector<Zeile> Zusammenfassung(const std::string &t)
     {
@@ -64,6 +67,13 @@ protected:
             Zeile r;
             r.name = s.substr(2, p - 2);
             r.eh = atof(s.c_str() + p);
+            r.zE = r.eh;
+            const char *q = s.c_str() + p;
+            for (char *e = nullptr;; q = e) {
+                double d = strtod(q, &e);
+                if (e == q) break;
+                r.zE = d;
+            }
             z.push_back(r);
         }
         return z;
@@ -71,10 +81,15 @@ protected:
 
     static double Eh(const std::vector<Zeile> &z, const std::string &name)
     {
+        return Reihe(z, name).eh;
+    }
+
+    static Zeile Reihe(const std::vector<Zeile> &z, const std::string &name)
+    {
         for (const Zeile &r : z)
-            if (r.name == name) return r.eh;
+            if (r.name == name) return r;
         ADD_FAILURE() << "no summary row " << name;
-        return 0;
+        return Zeile{name, 0, 0};
     }
 };
 
@@ -592,4 +607,147 @@ TEST_F(VaroDruckliste, ZusammenfassungMitWandbreiteInKN)
             EXPECT_FALSE(Hat(einheiten, "kN/m")) << einheiten;
         }
     }
+}
+
+/* ---- Loads against independent figures -------------------------------------- */
+
+/* One load image on one layer (gamma 19): the force of its summary row against
+** a closed form or the trial wedge (gleitkeil.h); a negative z_E is not
+** checked. Rough walls take delta = 2/3 phi', at rest delta = 0. */
+TEST_F(VaroDruckliste, LastGegenUnabhaengigenWert)
+{
+    const double GRAD = M_PI / 180;
+    struct Fall {
+        const char *name;
+        int art, nachgiebigkeit, wandreibung;
+        double phi, hoehe;
+        int oberflaeche;
+        double beta;
+        int typ;
+        double p, a, laenge;
+        double eh, zE;
+    };
+    const Fall FAELLE[] = {
+        /* at rest: p (1 - sin phi') H */
+        {"Ruhedruck, Flaechenlast", 1, 0, 1, 35, 4, 0, 0, 0, 20, 0, 0, 20 * (1 - sin(35 * GRAD)) * 4, 2},
+        /* increased active: p H (K_0 + 0.75 (K_ah - K_0)) */
+        {"erhoehter aktiver Erddruck 75 %, Flaechenlast", 0, 1, 1, 30, 4, 0, 0, 0, 10, 0, 0,
+         10 * 4 * (0.5 + 0.75 * (gleitkeil::kaph(0, 0, 20, 30) - 0.5)), 2},
+        /* at rest, strip 1 m wide: p b K_0 K_aV / K_ah (delta 0) */
+        {"Ruhedruck, Streifenlast", 1, 0, 1, 30, 6, 0, 0, 1, 20, 1, 1,
+         20 * 0.5 * gleitkeil::kaVh(0, 0, 0, 30) / gleitkeil::kaph(0, 0, 0, 30), -1},
+        /* the surcharge on the slope: p H K_aph(beta) */
+        {"Boeschung 20 Grad, Flaechenlast", 0, 0, 1, 30, 4, 1, 20, 0, 10, 0, 0,
+         10 * 4 * gleitkeil::kaph(0, 20, 20, 30), 2},
+        {"Boeschung 30 Grad, Flaechenlast", 0, 0, 1, 30, 4, 1, 30, 0, 10, 0, 0,
+         10 * 4 * gleitkeil::kaph(0, 30, 20, 30), 2},
+        /* a line load 1 m from the wall on the slope: V K_aV(beta) */
+        {"Boeschung 20 Grad, Linienlast", 0, 0, 1, 30, 6, 1, 20, 3, 10, 1, 0,
+         10 * gleitkeil::kaVh(0, 20, 20, 30), -1},
+        /* phi' 15 at a smooth wall: p tan^2(45 - phi'/2) H over the whole height */
+        {"weicher Boden, glatte Wand, Flaechenlast", 0, 0, 3, 15, 6, 0, 0, 0, 10, 0, 0,
+         10 * pow(tan(37.5 * GRAD), 2) * 6, 3},
+    };
+    for (const Fall &c : FAELLE) {
+        SCOPED_TRACE(c.name);
+        Destroy_VARO(&v);
+        _Init_VARO(&v);
+        v.param.art = c.art;
+        v.param.nachgiebigkeit = c.nachgiebigkeit;
+        v.param.wandreibungAktiv = c.wandreibung;
+        v.system.hoehe = c.hoehe;
+        v.system.oberflaeche = c.oberflaeche;
+        v.system.beta = c.beta;
+        v.system.schicht[0].phi = c.phi;
+        VARO_LASTBILD *b = Last(c.typ, c.p, "Last");
+        b->a = c.a;
+        b->laenge = c.laenge;
+        std::string t = Rechne();
+        std::vector<Zeile> z = Zusammenfassung(t);
+        Zeile r = Reihe(z, "Last");
+        EXPECT_NEAR(r.eh, c.eh, 0.006);
+        if (c.zE >= 0) {
+            EXPECT_NEAR(r.zE, c.zE, 0.006);
+        }
+    }
+}
+
+/* Loads on the surface stand on the top of the soil stack, wherever the wall
+** head lies: a position that differs only in the wall-head depth gives the
+** same forces, their depths shifted with the wall. */
+TEST_F(VaroDruckliste, LastenWandernMitDemWandkopf)
+{
+    struct Fall {
+        const char *name;
+        int oberflaeche;
+    };
+    const Fall FAELLE[] = {{"eben", 0}, {"Boeschung 15 Grad", 1}, {"Bermen", 2}};
+    const double KOPF[] = {0.5, 0.01, -1.0};
+    for (const Fall &c : FAELLE) {
+        std::vector<Zeile> aNull;
+        for (int k = -1; k < 3; k++) {
+            double zK = k < 0 ? 0.0 : KOPF[k];
+            SCOPED_TRACE(std::string(c.name) + ", Wandkopf " + std::to_string(zK));
+            Destroy_VARO(&v);
+            _Init_VARO(&v);
+            v.system.hoehe = 4.0;
+            v.system.zWandkopf = zK;
+            v.system.zSchicht = zK;
+            if (c.oberflaeche == 1) {
+                v.system.oberflaeche = 1;
+                v.system.beta = 15.0;
+            } else if (c.oberflaeche == 2) {
+                Berme(1.0, 2.0, 0.5);
+            }
+            Last(0, 10.0, "Flaeche");
+            VARO_LASTBILD *b = Last(1, 20.0, "Streifen");
+            b->a = 1.5;
+            b->laenge = 1.5;
+            b = Last(2, 100.0, "Block");
+            b->a = 2.0;
+            b->laenge = 1.0;
+            b->breite = 1.0;
+            b = Last(3, 15.0, "Linie");
+            b->a = 0.5;
+            VARO_LK *lk = Kombination("alle");
+            for (int j = 0; j < 4; j++) lk->ein[j] = 1;
+            std::string t = Rechne();
+            EXPECT_FALSE(Hat(t, "ohne Wirkung"));
+            std::vector<Zeile> z = Zusammenfassung(t);
+            if (k < 0) {
+                aNull = z;
+                ASSERT_EQ(z.size(), 6u);
+                for (const char *zName : {"Flaeche", "Streifen", "Block", "Linie"})
+                    EXPECT_GT(Eh(z, zName), 0.5) << zName;
+                continue;
+            }
+            ASSERT_EQ(z.size(), aNull.size());
+            for (size_t i = 0; i < z.size(); i++) {
+                SCOPED_TRACE(z[i].name);
+                EXPECT_EQ(z[i].name, aNull[i].name);
+                EXPECT_NEAR(z[i].eh, aNull[i].eh, 0.006);
+                EXPECT_NEAR(z[i].zE, aNull[i].zE + zK, 0.006);
+            }
+        }
+    }
+}
+
+/* A load that reaches no part of the wall is named in the load section, not
+** dropped without a word; it has no table and no summary row. */
+TEST_F(VaroDruckliste, LastOhneWirkungWirdGenannt)
+{
+    Last(0, 10.0, "Verkehr");
+    VARO_LASTBILD *b = Last(1, 20.0, "Halde");   /* its slip wedge ends below the 3 m wall */
+    b->a = 20.0;
+    b->laenge = 2.0;
+    VARO_LK *lk = Kombination("beide");
+    lk->ein[0] = lk->ein[1] = 1;
+    std::string t = Rechne();
+    Reihenfolge(t, {"Aus \x84u\xE1" "eren Lasten", "\xCE" "bF1: Verkehr\n", "Erddruckverteilung:",
+                    "\xCE" "bS1: Halde\n", " Last ohne Wirkung auf die Wand\n", "Infolge Lastkombinationen",
+                    "LK 1: G+F1+S1"});
+    EXPECT_FALSE(Hat(t, "e\xCE\\" "a,ph,S1"));   /* no explanation, graphic or table of S1 */
+    std::vector<Zeile> z = Zusammenfassung(t);
+    for (const Zeile &r : z) EXPECT_NE(r.name, "Halde");
+    EXPECT_NEAR(Eh(z, "LK 1: G+F1+S1"), Eh(z, "Boden") + Eh(z, "Verkehr"), 0.011);
 }

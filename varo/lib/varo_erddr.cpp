@@ -118,6 +118,11 @@ double _zOberflaeche(double x)
     }
 }
 
+double _zOberflaecheTiefe(double x)
+{
+    return SYS.zWandkopf + _zOberflaeche(x);
+}
+
 /* ---------------------------------------------------------------------------
 ** Wall friction
 ** ------------------------------------------------------------------------- */
@@ -220,6 +225,26 @@ static int lastBeiwertTyp(void)
     return TAMSEL_WIRKA ? 4 : 3;
 }
 
+/* Inclination of the ground surface between x1 and x2 > x1, degrees, positive
+** where the ground rises away from the wall. */
+static double oberflaechenNeigung(double x1, double x2)
+{
+    return atan((_zOberflaeche(x1) - _zOberflaeche(x2)) / (x2 - x1)) / GRAD2RAD;
+}
+
+/* A load on the ground surface from x1 to x2: its level at x1, the rise of the
+** surface up to x2 as a depth offset and the surface's inclination for the
+** coefficients. Only the part behind the wall (x >= 0) counts; a load without
+** width there gets the level alone. */
+static void aufOberflaeche(ERDDR_AUFLAST *e, double x1, double x2)
+{
+    if (x1 < 0) x1 = 0.0;
+    e->z = _zOberflaecheTiefe(x1);
+    if (!(x2 > x1)) return;
+    e->dz_end = _zOberflaeche(x2) - _zOberflaeche(x1);
+    e->beta = oberflaechenNeigung(x1, x2);
+}
+
 static void setzeLast(ERDDR_AUFLAST *a, const VARO_LASTBILD *b)
 {
     int bRuhe = P.art == 1;
@@ -234,7 +259,8 @@ static void setzeLast(ERDDR_AUFLAST *a, const VARO_LASTBILD *b)
     case 3:   /* line load: a strip of 0.01 m */
         a->p = b->p / LINIENLAST_BREITE;
         a->a_end = b->a + LINIENLAST_BREITE;
-        a->z = b->aufOberflaeche ? _zOberflaeche(b->a) : b->z;
+        if (b->aufOberflaeche) aufOberflaeche(a, b->a, a->a_end);
+        else a->z = b->z;
         a->k_type = lastBeiwertTyp();
         a->shape = (!bRuhe && bUmlagerung) ? 7 : 8;
         break;
@@ -246,12 +272,8 @@ static void setzeLast(ERDDR_AUFLAST *a, const VARO_LASTBILD *b)
             a->p = roundXY(dFlaeche, 2) > 0 ? b->p / dFlaeche : 0.0;
             a->length = b->breite;
         }
-        if (b->aufOberflaeche) {
-            a->z = _zOberflaeche(b->a);
-            a->dz_end = _zOberflaeche(b->a + b->laenge) - _zOberflaeche(b->a);
-        } else {
-            a->z = b->z;
-        }
+        if (b->aufOberflaeche) aufOberflaeche(a, b->a, a->a_end);
+        else a->z = b->z;
         if (b->verteilung == 3) {
             a->k_type = 0;
             a->shape = 0;
@@ -265,13 +287,18 @@ static void setzeLast(ERDDR_AUFLAST *a, const VARO_LASTBILD *b)
             }
         }
         break;
-    case 0:   /* area load */
-        a->a_end = 2.0 * SYS.hoehe;
-        a->z = _zOberflaeche(0.0);
-        a->dz_end = _zOberflaeche(2.0 * SYS.hoehe) - _zOberflaeche(0.0);
+    case 0: {   /* area load */
+        /* An area load has no far edge: it reaches the wall foot whatever the
+        ** friction angles. Its coefficients take the mean inclination of the
+        ** surface over twice the wall height. */
+        double x0 = b->a > 0 ? b->a : 0.0;
+        a->a_end = -1.0;
+        a->z = _zOberflaecheTiefe(x0);
+        a->beta = SYS.hoehe > 0 ? oberflaechenNeigung(x0, x0 + 2.0 * SYS.hoehe) : 0.0;
         a->k_type = 0;
         a->shape = 0;
         break;
+    }
     default:
         break;
     }

@@ -23,6 +23,12 @@ void _Set_ERDDR_WAND(void);
 ** the level of the wall head, negative where the ground rises. */
 double _zOberflaeche(double x);
 
+/* Depth of the ground surface at x in the depth coordinate of the wall: the
+** surface starts at the top of the soil stack, which is the wall head, so this
+** is the wall-head depth plus _zOberflaeche(x). Loads on the surface stand
+** here. */
+double _zOberflaecheTiefe(double x);
+
 /* 1 when a layer of SYS has a cohesion that rounds above 0 at two decimals. */
 int _SchichtMitKohaesion(void);
 

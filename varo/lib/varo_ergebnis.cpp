@@ -580,6 +580,14 @@ static void einzeln(FILE *f, double masstab, int id, double breite)
     alleVerbergen();
 }
 
+/* 1 when the diagram of slot i has no segment on the side in use: its load
+** reaches no part of the wall. */
+static int ohneWirkung(int i)
+{
+    ERDDR_DIAGRAMM *d = slot(i);
+    return d && anzahl(d) == 0;
+}
+
 void _OliErgebnisLasten(FILE *f, double masstab)
 {
     if (L.anzLastbild <= 0 || IEDLB0 < 0) return;
@@ -587,11 +595,22 @@ void _OliErgebnisLasten(FILE *f, double masstab)
     OliUeberschrift(f, 2, "Aus " CP850_ae "u" CP850_sz "eren Lasten");
     trennzeile();
     alleVerbergen();
-    for (int i = 0; i < L.anzLastbild; i++) zeige(IEDLB0 + i);
+    for (int i = 0; i < L.anzLastbild; i++)
+        if (!ohneWirkung(IEDLB0 + i)) zeige(IEDLB0 + i);
     erlaeuterungen(f);
     alleVerbergen();
     for (int i = 0; i < L.anzLastbild; i++) {
         OliLinePos(f, 0.5);
+        if (ohneWirkung(IEDLB0 + i)) {
+            /* Named, so that a load the combinations list is not lost
+            ** without a word. */
+            char zName[VARO_KURZBEZ_LEN];
+            _LastKurzname(&L, i, zName, sizeof zName);
+            OliLineReserve(f, 2);
+            OliTxtZeile(f, MK "b%s: %.99s", zName, L.lastbild[i].name);
+            OliTxtZeile(f, "Last ohne Wirkung auf die Wand");
+            continue;
+        }
         einzeln(f, masstab, IEDLB0 + i, 12.0);
     }
 }

@@ -76,7 +76,7 @@ static double wandX(double z)
 /* Depth of the level on which a load acts at x. */
 static double lastTiefe(const VARO_LASTBILD *b, double x)
 {
-    return b->aufOberflaeche ? _zOberflaeche(x) : b->z;
+    return b->aufOberflaeche ? _zOberflaecheTiefe(x) : b->z;
 }
 
 static int gebrocheneOberflaeche(void)
@@ -372,7 +372,7 @@ double _OliSystemAnsicht(FILE *f, int iMassstab)
             break;
         }
         case 0:
-            Oli_LinienlastV(0.0, _zOberflaeche(0.0), xFern, _zOberflaeche(xFern), q, LAST_TEXT, zName);
+            Oli_LinienlastV(0.0, _zOberflaecheTiefe(0.0), xFern, _zOberflaecheTiefe(xFern), q, LAST_TEXT, zName);
             break;
         default:
             break;
