@@ -176,6 +176,34 @@ static int datei_schreib(const char *format, ...)
     return n < 0 ? 1 : 0;
 }
 
+/* ==== Plain streams ==================================================== */
+
+int DateiFscanf(FILE *f, const char *format, ...)
+{
+    if (f == NULL)
+        return EOF;
+    va_list ap;
+    va_start(ap, format);
+    locale_t alt = uselocale(DateiCLocale());
+    int n = vfscanf(f, format, ap);
+    uselocale(alt);
+    va_end(ap);
+    return n;
+}
+
+int DateiFprintf(FILE *f, const char *format, ...)
+{
+    if (f == NULL)
+        return -1;
+    va_list ap;
+    va_start(ap, format);
+    locale_t alt = uselocale(DateiCLocale());
+    int n = vfprintf(f, format, ap);
+    uselocale(alt);
+    va_end(ap);
+    return n;
+}
+
 /* ==== Reading ========================================================== */
 
 int LiesStart(FILE *f, double version)

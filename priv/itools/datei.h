@@ -131,4 +131,12 @@ static inline int Lies(void *ziel, int typ, double version, double vorgabe)
 }
 static inline int Schreib(const void *wert, int typ) { return _Schreib(wert, typ); }
 
+/* ---- Plain streams in the C locale ----------------------------------- */
+
+/* fscanf and fprintf on f in the C locale whatever the process locale, for
+** text files of their own layout. Each returns what the C function returns;
+** a NULL stream gives EOF (scan) or -1 (print) and touches nothing. */
+int DateiFscanf(FILE *f, const char *format, ...) __attribute__((format(scanf, 2, 3)));
+int DateiFprintf(FILE *f, const char *format, ...) __attribute__((format(printf, 2, 3)));
+
 #endif

@@ -575,4 +575,28 @@ TEST_F(Datei, CommaLocaleStillWritesAndReadsPoint)
     setlocale(LC_NUMERIC, "C");
 }
 
+/* The plain-stream pair keeps '.' under a comma locale too, and a NULL
+** stream is refused without touching anything. */
+TEST_F(Datei, PlainStreamsUseTheCLocale)
+{
+    const char *kandidaten[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE"};
+    const char *gesetzt = nullptr;
+    for (const char *k : kandidaten) {
+        if ((gesetzt = setlocale(LC_NUMERIC, k)) != nullptr)
+            break;
+    }
+    if (gesetzt == nullptr)
+        GTEST_SKIP() << "no German locale installed";
+
+    EXPECT_EQ(DateiFprintf(schreiben(), " %lf %.2f %d\n", 2.5, 1.234, 7), 17);
+    EXPECT_EQ(schliessen(), " 2.500000 1.23 7\n");
+    double a = 0, b = 0;
+    EXPECT_EQ(DateiFscanf(lesen(" 2.5 1,5"), "%lf%lf", &a, &b), 2);
+    EXPECT_EQ(a, 2.5);
+    EXPECT_EQ(b, 1.0) << "a comma is no decimal point in these files";
+    EXPECT_EQ(DateiFscanf(NULL, "%lf", &a), EOF);
+    EXPECT_EQ(DateiFprintf(NULL, "%d", 1), -1);
+    setlocale(LC_NUMERIC, "C");
+}
+
 } // namespace

@@ -1,0 +1,11 @@
+/* nad_global.cpp -- the reset of this library's process-wide state. */
+#include "nad_global.h"
+
+#include "nad_ec2.h"
+#include "nad_norm.h"
+
+void NAD_Reset_State(void)
+{
+    NAD_Norm_Reset_State();
+    NAD_EC2_Reset_State();
+}

@@ -1,0 +1,11 @@
+/* nad_global.h -- process-wide state of the annex library and its reset. */
+#ifndef NAD_GLOBAL_H
+#define NAD_GLOBAL_H
+
+/* Puts every process-wide variable of this library back to its start value:
+** the trace switch off, both edition switches at their start values, the
+** designation buffer and the reader's word buffer empty. Called at start-up
+** and by the test fixtures before each test. */
+void NAD_Reset_State(void);
+
+#endif
