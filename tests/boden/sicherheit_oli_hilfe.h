@@ -1,4 +1,4 @@
-/* sicherheit_oli_hilfe.h -- pieces of the expected rows of the safety-factor
+/* sicherheit_oli_hilfe.h -- building blocks of the expected rows of the safety-factor
 ** tables, written from the table writer's cell layout: a text cell is two
 ** blanks and the text filled with blanks to w - 1 printed characters, a
 ** factor cell a blank and the number right-aligned in 5, a bold one between
