@@ -63,32 +63,15 @@ void Oli_BODEN_GAMMA_2005_E(FILE *f, int ebene, const BODEN_GAMMA_2005 *g) {
     }
     if (g->flags & GAM2005_GZ1B) {
         Boden_Si_TabText(&t, T_GZ1B, OLITAB_STRICHE);
-        Boden_Si_TabFaktor(&t, "Beanspruchungen aus st" ae "ndige Einwirkungen allgemein",
-                           "  " GAM IDX("G") "  ", e[5], std[5]);
-        Boden_Si_TabFaktor(&t, "Beanspruchungen aus st" ae "ndigen Einwirkungen aus Erdruhedruck",
-                           " " GAM IDX("E0g") " ", e[6], std[6]);
-        Boden_Si_TabFaktor(&t, "Beanspruchungen aus g" ue "nstigen st" ae "ndigen Einwirkungen",
-                           GAM IDX("G,inf") "  ", e[7], std[7]);
-        Boden_Si_TabFaktor(&t, "Beanspruchungen aus ung" ue "nstigen ver" ae "nderlichen Einwirkungen",
-                           "  " GAM IDX("Q") "  ", e[8], std[8]);
+        const double *const aWert[4] = {e[5], e[6], e[7], e[8]};
+        const double *const aStd[4] = {std[5], std[6], std[7], std[8]};
+        Boden_Si_TabBeanspruchungen(&t, aWert, aStd);
     }
     if (g->flags & GAM2005_GZ1C) {
         Boden_Si_TabText(&t, T_GZ1C, OLITAB_STRICHE);
-        Boden_Si_TabFaktor(&t, "St" ae "ndige Einwirkungen", "  " GAM IDX("G") "  ", e[9], std[9]);
-        Boden_Si_TabFaktor(&t, UNG_VERAENDERLICH, "  " GAM IDX("Q") "  ", e[10], std[10]);
+        Boden_Si_TabGesamtstandsicherheit(&t, e[9], std[9], e[10], std[10]);
     }
-    if (g->flags & GAM2005_GZ2) {
-        char z[512];
-        Boden_Si_TabText(&t, T_GZ2, OLITAB_LEER);
-        snprintf(z, sizeof z,
-                 GAM IDX("G") " = %.3lf f" ue "r st" ae "ndige Einwirkungen bzw. Beanspruchungen",
-                 g->gz2_g);
-        Boden_Si_TabText(&t, z, OLITAB_LEER);
-        snprintf(z, sizeof z,
-                 GAM IDX("Q") " = %.3lf f" ue "r ver" ae "nderliche Einwirkungen bzw. Beanspruchungen",
-                 g->gz2_q);
-        Boden_Si_TabText(&t, z, OLITAB_LEER);
-    }
+    if (g->flags & GAM2005_GZ2) Boden_Si_TabGebrauch(&t, T_GZ2, g->gz2_g, g->gz2_q);
     tabSchreib(f, &t);
 }
 

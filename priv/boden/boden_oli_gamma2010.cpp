@@ -74,33 +74,16 @@ void Oli_BODEN_GAMMA_2010_E(FILE *f, int ebene, const BODEN_GAMMA_2010 *g) {
     }
     if (g->flags & GAM2010_GEO2) {
         Boden_Si_TabText(&t, T_GEO2, OLITAB_STRICHE);
-        Boden_Si_TabFaktor(&t, "Beanspruchungen aus st" ae "ndige Einwirkungen allgemein",
-                           "  " GAM IDX("G") "  ", e[3], std[3]);
         /* The at-rest row comes before the favourable one here. */
-        Boden_Si_TabFaktor(&t, "Beanspruchungen aus st" ae "ndigen Einwirkungen aus Erdruhedruck",
-                           " " GAM IDX("E0g") " ", e[5], std[5]);
-        Boden_Si_TabFaktor(&t, "Beanspruchungen aus g" ue "nstigen st" ae "ndigen Einwirkungen",
-                           GAM IDX("G,inf") "  ", e[4], std[4]);
-        Boden_Si_TabFaktor(&t, "Beanspruchungen aus ung" ue "nstigen ver" ae "nderlichen Einwirkungen",
-                           "  " GAM IDX("Q") "  ", e[6], std[6]);
+        const double *const aWert[4] = {e[3], e[5], e[4], e[6]};
+        const double *const aStd[4] = {std[3], std[5], std[4], std[6]};
+        Boden_Si_TabBeanspruchungen(&t, aWert, aStd);
     }
     if (g->flags & GAM2010_GEO3) {
         Boden_Si_TabText(&t, T_GEO3, OLITAB_STRICHE);
-        Boden_Si_TabFaktor(&t, "St" ae "ndige Einwirkungen", "  " GAM IDX("G") "  ", e[7], std[7]);
-        Boden_Si_TabFaktor(&t, UNG_VERAENDERLICH, "  " GAM IDX("Q") "  ", e[8], std[8]);
+        Boden_Si_TabGesamtstandsicherheit(&t, e[7], std[7], e[8], std[8]);
     }
-    if (g->flags & GAM2010_SLS) {
-        char z[512];
-        Boden_Si_TabText(&t, T_SLS, OLITAB_LEER);
-        snprintf(z, sizeof z,
-                 GAM IDX("G") " = %.3lf f" ue "r st" ae "ndige Einwirkungen bzw. Beanspruchungen",
-                 g->sls_g);
-        Boden_Si_TabText(&t, z, OLITAB_LEER);
-        snprintf(z, sizeof z,
-                 GAM IDX("Q") " = %.3lf f" ue "r ver" ae "nderliche Einwirkungen bzw. Beanspruchungen",
-                 g->sls_q);
-        Boden_Si_TabText(&t, z, OLITAB_LEER);
-    }
+    if (g->flags & GAM2010_SLS) Boden_Si_TabGebrauch(&t, T_SLS, g->sls_g, g->sls_q);
     tabSchreib(f, &t, SYMBOL_BREITE);
     Boden_Si_TabFrei(&t);
 }

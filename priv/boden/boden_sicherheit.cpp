@@ -17,6 +17,12 @@
 #include "runden.h"
 #include "txtpuf.h"
 #include "zamalloc.h"
+#include "zeze.h"
+
+#define GAM ZEZE_gamma
+#define IDX(i) ZEZE_IDX(i)
+#define ae CP850_ae
+#define ue CP850_ue
 
 #define SYMBOL_LEER "            " /* symbol of title and text rows */
 
@@ -86,6 +92,36 @@ void Boden_Si_TabFaktor(BODEN_SI_TAB *t, const char *label, const char *symbol, 
         t->aWert[k][i] = werte[k];
         t->aFett[k][i] = Boden_Si_Abweichend(werte[k], standard[k]);
     }
+}
+
+void Boden_Si_TabBeanspruchungen(BODEN_SI_TAB *t, const double *const aWert[4],
+                                 const double *const aStd[4]) {
+    static const char *const LABEL[4] = {
+        "Beanspruchungen aus st" ae "ndige Einwirkungen allgemein",
+        "Beanspruchungen aus st" ae "ndigen Einwirkungen aus Erdruhedruck",
+        "Beanspruchungen aus g" ue "nstigen st" ae "ndigen Einwirkungen",
+        "Beanspruchungen aus ung" ue "nstigen ver" ae "nderlichen Einwirkungen",
+    };
+    static const char *const SYMBOL[4] = {
+        "  " GAM IDX("G") "  ", " " GAM IDX("E0g") " ", GAM IDX("G,inf") "  ", "  " GAM IDX("Q") "  ",
+    };
+    for (int k = 0; k < 4; k++) Boden_Si_TabFaktor(t, LABEL[k], SYMBOL[k], aWert[k], aStd[k]);
+}
+
+void Boden_Si_TabGesamtstandsicherheit(BODEN_SI_TAB *t, const double *g, const double *gStd,
+                                       const double *q, const double *qStd) {
+    Boden_Si_TabFaktor(t, "St" ae "ndige Einwirkungen", "  " GAM IDX("G") "  ", g, gStd);
+    Boden_Si_TabFaktor(t, "Ung" ue "nstige ver" ae "nderliche Einwirkungen", "  " GAM IDX("Q") "  ", q, qStd);
+}
+
+void Boden_Si_TabGebrauch(BODEN_SI_TAB *t, const char *titel, double g, double q) {
+    /* Room for any double; the row slot cuts what does not fit. */
+    char z[512];
+    Boden_Si_TabText(t, titel, OLITAB_LEER);
+    snprintf(z, sizeof z, GAM IDX("G") " = %.3lf f" ue "r st" ae "ndige Einwirkungen bzw. Beanspruchungen", g);
+    Boden_Si_TabText(t, z, OLITAB_LEER);
+    snprintf(z, sizeof z, GAM IDX("Q") " = %.3lf f" ue "r ver" ae "nderliche Einwirkungen bzw. Beanspruchungen", q);
+    Boden_Si_TabText(t, z, OLITAB_LEER);
 }
 
 /* Fills one descriptor. */

@@ -53,6 +53,22 @@ void Boden_Si_TabText(BODEN_SI_TAB *t, const char *label, double leer);
 void Boden_Si_TabFaktor(BODEN_SI_TAB *t, const char *label, const char *symbol,
                         const double *werte, const double *standard);
 
+/* The four rows of the effects of actions that both partial-factor editions
+** share, in this order: permanent in general, from earth pressure at rest,
+** favourable permanent, unfavourable variable. aWert and aStd give each row's
+** factors and standard values. */
+void Boden_Si_TabBeanspruchungen(BODEN_SI_TAB *t, const double *const aWert[4],
+                                 const double *const aStd[4]);
+
+/* The two rows of permanent and unfavourable variable actions of the overall
+** stability group. */
+void Boden_Si_TabGesamtstandsicherheit(BODEN_SI_TAB *t, const double *g, const double *gStd,
+                                       const double *q, const double *qStd);
+
+/* The serviceability title and its two text rows with the factors of
+** permanent and variable actions printed to three decimals. */
+void Boden_Si_TabGebrauch(BODEN_SI_TAB *t, const char *titel, double g, double q);
+
 /* Writes the table: label column "-<kopf>" of width wLabel, "Formel" of
 ** width wSymbol, the factor columns with heads aKopf (unit "-", width 5, two
 ** decimals), without a unit line. */
