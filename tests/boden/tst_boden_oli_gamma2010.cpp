@@ -123,7 +123,9 @@ TEST_F(OliGamma2010, EinwirkungenOhneGeo3) {
     EXPECT_EQ(z[9], "  " + GEO2 + SiTxt("       ", 7) + SI_STRICHE + SI_STRICHE + SI_STRICHE + SI_STRICHE);
 }
 
-/* GEO-2 and GEO-3 with piles and every anchor: 29 rows. */
+/* GEO-2 and GEO-3 with piles and every anchor: 29 rows. The symbol column is
+** 9 wide: the compression-pile symbol prints 8 characters, and a cut at 7
+** would leave its last subscript open for the rest of the row. */
 TEST_F(OliGamma2010, WiderstaendeAlleZeilen) {
     Init_BODEN_GAMMA_2010(&g, 1, 1, 0xc);
     g.widerstand[5][2] = 1.2;
