@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <clocale>
+#include <string>
 #include <cstring>
 
 #include "txbpuffer.h"
@@ -38,6 +40,13 @@ protected:
         EXPECT_EQ(q.nI > 0, q.I != nullptr);
         EXPECT_EQ(q.nR > 0, q.R != nullptr);
         EXPECT_EQ(q.nC > 0, q.C != nullptr);
+    }
+    /* The one real 0.25. */
+    void setzeReals()
+    {
+        const double r[1] = {0.25};
+        ASSERT_TRUE(Set_ZAMParam(&p, nullptr, nullptr, 0, nullptr, r, nullptr, 1, nullptr,
+                                 nullptr, nullptr, 0, nullptr));
     }
     /* Stores the given strings as the record's strings 0..k-1. */
     void setzeStrings(std::initializer_list<const char *> texte)
@@ -156,6 +165,26 @@ TEST_F(ZamParamTest, RealsInExponentFormAndANullStringReadBackEmpty)
         erwarteKonsistent(q);
         Destroy_ZAMParam(&q);
     }
+}
+
+/* Reals keep their point under a process locale with a decimal comma. */
+TEST_F(ZamParamTest, RealsUseThePointUnderAGermanLocale)
+{
+    std::string alt = setlocale(LC_NUMERIC, nullptr);
+    if (setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+        GTEST_SKIP() << "de_DE.UTF-8 missing";
+    setzeReals();
+    FILE *f = datei();
+    int ok = Schreibe_ZAMParam(f, &p);
+    rewind(f);
+    ZAMParam q;
+    int gelesen = Lies_ZAMParam(f, 0, 0, 0, &q, 1);
+    setlocale(LC_NUMERIC, alt.c_str());
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(inhalt(f), "0 1 0\n 2.500000e-01\n");
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(q.R[0], 0.25);
+    Destroy_ZAMParam(&q);
 }
 
 TEST_F(ZamParamTest, AllThreeKindsRoundTrip)
