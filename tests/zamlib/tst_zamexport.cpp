@@ -8,6 +8,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "rivivizave.h"
 #include "txbpuffer.h"
 #include "zamexport.h"
 #include "zxp_datei.h"
@@ -478,6 +479,8 @@ TEST_F(ZamExport, HeaderCarriesTheCurrentObject)
     setenv("ZAM_CUROB_OBJECT_ID", "4711", 1);
     setenv("ZAM_CUROB_FILERNAME", "Projekt A", 1);
     setenv("ZAM_CUROB_VERSIONSTRING", "1.48", 1);
+    EXPECT_EQ(CurOb_Suffixname(), nullptr); /* unset */
+    EXPECT_STREQ(CurOb_Basicname(), "");    /* never null */
     FILE *f = datei();
     ASSERT_TRUE(Write_ZAMExportObject_Header(f, nullptr));
     EXPECT_EQ(inhalt(f), "\n0x2 1 \xAEZAMExportObject_Header\xAF 0 0\n0\n3 0 6\n 1 0 4711\n"
