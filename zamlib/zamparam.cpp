@@ -7,6 +7,7 @@
 #include "zamparam.h"
 
 #include <cstring>
+#include <type_traits>
 #include <locale.h>
 
 #include "datei.h"
@@ -155,45 +156,33 @@ static void *neuesFeld(const void *old, int alt, int n, size_t size)
     return neu;
 }
 
-static int feldInts(ZAMParam *p, int n)
+/* Brings the array *feld of *anzahl elements of size bytes to n elements
+** (n >= 0); with strings set its elements are heap strings, and those beyond
+** n are freed. 1, or 0 when the block cannot be had (nothing changed). */
+static int feldAendern(void **feld, int *anzahl, int n, size_t size, int strings)
 {
-    if (n == p->nI)
+    if (n == *anzahl)
         return 1;
-    int *neu = nullptr;
-    if (n > 0 && (neu = static_cast<int *>(neuesFeld(p->I, p->nI, n, sizeof(int)))) == nullptr)
+    void *neu = nullptr;
+    if (n > 0 && (neu = neuesFeld(*feld, *anzahl, n, size)) == nullptr)
         return 0;
-    ZAMFree(p->I);
-    p->I = neu;
-    p->nI = n;
+    if (strings)
+        for (int i = n; i < *anzahl; i++)
+            ZAMFree(static_cast<char **>(*feld)[i]);
+    ZAMFree(*feld);
+    *feld = neu;
+    *anzahl = n;
     return 1;
 }
 
-static int feldReals(ZAMParam *p, int n)
+/* feldAendern for a typed array. */
+template <class T>
+static int feld(T **pFeld, int *anzahl, int n)
 {
-    if (n == p->nR)
-        return 1;
-    double *neu = nullptr;
-    if (n > 0 && (neu = static_cast<double *>(neuesFeld(p->R, p->nR, n, sizeof(double)))) == nullptr)
-        return 0;
-    ZAMFree(p->R);
-    p->R = neu;
-    p->nR = n;
-    return 1;
-}
-
-static int feldStrings(ZAMParam *p, int n)
-{
-    if (n == p->nC)
-        return 1;
-    char **neu = nullptr;
-    if (n > 0 && (neu = static_cast<char **>(neuesFeld(p->C, p->nC, n, sizeof(char *)))) == nullptr)
-        return 0;
-    for (int i = n; i < p->nC; i++)
-        ZAMFree(p->C[i]);
-    ZAMFree(p->C);
-    p->C = neu;
-    p->nC = n;
-    return 1;
+    void *f = *pFeld;
+    int ok = feldAendern(&f, anzahl, n, sizeof(T), std::is_same<T, char *>::value);
+    *pFeld = static_cast<T *>(f);
+    return ok;
 }
 
 int Init_ZAMParam(ZAMParam *p)
@@ -208,8 +197,8 @@ int Realloc_ZAMParam(ZAMParam *p, int nI, int nR, int nC)
 {
     if (p == nullptr)
         return 0;
-    return feldInts(p, nI > 0 ? nI : 0) && feldReals(p, nR > 0 ? nR : 0) &&
-                   feldStrings(p, nC > 0 ? nC : 0)
+    return feld(&p->I, &p->nI, nI > 0 ? nI : 0) && feld(&p->R, &p->nR, nR > 0 ? nR : 0) &&
+                   feld(&p->C, &p->nC, nC > 0 ? nC : 0)
                ? 1
                : 0;
 }
@@ -314,6 +303,25 @@ static int gebrauchteGroesse(const int *dst, int n)
     return groesse;
 }
 
+/* The number part of Set_ZAMParam for one kind: grows the array to the
+** needed size and copies the values from their sources to their
+** destinations. 1, or 0 when the array cannot grow (nothing changed). */
+template <class T>
+static int setzeZahlen(T **pFeld, int *anzahl, const T *werte, const int *src, int n,
+                       const int *dst)
+{
+    int groesse = gebrauchteGroesse(dst, n);
+    if (groesse > *anzahl && !feld(pFeld, anzahl, groesse))
+        return 0;
+    if (werte != nullptr)
+        for (int i = 0; i < n; i++) {
+            int d = dst ? dst[i] : i, s = src ? src[i] : i;
+            if (d >= 0 && s >= 0)
+                (*pFeld)[d] = werte[s];
+        }
+    return 1;
+}
+
 int Set_ZAMParam(ZAMParam *p, const int *I, const int *iSrc, int nI, const int *iDst,
                  const double *R, const int *rSrc, int nR, const int *rDst, char **C,
                  const int *cSrc, int nC, const int *cDst)
@@ -327,28 +335,12 @@ int Set_ZAMParam(ZAMParam *p, const int *I, const int *iSrc, int nI, const int *
     if (nC < 0)
         nC = 0;
 
-    int n = gebrauchteGroesse(iDst, nI);
-    if (n > p->nI && !feldInts(p, n))
+    if (!setzeZahlen(&p->I, &p->nI, I, iSrc, nI, iDst) ||
+        !setzeZahlen(&p->R, &p->nR, R, rSrc, nR, rDst))
         return 0;
-    if (I != nullptr)
-        for (int i = 0; i < nI; i++) {
-            int d = iDst ? iDst[i] : i, s = iSrc ? iSrc[i] : i;
-            if (d >= 0 && s >= 0)
-                p->I[d] = I[s];
-        }
 
-    n = gebrauchteGroesse(rDst, nR);
-    if (n > p->nR && !feldReals(p, n))
-        return 0;
-    if (R != nullptr)
-        for (int i = 0; i < nR; i++) {
-            int d = rDst ? rDst[i] : i, s = rSrc ? rSrc[i] : i;
-            if (d >= 0 && s >= 0)
-                p->R[d] = R[s];
-        }
-
-    n = gebrauchteGroesse(cDst, nC);
-    if (n > p->nC && !feldStrings(p, n))
+    int n = gebrauchteGroesse(cDst, nC);
+    if (n > p->nC && !feld(&p->C, &p->nC, n))
         return 0;
     if (C != nullptr)
         for (int i = 0; i < nC; i++) {
