@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <locale.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -99,6 +100,9 @@ int formatNumber(double value, int flags, int width, int, int decimals, char *ou
     if (width < 0)
         width = 0;
 
+    /* The print list always carries a point, whatever the process locale. */
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", (locale_t)0);
+    locale_t alt = uselocale(cLocale);
     char num[400];
     if (!std::isfinite(value)) {
         snprintf(num, sizeof num, "%f", value);
@@ -111,6 +115,7 @@ int formatNumber(double value, int flags, int width, int, int decimals, char *ou
             r = -r;
         snprintf(num, sizeof num, "%.*f", decimals, r);
     }
+    uselocale(alt);
 
     if (flags & FN_TRIM) {
         char *dot = strchr(num, '.');

@@ -7,26 +7,12 @@
 #include <string>
 
 #include "boden_fixture.h"
+#include "datei_strom.h"
 #include "datei.h"
 #include "erdd_datei.h"
 #include "zamalloc.h"
 
 namespace {
-
-FILE *dateiMit(const char *text) {
-    FILE *f = tmpfile();
-    fputs(text, f);
-    rewind(f);
-    return f;
-}
-
-std::string inhalt(FILE *f) {
-    std::string s;
-    rewind(f);
-    int ch;
-    while ((ch = fgetc(f)) != EOF) s += (char)ch;
-    return s;
-}
 
 /* A profile with every stored field away from its default. */
 void fuellen(ERDDR_PROFIL *p, ERDDR_WAND *w) {

@@ -2,6 +2,8 @@
 ** print list uses: table cells with decimals, integers, and trimmed factors. */
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
 #include <string>
 
 #include "host_global.h"
@@ -38,6 +40,19 @@ TEST_F(FormatNumber, FormenDerDruckliste)
         EXPECT_STREQ(out, c.text);
         EXPECT_EQ(n, (int)std::string(c.text).size());
     }
+}
+
+/* A module that switched to a comma locale still gets points in the print
+** list. */
+TEST_F(FormatNumber, KommaLocaleSchreibtPunkt)
+{
+    if (!setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 missing";
+    char zelle[64], faktor[64];
+    formatNumber(10.0, 0, 6, 0, 2, zelle);
+    formatNumber(1.35, 882, 20, 5, 2, faktor);
+    setlocale(LC_NUMERIC, "C");
+    EXPECT_STREQ(zelle, " 10.00");
+    EXPECT_STREQ(faktor, "1.35");
 }
 
 } // namespace
