@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "basis_test.h"
+#include "datei_strom.h"
 #include "zamalloc.h"
 
 class ZxpTest : public BasisTest {
@@ -24,27 +25,20 @@ protected:
         EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 0) << "blocks left allocated";
         EXPECT_EQ(ZAMCheckAlloc(), 0);
     }
-    /* A temporary file holding bytes, positioned at its start. */
+    /* A temporary file holding bytes, positioned at its start; closed by
+    ** the fixture. */
     FILE *datei(const std::string &bytes = std::string())
     {
-        FILE *f = tmpfile();
+        FILE *f = dateiMit(bytes);
         EXPECT_NE(f, nullptr);
-        if (f == nullptr)
-            return nullptr;
-        dateien_.push_back(f);
-        fwrite(bytes.data(), 1, bytes.size(), f);
-        rewind(f);
+        if (f != nullptr)
+            dateien_.push_back(f);
         return f;
     }
     /* Everything in f, which is left at its start for reading. */
     static std::string inhalt(FILE *f)
     {
-        fflush(f);
-        rewind(f);
-        std::string s;
-        int c;
-        while ((c = getc(f)) != EOF)
-            s += (char)c;
+        std::string s = ::inhalt(f);
         rewind(f);
         return s;
     }
