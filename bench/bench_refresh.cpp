@@ -1,6 +1,9 @@
 /* bench_refresh.cpp -- time and memory of one refresh calculation: reading the
 ** position's input and writing its whole print list, for each sample position
-** and for a large position (30 layers, 40 load images, 20 combinations).
+** and for the scaled positions of bench_position.h: the large one (30 layers,
+** 40 load images, 20 combinations) and the doubled one (argument 2).
+** Whole-process ratios against the program's quickest exit come from
+** bench/verhaeltnisse.sh.
 **
 **     varo_bench [--benchmark_...]
 **
@@ -8,6 +11,7 @@
 ** peak_rss_kB is its peak resident size, calc_kB what the calculation added
 ** to the resident size of a child that only read the input.
 */
+#include "bench_position.h"
 #include "varo_datei.h"
 #include "varo_daten.h"
 #include "varo_global.h"
@@ -45,69 +49,6 @@ int lesen(const std::string &pfad)
     return rc;
 }
 
-/* ==================== The large position ==================== */
-
-/* 30 layers over a 15 m wall with groundwater, 40 load images of all four
-** types, 20 combinations of soil weight, water and a changing set of loads. */
-void grossePosition()
-{
-    VaroInitAll();
-    Destroy_VARO(&VRD);
-    _Init_VARO(&VRD);
-    VARO_SYSTEM *s = &VRD.system;
-    s->hoehe = 15.0;
-    s->grundwasser = 1;
-    s->zWasserHinten = 6.0;
-    s->zWasserVorn = 9.0;
-    s->anzSchicht = 30;
-    s->schicht = (VARO_SCHICHT *)ReallocCheck_(s->schicht, 30 * sizeof(VARO_SCHICHT));
-    for (int i = 0; i < 30; i++) {
-        VARO_SCHICHT *p = &s->schicht[i];
-        Init_VARO_SCHICHT(p);
-        std::snprintf(p->name, sizeof p->name, "Schicht %d", i + 1);
-        p->dicke = 0.5;
-        p->wichte = 18.0 + (i % 4) * 0.5;
-        p->wichteAuftrieb = p->wichte - 10.0;
-        p->phi = 25.0 + (i % 6) * 2.5;
-        p->kohaesion = (i % 3) * 2.5;
-    }
-
-    VARO_LAST *l = &VRD.last;
-    l->anzLastbild = 40;
-    l->lastbild = (VARO_LASTBILD *)ReallocCheck_(nullptr, 40 * sizeof(VARO_LASTBILD));
-    for (int i = 0; i < 40; i++) {
-        VARO_LASTBILD *b = Init_VARO_LASTBILD(&l->lastbild[i]);
-        b->typ = i % 4;
-        b->lastfall = i / 4;
-        std::snprintf(b->name, sizeof b->name, "Last %d", i + 1);
-        b->a = 0.5 + 0.4 * (i / 4);
-        b->aufOberflaeche = (i % 3) != 0;
-        b->z = b->aufOberflaeche ? 0.0 : 0.5 + 0.1 * (i % 5);
-        switch (b->typ) {
-        case 0: b->p = 2.0 + (i % 5); break;
-        case 1: b->p = 10.0 + i; b->laenge = 1.0 + 0.1 * (i % 7); b->h = (i % 2) * 2.0;
-                b->verteilung = (i / 4) % 3; break;
-        case 2: b->p = 100.0 + 5 * i; b->laenge = 1.2; b->breite = 1.5; b->verteilung = (i / 4) % 3; break;
-        default: b->p = 5.0 + i % 7; b->h = 1.0; break;
-        }
-    }
-
-    l->anzLk = 20;
-    l->lk = (VARO_LK *)ReallocCheck_(nullptr, 20 * sizeof(VARO_LK));
-    for (int k = 0; k < 20; k++) {
-        VARO_LK *lk = &l->lk[k];
-        InitAlloc_VARO_LK(lk, 40);
-        lk->nr = k;
-        std::snprintf(lk->name, sizeof lk->name, "LK %d", k + 1);
-        lk->fg = k % 2 ? 1.35 : 1.0;
-        lk->fw = lk->fg;
-        for (int j = 0; j < 40; j++) {
-            lk->ein[j] = (j + k) % 3 == 0;
-            lk->faktor[j] = k % 2 ? 1.5 : 1.0;
-        }
-    }
-}
-
 /* ==================== Memory ==================== */
 
 /* Peak resident size in kB of a child that reads the input (fill) and, with
@@ -136,10 +77,10 @@ void beispielFuellen(const std::string &stamm)
     lesen(BEISPIELE + "/" + stamm + ".inp");
 }
 
-void grossFuellen(const std::string &)
+void grossFuellen(const std::string &zFaktor)
 {
     VARO_Reset_State();
-    grossePosition();
+    BenchPositionFuellen(std::atoi(zFaktor.c_str()));
 }
 
 void speicherZaehler(benchmark::State &state, void (*fuellen)(const std::string &), const std::string &arg)
@@ -168,19 +109,20 @@ void BM_Refresh(benchmark::State &state, const char *stamm)
     std::remove(oli.c_str());
 }
 
-/* One calculation of the large position (the record is built once). */
+/* One calculation of the scaled position state.range(0) (the record is
+** built once). */
 void BM_GrossePosition(benchmark::State &state)
 {
     const std::string oli = oliDatei();
     VARO_Reset_State();
-    grossePosition();
+    BenchPositionFuellen((int)state.range(0));
     for (auto _ : state) {
         if (VARO_Calc(oli.c_str(), &VRD) != 0) {
             state.SkipWithError("calculation failed");
             break;
         }
     }
-    speicherZaehler(state, grossFuellen, "");
+    speicherZaehler(state, grossFuellen, std::to_string(state.range(0)));
     std::remove(oli.c_str());
 }
 
@@ -189,7 +131,7 @@ BENCHMARK_CAPTURE(BM_Refresh, wand_02, "wand_02")->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(BM_Refresh, wand_03, "wand_03")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Refresh, wand_04, "wand_04")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Refresh, wand_05, "wand_05")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GrossePosition)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrossePosition)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 /* The same with the allocator's verification of all live blocks switched
 ** off, which the program keeps on: what the calculation itself costs. */
@@ -199,7 +141,7 @@ void BM_GrossePositionOhneKettenpruefung(benchmark::State &state)
     BM_GrossePosition(state);
     ZAMAllocFlags(alt);
 }
-BENCHMARK(BM_GrossePositionOhneKettenpruefung)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrossePositionOhneKettenpruefung)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

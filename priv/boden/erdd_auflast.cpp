@@ -37,7 +37,7 @@ static double minD(double a, double b) { return a < b ? a : b; }
 static double maxD(double a, double b) { return a > b ? a : b; }
 
 /* A copy of a coefficient text, NULL for an empty one. */
-static char *textKopie(const char *z) { return (z && *z) ? ZAMStrdup(z) : NULL; }
+static char *textKopie(const char *z) { return (z && *z) ? Erdd_ResText(z) : NULL; }
 
 int Erdd_Elh_schmal(void) { return SCHMAL; }
 

@@ -107,8 +107,13 @@ static double k0gh_Pentrup(double *pDelta0, double a, double beta, double phi) {
     double cb = cosG(b), sb = sinG(b);
     double N = K * cb * cb * sq(cosG(eps)) + cb * cb * sq(sinG(eps)) - sb * cb * sinG(2 * eps);
     double T = -0.5 * (K - 1) * cb * cb * sinG(2 * eps) - sb * cb * cosG(2 * eps);
+    /* N and T are the normal and shear stress on the face. The engine takes
+    ** the horizontal ordinate per metre of depth, and the face is 1/cos(alpha)
+    ** long per metre of depth: its horizontal part is N - T tan(alpha) with
+    ** alpha = -a, not the length of the stress vector. delta0 keeps its sign,
+    ** so that the vertical part -e0 tan(alpha - delta0) keeps its own. */
     if (pDelta0) *pDelta0 = atan(-T / N) / RAD;
-    return cb * sqrt(N * N + T * T);
+    return cb * (N + T * tanG(a));
 }
 
 /* The at-rest rule shared by Erdd_Kgh_Clc, Erdd_K0gh and Erdd_Kap0h. dMin is the
@@ -326,7 +331,7 @@ double Erdd_KaVh_Tamsel(int plain_theta, double alpha, double beta, double delta
     double d = fabs(delta);
     double th = lastTheta(plain_theta, alpha, beta, d, phi);
     setKp1("Abschn. 6.02.4.3, Gl.(6.08)", Q_TAMSEL);
-    return sinG(th - phi) / cosG(th - alpha - d - phi);
+    return sinG(th - phi) / cosG(th + alpha - d - phi);
 }
 
 double Erdd_KaHh(int plain_theta, double alpha, double beta, double delta, double phi) {
@@ -356,9 +361,13 @@ double Erdd_Kpgh_Caquot_Kerisel(double delta, double phi) {
     return TabSZInterpol(TAB_KPGH_CAQUOT_KERISEL, 3, 15, -fabs(delta / phi), phi, 1);
 }
 
+/* The Sokolovsky approximations count the wall inclination the other way
+** round from the engine (positive where the engine's alpha is negative); each
+** of the three takes -alpha, so that a curved surface never gives more than
+** the plane wedge, which bounds passive pressure from above. */
 double Erdd_Kpgh_Sokolovsky(double alpha, double beta, double delta, double phi) {
     setKg1("Abschn. 7.1, Gl.(41)", Q_DIN_2017);
-    double a = alpha * RAD, b = beta * RAD, p = phi * RAD;
+    double a = -alpha * RAD, b = beta * RAD, p = phi * RAD;
     double d = -fabs(delta) * RAD;
     double g;
     if (roundXY(p, 3) <= 0) {
@@ -377,7 +386,7 @@ double Erdd_Kpgh_Sokolovsky(double alpha, double beta, double delta, double phi)
 
 double Erdd_Kpph_Sokolovsky(double alpha, double beta, double delta, double phi) {
     setKp1("Abschn. 7.1, Gl.(42)", Q_DIN_2017);
-    double a = alpha * RAD, b = beta * RAD, p = phi * RAD;
+    double a = -alpha * RAD, b = beta * RAD, p = phi * RAD;
     double d = -fabs(delta) * RAD;
     double g;
     if (roundXY(p, 3) <= 0) {
@@ -392,7 +401,7 @@ double Erdd_Kpph_Sokolovsky(double alpha, double beta, double delta, double phi)
 
 double Erdd_Kpch_Sokolovsky(double alpha, double beta, double delta, double phi) {
     setKc("Abschn. 7.1, Gl.(43)", Q_DIN_2017);
-    double a = alpha * RAD, b = beta * RAD, p = phi * RAD;
+    double a = -alpha * RAD, b = beta * RAD, p = phi * RAD;
     double d = -fabs(delta) * RAD;
     double g;
     if (roundXY(p, 3) <= 0) {

@@ -24,7 +24,7 @@ static const double RAD = 0.017453292519943295;
 static double tanG(double x) { return tan(x * RAD); }
 
 /* A copy of a coefficient text, NULL for an empty one. */
-static char *textKopie(const char *z) { return (z && *z) ? ZAMStrdup(z) : NULL; }
+static char *textKopie(const char *z) { return (z && *z) ? Erdd_ResText(z) : NULL; }
 
 /* Fits the layers to the wall foot: the last layer reaches down to it, the
 ** first layer that reaches it ends there, the layers below are dropped. */
@@ -180,9 +180,12 @@ int Erdd_Egh(int aktiv, const ERDDR_PROFIL *profil, const ERDDR_WAND *wand, ERDD
             v[V_E0][j] = s2 * (1 - eta) * K0 * F * v[V_LG][j];
             v[V_EH][j] = v[V_EK][j] + v[V_E0][j];
         }
-        double d0 = VGL_ZUMPO ? fabs(delta) : fabs(delta0);
+        /* The at-rest pressure on the active side is inclined by delta0 with
+        ** its sign: on an overhanging face it acts upwards on the wall. */
         double tanD = aktiv ? tanG(alpha - fabs(delta)) : tanG(alpha + fabs(delta));
-        double tanD0 = aktiv ? tanG(alpha - d0) : tanG(alpha + d0);
+        double tanD0;
+        if (VGL_ZUMPO) tanD0 = aktiv ? tanG(alpha - fabs(delta)) : tanG(alpha + fabs(delta));
+        else tanD0 = aktiv ? tanG(alpha - delta0) : tanG(alpha + fabs(delta0));
         for (int j = 0; j < 2; j++) v[V_EV][j] = -v[V_EK][j] * tanD - v[V_E0][j] * tanD0;
 
         double D = 1, omegaR = 0, omegaK = 0;

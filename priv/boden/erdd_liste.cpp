@@ -101,6 +101,18 @@ void Erdd_ResFak(int n, ERDDR_RES *res, double f)
         resFaktor(&res[i], f);
 }
 
+/* Slots for a list of n segments that grows by appending: a power of two,
+** so that appending many short lists moves the block only a few times (a
+** reallocation to the size the block already has keeps it in place). The
+** slots beyond n hold nothing. */
+static size_t listenPlatz(int n)
+{
+    size_t nPlatz = 16;
+    while (nPlatz < (size_t)n)
+        nPlatz *= 2;
+    return nPlatz;
+}
+
 int Erdd_ResAddFak(int n, ERDDR_RES **pRes, int m, const ERDDR_RES *src, double f)
 {
     if (n < 0)
@@ -114,7 +126,7 @@ int Erdd_ResAddFak(int n, ERDDR_RES **pRes, int m, const ERDDR_RES *src, double 
     intptr_t iQuelle = -1;
     if (aAlt && (uintptr_t)src >= (uintptr_t)aAlt && (uintptr_t)src < (uintptr_t)(aAlt + n))
         iQuelle = (intptr_t)(src - aAlt);
-    ERDDR_RES *aNeu = (ERDDR_RES *)ReallocCheck_(aAlt, (size_t)(n + m) * sizeof(ERDDR_RES));
+    ERDDR_RES *aNeu = (ERDDR_RES *)ReallocCheck_(aAlt, listenPlatz(n + m) * sizeof(ERDDR_RES));
     *pRes = aNeu;
     if (iQuelle >= 0)
         src = aNeu + iQuelle;
@@ -183,8 +195,81 @@ static void rasterDazu(double *aZ, int *pnZ, double z)
 
 static void textKopie(ERDDR_RES *r, const ERDDR_RES *s, RES_TEXT t)
 {
-    ZAMFree(r->*t);
-    r->*t = s->*t ? ZAMStrdup(s->*t) : NULL;
+    char *zNeu = Erdd_ResText(s->*t);
+    Erdd_ResTextFrei(&(r->*t));
+    r->*t = zNeu;
+}
+
+/* Whether source s overlaps the interval [z1, z2] of the grid. */
+static int ueberlappt(const ERDDR_RES *s, double z1, double z2)
+{
+    return roundXY(z1 - s->z_bottom, 5) < 0.0 && roundXY(z2 - s->z_top, 5) > 0.0;
+}
+
+/* The sources of every interval of the grid aZ (nZ depths), in source
+** order: interval k has the sources aListe[aBeginn[k]] .. aListe[aBeginn[k+1] - 1].
+** Both tests of ueberlappt are monotone in the depths, so on an ascending grid
+** the intervals of a source form one run found by bisection, and the
+** superposition visits each source only where it lies instead of testing
+** every source against every interval. Returns 0 (and allocates nothing) when
+** the grid does not ascend: the tolerant sort may leave two depths closer than
+** its tolerance in either order. The caller frees both arrays with FREEN_. */
+static int quellenJeIntervall(int n, const ERDDR_RES *aQ, const unsigned char *abGueltig, int nZ,
+                              const double *aZ, int **paBeginn, int **paListe)
+{
+    for (int k = 0; k + 1 < nZ; k++)
+        if (aZ[k + 1] < aZ[k])
+            return 0;
+    int nIntervall = nZ - 1;
+    int *aVon = (int *)ReallocCheck_(NULL, (size_t)(2 * n) * sizeof(int));
+    int *aBeginn = (int *)ReallocCheck_(NULL, (size_t)(nIntervall + 1) * sizeof(int));
+    for (int k = 0; k <= nIntervall; k++)
+        aBeginn[k] = 0;
+    for (int i = 0; i < n; i++) {
+        int kVon = 0, kBis = 0;
+        if (abGueltig[i]) {
+            /* first interval whose bottom lies below the source's top */
+            int lo = 0, hi = nIntervall;
+            while (lo < hi) {
+                int m = lo + (hi - lo) / 2;
+                if (roundXY(aZ[m + 1] - aQ[i].z_top, 5) > 0.0)
+                    hi = m;
+                else
+                    lo = m + 1;
+            }
+            kVon = lo;
+            /* first interval whose top no longer lies above the source's bottom */
+            lo = 0;
+            hi = nIntervall;
+            while (lo < hi) {
+                int m = lo + (hi - lo) / 2;
+                if (roundXY(aZ[m] - aQ[i].z_bottom, 5) < 0.0)
+                    lo = m + 1;
+                else
+                    hi = m;
+            }
+            kBis = lo > kVon ? lo : kVon;
+        }
+        aVon[2 * i] = kVon;
+        aVon[2 * i + 1] = kBis;
+        for (int k = kVon; k < kBis; k++)
+            aBeginn[k + 1]++;
+    }
+    for (int k = 0; k < nIntervall; k++)
+        aBeginn[k + 1] += aBeginn[k];
+    int nListe = aBeginn[nIntervall];
+    int *aListe = (int *)ReallocCheck_(NULL, (size_t)(nListe > 0 ? nListe : 1) * sizeof(int));
+    int *aFrei = (int *)ReallocCheck_(NULL, (size_t)nIntervall * sizeof(int));
+    for (int k = 0; k < nIntervall; k++)
+        aFrei[k] = aBeginn[k];
+    for (int i = 0; i < n; i++)
+        for (int k = aVon[2 * i]; k < aVon[2 * i + 1]; k++)
+            aListe[aFrei[k]++] = i;
+    FREEN_(&aFrei);
+    FREEN_(&aVon);
+    *paBeginn = aBeginn;
+    *paListe = aListe;
+    return 1;
 }
 
 /* Adds source segment s, which overlaps [z1, z2], to the result segment r. */
@@ -233,6 +318,11 @@ static const ERDDR_SCHICHT *schichtBei(const ERDDR_PROFIL *p, double z)
         zt = zb;
     }
     return &p->schicht[p->n_schicht - 1];
+}
+
+const ERDDR_SCHICHT *_ErddSchichtBei(const ERDDR_PROFIL *p, double z)
+{
+    return schichtBei(p, z);
 }
 
 /* Wall friction of a layer on the active side: the given one, else the
@@ -433,6 +523,13 @@ int Erdd_Ueberlagerung(int aktiv, const ERDDR_PROFIL *profil, const ERDDR_WAND *
         *pnMin = 0;
     }
 
+    /* Degenerate sources take no part; each is tested once. */
+    unsigned char *abGueltig = (unsigned char *)ReallocCheck_(NULL, (size_t)n);
+    for (int i = 0; i < n; i++)
+        abGueltig[i] = !zDegeneriert(&aQ[i]);
+    int *aBeginn = NULL, *aListe = NULL;
+    int bListen = quellenJeIntervall(n, aQ, abGueltig, nZ, aZ, &aBeginn, &aListe);
+
     int nR = 0;
     for (int k = 0; k + 1 < nZ; k++) {
         double z1 = aZ[k], z2 = aZ[k + 1];
@@ -440,15 +537,24 @@ int Erdd_Ueberlagerung(int aktiv, const ERDDR_PROFIL *profil, const ERDDR_WAND *
         r->z_top = z1;
         r->z_bottom = z2;
         int nQuellen = 0;
-        for (int i = 0; i < n; i++) {
-            const ERDDR_RES *s = &aQ[i];
-            if (zDegeneriert(s))
-                continue;
-            if (roundXY(z1 - s->z_bottom, 5) < 0.0 && roundXY(z2 - s->z_top, 5) > 0.0)
-                quelleDazu(r, s, z1, z2, nQuellen++ == 0);
+        if (bListen) {
+            for (int j = aBeginn[k]; j < aBeginn[k + 1]; j++) {
+                const ERDDR_RES *s = &aQ[aListe[j]];
+                if (ueberlappt(s, z1, z2))
+                    quelleDazu(r, s, z1, z2, nQuellen++ == 0);
+            }
+        } else {
+            for (int i = 0; i < n; i++) {
+                const ERDDR_RES *s = &aQ[i];
+                if (abGueltig[i] && ueberlappt(s, z1, z2))
+                    quelleDazu(r, s, z1, z2, nQuellen++ == 0);
+            }
         }
         nR += aktiv ? mindestdruck(profil, aR, nR, aMin, &nMin) : 1;
     }
+    FREEN_(&aListe);
+    FREEN_(&aBeginn);
+    FREEN_(&abGueltig);
 
     double eta = profil->share < 0.0 ? 0.0 : (profil->share > 1.0 ? 1.0 : profil->share);
     for (int i = 0; i < nR; i++) {

@@ -61,4 +61,9 @@ void _resZRes(int n, ERDDR_RES *res);
 ** becomes NULL. A NULL list releases nothing. */
 void _ErddResFrei(int n, ERDDR_RES **pRes);
 
+/* The profile's layer at depth z (the last one below the stack), NULL
+** without layers. The minimum earth pressure takes the wall friction of
+** this layer in both of its modes. */
+const ERDDR_SCHICHT *_ErddSchichtBei(const ERDDR_PROFIL *p, double z);
+
 #endif

@@ -7,6 +7,7 @@
 */
 #include "erdd_mindest.h"
 
+#include <math.h>
 #include <string.h>
 
 #include "erdd_diagramme.h"
@@ -74,8 +75,19 @@ int Erdd_Mindesterdd(const ERDDR_PROFIL *profil, const ERDDR_WAND *wand, ERDDR_R
         pk.schicht[i].c = 0;
     }
     int n = Erdd_Egh(1, &pk, &wk, pRes);
-    for (int i = 0; i < n; i++)
-        (*pRes)[i].k_min = (*pRes)[i].kg_cal;
+    for (int i = 0; i < n; i++) {
+        ERDDR_RES *r = &(*pRes)[i];
+        r->k_min = r->kg_cal;
+        /* The coefficient takes the ratio delta/phi over to phi' = 40; the
+        ** inclination of the pressure stays that of the layer's own wall
+        ** friction, as ordinate by ordinate, which phi' of the layer bounds. */
+        const ERDDR_SCHICHT *s = _ErddSchichtBei(profil, (r->z_top + r->z_bottom) / 2.0);
+        if (!s || r->layer < 0) continue;
+        r->delta = _ErddDelta(1, s);
+        double tanD = tan((s->alpha - fabs(r->delta)) * 0.017453292519943295);
+        r->ev_top = -tanD * r->eh_top;
+        r->ev_bottom = -tanD * r->eh_bottom;
+    }
     absolut(n, *pRes, wand);
     kopienFrei(&pk, &wk);
     return n;
@@ -161,6 +173,18 @@ static const ERDDR_RES *ersteImFenster(int n, const ERDDR_RES *res, const FENSTE
     return NULL;
 }
 
+/* The segment of a diagram inside the window that covers depth z (the
+** first one in the window when none does), NULL when the window has none.
+** A layer split by the terrain pass has other coefficients in each part. */
+static const ERDDR_RES *beiTiefe(int n, const ERDDR_RES *res, const FENSTER *f, double z)
+{
+    for (int i = 0; i < n; i++)
+        if (res[i].layer >= 0 && imFenster(&res[i], f) && roundXY(z - res[i].z_top, 5) >= 0.0 &&
+            roundXY(res[i].z_bottom - z, 5) >= 0.0)
+            return &res[i];
+    return ersteImFenster(n, res, f);
+}
+
 int Erdd_EghMindesterdd_Schichtweise(const ERDDR_PROFIL *profil, const ERDDR_WAND *wand,
                                      int bMindest, int bZug, ERDDR_RES **pRes)
 {
@@ -227,8 +251,6 @@ int Erdd_EghMindesterdd_Schichtweise(const ERDDR_PROFIL *profil, const ERDDR_WAN
         double kraftZ = fensterKraft(nZ, aZ, f);
         double kraftE = fensterKraft(nE, aE, f);
         double kraftM = fensterKraft(nM, aM, f);
-        const ERDDR_RES *sE = ersteImFenster(nE, aE, f);
-        const ERDDR_RES *sM = ersteImFenster(nM, aM, f);
 
         int nWahl = 0;
         const ERDDR_RES *aWahl = NULL;
@@ -257,6 +279,9 @@ int Erdd_EghMindesterdd_Schichtweise(const ERDDR_PROFIL *profil, const ERDDR_WAN
             ERDDR_RES *r = &aR[nR++];
             Init_ERDDR_RES(1, r);
             Copy_ERDDR_RES(r, &aWahl[i]);
+            double zm = (r->z_top + r->z_bottom) / 2.0;
+            const ERDDR_RES *sE = beiTiefe(nE, aE, f, zm);
+            const ERDDR_RES *sM = beiTiefe(nM, aM, f, zm);
             r->c_cal = sE ? sE->c_cal : -1;
             r->kg_cal = sE ? sE->kg_cal : -1;
             r->kg = sE ? sE->kg : -1;

@@ -390,10 +390,11 @@ void _Erdd_Oli_Diagramm_Flaeche(const ERDDR_DIAGRAMM *d, int n, const ERDDR_RES 
                                 double f, int decimals, int side, double x_w, double v_max,
                                 double t, double h, double ux, double uy,
                                 const ERDDR_OLI_PARAM *P) {
+    /* OliSetFgc takes packed colour values, not palette indices. */
     const int aFarbe[6] = {
-        Nearest_RGB_Color(200, 80, 40),  Nearest_RGB_Color(166, 117, 68),
-        Nearest_RGB_Color(255, 0, 0),    Nearest_RGB_Color(255, 100, 100),
-        Nearest_RGB_Color(0, 0, 255),    Nearest_RGB_Color(100, 100, 255),
+        Oli_GetCI(200, 80, 40),  Oli_GetCI(166, 117, 68),
+        Oli_GetCI(255, 0, 0),    Oli_GetCI(255, 100, 100),
+        Oli_GetCI(0, 0, 255),    Oli_GetCI(100, 100, 255),
     };
     if (roundXY(f, 3) <= 0 || n < 1 || !aRes) return;
 

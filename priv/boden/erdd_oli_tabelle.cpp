@@ -75,6 +75,23 @@ struct Tabelle {
 
 static bool gleich3(double a, double b) { return roundXY(fabs(a - b), 3) == 0; }
 
+/* The overburden the ordinate was computed from: under a slope steeper than
+** phi' the engine multiplies it by tan(beta) / tan(phi'), so that the row
+** checks by hand as e_h = K sigma_cal - c K_c. */
+static double sigmaCal(const ERDDR_RES *r, int unten) {
+    double s = unten ? r->svt_bottom : r->svt_top;
+    return roundXY(r->slope_factor - 1, 3) > 0 ? s * r->slope_factor : s;
+}
+
+/* The slip angle as the angle of the slip line in (-90, 90]: the passive
+** formula may return the same line turned by 180 degrees. */
+static double gleitlinienWinkel(double theta) {
+    double t = fmod(theta, 180.0);
+    if (t > 90) t -= 180;
+    else if (t <= -90) t += 180;
+    return t;
+}
+
 /* ====================================================== Switches */
 
 static Schalter standardSchalter(int type) {
@@ -172,12 +189,12 @@ static void zeileFuellen(Tabelle *t, int i, int unten, double z_offset) {
     double ev = unten ? r->ev_bottom : r->ev_top;
     w[W_Z][z] = (unten ? r->z_bottom : r->z_top) - z_offset;
     w[W_SIGMA][z] = unten ? r->sv_bottom : r->sv_top;
-    w[W_SIGMACAL][z] = unten ? r->svt_bottom : r->svt_top;
+    w[W_SIGMACAL][z] = sigmaCal(r, unten);
     w[W_H][z] = unten ? r->h_bottom : r->h_top;
     w[W_CCAL][z] = roundXY(r->c_cal, 3) <= 0 ? OLITAB_STRICHE : r->c_cal;
     w[W_DELTA][z] = t->passiv ? -fabs(r->delta) : r->delta;
     w[W_DELTA0][z] = r->delta0;
-    w[W_THETA][z] = r->theta;
+    w[W_THETA][z] = gleitlinienWinkel(r->theta);
     w[W_KGCAL][z] = r->kg_cal;
     w[W_KG][z] = r->kg;
     w[W_KG0][z] = r->kg0;
@@ -227,7 +244,7 @@ static void zeilenAufbauen(Tabelle *t, double z_offset) {
         if (!bErste && i > 0) {
             const ERDDR_RES *v = &t->aRes[i - 1];
             bool bGleich = gleich3(r->eh_top, v->eh_bottom) &&
-                           (!t->sw.sigma || gleich3(r->svt_top, v->svt_bottom));
+                           (!t->sw.sigma || gleich3(sigmaCal(r, 0), sigmaCal(v, 1)));
             for (int k = 0; k < t->nExtra && bGleich; k++)
                 if (extraDouble(t, k) &&
                     !gleich3(extraWert(t, k, 2 * i), extraWert(t, k, 2 * (i - 1) + 1)))
@@ -510,7 +527,10 @@ void Erdd_Oli_TabelleDeltaTheta(FILE *stream, char side, const ERDDR_PROFIL *pro
     bool bAbsolut = absoluteWerte(profil, wand, t.passiv, type);
     t.zEinheit = bAbsolut ? "kN/m" : "kN/m" CP850_HOCH2;
     const char *zKraft = bAbsolut ? "kN" : "kN/m";
-    t.share = profil ? profil->share : 1.0;
+    /* An at-rest diagram ('0') has no active share, whatever the profile's
+    ** blend: it shows delta_0 alone, not also delta_a under the same heading. */
+    if (side == '0') t.share = 0.0;
+    else t.share = profil ? profil->share : 1.0;
     t.sw = schalter(type, flags, delta_switch, theta_switch);
     t.nExtra = n_extra;
     t.aExtra = extra;

@@ -7,6 +7,9 @@
 
 #include <string.h>
 
+#include <string_view>
+#include <unordered_map>
+
 #include "boden_global.h"
 #include "zamalloc.h"
 
@@ -310,29 +313,85 @@ void Init_ERDDR_RES(int n, ERDDR_RES *res) {
     for (int i = 0; i < n; i++) res[i] = RES_DEFAULT;
 }
 
+/* ---------------------------------------------------------------- Shared texts */
+
+/* The counted segment texts: one block per distinct text, found by its
+** address (the count) and by its content (to share it). Both maps hold only
+** texts with at least one holder; their own memory is not the checking
+** allocator's, so that a run's thousands of segments cost it a few dozen
+** blocks. Entries are never reset: like the allocator's chain they describe
+** live blocks, which go with their last holder. */
+static std::unordered_map<const char *, int> &textZaehler()
+{
+    static std::unordered_map<const char *, int> m;
+    return m;
+}
+
+static std::unordered_map<std::string_view, char *> &textInhalt()
+{
+    static std::unordered_map<std::string_view, char *> m;
+    return m;
+}
+
+char *Erdd_ResText(const char *z) {
+    if (!z) return NULL;
+    auto &aZaehler = textZaehler();
+    auto it = aZaehler.find(z);
+    if (it != aZaehler.end()) {
+        it->second++;
+        return const_cast<char *>(z);
+    }
+    auto &aInhalt = textInhalt();
+    auto jt = aInhalt.find(std::string_view(z));
+    if (jt != aInhalt.end()) {
+        aZaehler[jt->second]++;
+        return jt->second;
+    }
+    char *zNeu = ZAMStrdup(z);
+    IfNULLErrExit(zNeu);
+    aInhalt.emplace(std::string_view(zNeu), zNeu);
+    aZaehler.emplace(zNeu, 1);
+    return zNeu;
+}
+
+void Erdd_ResTextFrei(char **pz) {
+    char *z = *pz;
+    *pz = NULL;
+    if (!z) return;
+    auto &aZaehler = textZaehler();
+    auto it = aZaehler.find(z);
+    if (it == aZaehler.end()) {
+        /* A text of its own, put there by the segment's holder. */
+        ZAMFree(z);
+        return;
+    }
+    if (--it->second > 0) return;
+    aZaehler.erase(it);
+    textInhalt().erase(std::string_view(z));
+    ZAMFree(z);
+}
+
 void Copy_ERDDR_RES(ERDDR_RES *dst, const ERDDR_RES *src) {
     if (dst == src) return;
-    /* A destination that is a plain struct copy of the source shares its
-    ** texts: those stay with the source and are not released. */
+    /* Each text slot of the destination gets its own reference to the
+    ** source's text; a destination that is a plain struct copy of the source
+    ** holds no reference of its own yet, so its texts are not released. */
     char *aOld[10], *aNew[10];
     for (int i = 0; i < 10; i++) {
         char *zSrc = *resText(const_cast<ERDDR_RES *>(src), i);
         aOld[i] = *resText(dst, i) == zSrc ? NULL : *resText(dst, i);
-        aNew[i] = zSrc ? ZAMStrdup(zSrc) : NULL;
+        aNew[i] = Erdd_ResText(zSrc);
     }
     *dst = *src;
     for (int i = 0; i < 10; i++) {
-        ZAMFree(aOld[i]);
+        Erdd_ResTextFrei(&aOld[i]);
         *resText(dst, i) = aNew[i];
     }
 }
 
 int Erdd_Free_ERDDR_RES(ERDDR_RES *res) {
-    for (int i = 0; i < 10; i++) {
-        char **pz = resText(res, i);
-        ZAMFree(*pz);
-        *pz = NULL;
-    }
+    for (int i = 0; i < 10; i++)
+        Erdd_ResTextFrei(resText(res, i));
     return 0;
 }
 

@@ -5,8 +5,18 @@
 ** Sentinels: a negative "derive" field is computed; 99 in an angle limit means
 ** none; 999 in a wall-friction ratio means not applicable; +-1e100 in an
 ** ordinate marks a jump, 1e100 in a distance means unlimited.
-** Arrays belong to the record that points to them (ReallocCheck_/FREEN_);
-** texts are owned zero-terminated strings from ZAMStrdup.
+** Arrays belong to the record that points to them (ReallocCheck_/FREEN_).
+**
+** Texts of a segment (ERDDR_RES: the coefficient explanations erl_* and
+** sources quelle_*) are shared and never written to. Each non-NULL slot holds
+** one reference: Erdd_ResText takes one (the engine keeps one block per
+** distinct text, however many segments show it), Copy_ERDDR_RES takes one per
+** copied slot, and Erdd_Free_ERDDR_RES (or Erdd_ResTextFrei) gives each slot's
+** back; the text's block goes with its last reference. A plain struct copy
+** of a segment moves its references, it does not add any: exactly one of the
+** two may be freed. A slot may also hold a text of its own from ZAMStrdup,
+** which the first release frees. Other texts of the records are owned
+** zero-terminated strings from ZAMStrdup.
 */
 #ifndef ERDD_RECORDS_H
 #define ERDD_RECORDS_H
@@ -240,11 +250,20 @@ int Erdd_Free_ERDDR_WAND(ERDDR_WAND *wand, const ERDDR_HOOKS *hooks);
 void Init_ERDDR_RES(int n, ERDDR_RES *res);
 
 /* Copies every value; each of the ten texts of the destination is released and
-** replaced by a copy of the source's (NULL stays NULL). */
+** replaced by a reference of its own to the source's text (NULL stays NULL). */
 void Copy_ERDDR_RES(ERDDR_RES *dst, const ERDDR_RES *src);
 
 /* Releases the ten texts of one segment and sets them NULL. Returns 0. */
 int Erdd_Free_ERDDR_RES(ERDDR_RES *res);
+
+/* A reference to the shared text with the content of z for a segment's text
+** slot, NULL for NULL. The holder gives it back with Erdd_ResTextFrei (or
+** Erdd_Free_ERDDR_RES); it must not write to it. */
+char *Erdd_ResText(const char *z);
+
+/* Gives back the reference in *pz (a text of its own is freed) and sets *pz
+** NULL; nothing for NULL. */
+void Erdd_ResTextFrei(char **pz);
 
 /* Fills the record with zeros and returns it. */
 ERDDR_IO_DATA *Init_ERDDR_IO_DATA(ERDDR_IO_DATA *io);

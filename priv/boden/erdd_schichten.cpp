@@ -108,6 +108,9 @@ double _ErddDelta(int aktiv, const ERDDR_SCHICHT *s) {
     else dp = s->delta_p_ratio * s->phi;
     if (s->delta_p_max < dp) dp = s->delta_p_max;
     if (s->phi - s->delta_p_margin < dp) dp = s->phi - s->delta_p_margin;
+    /* A margin above phi leaves no wall friction; a negative angle would be
+    ** taken by its magnitude and give friction instead. */
+    if (dp < 0) dp = 0;
     return dp;
 }
 

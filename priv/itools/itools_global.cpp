@@ -1,5 +1,6 @@
 /* itools_global.cpp -- definitions of this library's process-wide variables. */
 #include "itools_global.h"
+#include "txtpuf.h"
 #include "va_dienste.h"
 #include "zamalloc.h"
 #include "zamconsole.h"
@@ -35,6 +36,7 @@ void ITOOLS_Reset_State(void)
     OliGrafik_Reset_State();
     OliMasskette_Reset_State();
     OliDiagramm_Reset_State();
+    TxtPuf_Reset_State();
     ITOOLS_ZAM_VERSION = 338;
     /* Messages and console release their blocks before the allocator resets. */
     ZAMMSG_Reset_State();

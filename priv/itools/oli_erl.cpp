@@ -50,15 +50,7 @@ static char s_erlText[OLI_ERL_MAX][OLI_ERL_ZEILE_LEN];
 
 static void vFormatieren(TXTPUF *p, const char *format, va_list ap)
 {
-    va_list aq;
-    va_copy(aq, ap);
-    int len = vsnprintf(NULL, 0, format, aq);
-    va_end(aq);
-    if (len <= 0) return;
-    char *z = (char *)ReallocCheck_(NULL, (size_t)len + 1);
-    vsnprintf(z, (size_t)len + 1, format, ap);
-    TxtPufAdd(p, z, (size_t)len);
-    FREEN_(&z);
+    TxtPufAddV(p, format, ap);
 }
 
 /* Formats a format given by the caller (not a stored text). */

@@ -20,17 +20,37 @@
 
 /* ============================== Helpers ================================== */
 
-/* Copies n points into fresh arrays (checked allocation; the caller frees
-** both with FREEN_) and turns the copies by the drawing's rotation. */
-static void OliKopieGedreht(int n, const double x[], const double y[], double **px, double **py)
+/* Turned copies of a polygon's points: short polygons (most of them) stay in
+** the record itself, longer ones get arrays of the checked allocator. */
+#define GEDREHT_KURZ 16
+typedef struct {
+    double ax[GEDREHT_KURZ], ay[GEDREHT_KURZ];
+    double *x, *y;
+} GEDREHT;
+
+/* Copies n points into g and turns the copies by the drawing's rotation;
+** the caller releases g with gedrehtFrei. */
+static void OliKopieGedreht(int n, const double x[], const double y[], GEDREHT *g)
 {
-    double *cx = (double *)ReallocCheck_(NULL, (size_t)n * sizeof *cx);
-    double *cy = (double *)ReallocCheck_(NULL, (size_t)n * sizeof *cy);
-    memcpy(cx, x, (size_t)n * sizeof *cx);
-    memcpy(cy, y, (size_t)n * sizeof *cy);
-    TransformXYL(cx, cy, n, 0.0, 0.0, OLIALPHA, 1.0);
-    *px = cx;
-    *py = cy;
+    if (n <= GEDREHT_KURZ) {
+        g->x = g->ax;
+        g->y = g->ay;
+    } else {
+        g->x = (double *)ReallocCheck_(NULL, (size_t)n * sizeof *g->x);
+        g->y = (double *)ReallocCheck_(NULL, (size_t)n * sizeof *g->y);
+    }
+    memcpy(g->x, x, (size_t)n * sizeof *g->x);
+    memcpy(g->y, y, (size_t)n * sizeof *g->y);
+    TransformXYL(g->x, g->y, n, 0.0, 0.0, OLIALPHA, 1.0);
+}
+
+static void gedrehtFrei(GEDREHT *g)
+{
+    if (g->x != g->ax) {
+        FREEN_(&g->x);
+        FREEN_(&g->y);
+    }
+    g->x = g->y = NULL;
 }
 
 static void OliSchreibPunkte(int n, const double x[], const double y[])
@@ -84,21 +104,20 @@ void OliPoly(int n, const double x[], const double y[])
 
 void OliPolyFill(int n, const double x[], const double y[])
 {
-    double *rx, *ry;
+    GEDREHT g;
     int i;
     if (!FILLING_ON || n < 1)
         return;
     for (i = 0; i < n; i++)
         OliWkBoxPunkt(x[i], y[i]);
-    OliKopieGedreht(n, x, y, &rx, &ry);
-    OliSchreibPunkte(n, rx, ry);
+    OliKopieGedreht(n, x, y, &g);
+    OliSchreibPunkte(n, g.x, g.y);
     CFprintf(OFP, " \n");
     if (PFP && MUSTER >= 0) {
         CFprintf(PFP, "-area / 0 %d\n %d", MUSTER, n);
-        OliPlanRing(n, rx, ry, 1);
+        OliPlanRing(n, g.x, g.y, 1);
     }
-    FREEN_(&rx);
-    FREEN_(&ry);
+    gedrehtFrei(&g);
 }
 
 /* ============================== Rectangles =============================== */
@@ -201,7 +220,7 @@ void OliPolyFehlFill(int n, const double x[], const double y[],
                      int nloch, const int nlp[], const double lx[], const double ly[],
                      int nkreis, const double kx[], const double ky[], const double kflaeche[])
 {
-    double *rx, *ry;
+    GEDREHT g;
     int i, k, j, start, nkreisgut = 0, plan;
 
     if (n < 1)
@@ -215,16 +234,15 @@ void OliPolyFehlFill(int n, const double x[], const double y[],
 
     for (i = 0; i < n; i++)
         OliWkBoxPunkt(x[i], y[i]);
-    OliKopieGedreht(n, x, y, &rx, &ry);
-    OliSchreibPunkte(n, rx, ry);
+    OliKopieGedreht(n, x, y, &g);
+    OliSchreibPunkte(n, g.x, g.y);
     CFprintf(OFP, " \n");
     plan = PFP && MUSTER >= 0;
     if (plan) {
         CFprintf(PFP, "-area / %d %d\n %d", nloch + nkreisgut, MUSTER, n);
-        OliPlanRing(n, rx, ry, 0);
+        OliPlanRing(n, g.x, g.y, 0);
     }
-    FREEN_(&rx);
-    FREEN_(&ry);
+    gedrehtFrei(&g);
 
     OliSetFillStyle(0);
 
@@ -232,15 +250,14 @@ void OliPolyFehlFill(int n, const double x[], const double y[],
         int m = nlp[k];
         if (m < 1)
             continue;
-        OliKopieGedreht(m, lx + start, ly + start, &rx, &ry);
-        OliSchreibPunkte(m, rx, ry);
+        OliKopieGedreht(m, lx + start, ly + start, &g);
+        OliSchreibPunkte(m, g.x, g.y);
         CFprintf(OFP, " \n");
         if (plan) {
             CFprintf(PFP, " %d", m);
-            OliPlanRing(m, rx, ry, 0);
+            OliPlanRing(m, g.x, g.y, 0);
         }
-        FREEN_(&rx);
-        FREEN_(&ry);
+        gedrehtFrei(&g);
         start += m;
     }
 

@@ -204,10 +204,12 @@ static const char *sonderToken(double v)
 static void zahlFormat(TXTPUF *p, double v, int nk, int w)
 {
     int nFeld = w > 0 ? w : 0;
-    char *z = (char *)ReallocCheck_(NULL, (size_t)nFeld + 400);
+    /* Most fields fit the buffer on the stack: a table formats thousands. */
+    char zKurz[512];
+    char *z = (size_t)nFeld + 400 <= sizeof zKurz ? zKurz : (char *)ReallocCheck_(NULL, (size_t)nFeld + 400);
     formatNumber(v, nk == 0 ? FN_INTEGER : 0, nFeld, 0, nk, z);
     TxtPufAddS(p, z);
-    FREEN_(&z);
+    if (z != zKurz) FREEN_(&z);
 }
 
 /* Flush right in w visible characters. */
@@ -777,6 +779,8 @@ void OliTabelleSZUEK(FILE *stream, int ncols, int nrows, const OLITABSPALTE *col
     if (flags & OLITAB_HOSTFLAGS) OLI_setFlags(f, OLITAB_HOST_VOR);
     if (nrows >= ANZ_ZEILEN_MEHRSPALTIG) OLI_setFlags(f, OLITAB_HOST_VOR);
 
+    /* Every cell is a short text of its own: their blocks are recycled. */
+    TxtPufRecycelnAn();
     t.nsp = ncols;
     t.nzeilen = nrows;
     t.nMarkMax = laengsteMarke();
@@ -861,6 +865,7 @@ void OliTabelleSZUEK(FILE *stream, int ncols, int nrows, const OLITABSPALTE *col
     for (int k = 0; k < ncols; k++) FREEN_(&t.sp[k].v);
     FREEN_(&t.sp);
     FREEN_(&t.gewaehlt);
+    TxtPufRecycelnAus();
 }
 
 /* ==== Extended entry ===================================================== */
@@ -960,6 +965,7 @@ void OliTabelleZ(FILE *stream, int nrecords, int nvalues, const OLITABZEILE *rec
     FILE *f = stream;
     if (!f || !OLIWRT_TABELLE || nrecords < 1 || nvalues < 1 || !records) return;
 
+    TxtPufRecycelnAn();
     OLITAB_W t;
     t.nsp = nrecords;
     t.nzeilen = nvalues;
@@ -1023,6 +1029,7 @@ void OliTabelleZ(FILE *stream, int nrecords, int nvalues, const OLITABZEILE *rec
 
     for (int r = 0; r < nrecords; r++) FREEN_(&t.sp[r].v);
     FREEN_(&t.sp);
+    TxtPufRecycelnAus();
 }
 
 /* ==== Inline objects ===================================================== */

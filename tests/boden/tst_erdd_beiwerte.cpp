@@ -73,10 +73,21 @@ TEST_F(ErddBeiwerte, AtRestByEdition) {
         {"2011 slope 10", 0, 0, 10, 0, 30, 0.58089, 0, "Abschn. 6.4.1, Gl.(52)", DIN2011},
         {"2011 inclined, delta0 limited by delta", 0, 10, 15, 20, 35, 0.40724, 20,
          "Abschn. 6.4.1, Gl.(52)", DIN2011},
-        {"2017 inclined wall", 1, 10, 15, 0, 35, 0.55353, 7.98055, "S.103-118",
+        /* The horizontal part of the stress vector (length 0.55353, 7.98055
+        ** degrees off the face normal) per metre of depth: 0.55353
+        ** cos(10 - 7.98055) / cos(10). */
+        {"2017 inclined wall", 1, 10, 15, 0, 35, 0.56172, 7.98055, "S.103-118",
          "Pentrup: Berechnung des Erdruhedrucks bei geneigtem Gel\x84nde und geneigter "
          "Schnittfl\x84" "che, Geotechnik 40 (2017), Heft 2"},
-        {"2017 wall only", 1, 10, 0, 0, 30, 0.52213, -9.42540, "S.103-118", nullptr},
+        /* Level ground: sigma_h = (1 - sin phi) sigma_v on any face; the
+        ** vertical part sigma_v tan(alpha) gives tan(alpha - delta0) =
+        ** tan(alpha) / 0.5. */
+        {"2017 wall only", 1, 10, 0, 0, 30, 0.5, 10 - atan(2 * tan(10 * M_PI / 180)) * 180 / M_PI,
+         "S.103-118", nullptr},
+        {"2017 overhanging wall", 1, 20, 0, 0, 30, 0.5,
+         20 - atan(2 * tan(20 * M_PI / 180)) * 180 / M_PI, "S.103-118", nullptr},
+        {"2017 wall leaning on the soil", 1, -20, 0, 0, 30, 0.5,
+         -20 + atan(2 * tan(20 * M_PI / 180)) * 180 / M_PI, "S.103-118", nullptr},
     };
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
@@ -167,7 +178,7 @@ TEST_F(ErddBeiwerte, KghClcPassiveByMethod) {
         {"below phi_g: plane", 'g', 0, 0, 20, 30, 30.001, 0, 5.73716,
          "Abschn. 6.2.1, Gl.(7) (Ansatz nach M\x81ller-Breslau)"},
         {"table", 'g', 0, 0, 20, 30, 30, 0, 5.17, "Tafel 241.2"},
-        {"table with inclination ratio", 'g', 10, 5, 20, 30, 30, 0, 4.45572,
+        {"table with inclination ratio", 'g', -10, 5, 20, 30, 30, 0, 4.45572,
          "Abschn. 7.1, Gl.(41)"},
         {"table with 0.004 inclination: no ratio", 'g', 0.004, -0.004, 20, 30, 30, 0, 5.17,
          "Tafel 241.2"},
@@ -390,13 +401,15 @@ TEST_F(ErddBeiwerte, SokolovskyForms) {
     };
     const Fall FAELLE[] = {
         {"plain", 0, 0, 0, 30, 3.0, 3.0, 3.46410},
-        /* alpha below 0.5 rad keeps the form of negative inclinations */
-        {"alpha 20", 20, 0, 0, 30, 1.88494, 2.00480, 2.31495},
-        {"alpha -20", -20, 0, 0, 30, 4.49130, 4.48922, 5.18370},
-        {"alpha 30", 30, 0, 0, 30, 1.31117, 1.63888, 1.89241},
+        /* The forms count the inclination the other way round: the engine's
+        ** -20 is their 20, which below 0.5 rad keeps the form of their
+        ** negative inclinations; -30 takes the other form. */
+        {"alpha -20", -20, 0, 0, 30, 1.88494, 2.00480, 2.31495},
+        {"alpha 20", 20, 0, 0, 30, 4.49130, 4.48922, 5.18370},
+        {"alpha -30", -30, 0, 0, 30, 1.31117, 1.63888, 1.89241},
         {"rising slope", 0, 10, 20, 30, 6.60741, 5.92499, 6.58977},
         {"falling slope", 0, -10, 20, 30, 3.37499, 3.27061, 4.69040},
-        {"inclined", 10, 15, 20, 35, 7.80160, 6.64332, 7.77410},
+        {"inclined", -10, 15, 20, 35, 7.80160, 6.64332, 7.77410},
     };
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
@@ -410,8 +423,8 @@ TEST_F(ErddBeiwerte, SokolovskyForms) {
 
 TEST_F(ErddBeiwerte, SokolovskyWithoutFriction) {
     const double r = M_PI / 180;
-    EXPECT_NEAR(Erdd_Kpgh_Sokolovsky(10, 5, 20, 0), cos(10 * r + 20 * r), 1e-12);
-    EXPECT_NEAR(Erdd_Kpph_Sokolovsky(10, 5, 20, 0), cos(30 * r) * cos(5 * r), 1e-12);
+    EXPECT_NEAR(Erdd_Kpgh_Sokolovsky(-10, 5, 20, 0), cos(10 * r + 20 * r), 1e-12);
+    EXPECT_NEAR(Erdd_Kpph_Sokolovsky(-10, 5, 20, 0), cos(30 * r) * cos(5 * r), 1e-12);
 }
 
 TEST_F(ErddBeiwerte, StreckAndOmega) {

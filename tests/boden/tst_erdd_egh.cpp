@@ -265,3 +265,24 @@ TEST_F(ErddEgh, NarrowAreaWithSecondWidth) {
     EXPECT_DOUBLE_EQ(r.lg_bottom, 1);
     EXPECT_GT(r.omega_r, 0);
 }
+
+/* At rest on an inclined face in level ground the soil keeps its stress
+** state sigma_h = (1 - sin phi) sigma_v, sigma_v: per metre of depth the face
+** takes sigma_h horizontally and sigma_v tan(alpha) vertically, downwards
+** where the soil lies on the face (alpha < 0), upwards under an overhanging
+** face (alpha > 0). The coefficient was the length of the stress vector, and
+** the overhang lost the sign of its vertical part. */
+TEST_F(ErddEgh, AtRestOnInclinedWall) {
+    for (double alpha : {20.0, -20.0, 10.0}) {
+        SCOPED_TRACE(alpha);
+        einfach();
+        prof.edition = 1;
+        prof.share = 0;
+        prof.schicht[0].alpha = alpha;
+        ASSERT_EQ(egh(1), 1);
+        EXPECT_NEAR(res[0].eh_bottom, 0.5 * 200, 1e-9);
+        EXPECT_NEAR(res[0].ev_bottom, -200 * tan(alpha * M_PI / 180), 1e-9);
+        /* E_h = 0.5 gamma H^2 (1 - sin phi) = 500 kN/m */
+        EXPECT_NEAR(kraftH(), 500, 1e-9);
+    }
+}

@@ -4,7 +4,10 @@
 #include <math.h>
 
 #include <cmath>
+#include <stdio.h>
 #include <string.h>
+
+#include <vector>
 
 #include "boden_fixture.h"
 #include "erdd_beiwerte.h"
@@ -103,7 +106,10 @@ TEST_F(ErddListe, ResAddOntoEmptyAndOntoItself)
     ASSERT_EQ(n, 2);
     EXPECT_DOUBLE_EQ(res[1].eh_bottom, 8);
     EXPECT_STREQ(res[1].erl_kc, "Kc");
-    EXPECT_NE(res[1].erl_kc, res[0].erl_kc);
+    /* Each segment holds a reference of its own: the copy's text outlives
+    ** the release of the original's. */
+    Erdd_ResTextFrei(&res[0].erl_kc);
+    EXPECT_STREQ(res[1].erl_kc, "Kc");
     EXPECT_EQ(Erdd_ResAdd(n, &res, 0, src), 2);
     ERDDR_RES *leer = NULL;
     EXPECT_EQ(Erdd_ResAdd(0, &leer, 0, src), 0);
@@ -477,4 +483,55 @@ TEST_F(ErddListe, CancellingOrdinatesKeepAFiniteResultantDepth)
     n = Erdd_Ueberlagerung(0, &p, &w, n, &res, NULL, NULL);
     ASSERT_EQ(n, 1);
     EXPECT_DOUBLE_EQ(res[0].z_res, 2);
+}
+
+/* Many staggered sources in an order that is not their depth order: each
+** interval sums exactly the sources that cover it, and its explanation comes
+** from the first of them in list order (equal coefficients: the first one
+** governs). Source i covers [0.25 k, 0.25 k + 1] for k = (7 i) mod 40 with
+** the constant ordinate k + 1; every fifth source also has a degenerate twin. */
+TEST_F(ErddListe, ManyStaggeredSourcesEachIntervalSumsItsCover)
+{
+    const int N_QUELLE = 40;
+    std::vector<ERDDR_RES> aQ;
+    char zText[16];
+    for (int i = 0; i < N_QUELLE; i++) {
+        int k = (7 * i) % N_QUELLE;
+        ERDDR_RES s = Segment(0.25 * k, 0.25 * k + 1, k + 1, k + 1);
+        s.kg = 0.3;
+        snprintf(zText, sizeof zText, "Q%d", k);
+        s.erl_k1 = Erdd_ResText(zText);
+        aQ.push_back(s);
+        if (i % 5 == 0)
+            aQ.push_back(Segment(0.25 * k + 0.5, 0.25 * k + 0.5, 1000, 1000));
+    }
+    n = (int)aQ.size();
+    res = (ERDDR_RES *)ReallocCheck_(NULL, aQ.size() * sizeof(ERDDR_RES));
+    memcpy(res, aQ.data(), aQ.size() * sizeof(ERDDR_RES));
+    n = Erdd_Ueberlagerung(0, &p, &w, n, &res, NULL, NULL);
+
+    /* the grid: every quarter metre from 0 to 10.75 */
+    ASSERT_EQ(n, 43);
+    for (int j = 0; j < n; j++) {
+        SCOPED_TRACE(j);
+        double z1 = 0.25 * j, z2 = z1 + 0.25;
+        EXPECT_NEAR(res[j].z_top, z1, EPS);
+        EXPECT_NEAR(res[j].z_bottom, z2, EPS);
+        double fSumme = 0.0;
+        int iErste = -1;
+        for (int i = 0; i < N_QUELLE; i++) {
+            int k = (7 * i) % N_QUELLE;
+            if (0.25 * k < z2 - 1e-9 && 0.25 * k + 1 > z1 + 1e-9) {
+                fSumme += k + 1;
+                if (iErste < 0)
+                    iErste = k;
+            }
+        }
+        EXPECT_NEAR(res[j].eh_top, fSumme, EPS);
+        EXPECT_NEAR(res[j].eh_bottom, fSumme, EPS);
+        ASSERT_GE(iErste, 0);
+        snprintf(zText, sizeof zText, "Q%d", iErste);
+        ASSERT_NE(res[j].erl_k1, nullptr);
+        EXPECT_STREQ(res[j].erl_k1, zText);
+    }
 }

@@ -261,3 +261,34 @@ TEST_F(ErddMindest, ResetReleasesTheKeptParts)
     EXPECT_EQ(MINDESTERDD_ZUG, -1);
     EXPECT_EQ(MINDESTERDD_SCHICHTWEISE, -1);
 }
+
+/* A cohesive layer of phi' 25 whose computed pressure stays below the
+** minimum (c' 40 keeps it below 4 z down to 15 m): the
+** minimum's coefficient takes the ratio 2/3 over to phi' 40, but its
+** inclination is the layer's own wall friction, 2/3 x 25 degrees, in both
+** modes (layer by layer took 26.7 degrees, above the layer's phi'). */
+TEST_F(ErddMindest, BothModesInclineTheMinimumByTheLayersWallFriction)
+{
+    profil(0, 0, 1);
+    prof.schicht[0].phi = 25;
+    prof.schicht[0].c = 40;
+    wand.z_foot = 10;
+    const double tanD = tan(2.0 / 3 * 25 * M_PI / 180);
+    double eh[2] = {0, 0}, ev[2] = {0, 0};
+    for (int bSchichtweise = 0; bSchichtweise < 2; bSchichtweise++) {
+        SCOPED_TRACE(bSchichtweise ? "layer by layer" : "ordinate by ordinate");
+        freeRes();
+        n = bSchichtweise ? Erdd_EghMindesterdd_Schichtweise(&prof, &wand, 1, 0, &res)
+                          : Erdd_EghMindesterdd_Punktuell(&prof, &wand, 1, 0, &res);
+        ASSERT_GE(n, 1);
+        for (int i = 0; i < n; i++) {
+            EXPECT_NEAR(res[i].ev_top, res[i].eh_top * tanD, 1e-9);
+            EXPECT_NEAR(res[i].ev_bottom, res[i].eh_bottom * tanD, 1e-9);
+        }
+        Erdd_ResIntegral(&eh[bSchichtweise], &ev[bSchichtweise], NULL, NULL, n, res);
+    }
+    /* E_h = 0.5 x 20 x 10^2 x K_MIN in both */
+    EXPECT_NEAR(eh[0], 1000 * K_MIN, 1e-6);
+    EXPECT_NEAR(eh[1], eh[0], 1e-6);
+    EXPECT_NEAR(ev[1], ev[0], 1e-6);
+}

@@ -63,8 +63,8 @@ TEST_F(ErddOliFlaeche, DreieckRechtsZweimalGefuellt) {
 /* A segment -5 -> +15 below a positive one, with colour output on: a
 ** negative triangle down to a quarter of its length and a positive one
 ** below; the joining line is split at the wall into a negative and a
-** positive part. Brown and light brown are the palette entries 166 and 137,
-** handed on as foreground colours. */
+** positive part. Brown (200, 80, 40) and light brown (166, 117, 68) reach
+** the foreground colour record with their own channels. */
 TEST_F(ErddOliFlaeche, VorzeichenwechselMitFarbe) {
     OliSetFarbStatus(1);
     ERDDR_RES a[2] = {Segment(0, 2, 10, 10), Segment(2, 6, -5, 15)};
@@ -74,13 +74,13 @@ TEST_F(ErddOliFlaeche, VorzeichenwechselMitFarbe) {
         " 30\n"
         " 52\n"
         " 20  32\n"
-        "50 166 0 0\n"
+        "50 200 80 40\n"
         " 18 4 10.000000 0.000000 10.000000 2.000000 0.000000 2.000000 0.000000 0.000000 \n"
         " 1  10.000000 0.000000 10.000000 2.000000\n"
         " 20  11\n"
-        "50 166 0 0\n"
+        "50 200 80 40\n"
         " 18 4 10.000000 0.000000 10.000000 2.000000 0.000000 2.000000 0.000000 0.000000 \n"
-        "50 166 0 0\n"
+        "50 200 80 40\n"
         " 1  10.000000 0.000000 10.000000 2.000000\n"
         " 31\n"
         " 53\n"
@@ -95,22 +95,22 @@ TEST_F(ErddOliFlaeche, VorzeichenwechselMitFarbe) {
         " 30\n"
         " 52\n"
         " 20  32\n"
-        "50 137 0 0\n"
+        "50 166 117 68\n"
         " 18 3 -5.000000 2.000000 0.000000 3.000000 0.000000 2.000000 \n"
         " 1  -5.000000 2.000000 0.000000 3.000000\n"
         " 20  11\n"
-        "50 137 0 0\n"
+        "50 166 117 68\n"
         " 18 3 -5.000000 2.000000 0.000000 3.000000 0.000000 2.000000 \n"
-        "50 137 0 0\n"
+        "50 166 117 68\n"
         " 1  -5.000000 2.000000 0.000000 3.000000\n"
         " 20  32\n"
-        "50 166 0 0\n"
+        "50 200 80 40\n"
         " 18 3 0.000000 3.000000 15.000000 6.000000 0.000000 6.000000 \n"
         " 1  0.000000 3.000000 15.000000 6.000000\n"
         " 20  11\n"
-        "50 166 0 0\n"
+        "50 200 80 40\n"
         " 18 3 0.000000 3.000000 15.000000 6.000000 0.000000 6.000000 \n"
-        "50 166 0 0\n"
+        "50 200 80 40\n"
         " 1  0.000000 3.000000 15.000000 6.000000\n"
         " 31\n"
         " 53\n"
@@ -120,9 +120,9 @@ TEST_F(ErddOliFlaeche, VorzeichenwechselMitFarbe) {
         " 14 0.000000 0\n"
         " 10 16.000000 5.933333 16.000000 5.933333 228 \xAE" "15.0\xAF\n"
         /* joining line to the first segment's bottom end (10, 2) */
-        "50 137 0 0\n"
+        "50 166 117 68\n"
         " 1  -5.000000 2.000000 0.000000 2.000000\n"
-        "50 166 0 0\n"
+        "50 200 80 40\n"
         " 1  0.000000 2.000000 10.000000 2.000000\n"
         "50 0 0 0\n"
         /* closing line and bottom arrowhead */

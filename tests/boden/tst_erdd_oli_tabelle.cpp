@@ -328,6 +328,51 @@ TEST_F(ErddOliTabelle, PassivDeltaNegativ) {
     }
 }
 
+/* The at-rest part of an increased pressure (side '0') shows its own angle
+** delta_0 once: the profile's blend of 0.75 gave a second column headed
+** delta_0 that held the active angle. The blended diagram shows both. */
+TEST_F(ErddOliTabelle, WandreibungswinkelNachDiagramm) {
+    aRes = {Segment(0, 2, 0, 50)};
+    aRes[0].delta = 20;
+    aRes[0].delta0 = 7.5;
+    profil.share = 0.75;
+    const int64_t FLAGS = ERDD_TAB_SIGMA_AUS | ERDD_TAB_KG_AUS | ERDD_TAB_ERES_AUS |
+                          ERDD_TAB_RES_AUS;
+    struct Fall {
+        char side;
+        int nDelta0, nDeltaA;
+        const char *wert;
+    };
+    const Fall FAELLE[] = {
+        {'0', 1, 0, "7.50"},
+        {'a', 1, 1, "20.00"},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.side);
+        Leeren();
+        Tabelle(f.side, 0, FLAGS, 1, 0);
+        EXPECT_EQ(Vorkommen(Kopf(), ZEZE_delta "\xCE\\" "0\xCEr"), f.nDelta0) << Cp850Utf8(Kopf());
+        EXPECT_EQ(Vorkommen(Kopf(), ZEZE_delta "\xCE\\" "a\xCEr"), f.nDeltaA) << Cp850Utf8(Kopf());
+        EXPECT_NE(Zeilen()[0].find(f.wert), std::string::npos) << Cp850Utf8(Zeilen()[0]);
+    }
+}
+
+/* The slip angle is printed as the angle of the slip line in (-90, 90]: a
+** passive angle of -119.48 is the line of 60.52 degrees. */
+TEST_F(ErddOliTabelle, GleitflaechenwinkelAlsLinie) {
+    aRes = {Segment(0, 2, 0, 50), Segment(2, 4, 50, 90), Segment(4, 6, 90, 95)};
+    aRes[0].theta = -119.48;
+    aRes[1].theta = 135;
+    aRes[2].theta = -90;
+    Tabelle('p', 4, ERDD_TAB_ERES_AUS | ERDD_TAB_RES_AUS, 0, 1);
+    std::vector<std::string> z = Zeilen();
+    ASSERT_EQ(z.size(), 4u);
+    EXPECT_NE(z[0].find(" 60.52"), std::string::npos) << Cp850Utf8(z[0]);
+    EXPECT_EQ(z[0].find("119.48"), std::string::npos);
+    EXPECT_NE(z[2].find("-45.00"), std::string::npos) << Cp850Utf8(z[2]);
+    EXPECT_NE(z[3].find(" 90.00"), std::string::npos) << Cp850Utf8(z[3]);
+}
+
 /* The unit of the ordinates and forces is that of the values: absolute for a
 ** wall length (kN/m, kN), per metre otherwise (kN/m2, kN/m); a narrow
 ** pressure area whose ordinates are totals over its width is absolute too. */

@@ -261,7 +261,7 @@ TEST_F(ErddRecords, ResultSegmentTexts) {
     EXPECT_EQ(b.erl_k1, nullptr);
     EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, nLive);
 
-    /* texts are copied; the destination's old ones are released */
+    /* texts are taken over; the destination's old ones are released */
     a[1].erl_k1 = ZAMStrdup("Abschn. 6.2.1");
     a[1].quelle_kc = ZAMStrdup("DIN");
     b.erl_k0 = ZAMStrdup("alt");
@@ -285,6 +285,58 @@ TEST_F(ErddRecords, ResultSegmentTexts) {
     Erdd_Free_ERDDR_RES(&c);
     Erdd_Free_ERDDR_RES(&a[1]);
     Erdd_Free_ERDDR_RES(&a[0]);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, nLive);
+}
+
+/* Segment texts are counted references: one block per distinct text however
+** many segments show it, released with the last of them. */
+TEST_F(ErddRecords, SegmentTextsAreSharedAndCounted) {
+    const int N = 50;
+    ERDDR_RES a[N];
+    Init_ERDDR_RES(N, a);
+    char zText[] = "Abschn. 6.2.1";
+    for (int i = 0; i < N; i++) {
+        a[i].erl_k1 = Erdd_ResText(zText);
+        a[i].quelle_k1 = Erdd_ResText(i % 2 ? "DIN 4085" : "EAB");
+    }
+    zText[0] = 'X';   /* the shared text is a copy, not the caller's buffer */
+    EXPECT_STREQ(a[N - 1].erl_k1, "Abschn. 6.2.1");
+    EXPECT_EQ(a[0].erl_k1, a[N - 1].erl_k1);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, nLive + 3);
+
+    /* copies take references of their own, also from a text of its own */
+    ERDDR_RES b, c;
+    Init_ERDDR_RES(1, &b);
+    Init_ERDDR_RES(1, &c);
+    b.erl_kc = ZAMStrdup("eigen");
+    Copy_ERDDR_RES(&c, &a[3]);
+    Copy_ERDDR_RES(&c, &b);
+    EXPECT_STREQ(c.erl_kc, "eigen");
+    EXPECT_NE(c.erl_kc, b.erl_kc);
+    EXPECT_EQ(c.erl_k1, nullptr);
+    Erdd_Free_ERDDR_RES(&b);      /* frees its own text */
+    EXPECT_STREQ(c.erl_kc, "eigen");
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, nLive + 4);
+
+    /* a text goes with its last reference, in any order of release */
+    for (int i = 0; i < N; i += 2)
+        Erdd_Free_ERDDR_RES(&a[i]);
+    EXPECT_STREQ(a[1].erl_k1, "Abschn. 6.2.1");
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, nLive + 3);
+    for (int i = N - 1; i > 0; i -= 2)
+        Erdd_Free_ERDDR_RES(&a[i]);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, nLive + 1);
+    Erdd_Free_ERDDR_RES(&c);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, nLive);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 0);
+
+    /* a text released and asked for again is made anew */
+    char *z = Erdd_ResText("neu");
+    EXPECT_STREQ(z, "neu");
+    Erdd_ResTextFrei(&z);
+    EXPECT_EQ(z, nullptr);
+    Erdd_ResTextFrei(&z);
+    EXPECT_EQ(Erdd_ResText(NULL), nullptr);
     EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, nLive);
 }
 

@@ -23,20 +23,32 @@ struct Last {
 const Last BODEN = {1, 0, 0, 0}, FLAECHE = {0, 1, 0, 0}, LINIE_V = {0, 0, 1, 0},
            LINIE_H = {0, 0, 0, 1};
 
-/* Horizontal component of the wall force for the slip plane at theta (degrees
-** above the horizontal, from the heel into the soil), wall height 1; NAN when
+const double GRAD = M_PI / 180;
+
+/* The wedge between the wall face (height 1), the terrain and the slip plane
+** at theta (degrees above the horizontal, from the heel into the soil): its
+** area and the distance of the plane's top from the wall head. False when
 ** the plane leaves no wedge. */
-inline double wandKraftH(double alpha, double beta, double delta, double phi, double theta,
-                         const Last &last) {
-    const double GRAD = M_PI / 180;
-    double a = alpha * GRAD, b = beta * GRAD, d = delta * GRAD, p = phi * GRAD, t = theta * GRAD;
+inline bool keil(double alpha, double beta, double theta, double *pFlaeche, double *pXs) {
+    double a = alpha * GRAD, b = beta * GRAD, t = theta * GRAD;
     double xh = -tan(a), zh = 1;
     double nenner = sin(t) - cos(t) * tan(b);
-    if (nenner <= 1e-12) return NAN;
+    if (nenner <= 1e-12) return false;
     double l = (zh + xh * tan(b)) / nenner;
     double xs = xh + l * cos(t), zs = zh - l * sin(t);
-    if (xs <= 0) return NAN;
-    double flaeche = fabs(xh * zs - xs * zh) / 2;
+    if (xs <= 0) return false;
+    *pFlaeche = fabs(xh * zs - xs * zh) / 2;
+    *pXs = xs;
+    return true;
+}
+
+/* Horizontal component of the wall force for the slip plane at theta, wall
+** height 1; NAN when the plane leaves no wedge. */
+inline double wandKraftH(double alpha, double beta, double delta, double phi, double theta,
+                         const Last &last) {
+    double a = alpha * GRAD, d = delta * GRAD, p = phi * GRAD, t = theta * GRAD;
+    double flaeche, xs;
+    if (!keil(alpha, beta, theta, &flaeche, &xs)) return NAN;
     double W = last.gamma * flaeche + last.q * xs + last.V;
 
     /* Wall on the wedge: normal into the soil turned by delta so that it
@@ -50,6 +62,46 @@ inline double wandKraftH(double alpha, double beta, double delta, double phi, do
     double det = ex * qz - ez * qx;
     double E = (last.H * qz + W * qx) / det;
     return E * ex;
+}
+
+/* Passive: the wall pushes the wedge up its slip plane, so both friction
+** forces turn the other way; horizontal wall force for gamma 1 and height 1
+** (NAN when the plane leaves no wedge or the polygon does not close). */
+inline double wandKraftPassivH(double alpha, double beta, double delta, double phi, double theta) {
+    double a = alpha * GRAD, d = delta * GRAD, p = phi * GRAD, t = theta * GRAD;
+    double W, xs;
+    if (!keil(alpha, beta, theta, &W, &xs)) return NAN;
+    double ex = cos(a + d), ez = sin(a + d);
+    double qx = -sin(t) * cos(p) - cos(t) * sin(p);
+    double qz = -cos(t) * cos(p) + sin(t) * sin(p);
+    double det = ex * qz - ez * qx;
+    double E = W * qx / det;
+    return E > 0 ? E * ex : NAN;
+}
+
+/* Coefficient of the plane passive wedge, K = 2 min E_h over the slip angle:
+** an upper bound of the passive pressure; 2e300 when no slip plane closes
+** the force polygon. */
+inline double passivKeil(double alpha, double beta, double delta, double phi) {
+    double best = 1e300, thBest = 0;
+    for (double th = 0.05; th < 180; th += 0.05) {
+        double e = wandKraftPassivH(alpha, beta, delta, phi, th);
+        if (!isnan(e) && e < best) {
+            best = e;
+            thBest = th;
+        }
+    }
+    double lo = thBest - 0.05, hi = thBest + 0.05;
+    const double g = (sqrt(5.0) - 1) / 2;
+    for (int i = 0; i < 80; i++) {
+        double m1 = hi - g * (hi - lo), m2 = lo + g * (hi - lo);
+        double e1 = wandKraftPassivH(alpha, beta, delta, phi, m1);
+        double e2 = wandKraftPassivH(alpha, beta, delta, phi, m2);
+        if (isnan(e2) || (!isnan(e1) && e1 < e2)) hi = m2;
+        else lo = m1;
+    }
+    double e = wandKraftPassivH(alpha, beta, delta, phi, (lo + hi) / 2);
+    return 2 * (isnan(e) || e > best ? best : e);
 }
 
 /* The slip angle that maximises the wall force and that force. */

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "oli_grafik_intern.h"
+#include "zamalloc.h"
 #include "projekt.h"
 #include "temp_ordner.h"
 
@@ -118,6 +119,33 @@ TEST_F(OliGrafikLinien, PolygonFuellungAbgeschaltetOderOhnePlanflaeche)
     EXPECT_TRUE(GleicherText(Grafik(),
                              " 18 3 0.000000 0.000000 4.000000 0.000000 4.000000 3.000000 \n"));
     EXPECT_EQ(Plan(), "");
+}
+
+/* Polygons of up to 16 points are turned on the stack, longer ones in blocks
+** of their own: both are written whole and leave no block behind. */
+TEST_F(OliGrafikLinien, LangeUndKurzePolygone)
+{
+    for (int n : {16, 17, 40}) {
+        SCOPED_TRACE(n);
+        std::vector<double> x(n), y(n);
+        for (int i = 0; i < n; i++) {
+            x[i] = 5 + 4 * cos(2 * OLI_TEST_PI * i / n);
+            y[i] = 5 + 4 * sin(2 * OLI_TEST_PI * i / n);
+        }
+        const long nLive = N_DEBUG_ALLOC_BLOCK;
+        Block(0, 0, 10, 10, 0.5, 2.0);
+        OliPolyFill(n, x.data(), y.data());
+        std::vector<double> v = OliZahlen(Grafik());
+        ASSERT_EQ(v.size(), (size_t)(2 + 2 * n));
+        EXPECT_EQ(v[0], 18);
+        EXPECT_EQ(v[1], n);
+        for (int i = 0; i < n; i++) {
+            EXPECT_NEAR(v[2 + 2 * i], x[i] * 0.5, 1e-6);
+            EXPECT_NEAR(v[3 + 2 * i], y[i] * 2.0, 1e-6);
+        }
+        EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, nLive);
+        OliClrFP(graf);
+    }
 }
 
 TEST_F(OliGrafikLinien, AufrufersFelderBleibenUnveraendert)

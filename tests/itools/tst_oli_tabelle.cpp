@@ -229,6 +229,15 @@ TEST_F(OliTabelle, TextZeichenUndBewehrungszellen)
     OliTabelleSZUEK(f, 1, 2, sp, nullptr, nullptr, 0, OHNE, nullptr, nullptr, 0, nullptr);
     EXPECT_EQ(Datenzeilen(), (std::vector<std::string>{"  E\xCE\\" "ab\xCEr ", "  kurz"}));
 
+    /* A cell cut inside bold or underlined text keeps its closing reset, so
+    ** that the rest of the row is not bold; an object past the cut stays out. */
+    static const char MARKIERT[2][32] = {"\xCE" "bfett und lang\xCEr",
+                                         "\xCEu" "abcdef\xCE{\xCEL 0 }\xCEr"};
+    NeuerStrom();
+    Spalte(0, "T", "TXT", 5, 32, MARKIERT);
+    OliTabelleSZUEK(f, 1, 2, sp, nullptr, nullptr, 0, OHNE, nullptr, nullptr, 0, nullptr);
+    EXPECT_EQ(Datenzeilen(), (std::vector<std::string>{"  \xCE" "bfett\xCEr", "  \xCEu" "abcd\xCEr"}));
+
     NeuerStrom();
     Spalte(0, "T", "TXT", 5, 1200, lang.data());
     OliTabelleSZUEK(f, 1, 1, sp, nullptr, nullptr, 0, OHNE, nullptr, nullptr, 0, nullptr);

@@ -5,6 +5,8 @@
 
 #include <math.h>
 
+#include "erdd_diagramme.h"
+#include "erdd_records.h"
 #include "varo_erddr.h"
 
 using VaroErddr = VaroLaufTest;
@@ -512,7 +514,10 @@ TEST_F(VaroErddr, WandreibungVerhaeltnisUndGrenzen)
         {"passiv Benutzer", 2, 4, 1, 0.6, 99, 0},
         {"passiv gekruemmt verzahnt", 2, 0, 1, 1.0, 99, 0},
         {"passiv gekruemmt rau", 2, 1, 1, 1.0, 27.5, 2.5},
-        {"passiv gekruemmt glatt", 2, 3, 1, 1.0, 99, 0},
+        /* Curved slip surfaces keep a smooth or less rough wall's own ratio,
+        ** under the caps of a rough wall. */
+        {"passiv gekruemmt weniger rau", 2, 2, 1, 0.5, 27.5, 2.5},
+        {"passiv gekruemmt glatt", 2, 3, 1, 0.0, 27.5, 2.5},
     };
     for (const Fall &c : FAELLE) {
         SCOPED_TRACE(c.name);
@@ -557,6 +562,22 @@ TEST_F(VaroErddr, WandreibungAbsatz)
               std::string::npos)
         << t;
 
+    /* With curved slip surfaces a less rough and a smooth wall keep their
+    ** own words and ratios. */
+    P.gekruemmt = 1;
+    P.wandreibungPassiv = 2;
+    _OliProtokollWandreibung(f, 2, NULL, NULL);
+    P.wandreibungPassiv = 3;
+    _OliProtokollWandreibung(f, 2, NULL, NULL);
+    t = Text();
+    EXPECT_NE(t.find("\xCE" "bweniger raue\xCEr Wandoberfl\x84" "che, mit einem Wandreibungswinkel "
+                     "\xBD = -1/2\xCE/.\xCEr\xDA'\xCE\\k\xCEr"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("\xCE" "bglatte\xCEr Wandoberfl\x84" "che, mit einem Wandreibungswinkel \xBD = -0."),
+              std::string::npos)
+        << t;
+
     /* A user ratio is printed as a number, negative for passive pressure. */
     P.wandreibungPassiv = 4;
     P.deltaPhiPassiv = 0.5;
@@ -572,4 +593,41 @@ TEST_F(VaroErddr, WandreibungAbsatz)
     size_t n = Text().size();
     _OliProtokollWandreibung(NULL, 0, NULL, NULL);
     EXPECT_EQ(Text().size(), n);
+}
+
+/* Passive pressure with curved slip surfaces at a smooth vertical wall in
+** level ground: no wall friction, so K_pgh is Rankine's (1 + sin phi') /
+** (1 - sin phi') = 3 for phi' 30; the full friction angle gave 5.946. A
+** less rough wall takes delta = phi'/2 = 15 and stays below the rough one. */
+TEST_F(VaroErddr, GekruemmtGlatteWandOhneWandreibung)
+{
+    double kRau = 0, kWeniger = 0;
+    for (int iOberflaeche : {3, 2, 1}) {
+        SCOPED_TRACE(iOberflaeche);
+        v.param.art = 2;
+        v.param.gekruemmt = 1;
+        v.param.wandreibungPassiv = iOberflaeche;
+        v.system.hoehe = 4.0;
+        v.system.schicht[0].phi = 30.0;
+        Laden();
+        _Set_ERDDR_PROFIL();
+        _Set_ERDDR_WAND();
+        ERDDR_RES *res = NULL;
+        int n = Erdd_Egh(0, &EP, &EW, &res);
+        ASSERT_EQ(n, 1);
+        if (iOberflaeche == 3) {
+            EXPECT_NEAR(res[0].kg_cal, 3.0, 1e-9);
+            EXPECT_NEAR(res[0].delta, 0.0, 1e-12);
+        } else if (iOberflaeche == 2) {
+            kWeniger = res[0].kg_cal;
+            EXPECT_NEAR(res[0].delta, 15.0, 1e-12);
+        } else {
+            kRau = res[0].kg_cal;
+            EXPECT_NEAR(res[0].delta, 27.5, 1e-12);
+        }
+        for (int i = 0; i < n; i++) Erdd_Free_ERDDR_RES(&res[i]);
+        FREEN_(&res);
+    }
+    EXPECT_GT(kWeniger, 3.0);
+    EXPECT_LT(kWeniger, kRau);
 }

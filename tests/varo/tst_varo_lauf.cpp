@@ -3,6 +3,7 @@
 ** failure block, the caller's record left alone and user texts as they stand. */
 #include "varo_lauf_fixture.h"
 
+#include <math.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "temp_ordner.h"
 #include "varo_app_global.h"
 #include "varo_datei.h"
+#include "varo_system.h"
 
 namespace {
 
@@ -77,6 +79,34 @@ protected:
             z.push_back(r);
         }
         return z;
+    }
+
+    /* The numeric rows of the first table after the bold title: one vector
+    ** per row, "---" read as 0. */
+    static std::vector<std::vector<double>> TabellenZeilen(const std::string &t, const std::string &titel)
+    {
+        std::vector<std::vector<double>> r;
+        size_t p = t.find("\xCE" "b" + titel + "\n");
+        if (p == std::string::npos) return r;
+        p = t.find("#SHOWTABLE", p);
+        std::istringstream in(t.substr(p, t.find("#END_OF_TEXT", p) - p));
+        std::string s;
+        while (std::getline(in, s)) {
+            if (s.compare(0, 3, "   ") != 0) continue;   /* not a data row */
+            std::istringstream w(s);
+            std::vector<double> z;
+            std::string tok;
+            bool bZahl = true;
+            while (w >> tok) {
+                char *e = NULL;
+                double x = strtod(tok.c_str(), &e);
+                if (tok == "---") x = 0;
+                else if (!e || *e) bZahl = false;
+                z.push_back(x);
+            }
+            if (bZahl && z.size() > 3) r.push_back(z);
+        }
+        return r;
     }
 
     static double Eh(const std::vector<Zeile> &z, const std::string &name)
@@ -609,6 +639,123 @@ TEST_F(VaroDruckliste, ZusammenfassungMitWandbreiteInKN)
     }
 }
 
+/* A wall without height, or no layer at the wall, has no earth pressure: the
+** print list says why in the failure block and the run reports failure. */
+TEST_F(VaroDruckliste, OhneWandhoeheOderSchichtKeineErgebnisse)
+{
+    struct Fall {
+        const char *name;
+        double hoehe, zSchicht;
+        int nSchicht;
+        const char *grund;
+    };
+    const Fall FAELLE[] = {
+        {"Wandhoehe 0", 0.0, 0.0, 1, " >>> Keine Ergebnisse: Wandh\x94he ist 0"},
+        {"Schichten unter dem Wandfuss", 3.0, 5.0, 1,
+         " >>> Keine Ergebnisse: keine Bodenschicht an der Wand"},
+        {"keine Schicht", 3.0, 0.0, 0, " >>> Keine Ergebnisse: keine Bodenschicht an der Wand"},
+    };
+    for (const Fall &c : FAELLE) {
+        SCOPED_TRACE(c.name);
+        v.system.hoehe = c.hoehe;
+        v.system.zSchicht = c.zSchicht;
+        v.system.anzSchicht = c.nSchicht;
+        std::string t = Rechne(1);
+        Reihenfolge(t, {Ue0("Bodenschichten"), "\xCE" "bAbbruch der Berechnung nach folgendem Fehler:",
+                        c.grund});
+        EXPECT_FALSE(Hat(t, "Zusammenfassung"));
+        EXPECT_FALSE(Hat(t, "Aus Bodeneigenlast"));
+    }
+}
+
+/* Earth pressure at rest on an overhanging face (wandneigung -20) in level
+** ground, 4 m of soil with gamma 20 and phi' 30: the soil keeps sigma_h =
+** (1 - sin phi') sigma_v, so E_h = 0.5 x 20 x 4^2 x 0.5 = 80 kN/m; the face
+** takes sigma_v tan 20 per metre of depth upwards, E_v = -0.5 x 20 x 4^2 x
+** tan 20 = -58.24 kN/m. The system drawing puts the foot of the wall away
+** from the soil (x = tan(-20) x 4 = -1.46 m), as the window's picture does. */
+TEST_F(VaroDruckliste, RuhedruckAnUeberhaengenderWand)
+{
+    v.param.art = 1;
+    v.param.deltaPhiRuhe = 0.0;
+    v.system.hoehe = 4.0;
+    v.system.wandneigung = -20.0;
+    v.system.schicht[0].wichte = 20.0;
+    v.system.schicht[0].phi = 30.0;
+    std::string t = Rechne();
+    EXPECT_TRUE(Hat(t, "Kontaktfl\x84" "che zum Erdk\x94rper geneigt mit \xBA = -20.00\xF8"));
+    std::vector<Zeile> z = Zusammenfassung(t);
+    EXPECT_NEAR(Eh(z, "Boden, Ruhedruck"), 80.0, 0.005);
+    EXPECT_TRUE(Hat(t, "E\xCE\\v\xCEr\xCEt= -58.24 kN/m")) << t.substr(t.find("bBoden"), 1500);
+
+    /* The drawing: the wall line from the head (0, 0) to the foot. */
+    Laden();
+    double xMin = 0, xMax = 0, zMin = 0, zMax = 0;
+    _GetMinMaxSysKoord(&xMin, &xMax, &zMin, &zMax);
+    EXPECT_NEAR(xMin, -4.0 / 5 + 4 * tan(-20 * M_PI / 180), 1e-9);
+    EXPECT_NEAR(xMax, 4.0 / 4, 1e-9);
+}
+
+/* A slope of 40 degrees over soil of phi' 30: the engine takes beta' = phi'
+** (K_agh = cos^2 30 = 0.75 for a vertical wall) and scales the overburden by
+** tan 40 / tan 30; the protocol says so, and every row of the ordinate table
+** checks by hand as e_ah = K_agh x sigma_cal (the factor was missing from the
+** printed sigma_cal, so the rows above the transition did not). */
+TEST_F(VaroDruckliste, SteileBoeschungIstNachrechenbar)
+{
+    v.system.hoehe = 4.0;
+    v.system.oberflaeche = 1;
+    v.system.beta = 40.0;
+    v.system.schicht[0].wichte = 20.0;
+    v.system.schicht[0].phi = 30.0;
+    std::string t = Rechne();
+    EXPECT_TRUE(Hat(t, "Rechnerisch \xBB' = \xDA' = 30.00\xF8 (B\x94schung steiler als \xDA')"));
+    std::vector<std::vector<double>> zeilen = TabellenZeilen(t, "Boden");
+    ASSERT_EQ(zeilen.size(), 4u);
+    bool bSteil = false;
+    for (const std::vector<double> &r : zeilen) {
+        ASSERT_EQ(r.size(), 6u);   /* z, sigma, sigma_cal, K_agh, e_ah, e_av */
+        double z = r[0], svt = r[2], k = r[3], eh = r[4];
+        SCOPED_TRACE(z);
+        EXPECT_NEAR(eh, k * svt, 0.01 + 0.0005 * svt);
+        if (k == 0.75 && z > 0) {
+            bSteil = true;
+            EXPECT_NEAR(svt, 20 * z * tan(40 * M_PI / 180) / tan(30 * M_PI / 180), 0.01);
+        }
+    }
+    EXPECT_TRUE(bSteil);
+}
+
+/* Berms split a layer where the slope of a segment begins and ends; layer by
+** layer the minimum check took the coefficients of the layer's first part for
+** all of its parts, so that e_ah = K_agh sigma_cal - c_cal K_ach failed below
+** the split (sample position 5 at 3.10 m). Every row checks now. */
+TEST_F(VaroDruckliste, SchichtweiseMitBermenIstNachrechenbar)
+{
+    v.param.kohaesion = 1;
+    v.param.kohaesionProzent = 100;
+    v.param.mindesterddruck = 1;
+    v.param.mindesterddruckSchichtweise = 1;
+    v.system.hoehe = 5.0;
+    Berme(1.0, 3.0, 1.5)->wichte = 19.0;
+    Berme(2.0, 2.0, 1.0)->wichte = 19.0;
+    VARO_SCHICHT *s = Schichten(2);
+    s[0].dicke = 2.5;
+    s[0].wichte = 19.0;
+    s[0].phi = 35.0;
+    s[1].dicke = 4.0;
+    s[1].wichte = 19.5;
+    s[1].phi = 30.0;
+    s[1].kohaesion = 2.0;
+    std::string t = Rechne();
+    std::vector<std::vector<double>> zeilen = TabellenZeilen(t, "Boden");
+    ASSERT_GE(zeilen.size(), 6u);
+    for (const std::vector<double> &r : zeilen) {
+        ASSERT_EQ(r.size(), 9u);   /* z, sigma, sigma_cal, K, c_cal, K_c, K_min, e_ah, e_av */
+        SCOPED_TRACE(r[0]);
+        EXPECT_NEAR(r[7], r[3] * r[2] - r[4] * r[5], 0.01 + 0.0005 * r[2]);
+    }
+}
 /* ---- Loads against independent figures -------------------------------------- */
 
 /* One load image on one layer (gamma 19): the force of its summary row against

@@ -183,6 +183,54 @@ TEST_F(VaroProtokoll, Oberflaeche)
     }
 }
 
+/* The engine takes no slope steeper than phi' of a layer; the protocol
+** says in one line what it used instead of the slope given. Layers below
+** the wall foot do not count. */
+TEST_F(VaroProtokoll, BoeschungSteilerAlsPhiWirdGenannt)
+{
+    struct Fall {
+        const char *name;
+        double beta, phi2, zSchicht2;
+        const char *zeile;
+    };
+    static const Fall FAELLE[] = {
+        {"flacher als phi", 20.0, 35.0, 1.0, nullptr},
+        {"gleich phi", 30.0, 35.0, 1.0, nullptr},
+        {"steiler, gleiche Grenze", 40.0, 30.0, 1.0,
+         "Rechnerisch \xBB' = \xDA' = 30.00\xF8 (B\x94schung steiler als \xDA')"},
+        {"steiler, zweite Schicht unter dem Fuss", 40.0, 35.0, 5.0,
+         "Rechnerisch \xBB' = \xDA' = 30.00\xF8 (B\x94schung steiler als \xDA')"},
+        {"steiler, je Schicht", 40.0, 35.0, 1.0,
+         "Rechnerisch \xBB' = \xDA' in Schichten mit \xDA' < \xBB (B\x94schung steiler als \xDA')"},
+        {"fallend steiler", -40.0, 30.0, 1.0,
+         "Rechnerisch \xBB' = \xDA' = 30.00\xF8 (B\x94schung steiler als \xDA')"},
+    };
+    for (const Fall &c : FAELLE) {
+        SCOPED_TRACE(c.name);
+        Destroy_VARO(&v);
+        _Init_VARO(&v);
+        v.system.hoehe = 4.0;
+        VARO_SCHICHT *s = Schichten(2);
+        s[0].phi = 30.0;
+        s[0].dicke = c.zSchicht2;
+        s[1].phi = c.phi2;
+        v.system.oberflaeche = 1;
+        v.system.beta = c.beta;
+        std::string t = Protokoll();
+        if (c.zeile) {
+            EXPECT_TRUE(Hat(t, Zeile(c.zeile))) << t;
+        } else {
+            EXPECT_FALSE(Hat(t, "Rechnerisch"));
+        }
+    }
+
+    /* A broken line: its steepest segment counts. */
+    Destroy_VARO(&v);
+    _Init_VARO(&v);
+    Berme(1.0, 1.0, 1.0);   /* 45 degrees against phi' 30 */
+    EXPECT_TRUE(Hat(Protokoll(), Zeile("Rechnerisch \xBB' = \xDA' = 30.00\xF8 (B\x94schung steiler als \xDA')")));
+}
+
 TEST_F(VaroProtokoll, Grundwasser)
 {
     v.system.grundwasser = 1;

@@ -148,6 +148,21 @@ double _OliProtokollWandreibung(FILE *f, int art, double *pMax, double *pMargin)
     } else if (iOberflaeche == 4) {
         r = bPassiv ? P.deltaPhiPassiv : P.deltaPhiAktiv;
         bUser = 1;
+    } else if (bPassiv && P.gekruemmt && (iOberflaeche == 2 || iOberflaeche == 3)) {
+        /* Curved slip surfaces do not make a smooth or less rough wall rough:
+        ** these keep their own ratio; the caps of a rough wall bound it where
+        ** it would exceed them. */
+        dMax = 27.5;
+        dMargin = 2.5;
+        if (iOberflaeche == 2) {
+            r = 0.5;
+            zWort = "weniger raue";
+            zVerhaeltnis = "1/2" ZEZE_EXP(".") TXT_PHI_K;
+        } else {
+            r = 0.0;
+            zWort = "glatte";
+            zVerhaeltnis = "0.";
+        }
     } else if (bPassiv && P.gekruemmt) {
         /* Curved slip surfaces take the full friction angle, a rough wall
         ** capped at 27.5 degrees and 2.5 degrees below phi'. */
@@ -156,10 +171,8 @@ double _OliProtokollWandreibung(FILE *f, int art, double *pMax, double *pMargin)
             zWort = "verzahnte";
             zVerhaeltnis = TXT_PHI_K;
         } else {
-            if (iOberflaeche != 2 && iOberflaeche != 3) {
-                dMax = 27.5;
-                dMargin = 2.5;
-            }
+            dMax = 27.5;
+            dMargin = 2.5;
             snprintf(zGrenze, sizeof zGrenze,
                      "%.1f" CP850_GRAD "  bzw.  " ZEZE_delta " " ZEZE_LEQ " " CP850_MARKUP "r" TXT_PHI_K
                      "-%.1f" CP850_GRAD,

@@ -20,6 +20,7 @@
 #include "oli_ueberschrift.h"
 #include "rivivizave.h"
 #include "runden.h"
+#include "txtpuf.h"
 #include "varivivoziz.h"
 #include "varo_app_global.h"
 #include "varo_erddr.h"
@@ -144,14 +145,27 @@ static void ergebnisUeberschrift(FILE *f)
     OliLinePos(f, -0.3);
 }
 
-static void abbruch(FILE *f)
+/* The failure block; zGrund says why, in the style of the print list. */
+static void abbruch(FILE *f, const char *zGrund)
 {
-    AddOliTextbuffer(2, "Abbruch der Berechnung");
+    AddOliTextbuffer(2, "%s", zGrund);
     Msg("Fehler im bei der Berechnung!\n");
     OliSetLinkenRand(f, 0.0);
     OliLinePos(f, 3);
     OliTxtZeile(f, MK "bAbbruch der Berechnung nach folgendem Fehler:\n");
     if (AnzLineOliTextbuffer(2) > 0) WriteOliTextbuffer(2, 3, f);
+}
+
+/* Why the wall carries no earth pressure at all, or NULL: a wall without
+** height, or no layer that reaches the wall (none given, or all of them
+** below its foot). Such a run has no results and must not report success. */
+static const char *ohneErgebnis(void)
+{
+    if (roundXY(SYS.hoehe, 2) <= 0)
+        return "Keine Ergebnisse: Wandh" CP850_oe "he ist 0";
+    if (SYS.anzSchicht <= 0 || roundXY(SYS.zSchicht - (SYS.zWandkopf + SYS.hoehe), 2) >= 0)
+        return "Keine Ergebnisse: keine Bodenschicht an der Wand";
+    return NULL;
 }
 
 static void ergebnisse(FILE *f)
@@ -196,6 +210,8 @@ int VARO_Calc(const char *zDatei, const VARO *vrd)
         return 1;
     }
 
+    /* The writers build thousands of short texts: recycle their blocks. */
+    TxtPufRecycelnAn();
     OliSetFarbStatus(1);
     iMsgSetQt(1);
     OLIWRT_QUELLEN = OLIWRT_ERL = OLIWRT_TEXT_SMALL = OLI.erlaeuterungen ? 1 : 0;
@@ -221,8 +237,12 @@ int VARO_Calc(const char *zDatei, const VARO *vrd)
     _InitDiagramme();
 
     int rc = 0;
-    if (_InterfaceErddruckCalc() != 0) {
-        abbruch(f);
+    const char *zOhne = ohneErgebnis();
+    if (zOhne) {
+        abbruch(f, zOhne);
+        rc = 1;
+    } else if (_InterfaceErddruckCalc() != 0) {
+        abbruch(f, "Abbruch der Berechnung");
         rc = 1;
     } else {
         ergebnisse(f);
@@ -235,6 +255,7 @@ int VARO_Calc(const char *zDatei, const VARO *vrd)
         Msg("Fehler beim Schreiben des Ergebnisfiles!");
         rc = 1;
     }
+    TxtPufRecycelnAus();
     aufraeumen();
     return rc;
 }

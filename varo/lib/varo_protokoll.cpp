@@ -145,6 +145,33 @@ static double systembild(FILE *f)
     return _OliSystemAnsicht(f, i);
 }
 
+/* The engine takes no slope steeper than the friction angle of a layer
+** (beta' = min(beta, phi') per layer); the protocol says so in one line when
+** the steepest slope |beta| exceeds phi' of a layer the wall reaches. */
+static void boeschungBegrenzt(FILE *f, double betaMax)
+{
+    double zFuss = SYS.zWandkopf + SYS.hoehe;
+    double z = SYS.zSchicht;
+    double phiMin = 0, phiMax = 0;
+    int nBegrenzt = 0;
+    for (int i = 0; i < SYS.anzSchicht; i++) {
+        const VARO_SCHICHT *s = &SYS.schicht[i];
+        if (i > 0 && roundXY(z - zFuss, 2) >= 0) break;
+        z += s->dicke;
+        if (roundXY(betaMax - s->phi, 2) <= 0) continue;
+        if (nBegrenzt == 0 || s->phi < phiMin) phiMin = s->phi;
+        if (nBegrenzt == 0 || s->phi > phiMax) phiMax = s->phi;
+        nBegrenzt++;
+    }
+    if (nBegrenzt == 0) return;
+    if (roundXY(phiMax - phiMin, 2) == 0)
+        OliTxtZeile(f, "Rechnerisch " ZEZE_beta "' = " ZEZE_phi "' = %.2f" CP850_GRAD
+                       " (B" CP850_oe "schung steiler als " ZEZE_phi "')", phiMin);
+    else
+        OliTxtZeile(f, "Rechnerisch " ZEZE_beta "' = " ZEZE_phi "' in Schichten mit " ZEZE_phi
+                       "' < " ZEZE_beta " (B" CP850_oe "schung steiler als " ZEZE_phi "')");
+}
+
 void _OliProtokollOberflaeche(FILE *f)
 {
     if (!f) return;
@@ -157,6 +184,7 @@ void _OliProtokollOberflaeche(FILE *f)
     if (SYS.oberflaeche == 1) {
         OliTxtZeile(f, "B" CP850_oe "schung mit konstantem Anstieg von " ZEZE_beta " = %.2f" CP850_GRAD,
                     SYS.beta);
+        boeschungBegrenzt(f, fabs(SYS.beta));
         OliLinePos(f, 0.5);
         return;
     }
@@ -167,8 +195,13 @@ void _OliProtokollOberflaeche(FILE *f)
     double *aX = zahlen(n), *aA = zahlen(n), *aL = zahlen(n), *aH = zahlen(n);
     double *aBeta = zahlen(n), *aGamma = zahlen(n);
     double x = 0.0;
+    double betaMax = 0.0;
     for (int i = 0; i < n; i++) {
         const VRAO_BOESCHUNG *b = &SYS.boeschung[i];
+        if (b->laenge > 0 || b->hoehe != 0) {
+            double eps = fabs(atan2(b->hoehe, b->laenge) * 180.0 / M_PI);
+            if (eps > betaMax) betaMax = eps;
+        }
         aX[i] = x;
         aA[i] = b->abstand;
         aL[i] = b->laenge;
@@ -203,6 +236,7 @@ void _OliProtokollOberflaeche(FILE *f)
     AddOliErl(ZEZE_gamma, "Wichte");
     OliLinePos(f, -0.5);
     WriteOliErl(f);
+    boeschungBegrenzt(f, betaMax);
 }
 
 void _OliProtokollGrundwasser(FILE *f)
