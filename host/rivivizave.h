@@ -682,6 +682,18 @@ int Set_CurOb_Privat_Datapath(const char *path);
 int Set_ZAM_Data_Path(const char *path);
 char *ZAM_Data_Path(void);
 
+/* Further data of the host's current object for exchange-file headers,
+** taken from the environment variables ZAM_CUROB_OBJECT_ID,
+** ZAM_CUROB_FILERNAME, ZAM_CUROB_SUFFIXNAME, ZAM_CUROB_PROGRAMNAME,
+** ZAM_CUROB_PROGRAMSTRING and ZAM_CUROB_VERSIONSTRING. The object id is 0
+** and each text null when unset; the texts belong to the environment. */
+int CurOb_Object_Id(void);
+char *CurOb_Filername(void);
+char *CurOb_Suffixname(void);
+char *CurOb_Programname(void);
+char *CurOb_Programstring(void);
+char *CurOb_Versionstring(void);
+
 #define ZAM_HOST_PFAD_MAX 519   /* longest data path the stand-in keeps */
 
 /* Forgets both data paths. Called by HOST_Reset_State. */

@@ -6,6 +6,7 @@
 #include "rivivizave.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #define PFAD_BUF (ZAM_HOST_PFAD_MAX + 1)
@@ -68,3 +69,15 @@ char *ZAM_Data_Path(void)
 {
     return s_datenPfad;
 }
+
+int CurOb_Object_Id(void)
+{
+    const char *wert = ZAMGetEnv("ZAM_CUROB_OBJECT_ID");
+    return wert ? atoi(wert) : 0;
+}
+
+char *CurOb_Filername(void) { return ZAMGetEnv("ZAM_CUROB_FILERNAME"); }
+char *CurOb_Suffixname(void) { return ZAMGetEnv("ZAM_CUROB_SUFFIXNAME"); }
+char *CurOb_Programname(void) { return ZAMGetEnv("ZAM_CUROB_PROGRAMNAME"); }
+char *CurOb_Programstring(void) { return ZAMGetEnv("ZAM_CUROB_PROGRAMSTRING"); }
+char *CurOb_Versionstring(void) { return ZAMGetEnv("ZAM_CUROB_VERSIONSTRING"); }

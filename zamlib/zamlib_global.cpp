@@ -2,8 +2,10 @@
 #include "zamlib_global.h"
 
 #include "projekt.h"
+#include "zamexport.h"
 
 void ZAMLIB_Reset_State(void)
 {
     PROJEKT_Reset_State();
+    ZAMEXPORT_Reset_State();
 }
