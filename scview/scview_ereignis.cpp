@@ -501,6 +501,7 @@ static int popupRun(POPUP *p)
         int in = inside(M_XPOS, M_YPOS, p->left, p->top, p->right, p->bottom);
         if (!in) {
             p->hl = -1;
+            M_SCROLL = 0;
             if (M_LEFT) {
                 waitRelease();
                 break;
