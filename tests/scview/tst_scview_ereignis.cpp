@@ -139,7 +139,6 @@ TEST_F(SvaEreignis, ActionButtonStoresItsCodeWhereverReleasedAndHovers)
     /* Hover: the hover frame, the cursor shape and the tip, then all back. */
     LogStart();
     ZAMScriptMove(bx, by);
-    ZAMScriptSavePNG((std::string(VARO_BINARY_DIR) + "/sva_hover.png").c_str());
     ZAMScriptMove(AX1 + 200, AY1 + 200);
     Check_MouseCursors_in_Scrollable_View_Area(a);
     EXPECT_EQ(LogAnzahl("setMouseCursor 18"), 1);
