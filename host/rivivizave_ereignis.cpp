@@ -138,6 +138,12 @@ int ZAMScriptLost(void)
     return s_lost;
 }
 
+int ZAMScriptDry(void)
+{
+    std::lock_guard<std::recursive_mutex> g(s_lock);
+    return s_count == 0 && !s_warte;
+}
+
 void ZAMScriptClear(void)
 {
     std::lock_guard<std::recursive_mutex> g(s_lock);

@@ -54,6 +54,11 @@ int ZAMScriptLost(void);
 /* Empties the queue and the pending keys. */
 void ZAMScriptClear(void);
 
+/* 1 when no event will come: the queue is empty and no window waits for the
+** user. Loops that wait with a time limit (mask bit 0x40000000 of
+** GetZAMMessage) end on it, since their waits never run dry otherwise. */
+int ZAMScriptDry(void);
+
 /* The next event without taking it; 0 when the queue is empty. */
 int ZAMScriptPeek(ZAM_EREIGNIS *ev);
 

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "rivivizave.h"
+#include "rivivizave_skript.h"
 #include "sctext.h"
 
 #define KEY_ENTER 13
@@ -65,6 +66,16 @@ static void origin(const SCVIEW_AREA *a, int *ox, int *oy)
     *oy = a->oy;
     if (SCVIEW_Shown(a))
         Inquire_Scrollable_Area_PS(a->handle, ox, oy);
+}
+
+/* Waits for an event of the mask; 0 when none will come any more (a wait
+** with a time limit otherwise runs out again and again). */
+static int nextEvent(int mask, ZAMMESSAGE *rec)
+{
+    int bits = GetZAMMessage(mask, rec);
+    if (bits == ZAM_MSG_ZEIT && ZAMScriptDry())
+        return 0;
+    return bits;
 }
 
 static void waitRelease(void)
@@ -246,7 +257,7 @@ void Check_MouseCursors_in_Scrollable_View_Area(int area)
         rec.warte = 100;
 
     while (!a->escapeflag || *a->escapeflag == 0) {
-        if (!GetZAMMessage(mask, &rec))
+        if (!nextEvent(mask, &rec))
             return;   /* nobody there */
         if (hoverEnds(a, &h))
             return;
@@ -265,7 +276,7 @@ void Check_MouseCursors_in_Scrollable_View_Area(int area)
                 ended = 1;
                 break;
             }
-            if (!GetZAMMessage(mask, &rec)) {
+            if (!nextEvent(mask, &rec)) {
                 ended = 1;
                 break;
             }
@@ -430,7 +441,7 @@ static void popupBar(POPUP *p)
             popupDraw(p);
             InitZAMMessage(&rec);
             rec.warte = 100;
-            if (!GetZAMMessage(0x40000024, &rec))
+            if (!nextEvent(0x40000024, &rec))
                 break;
             if (rec.art & 0x4)
                 M_LEFT = 0;

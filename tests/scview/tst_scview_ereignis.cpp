@@ -445,6 +445,44 @@ TEST_F(SvaEreignis, ListTooLongForEitherSideGetsAScrollBar)
     EXPECT_EQ(Text("E46"), nullptr);
 }
 
+TEST_F(SvaEreignis, TimedWaitsEndWhenNoEventWillCome)
+{
+    Bereich();
+    int flucht = 0;
+    Set_EscapeFlag_to_Scrollable_View_Area(a, &flucht);
+    Zeigen();
+    /* The escape flag makes the hover phase wait 100 ms at a time. */
+    ZAMScriptMove(AX1 + 50, AY1 + 50);
+    long t0 = ZAMClock();
+    Check_MouseCursors_in_Scrollable_View_Area(a);
+    EXPECT_LE(ZAMClock() - t0, 100);
+    /* A set flag ends it before any event is taken. */
+    flucht = 1;
+    ZAMScriptMove(AX1 + 60, AY1 + 60);
+    Check_MouseCursors_in_Scrollable_View_Area(a);
+    EXPECT_EQ(ZAMScriptPending(), 1);
+    ZAMScriptClear();
+    flucht = 0;
+
+    /* A pop-up's arrow held down when the events run out. */
+    std::vector<std::string> texte;
+    std::vector<SCVIEW_STRINGITEM> items;
+    for (int i = 0; i < 200; i++)
+        texte.push_back("E" + std::to_string(i));
+    for (const std::string &t : texte)
+        items.push_back({BLACK_CI, t.c_str()});
+    int index = 0;
+    Add_Stringlist_to_Scrollable_View_Area(a, 20, 100, items.data(), 4096, 4, 200, &index, nullptr);
+    Refresh_Scrollable_View_Area(a);
+    int sx = AX1 + 20, sy = AY1 + 100, right = sx - 7 + 32 + 32;
+    ZAMScriptClick(sx + 5, sy - 4);
+    ZAMScriptMove(sx + 5, sy + 30);
+    ZAMScriptEvent(ZAM_EV_DRUECKEN, right - 8, sy + 5 + 5, 1);   /* up arrow, never released */
+    EXPECT_EQ(Check_Buttons_in_Scrollable_View_Area(a), 1);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(M_LEFT, 0);
+}
+
 TEST_F(SvaEreignis, TextBoxClickGoesToTheEditorAndReturnsZero)
 {
     Bereich();
