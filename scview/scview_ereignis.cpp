@@ -569,6 +569,20 @@ static void popupBarGeometry(POPUP *p)
     p->q = (double)(track - p->thumbLen) / (p->n - p->rows);
 }
 
+/* Runs a placed pop-up: the red mark of 10 x 10 from markTop at its right
+** edge, the scroll bar, the current item highlighted. */
+static int popupOpen(POPUP *p, int markTop)
+{
+    p->mark[0] = p->right - 14;
+    p->mark[1] = markTop;
+    p->mark[2] = p->right - 4;
+    p->mark[3] = markTop + 10;
+    popupBarGeometry(p);
+    p->hl = p->e->value ? clampInt(*p->e->value, 0, p->n - 1) : 0;
+    follow(p);
+    return popupRun(p);
+}
+
 static int popupString(const SCVIEW_ELEMENT *e, int sx, int sy)
 {
     POPUP p;
@@ -601,14 +615,7 @@ static int popupString(const SCVIEW_ELEMENT *e, int sx, int sy)
     if (p.rows < p.n)
         h = POPUP_ROW * p.rows + 6;
     p.bottom = p.top + h;
-    p.mark[0] = p.right - 14;
-    p.mark[1] = sy - 9;
-    p.mark[2] = p.right - 4;
-    p.mark[3] = sy + 1;
-    popupBarGeometry(&p);
-    p.hl = e->value ? clampInt(*e->value, 0, p.n - 1) : 0;
-    follow(&p);
-    return popupRun(&p);
+    return popupOpen(&p, sy - 9);
 }
 
 static int popupSymbol(const SCVIEW_AREA *a, const SCVIEW_ELEMENT *e, int sx, int sy)
@@ -661,14 +668,7 @@ static int popupSymbol(const SCVIEW_AREA *a, const SCVIEW_ELEMENT *e, int sx, in
         h = p.rows * p.rowh + 6;
     p.top = above ? sy - h : sy + boxh;
     p.bottom = p.top + h;
-    p.mark[0] = p.right - 14;
-    p.mark[1] = sy + 4;
-    p.mark[2] = p.right - 4;
-    p.mark[3] = sy + 15;
-    popupBarGeometry(&p);
-    p.hl = e->value ? clampInt(*e->value, 0, p.n - 1) : 0;
-    follow(&p);
-    return popupRun(&p);
+    return popupOpen(&p, sy + 4);
 }
 
 /* ==================== Click phase ==================== */

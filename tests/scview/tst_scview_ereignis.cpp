@@ -52,6 +52,18 @@ protected:
         return nullptr;
     }
 
+    /* Items "<prefix>0", "<prefix>1", ... in black; texte keeps their texts. */
+    static std::vector<SCVIEW_STRINGITEM> Liste(int n, const std::string &prefix, std::vector<std::string> &texte)
+    {
+        texte.clear();
+        for (int i = 0; i < n; i++)
+            texte.push_back(prefix + std::to_string(i));
+        std::vector<SCVIEW_STRINGITEM> items;
+        for (const std::string &t : texte)
+            items.push_back({BLACK_CI, t.c_str()});
+        return items;
+    }
+
     /* 1 when the text was drawn with its baseline at y. */
     static bool TextBei(const char *t, int y)
     {
@@ -389,17 +401,38 @@ TEST_F(SvaPopup, PickStoresAndEndsTheChain)
     EXPECT_EQ(index, 4);
 }
 
+TEST_F(SvaEreignis, SymbolListPicksWithTheKeys)
+{
+    Bereich();
+    int index = 0;
+    Add_Symbollist_to_Scrollable_View_Area(a, 20, 50, "symbole.bmp", 16, 16, 4, 0, &index, nullptr);
+    Add_PoliceFunc_to_last_Member_of_SVA(a, polizei);
+    Zeigen();
+    s_police.clear();
+    int sx = AX1 + 20, sy = AY1 + 50;
+    int top = sy + 22;   /* rows of 20 below the field box of 22 */
+    ZAMScriptClick(sx + 5, sy + 5);
+    ZAMScriptMove(sx + 5, top + 8);
+    ZAMScriptKey(336);
+    ZAMScriptKey(336);
+    ZAMScriptKey(13);
+    EXPECT_EQ(Check_Buttons_in_Scrollable_View_Area(a), 1);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(s_police, std::vector<int>{2});
+    /* A pick with the mouse on the last row. */
+    ZAMScriptClick(sx + 5, sy + 5);
+    ZAMScriptClick(sx + 5, top + 2 + 3 * 20 + 10);
+    EXPECT_EQ(Check_Buttons_in_Scrollable_View_Area(a), 1);
+    EXPECT_EQ(index, 3);
+}
+
 TEST_F(SvaEreignis, LongListNearTheBottomOpensAboveTheField)
 {
     NPIXEL_Y = 768;
     Blatt();
     a = Add_Scrollable_View_Area(100, 600, 500, 760, 0, 0);
     std::vector<std::string> texte;
-    std::vector<SCVIEW_STRINGITEM> items;
-    for (int i = 0; i < 40; i++)
-        texte.push_back("Eintrag " + std::to_string(i));
-    for (const std::string &t : texte)
-        items.push_back({BLACK_CI, t.c_str()});
+    std::vector<SCVIEW_STRINGITEM> items = Liste(40, "Eintrag ", texte);
     int index = 0;
     Add_Stringlist_to_Scrollable_View_Area(a, 20, 100, items.data(), 4096, 10, 40, &index, nullptr);
     Zeigen();
@@ -419,11 +452,7 @@ TEST_F(SvaEreignis, ListTooLongForEitherSideGetsAScrollBar)
     Blatt();
     a = Add_Scrollable_View_Area(100, 300, 500, 500, 0, 0);
     std::vector<std::string> texte;
-    std::vector<SCVIEW_STRINGITEM> items;
-    for (int i = 0; i < 80; i++)
-        texte.push_back("E" + std::to_string(i));
-    for (const std::string &t : texte)
-        items.push_back({BLACK_CI, t.c_str()});
+    std::vector<SCVIEW_STRINGITEM> items = Liste(80, "E", texte);
     int index = 60;
     Add_Stringlist_to_Scrollable_View_Area(a, 20, 100, items.data(), 4096, 4, 80, &index, nullptr);
     Zeigen();
@@ -466,11 +495,7 @@ TEST_F(SvaEreignis, TimedWaitsEndWhenNoEventWillCome)
 
     /* A pop-up's arrow held down when the events run out. */
     std::vector<std::string> texte;
-    std::vector<SCVIEW_STRINGITEM> items;
-    for (int i = 0; i < 200; i++)
-        texte.push_back("E" + std::to_string(i));
-    for (const std::string &t : texte)
-        items.push_back({BLACK_CI, t.c_str()});
+    std::vector<SCVIEW_STRINGITEM> items = Liste(200, "E", texte);
     int index = 0;
     Add_Stringlist_to_Scrollable_View_Area(a, 20, 100, items.data(), 4096, 4, 200, &index, nullptr);
     Refresh_Scrollable_View_Area(a);
