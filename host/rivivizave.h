@@ -464,6 +464,11 @@ int Inquire_Selected_Register_Member(int reg);
 /* Radio buttons: a press sets *value to the button's value and ends the edit
 ** with code. */
 int Add_Radio_Button_to_PS(int x, int y, const char *label, int value, int *target, int code);
+/* A button of alternative choices without a label (the caller draws it
+** beside the button), 11 x 11 pixels from (x, y), otherwise as a radio
+** button. layout RADIO_BUTTON_LAYOUT draws it round, 0 square. */
+#define RADIO_BUTTON_LAYOUT 1
+int Add_Alternative_Button_to_PS(int x, int y, int layout, int value, int *target, int code);
 
 /* Scrollable areas: a rectangle whose contents (contents size, origin) the
 ** caller draws through the callback, called with the area's rectangle and

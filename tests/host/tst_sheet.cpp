@@ -347,6 +347,63 @@ TEST_F(Sheet, ShortTextEditorMenusAndClipboard)
     EXPECT_STREQ(puffer, "Zwi");
 }
 
+/* A column menu as tables use it: an entry with a sub-menu, picked by the
+** script as 100 x entry + sub entry + 100; an inactive entry runs nothing. */
+TEST_F(Sheet, SubMenuPickRunsTheSubEntrysAction)
+{
+    static int gerufen = 0;
+    gerufen = 0;
+    ZAM_MENUE_EINTRAG sortierung[2] = {{"aufsteigend", 1, nullptr, " ", 0, [] { gerufen = 11; }},
+                                       {"absteigend", 1, nullptr, " ", 0, [] { gerufen = 12; }}};
+    ZAM_MENUE unter = {2, 11, 1, 0, 1, sortierung};
+    ZAM_MENUE_EINTRAG eintraege[2] = {{"Spalte sortieren", 1, &unter, " ", 0, nullptr},
+                                      {"Spalte belegen", 0, nullptr, " ", 0, [] { gerufen = 2; }}};
+    ZAM_MENUE menue = {2, 16, 1, 0, 1, eintraege};
+    M_XPOS = 300;
+    M_YPOS = 200;
+    ZAMScriptMenu(202);
+    EXPECT_EQ(Menue_Manager(&menue), 1);
+    EXPECT_EQ(gerufen, 12);
+    ZAMScriptMenu(201);
+    EXPECT_EQ(Menue_Manager(&menue), 1);
+    EXPECT_EQ(gerufen, 11);
+    gerufen = 0;
+    ZAMScriptMenu(2);
+    EXPECT_EQ(Menue_Manager(&menue), 0);
+    EXPECT_EQ(gerufen, 0);
+    eintraege[0].aktiv = 0;
+    ZAMScriptMenu(201);
+    EXPECT_EQ(Menue_Manager(&menue), 0);
+    EXPECT_EQ(gerufen, 0);
+}
+
+/* Round alternative buttons: a press chooses the value and ends the edit with
+** the code; the chosen one shows its black dot, the other none. */
+TEST_F(Sheet, AlternativeButtonsChooseAndShowTheirDot)
+{
+    int wahl = 1;
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 1, "A", 10, 1);
+    int a1 = Add_Alternative_Button_to_PS(150, 150, RADIO_BUTTON_LAYOUT, 1, &wahl, 3);
+    int a2 = Add_Alternative_Button_to_PS(150, 167, RADIO_BUTTON_LAYOUT, 2, &wahl, 3);
+    Add_Single_Button_to_PS(110, 260, 1, 2, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(ZAMScreenColor(155, 155), BLACK_CI);
+    EXPECT_EQ(ZAMScreenColor(155, 172), WHITE_CI);
+    int x, y;
+    mitte(a2, &x, &y);
+    ZAMScriptClick(x, y);
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    EXPECT_EQ(wahl, 2);
+    EXPECT_EQ(ZAMScreenColor(155, 155), WHITE_CI);
+    EXPECT_EQ(ZAMScreenColor(155, 172), BLACK_CI);
+    Change_Activity_PS(a1, -1);
+    mitte(a1, &x, &y);
+    ZAMScriptClick(x, y);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2); /* shown only: the press is ignored, the queue runs dry */
+    EXPECT_EQ(wahl, 2);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheet, AnswersComeFromTheQueue)
 {
     testing::internal::CaptureStderr();
