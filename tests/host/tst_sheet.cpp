@@ -60,6 +60,29 @@ TEST_F(Sheet, DryQueueEndsPollingAndReleaseWaits)
     EXPECT_EQ(ZAMScriptPending(), 0);
 }
 
+/* A simulated click: the caller writes the button and the position; calls
+** that take no event leave them, the next event taken applies only what it
+** changes, and a dry queue lets go of the button. */
+TEST_F(Sheet, MouseStateWrittenByTheCallerStaysUntilAnEventIsTaken)
+{
+    M_LEFT = 1;
+    M_XPOS = 50;
+    M_YPOS = 60;
+    EXPECT_EQ(hitkey(), -1);
+    EXPECT_EQ(getkeymask(), 0);
+    int x = 0, y = 0, k = 0;
+    msStat(&x, &y, &k);
+    EXPECT_EQ(x, 50);
+    EXPECT_EQ(y, 60);
+    EXPECT_EQ(k, 1);
+    ZAMScriptMove(70, 80);
+    EXPECT_EQ(Get_Mouse_Event(), 1);
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(M_YPOS, 80);
+    EXPECT_EQ(Get_Mouse_Event(), 0);
+    EXPECT_EQ(M_LEFT, 0);
+}
+
 TEST_F(Sheet, GetZamMessageWaitsForItsMaskAndTheClockRuns)
 {
     ZAMMESSAGE rec;
