@@ -451,6 +451,12 @@ void Add_SingleStep_to_Float(int field, double min, double step, double max);
 /* In auto mode Tab and Down in a float's editor go on to the next field. */
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on);
 
+/* A button of alternative choices without a label (the caller draws it
+** beside the button), 11 x 11 pixels from (x, y), otherwise as a radio
+** button. layout RADIO_BUTTON_LAYOUT draws it round, 0 square. */
+#define RADIO_BUTTON_LAYOUT 1
+int Add_Alternative_Button_to_PS(int x, int y, int layout, int value, int *target, int code);
+
 /* Registers: the register control covers (x1, y1)-(x2, y2), its tabs stand
 ** in the row from y1 to rowBottom (the caller draws their labels).
 ** Add_Member_to_Register adds the tab from x1 to x2 that ends the edit with
@@ -464,11 +470,6 @@ int Inquire_Selected_Register_Member(int reg);
 /* Radio buttons: a press sets *value to the button's value and ends the edit
 ** with code. */
 int Add_Radio_Button_to_PS(int x, int y, const char *label, int value, int *target, int code);
-/* A button of alternative choices without a label (the caller draws it
-** beside the button), 11 x 11 pixels from (x, y), otherwise as a radio
-** button. layout RADIO_BUTTON_LAYOUT draws it round, 0 square. */
-#define RADIO_BUTTON_LAYOUT 1
-int Add_Alternative_Button_to_PS(int x, int y, int layout, int value, int *target, int code);
 
 /* Scrollable areas: a rectangle whose contents (contents size, origin) the
 ** caller draws through the callback, called with the area's rectangle and

@@ -728,6 +728,20 @@ void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on)
         s->autoModus = on;
 }
 
+int Add_Alternative_Button_to_PS(int x, int y, int layout, int value, int *target, int code)
+{
+    SHEET *s = aktuell();
+    if (!s)
+        return 0;
+    int k = neu(s, ART_RADIO, x, y, x + 10, y + 10, code);
+    MEMBER &m = s->m.back();
+    m.radioWert = value;
+    m.ziel = target;
+    m.layout = layout;
+    neuZeichnen(*s, m);
+    return k;
+}
+
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int rowBottom)
 {
     SHEET *s = aktuell();
@@ -793,20 +807,6 @@ int Add_Radio_Button_to_PS(int x, int y, const char *label, int value, int *targ
     m.text = label ? label : "";
     m.radioWert = value;
     m.ziel = target;
-    neuZeichnen(*s, m);
-    return k;
-}
-
-int Add_Alternative_Button_to_PS(int x, int y, int layout, int value, int *target, int code)
-{
-    SHEET *s = aktuell();
-    if (!s)
-        return 0;
-    int k = neu(s, ART_RADIO, x, y, x + 10, y + 10, code);
-    MEMBER &m = s->m.back();
-    m.radioWert = value;
-    m.ziel = target;
-    m.layout = layout;
     neuZeichnen(*s, m);
     return k;
 }
