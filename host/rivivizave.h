@@ -526,7 +526,8 @@ void Activate_Call_Allways_Function(int on);
 /* One-line editors at (x, y): keys replace the shown text (Backspace takes
 ** one back) until an end key (13, 9, 27, 328, 336); Esc keeps the old value.
 ** The end key goes to LAST_SHEET_EDIT_KEY. Returns 1 when the chain goes on
-** (Tab, Down), else 0. A float's text is read in the C locale (a comma
+** to the next field (Tab), else 0: Up and Down end the chain, so that the
+** caller can open the same field in the row above or below. A float's text is read in the C locale (a comma
 ** counts as the point); text that is no number keeps the old value. */
 int Short_Edit_Float(int x, int y, const char *format, double *value);
 int Short_Edit_Text(int x, int y, char *buffer, int visible, int flag);

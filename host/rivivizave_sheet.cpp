@@ -1357,7 +1357,7 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
         if (ende != text && ende && *ende == '\0' && std::isfinite(v))
             *value = v;
     }
-    return k == 9 || k == 336;
+    return k == 9;
 }
 
 void Set_Short_Edit_Text_Scrollmode(int maximum)
@@ -1377,7 +1377,7 @@ int Short_Edit_Text(int x, int y, char *buffer, int visible, int)
     int k = zeile(x, y, t.data(), cap, visible, 0);
     if (k != 27)
         memcpy(buffer, t.data(), strlen(t.data()) + 1);
-    return k == 9 || k == 336;
+    return k == 9;
 }
 
 /* ==================== Menus, special characters, clipboard ==================== */

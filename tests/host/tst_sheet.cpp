@@ -347,6 +347,16 @@ TEST_F(Sheet, ShortTextEditorMenusAndClipboard)
     ZAMScriptKey(9);
     EXPECT_EQ(Short_Edit_Text(10, 10, text, 5, 0), 1);
     EXPECT_STREQ(text, "abcdxyz");
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, 9);
+    /* Up and Down end the chain: the caller moves to the row above or below. */
+    for (int taste : {328, 336}) {
+        double v = 1;
+        ZAMScriptText("2");
+        ZAMScriptKey(taste);
+        EXPECT_EQ(Short_Edit_Float(10, 10, "%5.1f", &v), 0);
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, taste);
+        EXPECT_EQ(v, 2.0);
+    }
 
     static int gerufen = 0;
     gerufen = 0;
