@@ -304,6 +304,9 @@ int pxQCR(int ci, int *r, int *g, int *b);
 ** Left, 333 Right, 335 End, 336 Down, 337 Page down, 339 Del).
 ** ------------------------------------------------------------------------- */
 
+/* Callers may write the button and position variables (a simulated click);
+** they stay as written until the next event is taken, which puts them back
+** to the mouse as the events left it. */
 extern int M_LEFT;      /* left button held */
 extern int M_RIGHT;     /* right button held */
 extern int M_XPOS;      /* mouse position; callers may write it */

@@ -61,8 +61,8 @@ TEST_F(Sheet, DryQueueEndsPollingAndReleaseWaits)
 }
 
 /* A simulated click: the caller writes the button and the position; calls
-** that take no event leave them, the next event taken applies only what it
-** changes, and a dry queue lets go of the button. */
+** that take no event leave them, and the next event taken puts back the
+** mouse as the events left it. */
 TEST_F(Sheet, MouseStateWrittenByTheCallerStaysUntilAnEventIsTaken)
 {
     M_LEFT = 1;
@@ -75,12 +75,21 @@ TEST_F(Sheet, MouseStateWrittenByTheCallerStaysUntilAnEventIsTaken)
     EXPECT_EQ(x, 50);
     EXPECT_EQ(y, 60);
     EXPECT_EQ(k, 1);
-    ZAMScriptMove(70, 80);
+    ZAMScriptKey(65);
     EXPECT_EQ(Get_Mouse_Event(), 1);
-    EXPECT_EQ(M_LEFT, 1);
-    EXPECT_EQ(M_YPOS, 80);
-    EXPECT_EQ(Get_Mouse_Event(), 0);
     EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(M_XPOS, -10000);
+
+    /* Put by msStCu, the position is the mouse's own. */
+    msStCu(70, 80);
+    M_LEFT = 1;
+    M_YPOS = 58;
+    ZAMScriptEvent(ZAM_EV_DRUECKEN, 70, 80, 2);
+    EXPECT_EQ(Get_Mouse_Event(), 1);
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(M_RIGHT, 1);
+    EXPECT_EQ(M_YPOS, 80);
+    EXPECT_EQ(getkey(), 65);
 }
 
 TEST_F(Sheet, GetZamMessageWaitsForItsMaskAndTheClockRuns)
