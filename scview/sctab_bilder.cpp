@@ -20,7 +20,9 @@ typedef struct BILD_QUELLE {
     int breite;
     int n;                          /* layers */
     int rgb[EBENEN][3];             /* layer colours */
-    const char *zeilen[HOEHE];
+    const char *zeilen[HOEHE];      /* the picture, or null rows ... */
+    const struct BILD_QUELLE *wie;  /* ... for the picture of this icon */
+    const char *ebene;              /* with its layer k drawn in layer ebene[k - 1] */
 } BILD_QUELLE;
 
 /* A waste bin: lid, yellow body with brown stripes. */
@@ -42,7 +44,9 @@ static const BILD_QUELLE REMOVE = {
      ".12353535341.",
      ".12333333341.",
      "..111111111..",
-     "............."}};
+     "............."},
+    nullptr,
+    nullptr};
 
 /* Two sheets, the front one with lines of text and a red plus. */
 static const BILD_QUELLE DUPLIC = {
@@ -63,28 +67,18 @@ static const BILD_QUELLE DUPLIC = {
      ".....12266666661.",
      ".....12222464221.",
      ".....12222262221.",
-     ".....11111111111."}};
+     ".....11111111111."},
+    nullptr,
+    nullptr};
 
-/* The same sheets greyed: duplicating is not possible. */
+/* The same sheets greyed: duplicating is not possible (the red plus in the
+** teal layer, its light halo white). */
 static const BILD_QUELLE DUPLICX = {
     &SCVT_DuplicX_IMAGE, 17, 5,
     {{208, 208, 208}, {240, 240, 240}, {64, 160, 192}, {128, 192, 192}, {176, 176, 176}},
-    {"11111111111......",
-     "15555555551......",
-     "15555555551......",
-     "15555555551......",
-     "1555511111111111.",
-     "1555512222222221.",
-     "1555512333333321.",
-     "1555512222222221.",
-     "1555512333333321.",
-     "1111112222222221.",
-     ".....12332242221.",
-     ".....12222242221.",
-     ".....12244444441.",
-     ".....12222242221.",
-     ".....12222242221.",
-     ".....11111111111."}};
+    {},
+    &DUPLIC,
+    "123254"};
 
 /* An empty row of three cells and a red plus. */
 static const BILD_QUELLE CREATE = {
@@ -105,7 +99,9 @@ static const BILD_QUELLE CREATE = {
      "111111111111111111111111111...33...",
      "..............................33...",
      "...................................",
-     "..................................."}};
+     "..................................."},
+    nullptr,
+    nullptr};
 
 /* A raised button with a list and a downward arrow. */
 static const BILD_QUELLE CMENUE = {
@@ -127,7 +123,9 @@ static const BILD_QUELLE CMENUE = {
      "126666666666666666666666651",
      "126666666666666666666666651",
      "125555555555555555555555551",
-     "111111111111111111111111111"}};
+     "111111111111111111111111111"},
+    nullptr,
+    nullptr};
 
 static const BILD_QUELLE *const QUELLEN[5] = {&REMOVE, &DUPLIC, &DUPLICX, &CREATE, &CMENUE};
 
@@ -151,9 +149,12 @@ void SCVT_Init_Images(void)
     for (int b = 0; b < 5; b++) {
         const BILD_QUELLE *q = QUELLEN[b];
         const int bytes = (q->breite + 7) / 8;
+        const BILD_QUELLE *bild = q->wie ? q->wie : q;
         for (int y = 0; y < HOEHE; y++)
-            for (int x = 0; x < q->breite && q->zeilen[y][x]; x++) {
-                int e = q->zeilen[y][x] - '1';
+            for (int x = 0; x < q->breite && bild->zeilen[y][x]; x++) {
+                int e = bild->zeilen[y][x] - '1';
+                if (q->wie && e >= 0 && e < (int)strlen(q->ebene))
+                    e = q->ebene[e] - '1';
                 if (e >= 0 && e < q->n)
                     s_masken[b][e][y * bytes + x / 8] |= (unsigned char)(0x80 >> (x % 8));
             }
