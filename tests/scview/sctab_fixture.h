@@ -36,7 +36,7 @@ inline void zeichneZeile(int, int area, int x, int y, void *record)
     ZEILE *z = static_cast<ZEILE *>(record);
     Add_Float_to_Scrollable_View_Area(area, x + 70, y + 15, &z->wert, "%8.2f", 4096, BLACK_CI,
                                       &s_aktiv);
-    Add_Text_to_Scrollable_View_Area(area, x + 170, y + 15, z->name, 4096, BLACK_CI, 0);
+    Add_Text_to_Scrollable_View_Area(area, x + 200, y + 15, z->name, 4096, BLACK_CI, 0);
 }
 
 inline ZEILE zeile(double wert, int nr)
@@ -51,7 +51,7 @@ inline ZEILE zeile(double wert, int nr)
 
 /* Layout of the table in its area (contents pixels). */
 constexpr int TOP = 34, LEFT = 10, RIGHT = 330, DY = 22;
-constexpr int MENU_X = 110, MENU_Y = 14;
+constexpr int MENU_X = 165, MENU_Y = 14;
 
 class SctabTest : public BasisTest {
 protected:

@@ -240,3 +240,58 @@ TEST_F(SctabTest, UpAndDownScrollWhenTheNextRowIsOutOfSight)
 }
 
 }  // namespace
+
+namespace {
+
+/* Screenshots for a person to look at (saved in the build folder): a table of
+** five rows, and one at its maximum of three rows. The pixels checked here
+** are those of the icons that must and must not be there. */
+TEST_F(SctabTest, ScreenshotsOfFiveRowsAndOfAFullTable)
+{
+    const std::string ordner = VARO_BINARY_DIR;
+    tabelle(5);
+    Add_Text_to_Scrollable_View_Area(area, LEFT + 90, MENU_Y + 5, "Wert", 4096, BLACK_CI, 0);
+    Add_Text_to_Scrollable_View_Area(area, LEFT + 200, MENU_Y + 5, "Name", 4096, BLACK_CI, 0);
+    Refresh_Scrollable_View_Area(area);
+    const std::string fuenf = ordner + "/tabelle_fuenf_zeilen.png";
+    remove(fuenf.c_str());
+    ZAMScriptSavePNG(fuenf.c_str());
+    Get_Mouse_Event();
+    FILE *f = fopen(fuenf.c_str(), "rb");
+    EXPECT_NE(f, nullptr) << fuenf;
+    if (f)
+        fclose(f);
+    int x, y;
+    /* The red plus of the new-row icon below the fifth row. */
+    bildschirm(LEFT + 4 + 31, zeileY(6) + 2 + 8, &x, &y);
+    EXPECT_EQ(ZAMScreenColor(x, y), Nearest_Color_Index(255, 0, 0));
+
+    SCVIEW_Reset_State();
+    while (ZAMSheetCount() > 0)
+        Undefine_Prop_Sheet();
+    tabelle(3);
+    Set_Maximum_Size_of_Scrollable_Tabel(tab, 3);
+    neuAufbauen();
+    Add_Text_to_Scrollable_View_Area(area, LEFT + 90, MENU_Y + 5, "Wert", 4096, BLACK_CI, 0);
+    Add_Text_to_Scrollable_View_Area(area, LEFT + 200, MENU_Y + 5, "Name", 4096, BLACK_CI, 0);
+    Refresh_Scrollable_View_Area(area);
+    const std::string voll = ordner + "/tabelle_maximum_drei.png";
+    remove(voll.c_str());
+    ZAMScriptSavePNG(voll.c_str());
+    Get_Mouse_Event();
+    /* No new-row icon below the third row; the duplicate icons greyed. */
+    bildschirm(LEFT + 4 + 31, zeileY(4) + 2 + 8, &x, &y);
+    EXPECT_NE(ZAMScreenColor(x, y), Nearest_Color_Index(255, 0, 0));
+    bildschirm(LEFT + 22 + 9, iconY(1), &x, &y);
+    int grau = 0, blau = 0;
+    for (int dy = -8; dy <= 8; dy++)
+        for (int dx = -9; dx <= 9; dx++) {
+            int c = ZAMScreenColor(x + dx, y + dy);
+            grau += c == SCVT_DuplicX_IMAGE.farben[0];
+            blau += c == SCVT_Duplic_IMAGE.farben[2];
+        }
+    EXPECT_GT(grau, 20);
+    EXPECT_EQ(blau, 0);
+}
+
+}  // namespace
