@@ -304,6 +304,9 @@ int pxQCR(int ci, int *r, int *g, int *b);
 ** Left, 333 Right, 335 End, 336 Down, 337 Page down, 339 Del).
 ** ------------------------------------------------------------------------- */
 
+/* Callers may write the button and position variables (a simulated click);
+** they stay as written until the next event is taken, which puts them back
+** to the mouse as the events left it. */
 extern int M_LEFT;      /* left button held */
 extern int M_RIGHT;     /* right button held */
 extern int M_XPOS;      /* mouse position; callers may write it */
@@ -451,6 +454,12 @@ void Add_SingleStep_to_Float(int field, double min, double step, double max);
 /* In auto mode Tab and Down in a float's editor go on to the next field. */
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on);
 
+/* A button of alternative choices without a label (the caller draws it
+** beside the button), 11 x 11 pixels from (x, y), otherwise as a radio
+** button. layout RADIO_BUTTON_LAYOUT draws it round, 0 square. */
+#define RADIO_BUTTON_LAYOUT 1
+int Add_Alternative_Button_to_PS(int x, int y, int layout, int value, int *target, int code);
+
 /* Registers: the register control covers (x1, y1)-(x2, y2), its tabs stand
 ** in the row from y1 to rowBottom (the caller draws their labels).
 ** Add_Member_to_Register adds the tab from x1 to x2 that ends the edit with
@@ -525,7 +534,8 @@ void Activate_Call_Allways_Function(int on);
 /* One-line editors at (x, y): keys replace the shown text (Backspace takes
 ** one back) until an end key (13, 9, 27, 328, 336); Esc keeps the old value.
 ** The end key goes to LAST_SHEET_EDIT_KEY. Returns 1 when the chain goes on
-** (Tab, Down), else 0. A float's text is read in the C locale (a comma
+** to the next field (Tab), else 0: Up and Down end the chain, so that the
+** caller can open the same field in the row above or below. A float's text is read in the C locale (a comma
 ** counts as the point); text that is no number keeps the old value. */
 int Short_Edit_Float(int x, int y, const char *format, double *value);
 int Short_Edit_Text(int x, int y, char *buffer, int visible, int flag);

@@ -24,6 +24,11 @@ int M_XPOS = RIV_MAUS_FERN;
 int M_YPOS = RIV_MAUS_FERN;
 int M_SCROLL = 0;
 
+/* The mouse as the events left it. Callers may write the M_ variables (a
+** simulated click); the next event taken puts them back to this state. */
+static int s_links = 0, s_rechts = 0;
+static int s_mausX = RIV_MAUS_FERN, s_mausY = RIV_MAUS_FERN;
+
 #define QUEUE_LEN 4096
 #define KEY_LEN   64
 
@@ -54,6 +59,8 @@ void RIVIVIZAVE_Ereignis_Reset_State(void)
     s_clock = 0;
     M_LEFT = M_RIGHT = M_SCROLL = 0;
     M_XPOS = M_YPOS = RIV_MAUS_FERN;
+    s_links = s_rechts = 0;
+    s_mausX = s_mausY = RIV_MAUS_FERN;
     s_savedX = s_savedY = 0;
     s_cursorShape = 0;
     s_nBildPfade = 0;
@@ -203,17 +210,17 @@ static void anwenden(const ZAM_EREIGNIS *e)
 {
     switch (e->art) {
     case ZAM_EV_BEWEGEN:
-        M_XPOS = e->x;
-        M_YPOS = e->y;
+        s_mausX = e->x;
+        s_mausY = e->y;
         break;
     case ZAM_EV_DRUECKEN:
     case ZAM_EV_LOSLASSEN:
-        M_XPOS = e->x;
-        M_YPOS = e->y;
+        s_mausX = e->x;
+        s_mausY = e->y;
         if (e->wert == 2)
-            M_RIGHT = e->art == ZAM_EV_DRUECKEN;
+            s_rechts = e->art == ZAM_EV_DRUECKEN;
         else
-            M_LEFT = e->art == ZAM_EV_DRUECKEN;
+            s_links = e->art == ZAM_EV_DRUECKEN;
         break;
     case ZAM_EV_RAD:
         M_SCROLL += e->wert;
@@ -237,11 +244,17 @@ static void anwenden(const ZAM_EREIGNIS *e)
     default:
         break;
     }
+    M_LEFT = s_links;
+    M_RIGHT = s_rechts;
+    M_XPOS = s_mausX;
+    M_YPOS = s_mausY;
 }
 
 /* Nobody there: the state the callers' loops end on. */
 static void niemand(void)
 {
+    s_links = s_rechts = 0;
+    s_mausX = s_mausY = RIV_MAUS_FERN;
     M_LEFT = 0;
     M_RIGHT = 0;
     M_XPOS = RIV_MAUS_FERN;
@@ -321,8 +334,8 @@ void msStat(int *x, int *y, int *buttons)
 void msStCu(int x, int y)
 {
     ZAMPxLog("msStCu %d %d", x, y);
-    M_XPOS = x;
-    M_YPOS = y;
+    s_mausX = M_XPOS = x;
+    s_mausY = M_YPOS = y;
 }
 
 void Save_Mouse_Position(void)

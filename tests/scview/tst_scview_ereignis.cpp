@@ -239,7 +239,7 @@ TEST_F(SvaEreignis, EditingChainMovesOnAndScrollsIntoView)
     ZAMScriptText("7.5");
     ZAMScriptKey(9);          /* Tab: on to the next active field */
     ZAMScriptText("3,25");
-    ZAMScriptKey(336);        /* Down: on again */
+    ZAMScriptKey(9);          /* Tab: on again (Up and Down end the chain) */
     ZAMScriptKey(8);
     ZAMScriptKey(8);
     ZAMScriptKey(8);
