@@ -10,8 +10,6 @@
 #include <cmath>
 #include <cstring>
 
-int BUSY_ANIMATION_FLAG = 0;
-
 #define VA_PIX_PER_CHAR 7
 #define VA_STYLE_BITS   0x70000
 
@@ -36,7 +34,6 @@ void VA_DIENSTE_Reset_State(void)
     s_font = 4096;
     s_fgc = BLACK_CI;
     s_bgc = WHITE_CI;
-    BUSY_ANIMATION_FLAG = 0;
 }
 
 /* ---------------------------------------------------------------------------
@@ -321,17 +318,3 @@ int VA_EditPropertySheetRegister2(VA_PS *ps, int n, VA_REG *reg)
     return 0;
 }
 
-/* ---------------------------------------------------------------------------
-** Colours and busy animation
-** ------------------------------------------------------------------------- */
-
-int Start_BusyAnimation(int, int)
-{
-    BUSY_ANIMATION_FLAG = 1;
-    return 0;
-}
-
-void Stop_BusyAnimation(void)
-{
-    BUSY_ANIMATION_FLAG = 0;
-}

@@ -10,6 +10,7 @@
 #include "msgpuffer.h"
 #include "oli_erl.h"
 #include "rivivizave.h"
+#include "scbusy.h"
 #include "va_dienste.h"
 #include "zammsg.h"
 

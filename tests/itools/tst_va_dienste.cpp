@@ -7,6 +7,7 @@
 #include "rivivizave.h"
 #include "bewehrung.h"
 #include "psmenue.h"
+#include "scbusy.h"
 #include "va_dienste.h"
 
 namespace {
