@@ -1,10 +1,14 @@
 /* scview_global.cpp -- process-wide state of the property-sheet library. */
 #include "scview_global.h"
 #include "scbusy.h"
+#include "scschnitt.h"
 #include "sctext.h"
+#include "scwerkzeug.h"
 
 void SCVIEW_Reset_State(void)
 {
     SCTEXT_Reset_State();
     SCBUSY_Reset_State();
+    SCWERKZEUG_Reset_State();
+    SCSCHNITT_Reset_State();
 }
