@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "basis_test.h"
+#include "bildschirm_test.h"
 #include "bitmap_test.h"
 #include "rivivizave.h"
 #include "rivivizave_skript.h"
@@ -16,16 +17,6 @@
 #include "temp_ordner.h"
 
 namespace {
-
-/* The screen rectangle's pixels. */
-std::vector<int> ausschnitt(int x1, int y1, int x2, int y2)
-{
-    std::vector<int> px;
-    for (int y = y1; y <= y2; y++)
-        for (int x = x1; x <= x2; x++)
-            px.push_back(ZAMScreenPixel(x, y));
-    return px;
-}
 
 class BusyTest : public BasisTest {
 protected:
@@ -54,17 +45,6 @@ protected:
         }));
     }
 
-    /* Waits (at most 10 s of real time) until the square at (x, y) differs
-    ** from vorher: the worker has drawn a frame. */
-    bool wartenAufBild(int x, int y, const std::vector<int> &vorher)
-    {
-        for (int i = 0; i < 1000; i++) {
-            if (ausschnitt(x, y, x + 83, y + 83) != vorher)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
 };
 
 TEST_F(BusyTest, StopJoinsTheWorkerAndRestoresTheSquare)
@@ -76,7 +56,7 @@ TEST_F(BusyTest, StopJoinsTheWorkerAndRestoresTheSquare)
 
     ASSERT_EQ(Start_BusyAnimation(100, 100), 0);
     EXPECT_EQ(BUSY_ANIMATION_FLAG, 1);
-    ASSERT_TRUE(wartenAufBild(100, 100, a));
+    ASSERT_TRUE(neuesBusyBild(100, 100, a));
     /* The frame comes from the strip, one pixel inside the grid. */
     const int c = ZAMScreenPixel(120, 120);
     EXPECT_TRUE(c % 0x102030 == 0 && c / 0x102030 >= 1 && c / 0x102030 <= 12) << std::hex << c;
@@ -85,7 +65,7 @@ TEST_F(BusyTest, StopJoinsTheWorkerAndRestoresTheSquare)
     ** put its square back before the new one begins. */
     ASSERT_EQ(Start_BusyAnimation(300, 200), 0);
     EXPECT_EQ(ausschnitt(100, 100, 183, 183), a);
-    ASSERT_TRUE(wartenAufBild(300, 200, b));
+    ASSERT_TRUE(neuesBusyBild(300, 200, b));
     Stop_BusyAnimation();
     EXPECT_EQ(BUSY_ANIMATION_FLAG, 0);
     EXPECT_EQ(ausschnitt(300, 200, 383, 283), b);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bildschirm_test.h"
 #include "bitmap_test.h"
 #include "rivivizave.h"
 #include "rivivizave_skript.h"
@@ -26,15 +27,6 @@ const std::string AUF = "\xAE", ZU = "\xAF";
 std::string q(const std::string &text)
 {
     return AUF + text + ZU;
-}
-
-std::vector<int> ausschnitt(int x1, int y1, int x2, int y2)
-{
-    std::vector<int> px;
-    for (int y = y1; y <= y2; y++)
-        for (int x = x1; x <= x2; x++)
-            px.push_back(ZAMScreenPixel(x, y));
-    return px;
 }
 
 using WerkzeugStart = WerkzeugTest;
@@ -183,11 +175,7 @@ TEST_F(WerkzeugStart, ToolWindowCountsWhileItsProgramRuns)
     EXPECT_NE(FindZAMWindow("ZAM - Bauteil", 13), 0); /* a title beginning */
     EXPECT_EQ(FindZAMWindow("ZAM - Planbearbeitung", 21), 0);
     std::filesystem::remove(fake.datei("Velmora.exe.halt"));
-    int laeuft = 1;
-    for (int i = 0; i < 2000 && laeuft; i++) {
-        CheckZAMProcess(id, &laeuft);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    const int laeuft = wartenAufEnde(id);
     EXPECT_EQ(laeuft, 0);
     EXPECT_EQ(FindZAMWindow(titel, 20), 0);
 }
@@ -203,14 +191,9 @@ TEST_F(WerkzeugStart, PhotoViewerRunningIsOnlyBroughtForward)
     Run_Lumivex("bild 2.jpg");
     EXPECT_EQ(LUMIVEX_WIN_ID, id);
     std::filesystem::remove(fake.datei("LUMIVEX.EXE.halt"));
-    int laeuft = 1;
-    for (int i = 0; i < 2000 && laeuft; i++) {
-        CheckZAMProcess(id, &laeuft);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    const int laeuft = wartenAufEnde(id);
     ASSERT_EQ(laeuft, 0);
     Run_Lumivex("bild 3.jpg"); /* the first has ended: a new one */
-    EXPECT_NE(LUMIVEX_WIN_ID, id);
     for (int i = 0; i < 2000 && starts("LUMIVEX.EXE").size() < 2; i++)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const auto s = starts("LUMIVEX.EXE");

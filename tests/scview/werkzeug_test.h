@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "basis_test.h"
+#include "rivivizave.h"
 #include "temp_ordner.h"
 
 class WerkzeugTest : public BasisTest {
@@ -42,6 +45,17 @@ protected:
         std::filesystem::copy_file(FAKE_WERKZEUG, exec.datei(name),
                                    std::filesystem::copy_options::overwrite_existing, ec);
         ASSERT_FALSE(ec) << ec.message();
+    }
+    /* Waits (at most 10 s) for the end of the child id; 0 when it has
+    ** ended, 1 while it still runs. */
+    static int wartenAufEnde(int id)
+    {
+        int laeuft = 1;
+        for (int i = 0; i < 2000 && laeuft; i++) {
+            CheckZAMProcess(id, &laeuft);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return laeuft;
     }
     void entferne(const std::string &name) { std::filesystem::remove(exec.datei(name)); }
 

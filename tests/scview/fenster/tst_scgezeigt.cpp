@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "bildschirm_test.h"
 #include "bitmap_test.h"
 #include "host_fenster.h"
 #include "msgpuffer.h"
@@ -29,20 +30,6 @@
 #include "werkzeug_test.h"
 
 namespace {
-
-std::vector<int> ausschnitt(int x1, int y1, int x2, int y2)
-{
-    std::vector<int> px;
-    for (int y = y1; y <= y2; y++)
-        for (int x = x1; x <= x2; x++)
-            px.push_back(ZAMScreenPixel(x, y));
-    return px;
-}
-
-std::vector<int> bildschirm()
-{
-    return ausschnitt(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-}
 
 /* Saves the screen at the n-th flush (for pictures of loops that take no
 ** event). */
@@ -147,16 +134,6 @@ protected:
         pxFlsh();
     }
 
-    /* Waits (at most 10 s) until the square differs from vorher. */
-    bool neuesBild(int x, int y, const std::vector<int> &vorher)
-    {
-        for (int i = 0; i < 1000; i++) {
-            if (ausschnitt(x, y, x + 83, y + 83) != vorher)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
 };
 
 TEST_F(Gezeigt, BusyBoxOverASheet)
