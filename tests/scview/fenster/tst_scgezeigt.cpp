@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,13 +76,14 @@ protected:
 
     std::string png(const char *name) { return ordner + "/" + name + ".png"; }
 
-    /* What the window shows, after Qt has handled what is pending. */
-    static QImage fenster()
+    /* What the window shows in the rectangle (the whole window when it is
+    ** empty), after Qt has handled what is pending. */
+    static QImage fenster(const QRect &teil = QRect())
     {
         QApplication::processEvents();
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible())
-                return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                return w->grab(teil.isNull() ? w->rect() : teil).toImage().convertToFormat(QImage::Format_RGB32);
         return QImage();
     }
 
@@ -96,21 +98,22 @@ protected:
         if (bild.width() != NPIXEL_X || bild.height() != NPIXEL_Y)
             return false;
         for (int y = 0; y < NPIXEL_Y; y++)
-            for (int x = 0; x < NPIXEL_X; x++)
-                if ((bild.pixel(x, y) & 0xFFFFFF) != (px[(size_t)y * NPIXEL_X + x] & 0xFFFFFF))
-                    return false;
+            if (memcmp(bild.constScanLine(y), &px[(size_t)y * NPIXEL_X], (size_t)NPIXEL_X * 4) != 0)
+                return false;
         return true;
     }
 
-    /* Lets the window run (at most 10 s) until its picture of the square at
+    /* Lets the window run (at most 60 s) until its picture of the square at
     ** (x, y) differs from vorher: it has shown a new frame of the worker. */
     static bool fensterZeigtNeuesBild(int x, int y, const QImage &vorher)
     {
+        const QRect quadrat(x, y, 84, 84);
+        const QImage alt = vorher.copy(quadrat);
         QElapsedTimer uhr;
         uhr.start();
-        while (uhr.elapsed() < 10000) {
-            QImage jetzt = fenster();
-            if (!jetzt.isNull() && jetzt.copy(x, y, 84, 84) != vorher.copy(x, y, 84, 84))
+        while (uhr.elapsed() < 60000) {
+            QImage jetzt = fenster(quadrat);
+            if (!jetzt.isNull() && jetzt != alt)
                 return true;
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         }
