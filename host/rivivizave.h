@@ -99,12 +99,14 @@ void PrintMessage(const char *text);
 ** Set_Message_Symbol chooses its symbol, Draw_Message shows it and waits for
 ** the user (here: writes the lines to standard error, returns 0),
 ** Show_Message shows it without waiting (writes the lines), Quit_Message
-** removes it. Answer_is_Yes shows it as a question and returns the user's
+** removes it. Set_Message_Title gives the next message a title (written
+** before its lines; Init_Message clears it). Answer_is_Yes shows it as a question and returns the user's
 ** answer: the next answer event of the queue (non-zero yes), else the
 ** given default. */
 void Init_Message(void);
 void Fill_Message(const char *line);
 void Set_Message_Symbol(int symbol, int a, int b, int c);
+void Set_Message_Title(const char *title);
 int Draw_Message(void);
 void Show_Message(void);
 void Quit_Message(void);
@@ -232,6 +234,9 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int len, int code)
 int pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2,
                          int mode, int b, int red, int green, int blue);
 
+/* As pxDrawTransparentDIB with every pixel drawn. */
+int pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int a, int b);
+
 /* As pxDrawTransparentDIB for a part of the bitmap. Source rectangle, per
 ** axis: sx2 >= sx1 are two corners, a value sx2 < sx1 that is not negative
 ** is a width from sx1, a negative sx2 means the target's size. The target
@@ -327,6 +332,10 @@ void Init_Mouse_Move_Restriction(void);
 void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
 void Push_Mouse_Move_Restriction(void);
 void setMouseCursor(int shape);
+/* The shape last set with setMouseCursor (0 at the start). */
+int currentMouseCursor(void);
+/* Mouse cursor hidden (-1) or shown (0): only recorded here. */
+void msVisi(int state);
 
 /* Next key without taking it, -1 when none pends (a key at the head of the
 ** queue counts). getkey takes it (events before it are applied); -1 when no
@@ -622,10 +631,21 @@ int ZAMSpawnv(int mode, const char *path, char *const argv[]);
 ** ZAMProcessExitStatus); 0 for an id that is not a child of this process. */
 int CheckZAMProcess(int id, int *state);
 int ZAMProcessExitStatus(int id);
-/* Windows of other programs: there are none here. FindZAMWindow returns 0,
-** ShowZAMProcessWindow does nothing and returns 0. */
+/* Windows of the host's tools. FindZAMWindow is non-zero while a window
+** whose title begins with the first length characters of title exists: the
+** stand-in knows the titles of the host's tools ("ZAM - Bauteilauswahl" of
+** "Velmora.exe", "ZAM - Planbearbeitung" of "Kestrix.exe" and the Latin-1
+** "ZAM - Schnittgr\xF6\xDFenauswahl" of "Quarnix.exe") and reports a tool's
+** window while a child started (mode 1 or 2) from that program file runs,
+** besides the windows a script opens (ZAMScriptWindow). No foreign window
+** is ever searched. ShowZAMProcessWindow does nothing and returns 0. */
 int FindZAMWindow(const char *title, int length);
 int ShowZAMProcessWindow(int id, int mode);
+/* Starts the program like ZAMSpawnv mode 0 with its standard output going
+** to the file out (created or replaced; null: not redirected) and waits for
+** its end. Returns its exit status, -1 when it cannot be started or out
+** cannot be opened. */
+int ZAMSpawnvOutput(const char *path, char *const argv[], const char *out);
 /* Flushes every output stream (fflush(nullptr)); returns its result. */
 int _flushall(void);
 

@@ -370,6 +370,16 @@ void setMouseCursor(int shape)
     s_cursorShape = shape;
 }
 
+int currentMouseCursor(void)
+{
+    return s_cursorShape;
+}
+
+void msVisi(int state)
+{
+    ZAMPxLog("msVisi %d", state);
+}
+
 /* ==================== Keys ==================== */
 
 int hitkey(void)

@@ -147,8 +147,17 @@ int warte(int ms)
 
 void zeige()
 {
-    if (s_fenster && QThread::currentThread() == qApp->thread())
-        s_fenster->update();
+    if (QThread::currentThread() == qApp->thread()) {
+        if (s_fenster)
+            s_fenster->update();
+        return;
+    }
+    /* Another thread (the busy animation) asks the GUI thread to repaint as
+    ** soon as it handles events; the window is only touched there. */
+    QMetaObject::invokeMethod(qApp, [] {
+        if (s_fenster)
+            s_fenster->update();
+    }, Qt::QueuedConnection);
 }
 
 } // namespace

@@ -11,8 +11,6 @@
 #include <cmath>
 #include <cstring>
 
-int BUSY_ANIMATION_FLAG = 0;
-
 #define VA_PIX_PER_CHAR 7
 #define VA_STYLE_BITS   0x70000
 
@@ -39,7 +37,6 @@ void VA_DIENSTE_Reset_State(void)
     s_fgc = BLACK_CI;
     s_bgc = WHITE_CI;
     s_nSheetAreas = 0;   /* the view areas themselves are reset with scview */
-    BUSY_ANIMATION_FLAG = 0;
 }
 
 /* 1 while the current area is a view area in use. */
@@ -237,17 +234,3 @@ int VA_EditPropertySheetRegister2(VA_PS *ps, int n, VA_REG *reg)
     return 0;
 }
 
-/* ---------------------------------------------------------------------------
-** Colours and busy animation
-** ------------------------------------------------------------------------- */
-
-int Start_BusyAnimation(int, int)
-{
-    BUSY_ANIMATION_FLAG = 1;
-    return 0;
-}
-
-void Stop_BusyAnimation(void)
-{
-    BUSY_ANIMATION_FLAG = 0;
-}

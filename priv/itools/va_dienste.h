@@ -1,13 +1,12 @@
 /* va_dienste.h -- stand-ins for the property-sheet services that the messages,
-** message buffers and print-list tables call: the VA_ drawing layer, register
-** sheets and the busy animation.
+** message buffers and print-list tables call: the VA_ drawing layer and
+** register sheets.
 **
 ** The VA_ adders put their elements into the real view areas (scview.h); a
 ** register sheet here calls each register's refresh callback once and ends as
-** cancelled, and the busy animation only sets and clears its flag. The bar
-** table and the colour lightness live in bewehrung.h and psmenue.h. Text
-** widths are 7 pixels per visible character. The full value-editor layer
-** replaces this file.
+** cancelled. The busy animation lives in scbusy.h, the bar table and the
+** colour lightness in bewehrung.h and psmenue.h. Text widths are 7 pixels per
+** visible character. The full value-editor layer replaces this file.
 */
 #ifndef VA_DIENSTE_H
 #define VA_DIENSTE_H
@@ -89,17 +88,7 @@ void InitVA_REG(int n, VA_REG *reg);
 ** n < 1). */
 int VA_EditPropertySheetRegister2(VA_PS *ps, int n, VA_REG *reg);
 
-/* ---------------------------------------------------------------------------
-** Colours and busy animation
-** ------------------------------------------------------------------------- */
-
-/* 1 while the busy animation runs. */
-extern int BUSY_ANIMATION_FLAG;
-/* Starts the busy animation at the screen position (negative: the middle of
-** the screen); returns 0. */
-int Start_BusyAnimation(int x, int y);
-/* Stops it; nothing when none runs. */
-void Stop_BusyAnimation(void);
+/* The busy animation lives in scbusy.h. */
 
 /* Puts the stand-ins' state back to its start values. */
 void VA_DIENSTE_Reset_State(void);

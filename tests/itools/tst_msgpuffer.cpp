@@ -11,6 +11,7 @@
 #include "oli_erl.h"
 #include "rivivizave.h"
 #include "scview_elemente.h"
+#include "scbusy.h"
 #include "va_dienste.h"
 #include "zammsg.h"
 

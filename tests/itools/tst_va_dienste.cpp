@@ -11,6 +11,7 @@
 #include "bewehrung.h"
 #include "psmenue.h"
 #include "scview_elemente.h"
+#include "scbusy.h"
 #include "va_dienste.h"
 
 namespace {
