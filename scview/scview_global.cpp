@@ -1,8 +1,12 @@
 /* scview_global.cpp -- process-wide state of the property-sheet library. */
 #include "scview_global.h"
 #include "sctext.h"
+#include "sctextbox.h"
+#include "ucomment.h"
 
 void SCVIEW_Reset_State(void)
 {
     SCTEXT_Reset_State();
+    SCTEXTBOX_Reset_State();
+    UCOMMENT_Reset_State();
 }
