@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "rivivizave.h"
+#include "scview_intern.h"
 #include "zamalloc.h"
 
 #define TB_ZEILE        14      /* line step in pixels */
@@ -68,12 +69,12 @@ SCVIEW_TEXTBOX *Create_SCVIEW_TEXTBOX(char *text, int maximum)
 {
     SCVIEW_TEXTBOX *tb = static_cast<SCVIEW_TEXTBOX *>(ReallocCheck_(nullptr, sizeof *tb));
     memset(tb, 0, sizeof *tb);
-    tb->nTabelle = TB_TABELLE;
-    tb->zeilen = static_cast<char **>(ReallocCheck_(nullptr, TB_TABELLE * sizeof(char *)));
+    tb->nlinemax = TB_TABELLE;
+    tb->lines = static_cast<char **>(ReallocCheck_(nullptr, TB_TABELLE * sizeof(char *)));
     tb->font = TB_FONT;
-    tb->maxl = maximum;
-    tb->laenge = text ? (int)strlen(text) : 0;
-    tb->text = text;
+    tb->maxlen = maximum;
+    tb->len = text ? (int)strlen(text) : 0;
+    tb->start = text;
     tb->cursor = text;
     return tb;
 }
@@ -84,7 +85,7 @@ void Free_SCVIEW_TEXTBOX(SCVIEW_TEXTBOX *tb)
         return;
     if (ACTIV_BOX == tb)
         ACTIV_BOX = nullptr;
-    FREEN_(&tb->zeilen);
+    FREEN_(&tb->lines);
     FREEN_(&tb);
 }
 
@@ -114,11 +115,11 @@ void pxQTxX_Special(const char *text, int n, int x, int y, int *box, int value)
 
 static void zeileMerken(SCVIEW_TEXTBOX *tb, char *start)
 {
-    if (tb->nZeilen >= tb->nTabelle) {
-        tb->nTabelle *= 4;
-        tb->zeilen = static_cast<char **>(ReallocCheck_(tb->zeilen, (size_t)tb->nTabelle * sizeof(char *)));
+    if (tb->nlines >= tb->nlinemax) {
+        tb->nlinemax *= 4;
+        tb->lines = static_cast<char **>(ReallocCheck_(tb->lines, (size_t)tb->nlinemax * sizeof(char *)));
     }
-    tb->zeilen[tb->nZeilen++] = start;
+    tb->lines[tb->nlines++] = start;
 }
 
 static int istEnde(char c)
@@ -150,12 +151,12 @@ static char *naechsteZeile(const SCVIEW_TEXTBOX *tb, char *q, int aw)
 
 void TextBox_Layout(SCVIEW_TEXTBOX *tb, int x1, int x2)
 {
-    tb->nZeilen = 0;
-    if (!tb->text)
+    tb->nlines = 0;
+    if (!tb->start)
         return;
     const int aw = x2 - x1 - 20;
     Pop_RFont(tb->font);
-    char *q = tb->text;
+    char *q = tb->start;
     for (;;) {
         zeileMerken(tb, q);
         if (*q == '\0')
@@ -169,8 +170,8 @@ void TextBox_Layout(SCVIEW_TEXTBOX *tb, int x1, int x2)
 static int zeileVon(const SCVIEW_TEXTBOX *tb, const char *p)
 {
     int k = 0;
-    for (int i = 1; i < tb->nZeilen; i++)
-        if (tb->zeilen[i] <= p)
+    for (int i = 1; i < tb->nlines; i++)
+        if (tb->lines[i] <= p)
             k = i;
     return k;
 }
@@ -178,9 +179,9 @@ static int zeileVon(const SCVIEW_TEXTBOX *tb, const char *p)
 /* Characters of line k up to its end (a closing line feed included). */
 static int zeilenLaenge(const SCVIEW_TEXTBOX *tb, int k)
 {
-    if (k + 1 >= tb->nZeilen)
+    if (k + 1 >= tb->nlines)
         return 0;
-    return (int)(tb->zeilen[k + 1] - tb->zeilen[k]);
+    return (int)(tb->lines[k + 1] - tb->lines[k]);
 }
 
 /* The cursor's upper limit: the closing line feed, or the text end when
@@ -188,15 +189,15 @@ static int zeilenLaenge(const SCVIEW_TEXTBOX *tb, int k)
 ** that typing there still appends. */
 static char *letztes(const SCVIEW_TEXTBOX *tb)
 {
-    const size_t n = strlen(tb->text);
-    return n > 0 && tb->text[n - 1] == '\n' ? tb->text + n - 1 : tb->text + n;
+    const size_t n = strlen(tb->start);
+    return n > 0 && tb->start[n - 1] == '\n' ? tb->start + n - 1 : tb->start + n;
 }
 
 /* The last cursor position of line k: before the next line's start, or the
 ** upper limit on the last line. */
 static char *zeilenEnde(const SCVIEW_TEXTBOX *tb, int k)
 {
-    char *e = tb->zeilen[k + 1];
+    char *e = tb->lines[k + 1];
     return *e == '\0' ? letztes(tb) : e - 1;
 }
 
@@ -221,25 +222,25 @@ void Draw_TextBox_Contents(SCVIEW_TEXTBOX *tb, int x1, int y1, int x2, int y2, i
     int cx1 = x1 + 1, cy1 = y1 + 1, cx2 = x2 - 1, cy2 = y2 - 1;
     schneide(&cx1, &cy1, &cx2, &cy2, vx1, vy1, vx2, vy2);
     if (cx1 > cx2 || cy1 > cy2) {
-        tb->cx = 0;
+        tb->cursorx = 0;
         return;
     }
     pxView(cx1, cy1, cx2, cy2);
     pxFgc(hintergrund);
     pxRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
-    tb->sichtbar = (y2 - y1 - 22) / TB_ZEILE;
+    tb->visible = (y2 - y1 - 22) / TB_ZEILE;
     TextBox_Layout(tb, x1, x2);
     Pop_RFont(tb->font);
-    const bool mark = tb->markA && tb->markE && tb->markA < tb->markE;
-    for (int k = tb->erste; k < tb->nZeilen - 1 && k <= tb->erste + tb->sichtbar; k++) {
-        char *a = tb->zeilen[k];
+    const bool mark = tb->markstart && tb->markend && tb->markstart < tb->markend;
+    for (int k = tb->first; k < tb->nlines - 1 && k <= tb->first + tb->visible; k++) {
+        char *a = tb->lines[k];
         int n = zeilenLaenge(tb, k);
         if (n > 0 && a[n - 1] == '\n')
             n--;
-        const int basis = y1 + TB_BASIS + TB_ZEILE * (k - tb->erste);
-        if (mark && tb->markA < a + n && tb->markE > a) {
-            int vor = tb->markA > a ? (int)(tb->markA - a) : 0;
-            int bis = tb->markE < a + n ? (int)(tb->markE - a) : n;
+        const int basis = y1 + TB_BASIS + TB_ZEILE * (k - tb->first);
+        if (mark && tb->markstart < a + n && tb->markend > a) {
+            int vor = tb->markstart > a ? (int)(tb->markstart - a) : 0;
+            int bis = tb->markend < a + n ? (int)(tb->markend - a) : n;
             pxFgc(s_markFarbe);
             pxRect(x1 + TB_RAND_X + 1 + breite(tb, a, vor), basis - 10,
                    x1 + TB_RAND_X + breite(tb, a, bis) + 1, basis + 2);
@@ -250,7 +251,7 @@ void Draw_TextBox_Contents(SCVIEW_TEXTBOX *tb, int x1, int y1, int x2, int y2, i
         }
     }
     Push_RFont();
-    tb->cx = 0;
+    tb->cursorx = 0;
     pxFgc(fg);
     pxView(vx1, vy1, vx2, vy2);
 }
@@ -258,21 +259,21 @@ void Draw_TextBox_Contents(SCVIEW_TEXTBOX *tb, int x1, int y1, int x2, int y2, i
 /* Draws the cursor in the colour (the background erases it). */
 static void cursorZeichnen(SCVIEW_TEXTBOX *tb, int farbe)
 {
-    if (!tb->cursor || tb->nZeilen == 0)
+    if (!tb->cursor || tb->nlines == 0)
         return;
     const int k = zeileVon(tb, tb->cursor);
-    if (k < tb->erste || k > tb->erste + tb->sichtbar)
+    if (k < tb->first || k > tb->first + tb->visible)
         return;
-    const char *a = tb->zeilen[k];
+    const char *a = tb->lines[k];
     const int n = (int)(tb->cursor - a);
     const int x = tb->x1 + TB_RAND_X + (n > 0 ? breite(tb, a, n) + 2 : 0);
-    const int y = tb->y1 + TB_BASIS + TB_ZEILE * (k - tb->erste);
+    const int y = tb->y1 + TB_BASIS + TB_ZEILE * (k - tb->first);
     const int fg = pxQFgc();
     pxFgc(farbe);
     pxLine(x, y - 10, x, y + 4);
     pxFgc(fg);
-    tb->cx = farbe == tb->hintergrund ? 0 : x;
-    tb->cy = y;
+    tb->cursorx = farbe == tb->bgcolor ? 0 : x;
+    tb->cursory = y;
 }
 
 static void cursorZeigen(SCVIEW_TEXTBOX *tb)
@@ -282,13 +283,13 @@ static void cursorZeigen(SCVIEW_TEXTBOX *tb)
 
 static void cursorLoeschen(SCVIEW_TEXTBOX *tb)
 {
-    if (tb->cx)
-        cursorZeichnen(tb, tb->hintergrund);
+    if (tb->cursorx)
+        cursorZeichnen(tb, tb->bgcolor);
 }
 
 static void inhaltZeichnen(SCVIEW_TEXTBOX *tb)
 {
-    Draw_TextBox_Contents(tb, tb->x1, tb->y1, tb->x2, tb->y2, tb->farbe, tb->hintergrund);
+    Draw_TextBox_Contents(tb, tb->x1, tb->y1, tb->x2, tb->y2, tb->fgcolor, tb->bgcolor);
 }
 
 /* The fill bar of the length and, with more lines than shown, the scroll
@@ -296,14 +297,14 @@ static void inhaltZeichnen(SCVIEW_TEXTBOX *tb)
 static void infoBalken(SCVIEW_TEXTBOX *tb)
 {
     const int fg = pxQFgc();
-    const double anteil = tb->maxl > 0 ? (double)tb->laenge / tb->maxl : 0.0;
+    const double anteil = tb->maxlen > 0 ? (double)tb->len / tb->maxlen : 0.0;
     pxFgc(s_fuellFarbe);
     pxRect(tb->x1 + 2, tb->y2 - 3, tb->x1 + 2 + (int)(anteil * (tb->x2 - tb->x1 - 7)), tb->y2 - 2);
-    if (tb->nZeilen > tb->sichtbar && tb->nZeilen > 1) {
-        const double h = tb->y2 - tb->y1 - 4, n = tb->nZeilen - 1;
+    if (tb->nlines > tb->visible && tb->nlines > 1) {
+        const double h = tb->y2 - tb->y1 - 4, n = tb->nlines - 1;
         pxFgc(s_rollFarbe);
-        pxRect(tb->x2 - 3, tb->y1 + 2 + (int)(h * tb->erste / n), tb->x2 - 2,
-               tb->y1 + 2 + (int)(h * (tb->sichtbar + tb->erste + 1) / n));
+        pxRect(tb->x2 - 3, tb->y1 + 2 + (int)(h * tb->first / n), tb->x2 - 2,
+               tb->y1 + 2 + (int)(h * (tb->visible + tb->first + 1) / n));
     }
     pxFgc(fg);
 }
@@ -312,13 +313,13 @@ static void infoBalken(SCVIEW_TEXTBOX *tb)
 static void cursorSichtbar(SCVIEW_TEXTBOX *tb)
 {
     const int k = zeileVon(tb, tb->cursor);
-    int erste = tb->erste;
+    int erste = tb->first;
     if (k < erste)
         erste = k;
-    else if (k - erste > tb->sichtbar)
-        erste = k - tb->sichtbar;
-    if (erste != tb->erste) {
-        tb->erste = erste;
+    else if (k - erste > tb->visible)
+        erste = k - tb->visible;
+    if (erste != tb->first) {
+        tb->first = erste;
         inhaltZeichnen(tb);
     }
 }
@@ -327,18 +328,18 @@ static void cursorSichtbar(SCVIEW_TEXTBOX *tb)
 
 static void markeWeg(SCVIEW_TEXTBOX *tb)
 {
-    tb->markA = tb->markE = nullptr;
+    tb->markstart = tb->markend = nullptr;
 }
 
 static bool hatMarke(const SCVIEW_TEXTBOX *tb)
 {
-    return tb->markA && tb->markE && tb->markA < tb->markE;
+    return tb->markstart && tb->markend && tb->markstart < tb->markend;
 }
 
 static void cursorKlemmen(SCVIEW_TEXTBOX *tb)
 {
-    if (tb->cursor < tb->text)
-        tb->cursor = tb->text;
+    if (tb->cursor < tb->start)
+        tb->cursor = tb->start;
     char *l = letztes(tb);
     if (tb->cursor > l)
         tb->cursor = l;
@@ -347,16 +348,16 @@ static void cursorKlemmen(SCVIEW_TEXTBOX *tb)
 /* Cursor from a mouse position inside the box. */
 static void cursorVonMaus(SCVIEW_TEXTBOX *tb, int mx, int my)
 {
-    if (tb->nZeilen == 0)
+    if (tb->nlines == 0)
         TextBox_Layout(tb, tb->x1, tb->x2);
-    int k = (my - tb->y1 - 7) / TB_ZEILE + tb->erste;
+    int k = (my - tb->y1 - 7) / TB_ZEILE + tb->first;
     if (k < 0)
         k = 0;
-    if (k >= tb->nZeilen - 1) {
+    if (k >= tb->nlines - 1) {
         tb->cursor = letztes(tb);
         return;
     }
-    char *a = tb->zeilen[k];
+    char *a = tb->lines[k];
     const int n = zeilenLaenge(tb, k);
     const int x0 = tb->x1 + TB_RAND_X;
     int i = 0;
@@ -376,15 +377,15 @@ static void cursorVonMaus(SCVIEW_TEXTBOX *tb, int mx, int my)
 /* Pixel offset of the cursor in its line. */
 static int cursorVersatz(const SCVIEW_TEXTBOX *tb, int k)
 {
-    const int n = (int)(tb->cursor - tb->zeilen[k]);
-    return n > 0 ? breite(tb, tb->zeilen[k], n) + 2 : 0;
+    const int n = (int)(tb->cursor - tb->lines[k]);
+    return n > 0 ? breite(tb, tb->lines[k], n) + 2 : 0;
 }
 
 static void waagrecht(SCVIEW_TEXTBOX *tb, int n)
 {
     markeWeg(tb);
-    if (n < 0 && tb->cursor - tb->text < -n)
-        tb->cursor = tb->text;
+    if (n < 0 && tb->cursor - tb->start < -n)
+        tb->cursor = tb->start;
     else
         tb->cursor += n;
     cursorKlemmen(tb);
@@ -393,16 +394,16 @@ static void waagrecht(SCVIEW_TEXTBOX *tb, int n)
 static void senkrecht(SCVIEW_TEXTBOX *tb, int n)
 {
     markeWeg(tb);
-    if (tb->nZeilen < 2)
+    if (tb->nlines < 2)
         return;
     const int k = zeileVon(tb, tb->cursor);
     const int versatz = cursorVersatz(tb, k);
     int z = k + n;
-    if (z > tb->nZeilen - 2)
-        z = tb->nZeilen - 2;
+    if (z > tb->nlines - 2)
+        z = tb->nlines - 2;
     if (z < 0)
         z = 0;
-    char *a = tb->zeilen[z];
+    char *a = tb->lines[z];
     char *ende = zeilenEnde(tb, z);
     char *p = a;
     while (p < ende && *p != '\n' && breite(tb, a, (int)(p - a)) + 2 < versatz)
@@ -415,7 +416,7 @@ static void senkrecht(SCVIEW_TEXTBOX *tb, int n)
 
 static void nachAenderung(SCVIEW_TEXTBOX *tb)
 {
-    tb->laenge = (int)strlen(tb->text);
+    tb->len = (int)strlen(tb->start);
     inhaltZeichnen(tb);
     cursorSichtbar(tb);
     cursorZeigen(tb);
@@ -427,12 +428,12 @@ static void markeLoeschen(SCVIEW_TEXTBOX *tb)
         markeWeg(tb);
         return;
     }
-    const size_t alt = strlen(tb->text);
-    const size_t rest = strlen(tb->markE) + 1;
-    memmove(tb->markA, tb->markE, rest);
-    const size_t neu = strlen(tb->text);
-    memset(tb->text + neu, 0, alt - neu);
-    tb->cursor = tb->markA;
+    const size_t alt = strlen(tb->start);
+    const size_t rest = strlen(tb->markend) + 1;
+    memmove(tb->markstart, tb->markend, rest);
+    const size_t neu = strlen(tb->start);
+    memset(tb->start + neu, 0, alt - neu);
+    tb->cursor = tb->markstart;
     markeWeg(tb);
     nachAenderung(tb);
 }
@@ -443,12 +444,12 @@ static int einfuegen(SCVIEW_TEXTBOX *tb, char c)
     if (hatMarke(tb))
         markeLoeschen(tb);
     markeWeg(tb);
-    const size_t n = strlen(tb->text);
-    if ((long)n >= tb->maxl)
+    const size_t n = strlen(tb->start);
+    if ((long)n >= tb->maxlen)
         return 0;
     memmove(tb->cursor + 1, tb->cursor, strlen(tb->cursor) + 1);
     *tb->cursor++ = c;
-    tb->laenge = (int)n + 1;
+    tb->len = (int)n + 1;
     return 1;
 }
 
@@ -456,11 +457,11 @@ static void kopieren(SCVIEW_TEXTBOX *tb)
 {
     if (!hatMarke(tb))
         return;
-    const size_t n = (size_t)(tb->markE - tb->markA);
+    const size_t n = (size_t)(tb->markend - tb->markstart);
     char *kopie = static_cast<char *>(malloc(n + 1));
     if (!kopie)
         return;
-    memcpy(kopie, tb->markA, n);
+    memcpy(kopie, tb->markstart, n);
     kopie[n] = '\0';
     ZAMSetClipboardText(kopie);
     free(kopie);
@@ -475,7 +476,7 @@ static void einfuegenAblage(SCVIEW_TEXTBOX *tb)
     if (!ablage)
         return;
     const int n = ZAMGetClipboardText(ablage, TB_PASTE);
-    for (int i = 0; i < n && tb->laenge < tb->maxl; i++)
+    for (int i = 0; i < n && tb->len < tb->maxlen; i++)
         einfuegen(tb, ablage[i]);
     free(ablage);
 }
@@ -489,7 +490,7 @@ static void loeschen(SCVIEW_TEXTBOX *tb, int rueckwaerts)
     markeWeg(tb);
     char *p = tb->cursor;
     if (rueckwaerts) {
-        if (p <= tb->text)
+        if (p <= tb->start)
             return;
         p--;
     } else if (p >= letztes(tb)) {
@@ -497,20 +498,20 @@ static void loeschen(SCVIEW_TEXTBOX *tb, int rueckwaerts)
     }
     memmove(p, p + 1, strlen(p + 1) + 1);
     tb->cursor = p;
-    tb->laenge--;
+    tb->len--;
 }
 
 /* Carries out one key. Returns 1 when the text or the cursor changed. */
 static int taste(SCVIEW_TEXTBOX *tb, int k)
 {
-    const int k0 = tb->nZeilen ? zeileVon(tb, tb->cursor) : 0;
+    const int k0 = tb->nlines ? zeileVon(tb, tb->cursor) : 0;
     switch (k) {
     case K_CTRL_A:
-        if (letztes(tb) == tb->text)
+        if (letztes(tb) == tb->start)
             return 0;
-        tb->markA = tb->text;
-        tb->markE = letztes(tb);
-        tb->cursor = tb->markE;
+        tb->markstart = tb->start;
+        tb->markend = letztes(tb);
+        tb->cursor = tb->markend;
         return 1;
     case K_CTRL_C:
         kopieren(tb);
@@ -526,21 +527,21 @@ static int taste(SCVIEW_TEXTBOX *tb, int k)
     case K_DOWN: senkrecht(tb, 1); return 1;
     case K_LEFT: waagrecht(tb, -1); return 1;
     case K_RIGHT: waagrecht(tb, 1); return 1;
-    case K_PGUP: senkrecht(tb, -tb->sichtbar); return 1;
-    case K_PGDN: senkrecht(tb, tb->sichtbar); return 1;
+    case K_PGUP: senkrecht(tb, -tb->visible); return 1;
+    case K_PGDN: senkrecht(tb, tb->visible); return 1;
     case K_HOME:
         markeWeg(tb);
-        if (tb->nZeilen)
-            tb->cursor = tb->zeilen[k0];
+        if (tb->nlines)
+            tb->cursor = tb->lines[k0];
         return 1;
     case K_END:
         markeWeg(tb);
-        if (k0 + 1 < tb->nZeilen)
+        if (k0 + 1 < tb->nlines)
             tb->cursor = zeilenEnde(tb, k0);
         return 1;
     case K_CTRL_HOME:
         markeWeg(tb);
-        tb->cursor = tb->text;
+        tb->cursor = tb->start;
         return 1;
     case K_CTRL_END:
         markeWeg(tb);
@@ -566,7 +567,7 @@ void Insert_userSelected_SC(void)
     if (c < 0 || !ACTIV_BOX)
         return;
     einfuegen(ACTIV_BOX, (char)(c == 13 ? 10 : c));
-    ACTIV_BOX->laenge = (int)strlen(ACTIV_BOX->text);
+    ACTIV_BOX->len = (int)strlen(ACTIV_BOX->start);
 }
 
 static ZAM_MENUE_EINTRAG BOX_MENUE_EINTRAG[1] = {
@@ -598,20 +599,20 @@ static void markieren(SCVIEW_TEXTBOX *tb)
         if (!marke && abs(mx - x0) <= 5 && abs(my - y0) <= 5)
             continue;
         if (my >= tb->y2) {
-            if (tb->erste + tb->sichtbar < tb->nZeilen - 2) {
-                tb->erste++;
+            if (tb->first + tb->visible < tb->nlines - 2) {
+                tb->first++;
                 inhaltZeichnen(tb);
                 ZAMSleep(50);
             }
-        } else if (my <= tb->y1 && tb->erste > 0) {
-            tb->erste--;
+        } else if (my <= tb->y1 && tb->first > 0) {
+            tb->first--;
             inhaltZeichnen(tb);
             ZAMSleep(50);
         }
         cursorVonMaus(tb, mx, my);
         if (tb->cursor != anker) {
-            tb->markA = tb->cursor < anker ? tb->cursor : anker;
-            tb->markE = tb->cursor < anker ? anker : tb->cursor;
+            tb->markstart = tb->cursor < anker ? tb->cursor : anker;
+            tb->markend = tb->cursor < anker ? anker : tb->cursor;
             marke = true;
             inhaltZeichnen(tb);
         }
@@ -629,7 +630,7 @@ static bool imKasten(const SCVIEW_TEXTBOX *tb, int x, int y)
 void Edit_TextBox(SCVIEW_TEXTBOX *tb, int x1, int y1, int x2, int y2, int ax1, int ay1, int ax2, int ay2,
                   int farbe, int hintergrund)
 {
-    if (!tb || !tb->text)
+    if (!tb || !tb->start)
         return;
     farbenHolen();
     int vx1, vy1, vx2, vy2;
@@ -642,13 +643,13 @@ void Edit_TextBox(SCVIEW_TEXTBOX *tb, int x1, int y1, int x2, int y2, int ax1, i
     tb->y1 = y1;
     tb->x2 = x2;
     tb->y2 = y2;
-    tb->farbe = farbe;
-    tb->hintergrund = hintergrund;
-    tb->laenge = (int)strlen(tb->text);
+    tb->fgcolor = farbe;
+    tb->bgcolor = hintergrund;
+    tb->len = (int)strlen(tb->start);
     markeWeg(tb);
     ACTIV_BOX = tb;
     Pop_RFont(tb->font);
-    tb->sichtbar = (y2 - y1 - 22) / TB_ZEILE;
+    tb->visible = (y2 - y1 - 22) / TB_ZEILE;
     TextBox_Layout(tb, x1, x2);
     cursorVonMaus(tb, M_XPOS, M_YPOS);
     cursorZeigen(tb);
@@ -663,11 +664,11 @@ void Edit_TextBox(SCVIEW_TEXTBOX *tb, int x1, int y1, int x2, int y2, int ax1, i
         if (r & ZAM_MSG_RAD) {
             const int schritte = M_SCROLL;
             M_SCROLL = 0;
-            if (schritte < 0 && tb->erste + tb->sichtbar < tb->nZeilen - 2) {
-                tb->erste++;
+            if (schritte < 0 && tb->first + tb->visible < tb->nlines - 2) {
+                tb->first++;
                 senkrecht(tb, 1);
-            } else if (schritte > 0 && tb->erste > 0) {
-                tb->erste--;
+            } else if (schritte > 0 && tb->first > 0) {
+                tb->first--;
                 senkrecht(tb, -1);
             }
             cursorLoeschen(tb);
@@ -696,11 +697,41 @@ void Edit_TextBox(SCVIEW_TEXTBOX *tb, int x1, int y1, int x2, int y2, int ax1, i
     }
 
     cursorLoeschen(tb);
-    tb->erste = 0;
+    tb->first = 0;
     markeWeg(tb);
     inhaltZeichnen(tb);
     Push_RFont();
     pxView(vx1, vy1, vx2, vy2);
     pxFlsh();
     ACTIV_BOX = nullptr;
+}
+
+/* ==================== Hooks of the view areas ==================== */
+
+SCVIEW_TEXTBOX *SCVIEW_TextBox_New(SCVIEW_ELEMENT *e, char *buffer, int maxlen)
+{
+    SCVIEW_TEXTBOX *tb = Create_SCVIEW_TEXTBOX(buffer, maxlen);
+    tb->element = e;
+    return tb;
+}
+
+void SCVIEW_TextBox_Draw(SCVIEW_ELEMENT *e, int x1, int y1, int x2, int y2)
+{
+    if (e && e->box)
+        Draw_TextBox_Contents(e->box, x1, y1, x2, y2, e->colour, e->aux2);
+}
+
+void SCVIEW_TextBox_Edit(int area, SCVIEW_ELEMENT *e, int x1, int y1, int x2, int y2)
+{
+    const SCVIEW_AREA *a = SCVIEW_Slot(area);
+    if (!a || !e || !e->box)
+        return;
+    int ax1, ay1, ax2, ay2;
+    SCVIEW_ScreenRect(a, &ax1, &ay1, &ax2, &ay2);
+    Edit_TextBox(e->box, x1, y1, x2, y2, ax1, ay1, ax2, ay2, e->colour, e->aux2);
+}
+
+void SCVIEW_TextBox_Free(SCVIEW_TEXTBOX *box)
+{
+    Free_SCVIEW_TEXTBOX(box);
 }

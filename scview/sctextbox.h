@@ -9,38 +9,15 @@
 #ifndef SCTEXTBOX_H
 #define SCTEXTBOX_H
 
-#include <type_traits>
-
-struct SCVIEW_ELEMENT;
-
-/* Edit state that every text-box element owns. Line starts point into the
-** caller's buffer and are valid until the next layout. */
-typedef struct SCVIEW_TEXTBOX {
-    int nTabelle;       /* line-table capacity: 50, times 4 when full */
-    int nZeilen;        /* line starts in use; the last one is the terminator */
-    int cx, cy;         /* screen position of the drawn cursor; cx 0: none */
-    int x1, y1, x2, y2; /* the box on the screen, set when editing starts */
-    int font;           /* host font code of the box (4099) */
-    int hintergrund;    /* background colour index, while editing */
-    int farbe;          /* text colour index, while editing */
-    int maxl;           /* characters the buffer may hold */
-    int laenge;         /* characters in the buffer */
-    int sichtbar;       /* visible lines: (box height - 22) / 14 */
-    int erste;          /* first visible line */
-    char **zeilen;      /* line starts */
-    char *cursor;       /* cursor position in the text */
-    char *text;         /* the caller's buffer */
-    char *markA, *markE; /* marked text [markA, markE); none when equal */
-    struct SCVIEW_ELEMENT *element; /* the text-box element */
-} SCVIEW_TEXTBOX;
-static_assert(std::is_trivially_copyable<SCVIEW_TEXTBOX>::value, "");
+#include "scview.h"
 
 /* The box being edited, null otherwise. */
 extern SCVIEW_TEXTBOX *ACTIV_BOX;
 
 /* A new edit state for the buffer text (its string length as the current
 ** length, font 4099, no line yet). Out of memory ends the program. Free it
-** with Free_SCVIEW_TEXTBOX. */
+** with Free_SCVIEW_TEXTBOX. The view areas create and free the states of
+** their boxes through SCVIEW_TextBox_New and SCVIEW_TextBox_Free. */
 SCVIEW_TEXTBOX *Create_SCVIEW_TEXTBOX(char *text, int maximum);
 /* Frees the state and its line table; null is ignored. The buffer stays the
 ** caller's. */

@@ -1,5 +1,6 @@
 /* scview_global.cpp -- process-wide state of the property-sheet library. */
 #include "scview_global.h"
+#include "scview.h"
 #include "sctext.h"
 #include "sctextbox.h"
 #include "ucomment.h"
@@ -7,6 +8,7 @@
 void SCVIEW_Reset_State(void)
 {
     SCTEXT_Reset_State();
+    SCVIEW_Area_Reset_State();
     SCTEXTBOX_Reset_State();
     UCOMMENT_Reset_State();
 }

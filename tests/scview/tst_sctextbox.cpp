@@ -52,8 +52,8 @@ protected:
     std::vector<int> Starts()
     {
         std::vector<int> v;
-        for (int i = 0; i < tb->nZeilen; i++)
-            v.push_back((int)(tb->zeilen[i] - puffer));
+        for (int i = 0; i < tb->nlines; i++)
+            v.push_back((int)(tb->lines[i] - puffer));
         return v;
     }
     /* Runs the editor as the view area does after a press at (x, y): the
@@ -112,8 +112,8 @@ TEST_F(TextBoxTest, LineTableGrowsByFourWhenFull)
 {
     Neu(std::string(60, '\n').c_str(), 100);
     TextBox_Layout(tb, BX1, BX2);
-    EXPECT_EQ(tb->nZeilen, 61);
-    EXPECT_EQ(tb->nTabelle, 200);
+    EXPECT_EQ(tb->nlines, 61);
+    EXPECT_EQ(tb->nlinemax, 200);
 }
 
 TEST_F(TextBoxTest, DrawsVisibleLinesAtTheirBaselinesWithoutTheLineFeed)
@@ -121,9 +121,9 @@ TEST_F(TextBoxTest, DrawsVisibleLinesAtTheirBaselinesWithoutTheLineFeed)
     /* Height 100: (100 - 22) / 14 = 5 visible lines; lines first .. first + 5
     ** are drawn (the last one clipped). */
     Neu("l0\nl1\nl2\nl3\nl4\nl5\nl6\nl7\n", 100);
-    tb->erste = 1;
+    tb->first = 1;
     Draw_TextBox_Contents(tb, BX1, BY1, BX2, BY2, BLACK_CI, WHITE_CI);
-    EXPECT_EQ(tb->sichtbar, 5);
+    EXPECT_EQ(tb->visible, 5);
     ASSERT_EQ(ZAMScreenTextCount(), 6);
     for (int k = 1; k <= 6; k++) {
         const ZAM_TEXT_SATZ *t = ZAMScreenText(k - 1);
@@ -141,8 +141,8 @@ TEST_F(TextBoxTest, MarkedTextIsUnderlaidOnEveryLineItCovers)
 {
     /* Lines "abcd\n" and "efgh\n"; the mark runs from 'b' to before 'g'. */
     Neu("abcd\nefgh\n", 100);
-    tb->markA = puffer + 1;
-    tb->markE = puffer + 7;
+    tb->markstart = puffer + 1;
+    tb->markend = puffer + 7;
     Draw_TextBox_Contents(tb, BX1, BY1, BX2, BY2, BLACK_CI, WHITE_CI);
     const int mark = Nearest_Color_Index(153, 180, 209);
     const int b0 = BY1 + 16, b1 = b0 + 14;
@@ -322,13 +322,13 @@ TEST_F(TextBoxTest, WheelScrollsAndTheCursorFollows)
     /* Scrolled by 3 lines (the 4th step stops), the cursor went down with it. */
     EXPECT_EQ(std::string(puffer), "0\n1\n2\nX3\n4\n5\n6\n7\n8\n");
     EXPECT_EQ(M_SCROLL, 0);
-    EXPECT_EQ(tb->erste, 0); /* editing ends at the top */
+    EXPECT_EQ(tb->first, 0); /* editing ends at the top */
 }
 
 TEST_F(TextBoxTest, KeepsTheCursorLineVisible)
 {
     Neu("0\n1\n2\n3\n4\n5\n6\n7\n8\n", 40);
-    tb->sichtbar = 5;
+    tb->visible = 5;
     Tasten({CTRL_END});
     Editieren(BX1 + 2, BY1 + 12);
     /* While editing, the last line (8) was drawn: first visible 3. After the
@@ -337,7 +337,7 @@ TEST_F(TextBoxTest, KeepsTheCursorLineVisible)
     for (int i = 0; i < ZAMScreenTextCount(); i++)
         acht = acht || std::string(ZAMScreenText(i)->text) == "8";
     EXPECT_TRUE(acht);
-    EXPECT_EQ(tb->erste, 0);
+    EXPECT_EQ(tb->first, 0);
 }
 
 /* A buffer without a closing line feed (an empty one, or a caller's text)
