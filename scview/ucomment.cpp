@@ -7,11 +7,14 @@
 */
 #include "ucomment.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
 #include "oli_absatz.h"
 #include "rivivizave.h"
+#include "scview.h"
+#include "txbpuffer.h"
 #include "varivivoziz.h"
 #include "zamconsole.h"
 
@@ -163,4 +166,139 @@ void Print_User_Comment0(FILE *stream, const char *comment)
     flaggen(stream);
     absatz(stream, comment, UCOM_MAXL_PLAIN);
     OLI_setFlags(stream, 0x2000000);
+}
+
+/* ==================== View area ==================== */
+
+void Show_User_Comment(int area, int x, int width, int *y, const char *comment, int font, int colour, int step)
+{
+    if (!y || !comment)
+        return;
+    Pop_RFont(font);
+    const char *r = comment;
+    while (*r) {
+        const char *weiter;
+        int n = zeile(r, width, &weiter);
+        if (n > 0 && r[n - 1] == '\n')
+            n--;
+        if (n > 0) {
+            char *text = static_cast<char *>(malloc((size_t)n + 1));
+            if (text) {
+                memcpy(text, r, (size_t)n);
+                text[n] = '\0';
+                Add_Text_to_Scrollable_View_Area(area, x, *y, text, font, colour, 0);
+                free(text);
+            }
+        }
+        *y += step;
+        r = weiter;
+    }
+    Push_RFont();
+}
+
+/* ==================== Edit sheet ==================== */
+
+#define UCOM_BREITE      600    /* sheet width */
+#define UCOM_HOEHE       400    /* sheet height */
+#define UCOM_PUFFER      5000   /* characters the text may hold at least */
+#define UCOM_TEXTFONT    0x41003 /* the hint lines: box font, light shadow */
+#define UCOM_KNOPF       36     /* size of the action buttons */
+
+/* Codes of the action buttons. */
+#define UCOM_ABBRECHEN   1
+#define UCOM_HILFE       2
+#define UCOM_BESTAETIGEN 3
+
+/* Code of the sheet's way out (window close, Esc). */
+#define UCOM_SCHLIESSEN  2
+
+/* Sheet rectangle around the remembered centre, held on the screen by the
+** host; the centre of the result is remembered. */
+static void blattRechteck(int *x1, int *y1, int *x2, int *y2)
+{
+    if (s_xm < 0) {
+        s_xm = NPIXEL_X / 2;
+        s_ym = NPIXEL_Y / 2;
+    }
+    const int w = NPIXEL_X < UCOM_BREITE + 50 ? NPIXEL_X - 50 : UCOM_BREITE;
+    /* On low screens the height gives way; the width keeps its rule. */
+    const int h = NPIXEL_Y < UCOM_HOEHE + 50 ? NPIXEL_Y - 50 : UCOM_HOEHE;
+    *x1 = s_xm - w / 2;
+    *y1 = s_ym - h / 2;
+    *x2 = *x1 + w - 1;
+    *y2 = *y1 + h - 1;
+    Check_Prop_Sheet_Frames(x1, y1, x2, y2);
+    s_xm = *x1 + w / 2;
+    s_ym = *y1 + h / 2;
+}
+
+/* The elements of the sheet's view area: the picture, the hint, the three
+** buttons and the text box on buffer. */
+static void elemente(int area, char *buffer, int n, int *knopf, int *aktiv)
+{
+    int w = 0, h = 0;
+    Inquire_Scrollable_View_Area_Size(area, &w, &h);
+    Add_Picture_to_Scrollable_View_Area(area, "UComment.bmp", 14, 5, 75, 70, s_blattFarbe);
+    Add_Text_to_Scrollable_View_Area(area, 85, 20, "Geben Sie hier ihre Anmerkungen ein.", UCOM_TEXTFONT,
+                                     BLACK_CI, 0);
+    Add_Text_to_Scrollable_View_Area(area, 85, 35, "Diese werden an geeigneter Stelle", UCOM_TEXTFONT, BLACK_CI, 0);
+    Add_Text_to_Scrollable_View_Area(area, 85, 50, "in der Druckliste ausgegeben.", UCOM_TEXTFONT, BLACK_CI, 0);
+    static const char *const TIPP[3] = {"abbrechen", "Hilfe", "best\x84tigen"};
+    for (int i = 0; i < 3; i++)
+        Add_ActionButton_to_Scrollable_View_Area(area, w - 120 + 40 * i, 15, UCOM_KNOPF, UCOM_KNOPF, "Glory3.bmp",
+                                                 UCOM_KNOPF * i, s_blattFarbe, 0, TIPP[i], i + 1, knopf, aktiv);
+    Add_TextBox_to_Scrollable_View_Area(area, 5, 60, w - 5, h - 5, buffer, n, BLACK_CI, s_weiss, 1, aktiv);
+}
+
+char *Edit_User_Comment(char *comment, const char *title)
+{
+    if (s_blattFarbe < 0) {
+        s_blattFarbe = Nearest_Color_Index(255, 251, 240);
+        s_weiss = Nearest_Color_Index(255, 255, 255);
+    }
+    pxBuff(-1);
+    int x1, y1, x2, y2;
+    blattRechteck(&x1, &y1, &x2, &y2);
+    if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title ? title : "", 10, 1))
+        return comment;
+    const int flucht = Add_Escape_Area_to_PS(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 1, 1);
+    Set_Escape_Area_to_MouseMoveEvent(flucht, 1);
+    const int area = Add_Scrollable_View_Area(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 0, 0);
+    Set_Windows_Break_Button(UCOM_SCHLIESSEN);
+
+    /* Room for 5000 characters, or four times the comment. */
+    const size_t laenge = comment ? strlen(comment) : 0;
+    const size_t n4 = laenge > (size_t)INT_MAX / 4 ? (size_t)INT_MAX : 4 * laenge;
+    const int n = n4 > UCOM_PUFFER ? (int)n4 : UCOM_PUFFER;
+    char *buffer = area >= 0 ? Create_TextBoxBuffer(comment, n) : nullptr;
+    char *ergebnis = comment;
+    if (buffer) {
+        int knopf = 0, aktiv = 1;
+        Activate_Prop_Sheet();
+        elemente(area, buffer, n, &knopf, &aktiv);
+        Refresh_Scrollable_View_Area(area);
+        for (;;) {
+            if (Edit_Prop_Sheet() == UCOM_SCHLIESSEN)
+                break;
+            Check_Buttons_in_Scrollable_View_Area(area);
+            const int k = knopf;
+            knopf = 0;
+            if (k == UCOM_HILFE) {
+                Helpview("USER_COMMENT");
+            } else if (k == UCOM_BESTAETIGEN) {
+                char *neu = strdup(buffer);
+                if (neu) {
+                    free(comment);
+                    ergebnis = neu;
+                }
+                break;
+            } else if (k == UCOM_ABBRECHEN) {
+                break;
+            }
+        }
+    }
+    Free_TextBoxText(buffer);
+    Free_Scrollable_View_Area(area);
+    Undefine_Prop_Sheet();
+    return ergebnis;
 }

@@ -9,7 +9,13 @@
 #include "../itools/oli_fixture.h"
 #include "oli_absatz.h"
 #include "rivivizave.h"
+#include "rivivizave_skript.h"
+#include "scview.h"
+#include "scview_elemente.h"
 #include "ucomment.h"
+
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -139,6 +145,143 @@ TEST_F(UserCommentPrint, WrapWidthBelowOneCharacterGivesOneCharacterPerLine)
     OLI_PRINTF_TEXT_End_Paragraph(f);
     Push_RFont();
     EXPECT_EQ(TextZeilen(Text()), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+}
+
+/* ==================== View area ==================== */
+
+using UserCommentShow = BasisTest;
+
+TEST_F(UserCommentShow, EmptyLineAddsNoElementButAdvances)
+{
+    const int area = Prepare_Scrollable_View_Area();
+    ASSERT_GE(area, 0);
+    int y = 30;
+    Show_User_Comment(area, 12, 400, &y, "eins\n\ndrei\n", 4096, 5, 17);
+    EXPECT_EQ(y, 30 + 3 * 17);
+    const auto el = SvaElemente(area);
+    ASSERT_EQ(el.size(), 2u);
+    EXPECT_STREQ(el[0]->text, "eins");
+    EXPECT_EQ(el[0]->y1, 30);
+    EXPECT_STREQ(el[1]->text, "drei");
+    EXPECT_EQ(el[1]->y1, 30 + 2 * 17);
+    for (const SCVIEW_ELEMENT *e : el) {
+        EXPECT_EQ(e->type, SCVIEW_TEXT);
+        EXPECT_EQ(e->x1, 12);
+        EXPECT_EQ(e->font, 4096);
+        EXPECT_EQ(e->colour, 5);
+    }
+    EXPECT_EQ(Get_RFont(), 4096);
+}
+
+TEST_F(UserCommentShow, WrapsAtTheWidthInTheFont)
+{
+    /* Font 0 has 8 pixels per character: 40 pixels hold 5. */
+    const int area = Prepare_Scrollable_View_Area();
+    int y = 0;
+    Pop_RFont(4099);
+    Show_User_Comment(area, 0, 40, &y, "ab cd efghijk", 0, 5, 10);
+    EXPECT_EQ(Get_RFont(), 4099); /* the caller's font is back */
+    Push_RFont();
+    std::vector<std::string> t;
+    for (const SCVIEW_ELEMENT *e : SvaElemente(area))
+        t.push_back(e->text);
+    EXPECT_EQ(t, (std::vector<std::string>{"ab cd ", "efghij", "k"}));
+    EXPECT_EQ(y, 30);
+    Show_User_Comment(area, 0, 40, nullptr, "x", 0, 5, 10); /* no position: nothing */
+    EXPECT_EQ(SvaElemente(area).size(), 3u);
+}
+
+/* ==================== Edit sheet ==================== */
+
+/* The sheet on the standard 1280 x 1024 screen: centred, 600 x 400; its view
+** area lies 5 pixels inside below the title bar's 34 pixels. */
+const int SX1 = 340, SY1 = 312, SX2 = 939, SY2 = 711;
+const int AX1 = SX1 + 5, AY1 = SY1 + 34, AX2 = SX2 - 5;
+const int VW = AX2 - AX1;
+/* Action buttons (contents y 15, 36 pixels) and the text box (contents
+** (5, 60) to (w - 5, h - 5)) on the screen. */
+inline int KnopfX(int i) { return AX1 + VW - 120 + 40 * i + 18; }
+const int KNOPF_Y = AY1 + 15 + 18;
+const int BOX_X1 = AX1 + 5, BOX_Y1 = AY1 + 60;
+
+class UserCommentEdit : public BasisTest {
+protected:
+    void SetUp() override
+    {
+        BasisTest::SetUp();
+        ZAMScreenClear();
+        ZAMSetBitmapFolder(VARO_SOURCE_DIR "/scview/bitmaps");
+    }
+    static char *Kommentar(const char *text) { return strdup(text); }
+};
+
+int s_blattX1, s_blattY1, s_blattX2, s_blattY2;
+void blattMerken(void)
+{
+    ZAMSheetRect(&s_blattX1, &s_blattY1, &s_blattX2, &s_blattY2);
+}
+
+TEST_F(UserCommentEdit, SheetIsCentredAndLowScreensCutItsHeight)
+{
+    struct Fall {
+        const char *name;
+        int nx, ny;
+        int x1, y1, x2, y2;
+    };
+    const Fall FAELLE[] = {
+        {"standard screen", 1280, 1024, SX1, SY1, SX2, SY2},
+        {"narrow screen: width - 50", 620, 1024, 310 - 285, 512 - 200, 310 - 285 + 569, 512 + 199},
+        {"low screen: height - 50, width kept", 1280, 420, 340, 210 - 185, 939, 210 - 185 + 369},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        UCOMMENT_Reset_State();
+        NPIXEL_X = f.nx;
+        NPIXEL_Y = f.ny;
+        s_blattX1 = s_blattY1 = s_blattX2 = s_blattY2 = -1;
+        Set_CallSometimesFunc_to_PS(blattMerken);
+        ZAMScriptMove(f.nx / 2, 5);
+        char *c = Kommentar("x\n");
+        EXPECT_EQ(Edit_User_Comment(c, "Anmerkung"), c);
+        free(c);
+        Set_CallSometimesFunc_to_PS(nullptr);
+        EXPECT_EQ(s_blattX1, f.x1);
+        EXPECT_EQ(s_blattY1, f.y1);
+        EXPECT_EQ(s_blattX2, f.x2);
+        EXPECT_EQ(s_blattY2, f.y2);
+        EXPECT_EQ(ZAMSheetCount(), 0);
+    }
+}
+
+TEST_F(UserCommentEdit, CancelReturnsTheSamePointerUnchanged)
+{
+    struct Fall {
+        const char *name;
+        void (*skript)();
+    };
+    const Fall FAELLE[] = {
+        {"window closed", [] { ZAMScriptEvent(ZAM_EV_SCHLIESSEN, 0, 0, 0); }},
+        {"Esc", [] { ZAMScriptKey(27); }},
+        {"no user any more", [] {}},
+        {"cancel button after typing", [] {
+             ZAMScriptClick(BOX_X1 + 30, BOX_Y1 + 12);
+             ZAMScriptText("neu");
+             ZAMScriptClick(KnopfX(0), KNOPF_Y);
+         }},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        ZAMScriptClear();
+        char *c = Kommentar("alt\n");
+        f.skript();
+        EXPECT_EQ(Edit_User_Comment(c, "Anmerkung"), c);
+        EXPECT_STREQ(c, "alt\n");
+        free(c);
+        EXPECT_EQ(ZAMSheetCount(), 0);
+        EXPECT_EQ(SvaElemente(0).size(), 0u); /* the area is free again */
+    }
+    /* A null comment stays null. */
+    EXPECT_EQ(Edit_User_Comment(nullptr, "Anmerkung"), nullptr);
 }
 
 } // namespace
