@@ -592,9 +592,11 @@ static void markieren(SCVIEW_TEXTBOX *tb)
     bool marke = false;
     for (;;) {
         rec.warte = 50;
-        GetZAMMessage(TB_ZIEH_MASKE, &rec);
+        const int r = GetZAMMessage(TB_ZIEH_MASKE, &rec);
         if (!M_LEFT)
             break;
+        if (r == 0)
+            ZAMSleep(50); /* a window's user holds the button still */
         const int mx = M_XPOS, my = M_YPOS;
         if (!marke && abs(mx - x0) <= 5 && abs(my - y0) <= 5)
             continue;

@@ -19,9 +19,13 @@
 #include "rivivizave.h"
 #include "rivivizave_skript.h"
 #include "scview_global.h"
+#include "ucomment.h"
+#include "projekt.h"
 #include "zamlib_global.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -57,6 +61,28 @@ static void menueV(void)
     printf("Knopf %d\n", r);
 }
 
+/* The user-comment editor twice: the first run's comment goes into a print
+** list on standard output, the second run tells whether it changed it. */
+static void kommentar(void)
+{
+    char *c = Edit_User_Comment(nullptr, "Anmerkung zum Bauteil");
+    if (!c) {
+        printf("abgebrochen\n");
+        return;
+    }
+    printf("Kommentar:\n%s", c);
+    printf("Druckliste:\n");
+    fflush(stdout);
+    Print_User_Comment(stdout, c);
+    fflush(stdout);
+    char *zweiter = Edit_User_Comment(c, "Anmerkung zum Bauteil");
+    if (zweiter == c)
+        printf("Zweiter Lauf: Kommentar unver\x84ndert\n");
+    else
+        printf("Zweiter Lauf: neuer Kommentar:\n%s", zweiter ? zweiter : "");
+    free(zweiter);
+}
+
 typedef struct BLATT {
     const char *name;
     void (*lauf)(void);
@@ -68,6 +94,7 @@ static const BLATT BLAETTER[] = {
     {"stabstahl", stabstahl, "Bew.flaeche Stabstahl: Stabzahlen je Durchmesser, Summe"},
     {"menueH", menueH, "waagrechtes Knopfmenue"},
     {"menueV", menueV, "senkrechtes Knopfmenue"},
+    {"kommentar", kommentar, "Anmerkung bearbeiten, Druckliste, zweiter Lauf"},
 };
 
 /* ==================== Pictures ==================== */
@@ -99,6 +126,10 @@ static bool knopfBilder(const QString &ordner)
         if (!b.save(ordner + (senkrecht ? "/menue_v.bmp" : "/menue_h.bmp"), "BMP"))
             return false;
     }
+    /* The library's own bitmaps lie beside the program. */
+    const QDir bitmaps(QCoreApplication::applicationDirPath() + "/bitmaps");
+    for (const QString &name : bitmaps.entryList(QDir::Files))
+        QFile::copy(bitmaps.filePath(name), ordner + "/" + name);
     return true;
 }
 
@@ -182,6 +213,7 @@ int main(int argc, char **argv)
     ITOOLS_Reset_State();
     SCVIEW_Reset_State();
     ZAMLIB_Reset_State();
+    ZAMInitStdioFct();
 
     QTemporaryDir bilder;
     if (qEnvironmentVariableIsEmpty("ZAM_BITMAP_DIR")) {
