@@ -12,6 +12,7 @@
 #include "rivivizave_skript.h"
 #include "scview.h"
 #include "scview_elemente.h"
+#include "projekt.h"
 #include "ucomment.h"
 
 #include <cstdlib>
@@ -282,6 +283,111 @@ TEST_F(UserCommentEdit, CancelReturnsTheSamePointerUnchanged)
     }
     /* A null comment stays null. */
     EXPECT_EQ(Edit_User_Comment(nullptr, "Anmerkung"), nullptr);
+}
+
+TEST_F(UserCommentEdit, ConfirmReturnsANewCopyEvenWhenUnchanged)
+{
+    char *c = Kommentar("alt\n");
+    ZAMScriptClick(KnopfX(2), KNOPF_Y);
+    char *neu = Edit_User_Comment(c, "Anmerkung");
+    ASSERT_NE(neu, nullptr);
+    EXPECT_NE(neu, c); /* c is freed (the sanitizer checks it) */
+    EXPECT_STREQ(neu, "alt\n");
+    free(neu);
+
+    ZAMScriptClick(KnopfX(2), KNOPF_Y);
+    neu = Edit_User_Comment(nullptr, "Anmerkung");
+    ASSERT_NE(neu, nullptr);
+    EXPECT_STREQ(neu, "\n");
+    free(neu);
+}
+
+TEST_F(UserCommentEdit, HelpButtonOpensTheTopicAndTheSheetStays)
+{
+    char *c = Kommentar("alt\n");
+    ZAMScriptClick(KnopfX(1), KNOPF_Y);
+    ZAMScriptClick(KnopfX(0), KNOPF_Y);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Edit_User_Comment(c, "Anmerkung"), c);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Helpview: USER_COMMENT"), std::string::npos);
+    free(c);
+}
+
+
+/* A new user's session: two paragraphs typed, a special character from the
+** box menu, a word marked with the mouse, cut and pasted elsewhere,
+** confirmed; the print list then holds the logo block and the wrapped
+** lines. A second run that is cancelled gives the comment back unchanged. */
+TEST_F(UserCommentEdit, NewUserWritesConfirmsAndCancelsASecondRun)
+{
+    const char *P1 = "Der Grundwasserspiegel liegt deutlich nach dem Bodengutachten unter der Sohle.";
+    const char *P2 = "Bitte die Drainage hinter der Wand vor dem Verf\x81llen pr\x81" "fen; der Kies ist mit "
+                     "einem Reibungswinkel von 35";
+    /* x of the boundary before character i of the box's first line. */
+    auto vor = [](int i) { return BOX_X1 + 9 + 7 * i; };
+    const int zeile0 = BOX_Y1 + 12;
+
+    ZAMScriptClick(BOX_X1 + 30, zeile0);
+    ZAMScriptText(P1);
+    ZAMScriptText("\r\r");
+    ZAMScriptText(P2);
+    /* Right button, the menu's only entry, the degree sign of the chooser
+    ** (its 19th character: row 2, column 9 of cells 18 pixels wide). */
+    const int mx = BOX_X1 + 300, my = BOX_Y1 + 100;
+    ZAMScriptEvent(ZAM_EV_DRUECKEN, mx, my, 2);
+    ZAMScriptEvent(ZAM_EV_LOSLASSEN, mx, my, 2);
+    ZAMScriptClick(mx + 20, my + 10);
+    ZAMScriptClick(NPIXEL_X / 2 - 90 + 2 + 8 * 18 + 9, NPIXEL_Y / 2 - 40 + 2 + 18 + 9);
+    ZAMScriptText(" angesetzt.");
+    /* "deutlich " (characters 29 to 37) marked, cut, and pasted before
+    ** "unter" (then character 53). */
+    ZAMScriptDrag(vor(29), zeile0, vor(38), zeile0);
+    ZAMScriptKey(24);
+    ZAMScriptClick(vor(53), zeile0);
+    ZAMScriptKey(22);
+    /* A click beside the box ends the editing, the next one confirms. */
+    ZAMScriptClick(AX1 + 200, AY1 + 30);
+    ZAMScriptClick(KnopfX(2), KNOPF_Y);
+
+    char *c = Edit_User_Comment(nullptr, "Anmerkung zum Bauteil");
+    ASSERT_NE(c, nullptr);
+    const std::string erwartet = "Der Grundwasserspiegel liegt nach dem Bodengutachten deutlich unter der Sohle.\n"
+                                 "\n"
+                                 "Bitte die Drainage hinter der Wand vor dem Verf\x81llen pr\x81"
+                                 "fen; der Kies ist mit einem Reibungswinkel von 35\xF8 angesetzt.\n";
+    EXPECT_EQ(std::string(c), erwartet);
+    EXPECT_EQ(ZAMScriptPending(), 0);
+    EXPECT_EQ(ZAMSheetCount(), 0);
+
+    /* The print list: the logo block, then the text beside it, wrapped at
+    ** 85 characters of font 4096 after the last blank that fits. */
+    char *puffer = nullptr;
+    size_t laenge = 0;
+    FILE *f = open_memstream(&puffer, &laenge);
+    ZAMInitStdioFct();
+    Print_User_Comment(f, c);
+    fclose(f);
+    const std::string oli(puffer, laenge);
+    free(puffer);
+    EXPECT_NE(oli.find("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 1.2 1.2 0.0\n27 0.0 0.0 %FONT%\\UserCommentLogo.ocm\n-1\n"),
+              std::string::npos);
+    EXPECT_EQ(TextZeilen(oli),
+              (std::vector<std::string>{
+                  "Der Grundwasserspiegel liegt nach dem Bodengutachten deutlich unter der Sohle.",
+                  " ",
+                  "Bitte die Drainage hinter der Wand vor dem Verf\x81llen pr\x81" "fen; der Kies ist mit einem ",
+                  "Reibungswinkel von 35\xF8 angesetzt."}));
+
+    /* Second run: typed into, then cancelled (the first click on the button
+    ** leaves the box, the second cancels). */
+    ZAMScriptClick(BOX_X1 + 30, zeile0);
+    ZAMScriptText("Entwurf");
+    ZAMScriptClick(KnopfX(0), KNOPF_Y);
+    ZAMScriptClick(KnopfX(0), KNOPF_Y);
+    EXPECT_EQ(Edit_User_Comment(c, "Anmerkung zum Bauteil"), c);
+    EXPECT_EQ(std::string(c), erwartet);
+    EXPECT_EQ(ZAMScriptPending(), 0);
+    free(c);
 }
 
 } // namespace
