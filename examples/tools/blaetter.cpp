@@ -7,7 +7,8 @@
 ** Without --fenster the sheet runs on the host's screen in memory, fed by the
 ** script (one action per line: "klick x y", "ziehen x1 y1 x2 y2", "bewegen x
 ** y", "taste <code>", "text <characters>", "rad <steps>", "png <file>" to
-** save the screen at that point; '#' starts a comment). With --fenster the
+** save the screen at that point, "rechtsklick x y" for the right button;
+** '#' starts a comment). With --fenster the
 ** user operates it in the window. --png saves the screen after the sheet.
 ** The sheet's result is written to standard output.
 */
@@ -154,7 +155,10 @@ static bool skriptLesen(const char *pfad)
             continue;
         if (strcmp(wort, "klick") == 0 && sscanf(zeile, "%*s %d %d", &a, &b) == 2)
             ZAMScriptClick(a, b);
-        else if (strcmp(wort, "ziehen") == 0 && sscanf(zeile, "%*s %d %d %d %d", &a, &b, &c, &d) == 4)
+        else if (strcmp(wort, "rechtsklick") == 0 && sscanf(zeile, "%*s %d %d", &a, &b) == 2) {
+            ZAMScriptEvent(ZAM_EV_DRUECKEN, a, b, 2);
+            ZAMScriptEvent(ZAM_EV_LOSLASSEN, a, b, 2);
+        } else if (strcmp(wort, "ziehen") == 0 && sscanf(zeile, "%*s %d %d %d %d", &a, &b, &c, &d) == 4)
             ZAMScriptDrag(a, b, c, d);
         else if (strcmp(wort, "bewegen") == 0 && sscanf(zeile, "%*s %d %d", &a, &b) == 2)
             ZAMScriptMove(a, b);
