@@ -91,7 +91,7 @@ static bool nichtsZuSchreiben(const char *comment)
 
 /* ==================== Print list ==================== */
 
-/* One wrapped line into the open paragraph, in pieces the writer takes. */
+/* One wrapped line into the open paragraph, in chunks the writer takes. */
 static void druckZeile(FILE *stream, const char *a, int n)
 {
     if (n == 1 && a[0] == '\n') {

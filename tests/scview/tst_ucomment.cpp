@@ -148,6 +148,20 @@ TEST_F(UserCommentPrint, WrapWidthBelowOneCharacterGivesOneCharacterPerLine)
     EXPECT_EQ(TextZeilen(Text()), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
 }
 
+/* The text writer takes at most 999 characters per call: a line longer than
+** that (a wide wrap width set by the caller) must still arrive whole. */
+TEST_F(UserCommentPrint, LineLongerThanTheWritersLimitArrivesWhole)
+{
+    const std::string lang(2500, 'w');
+    UCOM_MAXL = 1000000;
+    Pop_RFont(4096);
+    OLI_PRINTF_TEXT_Reset_State();
+    Print_User_Comment_Paragraph_Text(f, (lang + "\nx").c_str());
+    OLI_PRINTF_TEXT_End_Paragraph(f);
+    Push_RFont();
+    EXPECT_EQ(TextZeilen(Text()), (std::vector<std::string>{lang, "x"}));
+}
+
 /* ==================== View area ==================== */
 
 using UserCommentShow = BasisTest;
