@@ -250,6 +250,32 @@ TEST_F(SvaEreignis, EditingChainMovesOnAndScrollsIntoView)
     EXPECT_EQ(M_YPOS, AY1 + 640 - SCVIEW[a].oy - 8);
 }
 
+TEST_F(SvaEreignis, LongEditBufferIsEditedOnA511CharacterCopy)
+{
+    Bereich();
+    std::string lang(700, 'a');
+    lang[600] = 'b';
+    std::vector<char> puffer(lang.begin(), lang.end());
+    puffer.push_back('\0');
+    Add_EditText_to_Scrollable_View_Area(a, 20, 30, puffer.data(), 0, BLACK_CI, nullptr);
+    Reduce_VisibleSize_to_Last_EditText_of_SVA(a, 20);
+    Zeigen();
+    /* Left with Enter unchanged: the buffer keeps all 700 characters. */
+    ZAMScriptClick(AX1 + 30, AY1 + 26);
+    ZAMScriptMove(AX1 + 30, AY1 + 26);
+    ZAMScriptKey(13);
+    EXPECT_EQ(Check_Buttons_in_Scrollable_View_Area(a), 1);
+    EXPECT_EQ(std::string(puffer.data()), lang);
+    /* Changed: the edited copy of at most 511 characters replaces it. */
+    ZAMScriptClick(AX1 + 30, AY1 + 26);
+    ZAMScriptMove(AX1 + 30, AY1 + 26);
+    ZAMScriptKey(8);
+    ZAMScriptKey('z');
+    ZAMScriptKey(13);
+    EXPECT_EQ(Check_Buttons_in_Scrollable_View_Area(a), 1);
+    EXPECT_EQ(std::string(puffer.data()), std::string(510, 'a') + "z");
+}
+
 TEST_F(SvaEreignis, FieldNearTheTopEdgeCannotBeClicked)
 {
     Bereich();
