@@ -3,8 +3,9 @@
 **
 ** The text lives in a caller buffer made with Create_TextBoxBuffer
 ** (txbpuffer.h); by convention it ends with a line feed, which editing never
-** deletes and the cursor never passes. Widths are pixels of the box font
-** (font 0: 8 n - 3 for n characters).
+** deletes and the cursor never passes (a text without one is typed on at its
+** end). Widths are pixels of the box font (font 0: 8 n - 3 for n
+** characters).
 */
 #ifndef SCTEXTBOX_H
 #define SCTEXTBOX_H
@@ -32,18 +33,23 @@ void TextBox_Layout(SCVIEW_TEXTBOX *tb, int x1, int x2);
 ** the visible lines, the marked-text underlay. Clips to the box one pixel
 ** inside and within the current clip; font and clip are restored. The cursor
 ** counts as not drawn afterwards. */
-void Draw_TextBox_Contents(SCVIEW_TEXTBOX *tb, int x1, int y1, int x2, int y2,
-                           int farbe,        /* text colour index */
-                           int hintergrund); /* background colour index */
+void Draw_TextBox_Contents(SCVIEW_TEXTBOX *tb, /* the box's edit state */
+                           int x1, int y1,     /* box corner on the screen */
+                           int x2, int y2,     /* opposite corner */
+                           int farbe,          /* text colour index */
+                           int hintergrund);   /* background colour index */
 
 /* Runs the editor on the box shown at (x1, y1)-(x2, y2), clipped to the area
 ** rectangle (ax1, ay1)-(ax2, ay2), with the mouse on the click that started
 ** it. Returns when the user clicks outside the box or no event comes any
 ** more; the buffer then holds the edited text. */
-void Edit_TextBox(SCVIEW_TEXTBOX *tb, int x1, int y1, int x2, int y2,
-                  int ax1, int ay1, int ax2, int ay2,
-                  int farbe,        /* text colour index */
-                  int hintergrund); /* background colour index */
+void Edit_TextBox(SCVIEW_TEXTBOX *tb,   /* the box's edit state */
+                  int x1, int y1,       /* box corner on the screen */
+                  int x2, int y2,       /* opposite corner */
+                  int ax1, int ay1,     /* area corner on the screen */
+                  int ax2, int ay2,     /* opposite corner */
+                  int farbe,            /* text colour index */
+                  int hintergrund);     /* background colour index */
 
 /* The action of the box menu: asks the host for a special character and
 ** inserts it at the cursor of the box being edited (13 as a line feed).

@@ -34,10 +34,14 @@ void Print_User_Comment_Paragraph_Text(FILE *stream, const char *comment);
 /* Adds the comment's lines, wrapped at width pixels of font, as text elements
 ** at x to the view area, the first at *y; *y advances by step per line (empty
 ** lines too, which add no element) and holds the next free position after. */
-void Show_User_Comment(int area, int x, int width, int *y, const char *comment,
-                       int font,    /* host font code */
-                       int colour,  /* colour index */
-                       int step);   /* line step in pixels */
+void Show_User_Comment(int area,            /* view area */
+                       int x,               /* left edge of the lines */
+                       int width,           /* wrap width in pixels */
+                       int *y,              /* baseline of the first line, in and out */
+                       const char *comment, /* the comment, null adds nothing */
+                       int font,            /* host font code */
+                       int colour,          /* colour index */
+                       int step);           /* line step in pixels */
 
 /* Forgets the edit sheet's remembered centre and colours and sets UCOM_MAXL
 ** back to 600 (SCVIEW_Reset_State calls it). */
