@@ -83,17 +83,29 @@ protected:
             taste(0, Qt::NoModifier, QString(c));
     }
 
-    /* Plays the steps 20 ms apart while the editor runs; a last timer closes
-    ** the window should the editor still wait after them. */
+    /* Plays the steps 20 ms apart while the editor runs, each step starting
+    ** the next one's timer so that they keep their order; ten seconds after
+    ** the last one the window is closed should the editor still wait. */
+    void spielen(size_t i)
+    {
+        if (i < schritte.size()) {
+            schritte[i]();
+            QTimer::singleShot(20, Qt::PreciseTimer, fenster, [this, i] { spielen(i + 1); });
+        } else {
+            notbremse.start(10000);
+        }
+    }
     char *Bearbeiten(char *comment)
     {
-        for (size_t i = 0; i < schritte.size(); i++)
-            QTimer::singleShot(20 * (int)(i + 1), fenster, schritte[i]);
-        QTimer::singleShot(20 * (int)(schritte.size() + 1) + 10000, fenster, [this] { fenster->close(); });
+        notbremse.setSingleShot(true);
+        QObject::connect(&notbremse, &QTimer::timeout, fenster, &QWidget::close, Qt::UniqueConnection);
+        QTimer::singleShot(20, Qt::PreciseTimer, fenster, [this] { spielen(0); });
         char *r = Edit_User_Comment(comment, "Anmerkung zum Bauteil");
+        notbremse.stop();
         schritte.clear();
         return r;
     }
+    QTimer notbremse;
 };
 
 TEST_F(UserCommentFenster, TypeMarkCutPasteSpecialCharacterConfirmThenCancel)
