@@ -302,7 +302,9 @@ int pxQCR(int ci, int *r, int *g, int *b);
 ** event and applies it to the variables below; a key taken by a mouse call
 ** waits for the key calls. When the queue is empty (and no window waits for
 ** the user) the buttons are up, the wheel still, no key pends and the mouse
-** stands far outside the screen (-10000, -10000), so every loop ends.
+** stands far outside the screen (-10000, -10000), so every loop ends. While
+** a window is open, a momentarily empty queue leaves buttons and mouse as
+** they are (the user may hold a button still).
 **
 ** Key codes: characters as their code (8 Backspace, 9 Tab, 13 Enter, 27 Esc),
 ** other keys 256 + PC scan code (315 F1, 327 Home, 328 Up, 329 Page up, 331

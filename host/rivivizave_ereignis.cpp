@@ -44,6 +44,9 @@ static int s_nMenus = 0;
 static int s_closeRequests = 0;
 static std::atomic<long> s_clock(0);
 static ZAM_WARTE_FCT s_warte = nullptr;
+/* 1 while a window is there whose user may still act: an empty queue then
+** means "nothing yet", not "nobody there". */
+static int s_fensterLebt = 0;
 static int s_savedX = 0, s_savedY = 0;
 static int s_cursorShape = 0;
 #define BILD_PFADE 32
@@ -64,6 +67,7 @@ void RIVIVIZAVE_Ereignis_Reset_State(void)
     s_savedX = s_savedY = 0;
     s_cursorShape = 0;
     s_nBildPfade = 0;
+    s_fensterLebt = 0;
     /* The window's wait function is the program's wiring: kept. */
 }
 
@@ -177,7 +181,8 @@ static int kopf(ZAM_EREIGNIS *ev, int warten)
                 return 1;
             }
         }
-        if (!s_warte || !s_warte(warten ? -1 : 0) || !warten) {
+        s_fensterLebt = s_warte && s_warte(warten ? -1 : 0);
+        if (!s_fensterLebt || !warten) {
             std::lock_guard<std::recursive_mutex> g(s_lock);
             if (s_count > 0) {
                 if (ev)
@@ -270,7 +275,9 @@ int ZAMScriptTake(ZAM_EREIGNIS *ev, int warten)
 {
     ZAM_EREIGNIS e;
     if (!kopf(&e, warten)) {
-        niemand();
+        /* A user who holds a button without moving stays there. */
+        if (!s_fensterLebt)
+            niemand();
         return 0;
     }
     {

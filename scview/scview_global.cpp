@@ -6,6 +6,8 @@
 #include "scschnitt.h"
 #include "sctext.h"
 #include "scwerkzeug.h"
+#include "sctextbox.h"
+#include "ucomment.h"
 
 void SCVIEW_Reset_State(void)
 {
@@ -15,4 +17,6 @@ void SCVIEW_Reset_State(void)
     SCBUSY_Reset_State();
     SCWERKZEUG_Reset_State();
     SCSCHNITT_Reset_State();
+    SCTEXTBOX_Reset_State();
+    UCOMMENT_Reset_State();
 }

@@ -7,8 +7,8 @@
 ** Without --fenster the sheet runs on the host's screen in memory, fed by the
 ** script (one action per line: "klick x y", "ziehen x1 y1 x2 y2", "bewegen x
 ** y", "taste <code>", "text <characters>", "rad <steps>", "menue <pick>" for
-** the next menu, "png <file>" to save the screen at that point; '#' starts a
-** comment). With --fenster the
+** the next menu, "png <file>" to save the screen at that point, "rechtsklick
+** x y" for the right button; '#' starts a comment). With --fenster the
 ** user operates it in the window. --png saves the screen after the sheet.
 ** The sheet's result is written to standard output.
 */
@@ -22,9 +22,13 @@
 #include "scview.h"
 #include "scview_global.h"
 #include "sctab.h"
+#include "ucomment.h"
+#include "projekt.h"
 #include "zamlib_global.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -134,6 +138,26 @@ static void tabelle(void)
 static void tabelle3(void)
 {
     tabelleLaufen(3, 2);
+/* The user-comment editor twice: the first run's comment goes into a print
+** list on standard output, the second run tells whether it changed it. */
+static void kommentar(void)
+{
+    char *c = Edit_User_Comment(nullptr, "Anmerkung zum Bauteil");
+    if (!c) {
+        printf("abgebrochen\n");
+        return;
+    }
+    printf("Kommentar:\n%s", c);
+    printf("Druckliste:\n");
+    fflush(stdout);
+    Print_User_Comment(stdout, c);
+    fflush(stdout);
+    char *zweiter = Edit_User_Comment(c, "Anmerkung zum Bauteil");
+    if (zweiter == c)
+        printf("Zweiter Lauf: Kommentar unver\x84ndert\n");
+    else
+        printf("Zweiter Lauf: neuer Kommentar:\n%s", zweiter ? zweiter : "");
+    free(zweiter);
 }
 
 typedef struct BLATT {
@@ -149,6 +173,7 @@ static const BLATT BLAETTER[] = {
     {"menueV", menueV, "senkrechtes Knopfmenue"},
     {"tabelle", tabelle, "Tabelle mit fuenf Zeilen: loeschen, duplizieren, anfuegen, Spaltenmenue"},
     {"tabelle3", tabelle3, "Tabelle mit hoechstens drei Zeilen"},
+    {"kommentar", kommentar, "Anmerkung bearbeiten, Druckliste, zweiter Lauf"},
 };
 
 /* ==================== Pictures ==================== */
@@ -180,6 +205,10 @@ static bool knopfBilder(const QString &ordner)
         if (!b.save(ordner + (senkrecht ? "/menue_v.bmp" : "/menue_h.bmp"), "BMP"))
             return false;
     }
+    /* The library's own bitmaps lie beside the program. */
+    const QDir bitmaps(QCoreApplication::applicationDirPath() + "/bitmaps");
+    for (const QString &name : bitmaps.entryList(QDir::Files))
+        QFile::copy(bitmaps.filePath(name), ordner + "/" + name);
     return true;
 }
 
@@ -204,7 +233,10 @@ static bool skriptLesen(const char *pfad)
             continue;
         if (strcmp(wort, "klick") == 0 && sscanf(zeile, "%*s %d %d", &a, &b) == 2)
             ZAMScriptClick(a, b);
-        else if (strcmp(wort, "ziehen") == 0 && sscanf(zeile, "%*s %d %d %d %d", &a, &b, &c, &d) == 4)
+        else if (strcmp(wort, "rechtsklick") == 0 && sscanf(zeile, "%*s %d %d", &a, &b) == 2) {
+            ZAMScriptEvent(ZAM_EV_DRUECKEN, a, b, 2);
+            ZAMScriptEvent(ZAM_EV_LOSLASSEN, a, b, 2);
+        } else if (strcmp(wort, "ziehen") == 0 && sscanf(zeile, "%*s %d %d %d %d", &a, &b, &c, &d) == 4)
             ZAMScriptDrag(a, b, c, d);
         else if (strcmp(wort, "bewegen") == 0 && sscanf(zeile, "%*s %d %d", &a, &b) == 2)
             ZAMScriptMove(a, b);
@@ -265,6 +297,7 @@ int main(int argc, char **argv)
     ITOOLS_Reset_State();
     SCVIEW_Reset_State();
     ZAMLIB_Reset_State();
+    ZAMInitStdioFct();
 
     QTemporaryDir bilder;
     if (qEnvironmentVariableIsEmpty("ZAM_BITMAP_DIR")) {
