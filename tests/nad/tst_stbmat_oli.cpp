@@ -36,18 +36,21 @@ namespace {
 #define ENDE "0 0 -1 -1\n#END_OF_TEXT\n"
 #define HOCH "#OLI_YPOS 1 -0.8\n"
 
-/* C25/30: fck 25, alpha 0.85, eps c2 -2.0 and c2u -3.5 per mille, n 2,
-** E_cm = 0.875 * 9500 * 33^(1/3) = 26 662.6 MN/m2. */
-const char BETON_C25[] =
-    "#SHOWTABLE\n0 1 7\n"
-    " Betonfestigkeitsklasse " B "C25/30\n"
-    "  charakteristische Zylinderdruckfestigkeit f" SUB("ck") " = 25.0 " MNM2 "\n"
-    "  Abminderungswert zur Ber\x81" "cksichtigung der Langzeitwirkung " ALPHA " = 0.850\n"
-    "  Dehnung bei Erreichen der Festigkeitsgrenze " EPS SUB("c2") " = -2.00 " PROMILLE "\n"
-    "  maximale Dehnung " EPS SUB("c2u") " = -3.50 " PROMILLE "\n"
-    "  Exponent in Gl.65 (Parabelabschn. des Parabel-Rechteck Diagr.) n = 2.00\n"
-    "  Dichte " RHO SUB("c") " = 2200 " KGM3 "\n"
-    "  mittlerer Elastizit\x84tsmodul E" SUB("cm") " = 26662.6 " MNM2 "\n" ENDE HOCH;
+/* A concrete block with alpha 0.85, eps c2 -2.0 and c2u -3.5 per mille,
+** n 2 and the density 2200. */
+#define BETON(name, fck, ecm)                                                                \
+    "#SHOWTABLE\n0 1 7\n"                                                                    \
+    " Betonfestigkeitsklasse " B name "\n"                                                   \
+    "  charakteristische Zylinderdruckfestigkeit f" SUB("ck") " = " fck " " MNM2 "\n"         \
+    "  Abminderungswert zur Ber\x81" "cksichtigung der Langzeitwirkung " ALPHA " = 0.850\n"   \
+    "  Dehnung bei Erreichen der Festigkeitsgrenze " EPS SUB("c2") " = -2.00 " PROMILLE "\n" \
+    "  maximale Dehnung " EPS SUB("c2u") " = -3.50 " PROMILLE "\n"                           \
+    "  Exponent in Gl.65 (Parabelabschn. des Parabel-Rechteck Diagr.) n = 2.00\n"            \
+    "  Dichte " RHO SUB("c") " = 2200 " KGM3 "\n"                                             \
+    "  mittlerer Elastizit\x84tsmodul E" SUB("cm") " = " ecm " " MNM2 "\n" ENDE HOCH
+
+/* C25/30: fck 25, E_cm = 0.875 * 9500 * 33^(1/3) = 26 662.6 MN/m2. */
+const char BETON_C25[] = BETON("C25/30", "25.0", "26662.6");
 
 /* B500A: fyk 500, ftk 1.05 * 500 = 525, eps uk 25 per mille, Es 200 000. */
 #define STAHL(art, name, fyk, ftk, eps, es)                                          \
@@ -180,15 +183,7 @@ TEST_F(StbmatOli, AlteSorteVolleBloecke)
     OliProtokollSTBMAT(oli, m, 1, nullptr);
     EXPECT_TRUE(GleicherText(
         Liste(),
-        "#SHOWTABLE\n0 1 7\n"
-        " Betonfestigkeitsklasse " B "B25 (nicht mehr genormt!)\n"
-        "  charakteristische Zylinderdruckfestigkeit f" SUB("ck") " = 19.5 " MNM2 "\n"
-        "  Abminderungswert zur Ber\x81" "cksichtigung der Langzeitwirkung " ALPHA " = 0.850\n"
-        "  Dehnung bei Erreichen der Festigkeitsgrenze " EPS SUB("c2") " = -2.00 " PROMILLE "\n"
-        "  maximale Dehnung " EPS SUB("c2u") " = -3.50 " PROMILLE "\n"
-        "  Exponent in Gl.65 (Parabelabschn. des Parabel-Rechteck Diagr.) n = 2.00\n"
-        "  Dichte " RHO SUB("c") " = 2200 " KGM3 "\n"
-        "  mittlerer Elastizit\x84tsmodul E" SUB("cm") " = 30000.0 " MNM2 "\n" ENDE HOCH
+        BETON("B25 (nicht mehr genormt!)", "19.5", "30000.0")
         STAHL("", "BSt 500 (A)", "500.0", "525.0", "25.00", "200000.0")));
 }
 
