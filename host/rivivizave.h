@@ -221,9 +221,9 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int len, int code)
 ** Bitmaps and saved screen parts
 **
 ** Bitmap files (BMP or PNG) are looked up in the bitmap folder: the variable
-** ZAM_BITMAP_DIR, else the folder "bitmaps" beside the program. A '\' in a
-** name counts as '/', and each part of the name is matched without regard
-** to case. A missing or unreadable file draws nothing.
+** ZAM_BITMAP_DIR, else the folder "bitmaps" beside the program; a name that
+** begins with '/' is a full path. A '\' in a name counts as '/', and each
+** part of the name is matched without regard to case. A missing or unreadable file draws nothing.
 ** ------------------------------------------------------------------------- */
 
 /* Draws the whole bitmap from (x1, y1), cut to the target rectangle; pixels
