@@ -14,6 +14,7 @@
 #include "datei_block.h"
 #include "msgpuffer.h"
 #include "nad_aktiv.h"
+#include "rivivizave_skript.h"
 #include "stbmat.h"
 #include "zammsg.h"
 
@@ -412,12 +413,21 @@ TEST_F(StbmatAnhang, AktiverAnhangUnberuehrt)
 
     NAD_DATA vorher;
     memcpy(&vorher, &ACTIV_NAD_DATA, sizeof vorher);
+    FILE *log = tmpfile();
+    ZAMSetPxLog(log);
     STB_GAMMA_M g;
     EXPECT_EQ(Init_STB_GAMMA_M(2, 0, &g), 0);
     deutscheFaktoren(g);
     EXPECT_STREQ(ACTIV_NADNAME, "Test");
     EXPECT_EQ(ACTIV_NAD_DATA.ec2.gamc[0], 1.77);
     EXPECT_EQ(memcmp(&vorher, &ACTIV_NAD_DATA, sizeof vorher), 0);
+    EXPECT_EQ(inhalt(log).find("Define_Prop_Sheet"), std::string::npos);
+
+    /* The log does see a sheet: activating a missing annex warns. */
+    Set_Activ_NADName("Gibt es nicht");
+    EXPECT_NE(inhalt(log).find("Define_Prop_Sheet"), std::string::npos);
+    ZAMSetPxLog(nullptr);
+    fclose(log);
 }
 
 } // namespace
