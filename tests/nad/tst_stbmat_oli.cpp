@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "oli_layout.h"
+#include "projekt.h"
 #include "stbmat.h"
 #include "stbmat_oli.h"
 #include "temp_ordner.h"
@@ -70,6 +71,7 @@ protected:
     void SetUp() override
     {
         NadTest::SetUp();
+        ZAMInitStdioFct(); /* the print list's text writer needs the host's stdio table */
         pfad_ = tmp_.datei("material.oli");
         oli = fopen(pfad_.c_str(), "w");
         ASSERT_NE(oli, nullptr);
@@ -262,6 +264,7 @@ TEST_F(StbmatOli, FaktorentabelleReferenzsatz)
     Oli_STB_GAMMA_M(oli, 1, &g, 1, 0, nullptr);
     std::string t = Liste();
     EXPECT_NE(t.find("#OLI_BOOKMARK 16 \xAE" M "@1. Materialsicherheitsbeiwerte\xAF\n"), std::string::npos);
+    EXPECT_NE(t.find("\n " M "@1." M "tMaterialsicherheitsbeiwerte\n"), std::string::npos) << Cp850Utf8(t);
     EXPECT_NE(t.find(" " R "      Bemessungssit.       " R "   " GAM SUB("c") "  " R "   " GAM SUB("s") "  \n"),
               std::string::npos)
         << Cp850Utf8(t);
@@ -305,7 +308,7 @@ TEST_F(StbmatOli, FaktorentabelleOhneZeilen)
     const int zeigen[5] = {0, 0, 0, 0, 0};
     Oli_STB_GAMMA_M(oli, 1, &g, 1, 0, zeigen);
     std::string t = Liste();
-    EXPECT_NE(t.find("Materialsicherheitsbeiwerte"), std::string::npos);
+    EXPECT_NE(t.find("\n " M "@1." M "tMaterialsicherheitsbeiwerte\n"), std::string::npos) << Cp850Utf8(t);
     EXPECT_EQ(t.find("#SHOWTABLE"), std::string::npos) << Cp850Utf8(t);
 }
 
