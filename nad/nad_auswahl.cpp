@@ -142,14 +142,14 @@ static int nad_editor_starten(void)
 
 /* ==== The selection sheet ================================================ */
 
-/* Handles one event of the list; the host may report a click in an area
-** by the area's own code as well. */
+/* A click in the list: a row clicked makes its annex the active one. */
 static void nad_liste_klick(int liste)
 {
     if (Check_Buttons_in_Scrollable_View_Area(liste))
         Fill_NADs_Area(liste);
 }
 
+/* A click in the head: its edit button starts the annex editor tool. */
 static void nad_kopf_klick(int kopf, int liste, int *ergebnis)
 {
     Check_Buttons_in_Scrollable_View_Area(kopf);
@@ -231,9 +231,12 @@ int NAD_Selection(void)
                 NAD_Setze_AktivName(alt);
             break;
         } else if (code == 10) {
-            /* The view areas' own code: each area takes what lies in it. */
-            nad_liste_klick(liste);
-            nad_kopf_klick(kopf, liste, &ergebnis);
+            /* The host may report a press on a view area by the areas' common
+            ** code: the head takes it when it lies in the head. */
+            if (M_XPOS >= x1 + 12 + dx && M_XPOS <= x1 + 275 + dx && M_YPOS >= y1 + 35 + dy && M_YPOS <= y1 + 50 + dy)
+                nad_kopf_klick(kopf, liste, &ergebnis);
+            else
+                nad_liste_klick(liste);
         }
     }
     if (IODUMP)
