@@ -118,6 +118,26 @@ void Fill_NADs_Area(int area)
     Refresh_Scrollable_View_Area(area);
 }
 
+/* ==== Sheet frames ====================================================== */
+
+/* The frame of a sheet about its remembered centre (*cx < 0: the screen
+** centre), halbB to either side, oben above and unten below, fitted onto
+** the screen; the centre then follows the fitted frame. */
+static void nad_rahmen(int *cx, int *cy, int halbB, int oben, int unten, int *x1, int *y1, int *x2, int *y2)
+{
+    if (*cx < 0) {
+        *cx = NPIXEL_X / 2;
+        *cy = NPIXEL_Y / 2;
+    }
+    *x1 = *cx - halbB;
+    *x2 = *cx + halbB;
+    *y1 = *cy - oben;
+    *y2 = *cy + unten;
+    Check_Prop_Sheet_Frames(x1, y1, x2, y2);
+    *cx = *x1 + halbB;
+    *cy = *y1 + oben;
+}
+
 /* ==== The annex editor tool ============================================== */
 
 /* Starts the annex editor with the active name as its one argument and waits
@@ -177,14 +197,8 @@ int NAD_Selection(void)
 
     int knopfgrund = Nearest_RGB_Color(212, 208, 200);
     int puffer = pxBuff(-1);
-    if (AUSWAHL_X < 0) {
-        AUSWAHL_X = NPIXEL_X / 2;
-        AUSWAHL_Y = NPIXEL_Y / 2;
-    }
-    int x1 = AUSWAHL_X - 145, x2 = AUSWAHL_X + 145, y1 = AUSWAHL_Y - 145, y2 = AUSWAHL_Y + 144;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    AUSWAHL_X = x1 + 145;
-    AUSWAHL_Y = y1 + 145;
+    int x1, y1, x2, y2;
+    nad_rahmen(&AUSWAHL_X, &AUSWAHL_Y, 145, 145, 144, &x1, &y1, &x2, &y2);
     int h = y2 - y1;
 
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Nationale Anwendungsdokumente", 16, 1);
@@ -256,14 +270,8 @@ int NAD_Warnung(const char *gesucht, const char *aktiv)
     int gedrueckt = 0, immer = 1;
     int gelb = Nearest_RGB_Color(232, 232, 0);
     int puffer = pxBuff(-1);
-    if (WARNUNG_X < 0) {
-        WARNUNG_X = NPIXEL_X / 2;
-        WARNUNG_Y = NPIXEL_Y / 2;
-    }
-    int x1 = WARNUNG_X - 130, x2 = WARNUNG_X + 130, y1 = WARNUNG_Y - 112, y2 = WARNUNG_Y + 112;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    WARNUNG_X = x1 + 130;
-    WARNUNG_Y = y1 + 112;
+    int x1, y1, x2, y2;
+    nad_rahmen(&WARNUNG_X, &WARNUNG_Y, 130, 112, 112, &x1, &y1, &x2, &y2);
 
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Warnung", 16, 1);
     int flucht = Add_Escape_Area_to_PS(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 1, 1);
