@@ -223,9 +223,9 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int len, int code)
 ** Bitmaps and saved screen parts
 **
 ** Bitmap files (BMP or PNG) are looked up in the bitmap folder: the variable
-** ZAM_BITMAP_DIR, else the folder "bitmaps" beside the program. A '\' in a
-** name counts as '/', and each part of the name is matched without regard
-** to case. A missing or unreadable file draws nothing.
+** ZAM_BITMAP_DIR, else the folder "bitmaps" beside the program; a name that
+** begins with '/' is a full path. A '\' in a name counts as '/', and each
+** part of the name is matched without regard to case. A missing or unreadable file draws nothing.
 ** ------------------------------------------------------------------------- */
 
 /* Draws the whole bitmap from (x1, y1), cut to the target rectangle; pixels
@@ -651,8 +651,11 @@ int ZAMSpawnvOutput(const char *path, char *const argv[], const char *out);
 /* Flushes every output stream (fflush(nullptr)); returns its result. */
 int _flushall(void);
 
-/* Program number of the host's current object: 0 (no host object here). */
+/* Program number of the host's current object: 0 (no host object here)
+** until Set_CurOb_Application_Number gives one (for tests; the reset puts
+** it back to 0). */
 int CurOb_Application_Number(void);
+void Set_CurOb_Application_Number(int number);
 
 /* Shows a print-list file in the host's viewer. There is no viewer here: it
 ** writes one console line naming the file. Returns 0. */

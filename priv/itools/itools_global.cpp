@@ -23,6 +23,7 @@
 #include "oli_zamversion.h"
 #include "psmenue.h"
 #include "pxzeichnen.h"
+#include "stb_din1045_1.h"
 
 void ITOOLS_Reset_State(void)
 {
@@ -44,6 +45,7 @@ void ITOOLS_Reset_State(void)
     OliDiagramm_Reset_State();
     TxtPuf_Reset_State();
     ITOOLS_ZAM_VERSION = 338;
+    DIN1045_1_08 = 0;
     /* Messages and console release their blocks before the allocator resets. */
     ZAMMSG_Reset_State();
     ZAMCONSOLE_Reset_State();
