@@ -129,6 +129,27 @@ TEST_F(NadAuswahl, ListShowsFlagsFramesTheActiveRowAndShortensLongNames)
     EXPECT_EQ(wahl[3]->selvalue, 3);
 }
 
+TEST_F(NadAuswahl, FlagsComeFromTheDataFolder)
+{
+    /* Symbol 18, the German flag: black, red and gold bands. */
+    int symbol = 18;
+    Draw_NAD_Symbol(10, 20, 0, 0, &symbol);
+    EXPECT_EQ(ZAMScreenPixel(12, 22), 0x000000);
+    EXPECT_EQ(ZAMScreenPixel(12, 28), 0xDD0000);
+    EXPECT_EQ(ZAMScreenPixel(12, 34), 0xFFCE00);
+    /* The active annex's flag, without activating anything. */
+    ACTIV_NADSYMBOL = 18;
+    Draw_ActivNadSymbol(100, 20);
+    EXPECT_EQ(ZAMScreenPixel(102, 28), 0xDD0000);
+    EXPECT_EQ(ACTIV_NADNAME, nullptr);
+
+    /* Without a data folder nothing is drawn. */
+    unsetenv("DATA");
+    const int vorher = ZAMScreenPixel(202, 28);
+    SCView_Activ_NAD_Symbol_DrawFunc(200, 20, 0, 0, NULL);
+    EXPECT_EQ(ZAMScreenPixel(202, 28), vorher);
+}
+
 TEST_F(NadAuswahl, LongListIsScrolledToTheActiveRow)
 {
     for (int k = 1; k <= 20; k++)
