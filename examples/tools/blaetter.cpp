@@ -138,6 +138,8 @@ static void tabelle(void)
 static void tabelle3(void)
 {
     tabelleLaufen(3, 2);
+}
+
 /* The user-comment editor twice: the first run's comment goes into a print
 ** list on standard output, the second run tells whether it changed it. */
 static void kommentar(void)
