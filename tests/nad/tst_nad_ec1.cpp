@@ -7,6 +7,7 @@
 #include "nad_ec1.h"
 #include "nad_norm.h"
 #include "nad_ordner.h"
+#include "nad_tabellen.h"
 
 namespace {
 
@@ -444,6 +445,33 @@ TEST_F(Ec1Test, NullArgumentsAreIgnored)
     /* A search without a block only skips. */
     ASSERT_TRUE(schreiben("DRAM/VOKA-NADs.def", Eintrag("x", "~DATA\n1 9 9\n")));
     Load_EC1_Data_From_File(pfad("DRAM/VOKA-NADs.def").c_str(), "x", nullptr);
+}
+
+TEST_F(Ec1Test, ShippedFilesAreWhatTheGeneratorWrites)
+{
+    const std::string geliefert = VARO_SOURCE_DIR "/examples/DATA/NAD/";
+    ASSERT_TRUE(schreiben("DATA/NAD/.keep", ""));
+    ASSERT_EQ(NadTabellenSchreiben(pfad("DATA").c_str()), 0);
+    for (const char *name : {"VOKA-Tabs.def", "VOKA-Tabs.val"}) {
+        SCOPED_TRACE(name);
+        const std::string neu = lesen(std::string("DATA/NAD/") + name);
+        EXPECT_FALSE(neu.empty());
+        EXPECT_EQ(DateiLesen(geliefert + name), neu);
+    }
+
+    /* No tables; every entry reads with the default settings. */
+    EXPECT_EQ(Build_NAD_EC1_Empty_Tabs(&a_), 0);
+    for (const char *name : {"EC-Standardparameter", "Deutschland", "DIN 1055-(4+5)"}) {
+        SCOPED_TRACE(name);
+        b_.nation = 0;
+        b_.data1 = b_.data2 = 0;
+        b_.tab99[0] = 1;
+        Read_NAD_EC1_Params(0, name, &b_);
+        EXPECT_EQ(b_.nation, strcmp(name, "EC-Standardparameter") == 0 ? 1 : 2);
+        EXPECT_EQ(b_.data1, 2);
+        EXPECT_EQ(b_.data2, 2);
+        EXPECT_EQ(b_.tab99[0], 0);
+    }
 }
 
 } // namespace
