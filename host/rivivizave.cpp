@@ -37,6 +37,9 @@ int NPIXEL_Y = 1024;
 static char s_msgLines[MSGWIN_LINES][MSGWIN_LEN];
 static int s_nMsgLines = 0;
 
+/* Program number of the current object; 0 until a test sets one. */
+static int s_applicationNumber = 0;
+
 void RIVIVIZAVE_Reset_State(void)
 {
     s_nMsgLines = 0;
@@ -48,6 +51,7 @@ void RIVIVIZAVE_Reset_State(void)
     RIVIVIZAVE_Sheet_Reset_State();
     RIVIVIZAVE_Bildschirm_Reset_State();
     RIVIVIZAVE_Prozess_Reset_State();
+    s_applicationNumber = 0;
     /* ZAM_STDIO_FCT is the program's wiring, set once at start-up: kept. */
 }
 
@@ -467,7 +471,12 @@ int RivProgrammStarten(const char *cmd, const char *arg, int *pGestartet)
 
 int CurOb_Application_Number(void)
 {
-    return 0;
+    return s_applicationNumber;
+}
+
+void Set_CurOb_Application_Number(int number)
+{
+    s_applicationNumber = number;
 }
 
 int Quick_OLI_View(const char *, const char *file)

@@ -614,8 +614,11 @@ int ShowZAMProcessWindow(int id, int mode);
 /* Flushes every output stream (fflush(nullptr)); returns its result. */
 int _flushall(void);
 
-/* Program number of the host's current object: 0 (no host object here). */
+/* Program number of the host's current object: 0 (no host object here)
+** until Set_CurOb_Application_Number gives one (for tests; the reset puts
+** it back to 0). */
 int CurOb_Application_Number(void);
+void Set_CurOb_Application_Number(int number);
 
 /* Shows a print-list file in the host's viewer. There is no viewer here: it
 ** writes one console line naming the file. Returns 0. */

@@ -149,6 +149,14 @@ void Set_Default_NAD_EC2_Params(NAD_EC2_PARAMS *p);
 ** ignored. */
 void Set_NAD_EC2_Default_Params(int id, NAD_EC2_PARAMS *p);
 
+/* The EN 1992 block of the built-in annex "Deutschland": on the first call
+** of the process the block gets the EN set and the file DATA/NAD/
+** Deutschland.NAD is read once into a cache that starts from the EN set (a
+** missing file or one without an EN 1992 section leaves the EN set there);
+** every call then copies the cache into the block as Copy_NAD_EC2_Params
+** does. A NULL block is ignored. */
+void Set_GermanDefault_NAD_EC2_Params(NAD_EC2_PARAMS *p);
+
 /* Stores flag in nation; returns p (NULL for NULL, nothing stored). */
 NAD_EC2_PARAMS *Set_NationFlag_EC2(NAD_EC2_PARAMS *p, int flag);
 

@@ -1,6 +1,8 @@
 /* nad_global.cpp -- the reset of this library's process-wide state. */
 #include "nad_global.h"
 
+#include "nad_aktiv.h"
+#include "nad_anhang.h"
 #include "nad_ec2.h"
 #include "nad_norm.h"
 
@@ -8,4 +10,6 @@ void NAD_Reset_State(void)
 {
     NAD_Norm_Reset_State();
     NAD_EC2_Reset_State();
+    NAD_Anhang_Reset_State();
+    NAD_Aktiv_Reset_State();
 }

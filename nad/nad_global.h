@@ -4,7 +4,8 @@
 
 /* Puts every process-wide variable of this library back to its start value:
 ** the trace switch off, both edition switches at their start values, the
-** designation buffer and the reader's word buffer empty. Called at start-up
+** designation buffer and the reader's word buffer empty, no annex list,
+** no active annex and an empty German default cache. Called at start-up
 ** and by the test fixtures before each test. */
 void NAD_Reset_State(void);
 
