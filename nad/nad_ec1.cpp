@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "datei_ersetzen.h"
+#include "nad_anhang.h"
 #include "nad_intern.h"
 #include "nad_norm.h"
 #include "projekt.h"
@@ -18,8 +19,7 @@
 
 #define EC1_DEF_ZEILE 200    /* definition file: 198 characters, line end */
 #define EC1_VAL_ZEILE 300    /* values files: 298 characters, line end */
-#define EC1_NAME_BUF 100     /* a name line is read through 100 bytes ... */
-#define EC1_NAME_MAX 27      /* ... and cut to the longest annex name */
+#define EC1_NAME_BUF NAD_NAME_LESEN   /* a name line is read through this */
 #define EC1_PFAD 1024
 
 static const char EC1_DEF_DATEI[] = "NAD/VOKA-Tabs.def";
@@ -49,11 +49,11 @@ static int ec1_zeile(FILE *f, char *buf, int size)
     return 1;
 }
 
-/* The name as the values entries compare it: without trailing blanks, cut
-** to EC1_NAME_MAX characters. */
+/* The name as the values entries compare it: cut to the longest annex
+** name, without trailing blanks. ziel holds NAD_NAME_MAX + 1 bytes. */
 static void ec1_name(char *ziel, const char *name)
 {
-    snprintf(ziel, EC1_NAME_MAX + 1, "%s", name);
+    NAD_Name_Kuerzen(ziel, name);
     size_t n = strlen(ziel);
     while (n > 0 && (ziel[n - 1] == ' ' || ziel[n - 1] == '\t'))
         ziel[--n] = '\0';
@@ -207,7 +207,7 @@ void Read_NAD_EC1_Params(int user, const char *annexname, NAD_EC1_PARAMS *p)
 
 void Load_EC1_Data_From_File(const char *path, const char *annexname, NAD_EC1_PARAMS *p)
 {
-    char gesucht[EC1_NAME_MAX + 1];
+    char gesucht[NAD_NAME_MAX + 1];
     char zeile[EC1_VAL_ZEILE];
     char name[EC1_NAME_BUF];
     FILE *f;
@@ -220,7 +220,7 @@ void Load_EC1_Data_From_File(const char *path, const char *annexname, NAD_EC1_PA
     while (ec1_zeile(f, zeile, sizeof zeile)) {
         if (strncmp(zeile, "#NAD", 4) != 0 || !ec1_zeile(f, name, sizeof name))
             continue;
-        char eintrag[EC1_NAME_MAX + 1];
+        char eintrag[NAD_NAME_MAX + 1];
         ec1_name(eintrag, name);
         /* The whole name must match: "Test" must not take the tables of a
         ** later entry "Test2". */

@@ -6,7 +6,8 @@
 
 #include "nad_ec1.h"
 #include "nad_norm.h"
-#include "nad_ordner.h"
+#include "nad_baum.h"
+#include "nad_baum_datei.h"
 #include "nad_tabellen.h"
 
 namespace {
@@ -26,13 +27,18 @@ std::string Eintrag(const char *name, const std::string &rumpf, int nation = 1)
     return std::string("#NAD\n") + name + "\n" + std::to_string(nation) + "\n\n" + rumpf;
 }
 
-class Ec1Test : public NadOrdnerTest {
+class Ec1Test : public NadBaumTest {
 protected:
+    /* A file below the temporary tree, e.g. "DATA/NAD/x". */
+    std::string pfad(const std::string &name) const { return baum_.datei(name); }
+    bool schreiben(const std::string &name, const std::string &bytes) { return BaumSchreiben(pfad(name), bytes); }
+    std::string lesen(const std::string &name) const { return DateiLesen(pfad(name)); }
+
     void TearDown() override
     {
         Free_NAD_EC1_Tabs(&a_);
         Free_NAD_EC1_Tabs(&b_);
-        NadOrdnerTest::TearDown();
+        NadBaumTest::TearDown();
     }
 
     /* Writes the definition file and builds both blocks from it with their
@@ -153,7 +159,7 @@ TEST_F(Ec1Test, MissingDefinitionLeavesBlockUntouched)
     a_.tab99[0] = 3;
     EXPECT_EQ(Build_NAD_EC1_Empty_Tabs(&a_), 0);
     EXPECT_EQ(a_.tab99[0], 3);
-    setzen("DATA", nullptr);
+    unsetenv("DATA");
     EXPECT_EQ(Build_NAD_EC1_Empty_Tabs(&a_), 0);
     EXPECT_EQ(Build_NAD_EC1_Empty_Tabs(nullptr), 0);
     /* Without tables every table section is skipped. */
@@ -305,10 +311,9 @@ TEST_F(Ec1Test, WriteAppendsOrReplaces)
     EXPECT_EQ(lesen("DRAM/VOKA-NADs.def"), "#NAD\nC\n2\n\n" + NUR_DATA_TAB99);
 
     /* Without a user folder nothing is written. */
-    setzen("DRAM", nullptr);
+    unsetenv("DRAM");
     EXPECT_EQ(Write_NAD_EC1_Params(1, "D", &a_), 0);
-    setzen("DRAM", "fehlt/nicht/da");
-    std::filesystem::remove_all(pfad("fehlt"));
+    setenv("DRAM", pfad("fehlt/nicht/da").c_str(), 1);
     EXPECT_EQ(Write_NAD_EC1_Params(1, "D", &a_), 0);
 }
 
@@ -450,7 +455,6 @@ TEST_F(Ec1Test, NullArgumentsAreIgnored)
 TEST_F(Ec1Test, ShippedFilesAreWhatTheGeneratorWrites)
 {
     const std::string geliefert = VARO_SOURCE_DIR "/examples/DATA/NAD/";
-    ASSERT_TRUE(schreiben("DATA/NAD/.keep", ""));
     ASSERT_EQ(NadTabellenSchreiben(pfad("DATA").c_str()), 0);
     for (const char *name : {"VOKA-Tabs.def", "VOKA-Tabs.val"}) {
         SCOPED_TRACE(name);
