@@ -59,15 +59,6 @@ static void ec1_name(char *ziel, const char *name)
         ziel[--n] = '\0';
 }
 
-/* A heap copy of text (the caller's block to free with FREEN_). */
-static char *ec1_kopie(const char *text)
-{
-    size_t n = strlen(text) + 1;
-    char *p = (char *)ReallocCheck_(NULL, n);
-    memcpy(p, text, n);
-    return p;
-}
-
 static void ec1_tab_frei(NAD_EC1_TAB **pt)
 {
     NAD_EC1_TAB *t = *pt;
@@ -108,17 +99,17 @@ static int ec1_tab_lesen(FILE *f, NAD_EC1_TAB *t)
 
     if (!ec1_zeile(f, zeile, sizeof zeile))
         return 0;
-    t->title1 = ec1_kopie(zeile);
+    t->title1 = NadKopie(zeile);
     if (!ec1_zeile(f, zeile, sizeof zeile))
         return 0;
-    t->title2 = ec1_kopie(zeile);
+    t->title2 = NadKopie(zeile);
     for (int i = 0; i < 8; i++) {
         if (!NadLiesInt(f, &t->layout[i]))
             return 0;
     }
     if (!NadLiesInt(f, &ncol) || !NadLiesInt(f, &nrow) || DateiFscanf(f, "%99s", name) != 1)
         return 0;
-    t->name = ec1_kopie(name);
+    t->name = NadKopie(name);
     /* Both counts size the value array: a count out of range is as unusable
     ** as one that cannot be read. */
     if (ncol < 1 || ncol > NAD_EC1_MAXDIM || nrow < 1 || nrow > NAD_EC1_MAXDIM)
@@ -266,7 +257,7 @@ void Read_NAD_EC1_Data(FILE *f, NAD_EC1_PARAMS *p)
                 if (!ec1_zeile(f, zeile, sizeof zeile))
                     break;
                 FREEN_(&t->text);
-                t->text = ec1_kopie(zeile);
+                t->text = NadKopie(zeile);
                 ec1_werte_lesen(f, t);
                 t->filled = 1;
                 if (IODUMP)
@@ -411,7 +402,7 @@ void Copy_NAD_EC1_Params(NAD_EC1_PARAMS *ziel, const NAD_EC1_PARAMS *quelle)
             continue;
         if (tq != NULL && tq->filled && ec1_gleiche_form(tz, tq)) {
             FREEN_(&tz->text);
-            tz->text = ec1_kopie(NAD_EC1_KOPIE_TEXT);
+            tz->text = NadKopie(NAD_EC1_KOPIE_TEXT);
             size_t n = (size_t)tz->nrow * (size_t)tz->ncol;
             if (n > 0)
                 memcpy(tz->values, tq->values, n * sizeof(double));
