@@ -14,4 +14,5 @@ void NAD_Reset_State(void)
     NAD_Anhang_Reset_State();
     NAD_Aktiv_Reset_State();
     NAD_Filter_Reset_State();
+    NAD_Literatur_Reset_State();
 }
