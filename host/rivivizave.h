@@ -221,9 +221,9 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int len, int code)
 ** Bitmaps and saved screen parts
 **
 ** Bitmap files (BMP or PNG) are looked up in the bitmap folder: the variable
-** ZAM_BITMAP_DIR, else the folder "bitmaps" beside the program. A '\' in a
-** name counts as '/', and each part of the name is matched without regard
-** to case. A missing or unreadable file draws nothing.
+** ZAM_BITMAP_DIR, else the folder "bitmaps" beside the program; a name that
+** begins with '/' is a full path. A '\' in a name counts as '/', and each
+** part of the name is matched without regard to case. A missing or unreadable file draws nothing.
 ** ------------------------------------------------------------------------- */
 
 /* Draws the whole bitmap from (x1, y1), cut to the target rectangle; pixels
@@ -466,13 +466,17 @@ int Inquire_Selected_Register_Member(int reg);
 int Add_Radio_Button_to_PS(int x, int y, const char *label, int value, int *target, int code);
 
 /* Scrollable areas: a rectangle whose contents (contents size, origin) the
-** caller draws through the callback, called with the area's rectangle and
-** the user value whenever the area is redrawn (activity set to 1, origin
-** changed). A press inside ends the edit with code. Sliders add an arrow
-** strip that moves the origin. */
-typedef void (*ZAM_AREA_DRAW_FCT)(int x1, int y1, int x2, int y2, int user);
+** caller draws through the callback, called with the host value 0, the
+** origin, the area's rectangle on the screen and the user pointer whenever
+** the area is redrawn (activity set to 1, a slider moved, the sheet drawn);
+** drawing is clipped to the area. A press inside ends the edit with code.
+** Sliders add a strip of 17 pixels beside the area; a press on its first
+** half scrolls back 10 pixels, on its second half forward. The origin stays
+** within 0 .. contents size - visible size. */
+typedef void (*ZAM_AREA_DRAW_FCT)(int value, int ox, int oy, int x1, int y1, int x2, int y2,
+                                  void *user);
 int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int a, int b,
-                              int code, int d, ZAM_AREA_DRAW_FCT draw, int user, int e);
+                              int code, int d, ZAM_AREA_DRAW_FCT draw, void *user, int e);
 int Add_VSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
 int Add_HSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
 void Set_VSlider_Speed(int slider, double a, double b);

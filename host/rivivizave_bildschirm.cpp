@@ -797,8 +797,9 @@ static QString bitmapOrdner(void)
     return QFileInfo(QString::fromLocal8Bit(exe)).absolutePath() + QStringLiteral("/bitmaps");
 }
 
-/* The file's path in the bitmap folder, each part of the name matched
-** without regard to case; empty when there is none. */
+/* The file's path in the bitmap folder (from the root for a name that
+** begins with '/'), each part of the name matched without regard to case;
+** empty when there is none. */
 static QString findeBitmap(const char *file)
 {
     if (!file || !*file)
@@ -806,7 +807,9 @@ static QString findeBitmap(const char *file)
     QString name = QString::fromLocal8Bit(file);
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     QStringList teile = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QDir dir(bitmapOrdner());
+    /* A full path (a folder of the host's settings put in front) starts at
+    ** the root instead of the bitmap folder. */
+    QDir dir(name.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : bitmapOrdner());
     for (int i = 0; i < teile.size(); i++) {
         const QStringList eintraege = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         QString treffer;

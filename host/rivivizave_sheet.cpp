@@ -88,7 +88,7 @@ typedef struct MEMBER {
     int *ziel;
     /* scrollable areas and sliders */
     ZAM_AREA_DRAW_FCT zeichne;
-    int user;
+    void *user;
     int ox, oy, cw, ch;
     int rahmen;
     int bereich;
@@ -174,7 +174,7 @@ static int neu(SHEET *s, int art, int x1, int y1, int x2, int y2, int code)
     m.radioWert = 0;
     m.ziel = nullptr;
     m.zeichne = nullptr;
-    m.user = 0;
+    m.user = nullptr;
     m.ox = m.oy = m.cw = m.ch = 0;
     m.rahmen = 1;
     m.bereich = 0;
@@ -360,7 +360,7 @@ static void zeichneMember(const SHEET &s, MEMBER &m)
             int vx1, vy1, vx2, vy2;
             pxQVwp(&vx1, &vy1, &vx2, &vy2);
             pxView(x1, y1, x2, y2);
-            m.zeichne(x1, y1, x2, y2, m.user);
+            m.zeichne(0, m.ox, m.oy, x1, y1, x2, y2, m.user);
             pxView(vx1, vy1, vx2, vy2);
         }
         break;
@@ -768,7 +768,7 @@ int Add_Radio_Button_to_PS(int x, int y, const char *label, int value, int *targ
 }
 
 int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int, int, int code, int,
-                              ZAM_AREA_DRAW_FCT draw, int user, int)
+                              ZAM_AREA_DRAW_FCT draw, void *user, int)
 {
     SHEET *s = aktuell();
     if (!s)

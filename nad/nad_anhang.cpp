@@ -7,7 +7,6 @@
 */
 #include "nad_anhang.h"
 
-#include <errno.h>
 #include <stdarg.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -211,9 +210,9 @@ void Safeguard_Proper_Version(void)
         consolePrintf("Safeguard_Proper_Version: ERROR %d\n", 2);
         return;
     }
-    if (stat(pfad, &st) == 0)
+    if (stat(pfad, &st) == 0 && S_ISDIR(st.st_mode))
         return; /* converted before, or made by the annex editor */
-    if (mkdir(pfad, 0777) != 0 && errno != EEXIST) {
+    if (mkdir(pfad, 0777) != 0) {
         consolePrintf("Safeguard_Proper_Version: ERROR %d\n", 2);
         return;
     }

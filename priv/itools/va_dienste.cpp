@@ -1,10 +1,11 @@
 /* va_dienste.cpp -- stand-ins for the property-sheet services.
 **
-** A view area only records what is added to it, so that callers (the message
-** view area, the buffer sheet) can be tested without a host window.
+** The VA_ adders put their elements into the real view areas, so that callers
+** (the message view area, the buffer sheet) can be tested on the element list.
 */
 #include "va_dienste.h"
 #include "rivivizave.h"
+#include "scview.h"
 
 #include <cctype>
 #include <cmath>
@@ -15,124 +16,42 @@ int BUSY_ANIMATION_FLAG = 0;
 #define VA_PIX_PER_CHAR 7
 #define VA_STYLE_BITS   0x70000
 
-typedef struct VA_AREA_REC {
-    int used;
-    int bgc;
-    int aktiv;
-    int n;                          /* elements added, also beyond the kept ones */
-    VA_ELEMENT el[VA_NELEMENT];
-} VA_AREA_REC;
-
-static VA_AREA_REC s_area[VA_NAREA];
 static int s_cur = -1;
 static int s_font = 4096;
 static int s_fgc = 0;
 static int s_bgc = 15;
+/* The view areas of the last register sheet: kept until the next sheet (or
+** a reset), so that what the sheet showed can be read back. */
+static int s_sheetAreas[SCVIEW_NAREA];
+static int s_nSheetAreas = 0;
+
+static void releaseLastSheet(void)
+{
+    for (int i = 0; i < s_nSheetAreas; i++)
+        Free_Scrollable_View_Area(s_sheetAreas[i]);
+    s_nSheetAreas = 0;
+}
 
 void VA_DIENSTE_Reset_State(void)
 {
-    memset(s_area, 0, sizeof s_area);
     s_cur = -1;
     s_font = 4096;
     s_fgc = BLACK_CI;
     s_bgc = WHITE_CI;
+    s_nSheetAreas = 0;   /* the view areas themselves are reset with scview */
     BUSY_ANIMATION_FLAG = 0;
 }
 
-/* ---------------------------------------------------------------------------
-** View areas
-** ------------------------------------------------------------------------- */
-
-static VA_AREA_REC *areaRec(int area)
+/* 1 while the current area is a view area in use. */
+static int areaOk(void)
 {
-    if (area < 0 || area >= VA_NAREA || !s_area[area].used)
-        return nullptr;
-    return &s_area[area];
+    return s_cur >= 0 && s_cur < SCVIEW_NAREA && SCVIEW[s_cur].handle >= 0;
 }
 
-int Add_Scrollable_View_Area(int, int, int, int, int, int)
+/* Text colour: the foreground, or grey while the activity int is 0. */
+static int textColour(const int *aktiv)
 {
-    for (int i = 0; i < VA_NAREA; i++) {
-        if (!s_area[i].used) {
-            memset(&s_area[i], 0, sizeof s_area[i]);
-            s_area[i].used = 1;
-            s_area[i].aktiv = 1;
-            s_area[i].bgc = WHITE_CI;
-            return i;
-        }
-    }
-    return -1;
-}
-
-void Set_Scrollable_View_Area_BackgroundColor(int area, int ci)
-{
-    VA_AREA_REC *a = areaRec(area);
-    if (a)
-        a->bgc = ci;
-}
-
-void Clear_Scrollable_View_Area(int area)
-{
-    VA_AREA_REC *a = areaRec(area);
-    if (a)
-        a->n = 0;
-}
-
-void Free_Scrollable_View_Area(int area)
-{
-    VA_AREA_REC *a = areaRec(area);
-    if (a)
-        a->used = 0;
-    if (s_cur == area)
-        s_cur = -1;
-}
-
-int Refresh_Scrollable_View_Area(int)
-{
-    return 0;
-}
-
-void Set_ActivState_of_Scrollable_View_Area(int area, int state)
-{
-    VA_AREA_REC *a = areaRec(area);
-    if (a)
-        a->aktiv = state;
-}
-
-int VA_ElementCount(int area)
-{
-    if (area < 0 || area >= VA_NAREA)
-        return 0;
-    return s_area[area].n;
-}
-
-const VA_ELEMENT *VA_Element(int area, int i)
-{
-    if (area < 0 || area >= VA_NAREA || i < 0 || i >= s_area[area].n || i >= VA_NELEMENT)
-        return nullptr;
-    return &s_area[area].el[i];
-}
-
-/* Adds an element to the current area; null while none is current. */
-static VA_ELEMENT *addElement(int kind, int x, int y, const char *text, const int *aktiv)
-{
-    VA_AREA_REC *a = areaRec(s_cur);
-    if (!a)
-        return nullptr;
-    int i = a->n++;
-    if (i >= VA_NELEMENT)
-        return nullptr;
-    VA_ELEMENT *e = &a->el[i];
-    memset(e, 0, sizeof *e);
-    e->kind = kind;
-    e->x = x;
-    e->y = y;
-    e->font = s_font;
-    e->fgc = s_fgc;
-    e->bgc = s_bgc;
-    e->aktiv = aktiv ? *aktiv : 1;
-    snprintf(e->text, sizeof e->text, "%s", text ? text : "");
-    return e;
+    return aktiv && *aktiv == 0 ? Nearest_Color_Index(198, 195, 198) : s_fgc;
 }
 
 /* ---------------------------------------------------------------------------
@@ -141,7 +60,7 @@ static VA_ELEMENT *addElement(int kind, int x, int y, const char *text, const in
 
 void VA_Area(int area)
 {
-    s_cur = areaRec(area) ? area : -1;
+    s_cur = area >= 0 && area < SCVIEW_NAREA && SCVIEW[area].handle >= 0 ? area : -1;
     s_font = 4096;
     s_fgc = BLACK_CI;
     s_bgc = WHITE_CI;
@@ -215,26 +134,24 @@ static int widthW(const char *text, int font)
 
 int VA_Text(int x, int y, const char *text, int *aktiv)
 {
-    if (!areaRec(s_cur))
+    if (!areaOk())
         return 0;
-    addElement(VA_EL_TEXT, x, y, text, aktiv);
+    Add_Text_to_Scrollable_View_Area(s_cur, x, y, text, s_font, textColour(aktiv), 0);
     return widthW(text, s_font);
 }
 
 int VA_TextB(int x, int y, const char *text, int *aktiv)
 {
-    if (!areaRec(s_cur))
+    if (!areaOk())
         return 0;
-    VA_ELEMENT *e = addElement(VA_EL_TEXTB, x, y, text, aktiv);
-    if (e)
-        e->font = s_font | 0x10000;
+    Add_Text_to_Scrollable_View_Area(s_cur, x, y, text, s_font | 0x10000, textColour(aktiv), 0);
     int p = VATxtPixLen(text, s_font & ~VA_STYLE_BITS);
     return p > 0 ? p + 5 : 2;
 }
 
 int VA_TextAlign(int x, int y, const char *text, int vmode, int align, int *aktiv)
 {
-    if (!areaRec(s_cur))
+    if (!areaOk())
         return 0;
     int w = widthW(text, s_font);
     if (align == 1)
@@ -245,17 +162,15 @@ int VA_TextAlign(int x, int y, const char *text, int vmode, int align, int *akti
         y += 9;
     else if (vmode == 4)
         y += 5;
-    addElement(VA_EL_TEXT, x, y, text, aktiv);
+    Add_Text_to_Scrollable_View_Area(s_cur, x, y, text, s_font, textColour(aktiv), 0);
     return w;
 }
 
 int VA_LogBut(int x, int y, const char *text, int *value, int *aktiv)
 {
-    if (!areaRec(s_cur))
+    if (!areaOk())
         return 0;
-    VA_ELEMENT *e = addElement(VA_EL_LOGBUT, x, y, text, aktiv);
-    if (e)
-        e->x2 = value ? *value : 0;
+    Add_LBUT_to_Scrollable_View_Area(s_cur, x, y, text, s_font, s_fgc, value, aktiv);
     if (!text || !*text)
         return 13;
     int p = VATxtPixLen(text, s_font & ~VA_STYLE_BITS);
@@ -263,23 +178,23 @@ int VA_LogBut(int x, int y, const char *text, int *value, int *aktiv)
     return p > 0 ? p + 23 + s : 20 + s;
 }
 
-static void addRect(int kind, double x1, double y1, double x2, double y2)
-{
-    VA_ELEMENT *e = addElement(kind, (int)lround(x1), (int)lround(y1), nullptr, nullptr);
-    if (e) {
-        e->x2 = (int)lround(x2);
-        e->y2 = (int)lround(y2);
-    }
-}
-
 void VA_Rechteck(double x1, double y1, double x2, double y2)
 {
-    addRect(VA_EL_RECHTECK, x1, y1, x2, y2);
+    if (!areaOk())
+        return;
+    int ix1 = (int)lround(x1), iy1 = (int)lround(y1), ix2 = (int)lround(x2), iy2 = (int)lround(y2);
+    Add_Line_to_Scrollable_View_Area(s_cur, ix1, iy1, ix2, iy1, s_fgc);
+    Add_Line_to_Scrollable_View_Area(s_cur, ix2, iy1, ix2, iy2, s_fgc);
+    Add_Line_to_Scrollable_View_Area(s_cur, ix2, iy2, ix1, iy2, s_fgc);
+    Add_Line_to_Scrollable_View_Area(s_cur, ix1, iy2, ix1, iy1, s_fgc);
 }
 
 void VA_RechteckFill(double x1, double y1, double x2, double y2)
 {
-    addRect(VA_EL_RECHTFILL, x1, y1, x2, y2);
+    if (!areaOk())
+        return;
+    Add_Rectangle_to_Scrollable_View_Area(s_cur, (int)lround(x1), (int)lround(y1), (int)lround(x2),
+                                          (int)lround(y2), s_bgc);
 }
 
 /* ---------------------------------------------------------------------------
@@ -304,6 +219,7 @@ void InitVA_REG(int n, VA_REG *reg)
 
 int VA_EditPropertySheetRegister2(VA_PS *ps, int n, VA_REG *reg)
 {
+    releaseLastSheet();
     if (!ps || !reg || n < 1)
         return 0;
     for (int i = 0; i < n; i++) {
@@ -315,7 +231,7 @@ int VA_EditPropertySheetRegister2(VA_PS *ps, int n, VA_REG *reg)
             continue;
         VA_Area(area);
         reg[i].refresh(area);
-        Free_Scrollable_View_Area(area);
+        s_sheetAreas[s_nSheetAreas++] = area;
     }
     s_cur = -1;
     return 0;

@@ -1,16 +1,18 @@
 /* va_dienste.h -- stand-ins for the property-sheet services that the messages,
-** message buffers and print-list tables call: view areas, the VA_ drawing
-** layer, register sheets and the busy animation.
+** message buffers and print-list tables call: the VA_ drawing layer, register
+** sheets and the busy animation.
 **
-** There are no property sheets on this platform: a view area here only keeps
-** a list of what was added to it (for the tests), a register sheet calls each
-** register's refresh callback once and ends as cancelled, and the busy
-** animation only sets and clears its flag. The bar table and the colour
-** lightness live in bewehrung.h and psmenue.h. Text widths are 7 pixels per
-** visible character. The full property-sheet library replaces this file.
+** The VA_ adders put their elements into the real view areas (scview.h); a
+** register sheet here calls each register's refresh callback once and ends as
+** cancelled, and the busy animation only sets and clears its flag. The bar
+** table and the colour lightness live in bewehrung.h and psmenue.h. Text
+** widths are 7 pixels per visible character. The full value-editor layer
+** replaces this file.
 */
 #ifndef VA_DIENSTE_H
 #define VA_DIENSTE_H
+
+#include "scview.h"   /* the view areas the adders fill */
 
 /* ---------------------------------------------------------------------------
 ** Records
@@ -40,48 +42,6 @@ typedef struct VA_REG {
 
 
 /* ---------------------------------------------------------------------------
-** Scrollable view areas (indices 0..19)
-** ------------------------------------------------------------------------- */
-
-#define VA_NAREA    20
-#define VA_NELEMENT 100   /* elements kept per area; further ones are counted only */
-#define VA_ELTEXT   128   /* characters kept of an element's text */
-
-/* Element kinds kept by a view area. */
-#define VA_EL_TEXT      1
-#define VA_EL_TEXTB     2
-#define VA_EL_RECHTECK  3
-#define VA_EL_RECHTFILL 4
-#define VA_EL_LOGBUT    5
-
-typedef struct VA_ELEMENT {
-    int kind;              /* VA_EL_... */
-    int x, y;              /* position (texts, buttons) or first corner */
-    int x2, y2;            /* second corner of rectangles */
-    int font;              /* font word in force */
-    int fgc, bgc;          /* colours in force */
-    int aktiv;             /* the activity flag's value (1 when none was given) */
-    char text[VA_ELTEXT];  /* the text, cut to VA_ELTEXT - 1 characters */
-} VA_ELEMENT;
-
-/* A new view area on the current sheet; returns its index, -1 when all 20 are
-** in use. */
-int Add_Scrollable_View_Area(int x1, int y1, int x2, int y2, int hslider, int vslider);
-void Set_Scrollable_View_Area_BackgroundColor(int area, int ci);
-/* Removes the area's elements; the area stays. */
-void Clear_Scrollable_View_Area(int area);
-/* Releases the area; its elements stay readable until the slot is reused. */
-void Free_Scrollable_View_Area(int area);
-/* Redraws the area (nothing to draw here); returns 0. */
-int Refresh_Scrollable_View_Area(int area);
-void Set_ActivState_of_Scrollable_View_Area(int area, int state);
-
-/* Number of elements added to the area since it was created or cleared (also
-** those beyond VA_NELEMENT), and element i of them (null when not kept). */
-int VA_ElementCount(int area);
-const VA_ELEMENT *VA_Element(int area, int i);
-
-/* ---------------------------------------------------------------------------
 ** The VA_ drawing layer on the current view area
 ** ------------------------------------------------------------------------- */
 
@@ -98,7 +58,8 @@ int VA_GetFgc(void);
 ** count as the view area draws them). */
 int VATxtPixLen(const char *text, int font);
 
-/* Adds the text at (x, y) (greyed when *aktiv is 0; aktiv may be null);
+/* Adds the text at (x, y) (in the grey of RGB 198, 195, 198 when *aktiv is
+** 0; aktiv may be null);
 ** returns its width: p + 3 (p + 5 in a styled font) for a visible width
 ** p > 0, else 0 (2 in a styled font). */
 int VA_Text(int x, int y, const char *text, int *aktiv);
@@ -109,7 +70,8 @@ int VA_TextB(int x, int y, const char *text, int *aktiv);
 int VA_TextAlign(int x, int y, const char *text, int vmode, int align, int *aktiv);
 /* Check button with its label toggling *value; returns its width. */
 int VA_LogBut(int x, int y, const char *text, int *value, int *aktiv);
-/* Rectangle outline in the foreground colour; filled in the background. */
+/* Rectangle outline (four lines) in the foreground colour; filled in the
+** background colour. */
 void VA_Rechteck(double x1, double y1, double x2, double y2);
 void VA_RechteckFill(double x1, double y1, double x2, double y2);
 
@@ -122,8 +84,8 @@ VA_PS *InitVA_PS(VA_PS *ps);
 /* Defaults for n registers: active, empty name, no sliders, no callback. */
 void InitVA_REG(int n, VA_REG *reg);
 /* Runs the sheet: each register with a refresh callback gets a view area
-** (made current with VA_Area) and its callback is called once; the areas are
-** then released. Without a user nothing is confirmed: returns 0 (also for
+** (made current with VA_Area) and its callback is called once; the areas
+** stay (readable) until the next sheet runs, which releases them first. Without a user nothing is confirmed: returns 0 (also for
 ** n < 1). */
 int VA_EditPropertySheetRegister2(VA_PS *ps, int n, VA_REG *reg);
 

@@ -192,6 +192,15 @@ TEST_F(Bildschirm, TransparentColourIsLeftOut)
     EXPECT_EQ(ZAMScreenPixel(0, 0), 0xFF0000);
     EXPECT_EQ(ZAMScreenColor(1, 0), 12);
     EXPECT_EQ(ZAMScreenPixel(2, 0), 0xFF0000);
+
+    /* A full path is found outside the bitmap folder, parts without regard
+    ** to case. */
+    ZAMSetBitmapFolder("/nirgends");
+    pxRect(0, 0, 10, 10);
+    const std::string voll = ordner.datei("T.bmp");
+    ASSERT_EQ(pxDrawPartialTransparentDIB(voll.c_str(), 0, 0, 3, 0, 5, 5, 8, 5, 201, -1, 192, 192, 192), 1);
+    EXPECT_EQ(ZAMScreenPixel(5, 5), 0xFF0000);
+    EXPECT_EQ(ZAMScreenColor(6, 5), 12);
 }
 
 TEST_F(Bildschirm, FontsHaveFixedAdvancesAndTextsAreRecorded)

@@ -267,6 +267,7 @@ TEST_F(Sheet, FloatFieldsEditTypedValuesAndSingleSteps)
 TEST_F(Sheet, RegistersRadiosAreasAndSliders)
 {
     static int gezeichnet = 0;
+    static int kennung = 77;
     gezeichnet = 0;
     int wahl = 1;
     Define_Prop_Sheet(100, 100, 500, 500, 1, 1, "R", 10, 1);
@@ -276,7 +277,10 @@ TEST_F(Sheet, RegistersRadiosAreasAndSliders)
     EXPECT_EQ(Add_Member_to_Register(reg, 490, 490, 1002, 0), 3);
     int r2 = Add_Radio_Button_to_PS(120, 180, "zwei", 2, &wahl, 50);
     int area = Add_Scrollable_Area_to_PS(120, 220, 300, 300, 1, 0, 60, 10,
-                                         [](int, int, int, int, int user) { gezeichnet = user; }, 77, 1);
+                                         [](int, int, int, int, int, int, int, void *user) {
+                                             gezeichnet = *static_cast<int *>(user);
+                                         },
+                                         &kennung, 1);
     int vs = Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
     Add_Single_Button_to_PS(110, 460, 1, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Activate_Prop_Sheet();

@@ -10,6 +10,7 @@
 #include "msgpuffer.h"
 #include "oli_erl.h"
 #include "rivivizave.h"
+#include "scview_elemente.h"
 #include "va_dienste.h"
 #include "zammsg.h"
 
@@ -25,14 +26,12 @@ protected:
         return nr;
     }
 
-    /* The texts of one kind that a view area holds. */
+    /* The texts of one element type that a view area holds. */
     static std::vector<std::string> Texte(int area, int art)
     {
         std::vector<std::string> t;
-        for (int i = 0; i < VA_ElementCount(area); i++) {
-            const VA_ELEMENT *e = VA_Element(area, i);
-            if (e && e->kind == art) t.push_back(e->text);
-        }
+        for (const SCVIEW_ELEMENT *e : SvaElemente(area))
+            if (e->type == art) t.push_back(e->text ? e->text : "");
         return t;
     }
 };
@@ -127,16 +126,17 @@ TEST_F(MsgPuffer, AnzeigeImViewArea)
     EXPECT_EQ(MsgBufferNrOut(nr, 4), 0);
     EXPECT_EQ(MSGBUFFERNR_VA, nr);
     EXPECT_EQ(BVA, 6 * 7 + 40); /* widest line 6 characters of 7 pixels */
-    ASSERT_EQ(VA_ElementCount(0), 2);
-    const VA_ELEMENT *e0 = VA_Element(0, 0);
-    const VA_ELEMENT *e1 = VA_Element(0, 1);
-    EXPECT_STREQ(e0->text, "Eins");
-    EXPECT_EQ(e0->x, 15);
-    EXPECT_EQ(e0->y, 20);
-    EXPECT_EQ(e0->font, 4096 | 0x10000);
-    EXPECT_STREQ(e1->text, "Zwei 2");
-    EXPECT_EQ(e1->y, 36);
-    EXPECT_EQ(e1->font, 4096);
+    auto el = SvaElemente(0);
+    ASSERT_EQ(el.size(), 2u);
+    EXPECT_STREQ(el[0]->text, "Eins");
+    EXPECT_EQ(el[0]->x1, 15);
+    EXPECT_EQ(el[0]->y1, 20);
+    EXPECT_EQ(el[0]->font, 4096);
+    EXPECT_EQ(el[0]->x2, 1);   /* bold */
+    EXPECT_STREQ(el[1]->text, "Zwei 2");
+    EXPECT_EQ(el[1]->y1, 36);
+    EXPECT_EQ(el[1]->font, 4096);
+    EXPECT_EQ(el[1]->x2, 0);
     EXPECT_EQ(OUTPUT_MODE, 4);
 }
 
@@ -161,12 +161,12 @@ TEST_F(MsgPuffer, FrageNichtNochmal)
     Gefuellt({"Eins", "Zwei 2"});
     EXPECT_EQ(MsgBufferVA_QuestionAgain(), 1);
     EXPECT_EQ(VA_QUESTION_NOTAGAIN, 0);
-    std::vector<std::string> knoepfe = Texte(0, VA_EL_LOGBUT);
+    std::vector<std::string> knoepfe = Texte(0, SCVIEW_LBUT);
     ASSERT_EQ(knoepfe.size(), 1u);
     EXPECT_EQ(knoepfe[0], "Diesen Hinweis nicht nochmal anzeigen");
-    const VA_ELEMENT *k = VA_Element(0, 2);
-    EXPECT_EQ(k->y, 20 + 2 * 16 + 25);
-    EXPECT_EQ(k->x, -82); /* (82 - 245) / 2 rounded half away from zero */
+    const SCVIEW_ELEMENT *k = SvaElemente(0).at(2);
+    EXPECT_EQ(k->y1, 20 + 2 * 16 + 25);
+    EXPECT_EQ(k->x1, -82); /* (82 - 245) / 2 rounded half away from zero */
 }
 
 TEST_F(MsgPuffer, FrageImMeldungsfenster)
@@ -214,19 +214,17 @@ TEST_F(MsgFortschritt, BalkenZaehlen)
     MsgCalcBalkenIncT2(0, "Lastfall 2");
     EXPECT_EQ(BALKEN_VALUE[0], 2);
     MsgCalcBalkenSet(0, 5);
-    std::vector<std::string> t = Texte(MSG_CLC_INFO_AREA, VA_EL_TEXT);
+    std::vector<std::string> t = Texte(MSG_CLC_INFO_AREA, SCVIEW_TEXT);
     EXPECT_EQ(t, (std::vector<std::string>{"Lastfaelle", "Lastfall 2", "5 von maximal 10", "Schichten"}));
 
     /* Half of w - 64 = 136 pixels: seven fills ending at 22 + 68. */
     int nFuellung = 0;
-    for (int i = 0; i < VA_ElementCount(MSG_CLC_INFO_AREA); i++) {
-        const VA_ELEMENT *e = VA_Element(MSG_CLC_INFO_AREA, i);
-        if (e->kind == VA_EL_RECHTFILL && e->x == 22 && e->x2 == 90) nFuellung++;
-    }
+    for (const SCVIEW_ELEMENT *e : SvaElemente(MSG_CLC_INFO_AREA))
+        if (e->type == SCVIEW_RECTANGLE && e->x1 == 22 && e->x2 == 90) nFuellung++;
     EXPECT_EQ(nFuellung, 7);
 
     MsgCalcBalkenReset(1, 4);
-    t = Texte(MSG_CLC_INFO_AREA, VA_EL_TEXT);
+    t = Texte(MSG_CLC_INFO_AREA, SCVIEW_TEXT);
     EXPECT_EQ(t.back(), "0 von 4");
     MsgCalcBalkenSetInaktiv(0);
     EXPECT_EQ(BALKEN_MAXVALUE[0], -1);

@@ -3,10 +3,14 @@
 */
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "basis_test.h"
 #include "rivivizave.h"
 #include "bewehrung.h"
 #include "psmenue.h"
+#include "scview_elemente.h"
 #include "va_dienste.h"
 
 namespace {
@@ -41,20 +45,23 @@ TEST_F(VaDienste, AlignedTextAndCheckButton)
     int wert = 1;
     EXPECT_EQ(VA_LogBut(5, 60, "Diesen Hinweis nicht nochmal anzeigen", &wert, nullptr), 7 * 37 + 23);
     EXPECT_EQ(VA_LogBut(5, 60, "", &wert, nullptr), 13);
-    ASSERT_EQ(VA_ElementCount(area), 4);
-    EXPECT_EQ(VA_Element(area, 0)->x, 69);
-    EXPECT_EQ(VA_Element(area, 0)->y, 59);
-    EXPECT_EQ(VA_Element(area, 0)->aktiv, 0);
-    EXPECT_EQ(VA_Element(area, 1)->x, 84);
-    EXPECT_EQ(VA_Element(area, 1)->y, 55);
-    EXPECT_EQ(VA_Element(area, 2)->kind, VA_EL_LOGBUT);
+    auto el = SvaElemente(area);
+    ASSERT_EQ(el.size(), 4u);
+    EXPECT_EQ(el[0]->x1, 69);
+    EXPECT_EQ(el[0]->y1, 59);
+    EXPECT_EQ(el[0]->colour, Nearest_Color_Index(198, 195, 198));   /* inactive: grey */
+    EXPECT_EQ(el[1]->x1, 84);
+    EXPECT_EQ(el[1]->y1, 55);
+    EXPECT_EQ(el[1]->colour, BLACK_CI);
+    EXPECT_EQ(el[2]->type, SCVIEW_LBUT);
+    EXPECT_EQ(el[2]->value, &wert);
 }
 
 TEST_F(VaDienste, NothingIsAddedWithoutACurrentArea)
 {
     EXPECT_EQ(VA_Text(0, 0, "x", nullptr), 0);
     int area = Add_Scrollable_View_Area(0, 0, 10, 10, 0, 0);
-    EXPECT_EQ(VA_ElementCount(area), 0);
+    EXPECT_TRUE(SvaElemente(area).empty());
     Free_Scrollable_View_Area(area);
     VA_Area(area);
     EXPECT_EQ(VA_Text(0, 0, "x", nullptr), 0);
@@ -62,16 +69,19 @@ TEST_F(VaDienste, NothingIsAddedWithoutACurrentArea)
 
 TEST_F(VaDienste, AreasRunOutAfterTwenty)
 {
-    for (int i = 0; i < VA_NAREA; i++)
+    for (int i = 0; i < SCVIEW_NAREA; i++)
         EXPECT_EQ(Add_Scrollable_View_Area(0, 0, 1, 1, 0, 0), i);
     EXPECT_EQ(Add_Scrollable_View_Area(0, 0, 1, 1, 0, 0), -1);
 }
 
 int s_refreshArea = -1;
+std::vector<std::string> s_refreshTexte;
 int fuelle(int area)
 {
     s_refreshArea = area;
     VA_Text(15, 20, "Inhalt", nullptr);
+    for (const SCVIEW_ELEMENT *e : SvaElemente(area))
+        s_refreshTexte.push_back(e->text);
     return 40;
 }
 
@@ -86,11 +96,14 @@ TEST_F(VaDienste, RegisterSheetFillsEachRegisterOnceAndIsCancelled)
     EXPECT_EQ(reg[1].aktiv, 1);
     EXPECT_EQ(reg[1].refresh, nullptr);
     reg[0].refresh = fuelle;
+    s_refreshTexte.clear();
     EXPECT_EQ(VA_EditPropertySheetRegister2(&ps, 2, reg), 0);
     ASSERT_GE(s_refreshArea, 0);
-    ASSERT_EQ(VA_ElementCount(s_refreshArea), 1);
-    EXPECT_STREQ(VA_Element(s_refreshArea, 0)->text, "Inhalt");
+    EXPECT_EQ(s_refreshTexte, std::vector<std::string>{"Inhalt"});
+    EXPECT_EQ(SvaElemente(s_refreshArea).size(), 1u);
+    /* The next sheet releases the areas of the last one. */
     EXPECT_EQ(VA_EditPropertySheetRegister2(&ps, 0, reg), 0);
+    EXPECT_EQ(SCVIEW[s_refreshArea].handle, -1);
 }
 
 TEST_F(VaDienste, FarbHelligkeit)

@@ -9,6 +9,7 @@
 #include "basis_test.h"
 #include "itools_global.h"
 #include "rivivizave.h"
+#include "scview_elemente.h"
 #include "va_dienste.h"
 #include "zamalloc.h"
 #include "zammsg.h"
@@ -198,15 +199,17 @@ TEST_F(ZamMsg, ViewAreaDrawsLinesWithFontAndLineStep)
     Msg("^bKopf\n");
     Msg("^2klein");
     Msg("normal");
-    ASSERT_EQ(VA_ElementCount(area), 3);
-    const VA_ELEMENT *e = VA_Element(area, 0);
-    EXPECT_STREQ(e->text, "Kopf");
-    EXPECT_EQ(e->x, 15);
-    EXPECT_EQ(e->y, 20);
-    EXPECT_EQ(e->font, 4096 | 0x10000);
-    EXPECT_EQ(VA_Element(area, 1)->y, 36);
-    EXPECT_EQ(VA_Element(area, 1)->font, 4096);
-    EXPECT_EQ(VA_Element(area, 2)->y, 44);
+    auto el = SvaElemente(area);
+    ASSERT_EQ(el.size(), 3u);
+    EXPECT_STREQ(el[0]->text, "Kopf");
+    EXPECT_EQ(el[0]->x1, 15);
+    EXPECT_EQ(el[0]->y1, 20);
+    EXPECT_EQ(el[0]->font, 4096);
+    EXPECT_EQ(el[0]->x2, 1);   /* bold */
+    EXPECT_EQ(el[1]->y1, 36);
+    EXPECT_EQ(el[1]->font, 4096);
+    EXPECT_EQ(el[1]->x2, 0);
+    EXPECT_EQ(el[2]->y1, 44);
     EXPECT_EQ(YVA, 60);
 }
 
@@ -216,24 +219,26 @@ TEST_F(ZamMsg, ViewAreaRendersColourAndBoldSpans)
     VA_Area(area);
     VA_Fgc(BLACK_CI);
     _MSG_MODE_VIEWAREA_Text(10, 30, "ab\xCE" "C9 rot\xCE" "r\xCE" "Bfett\xCE" "rzz");
-    ASSERT_EQ(VA_ElementCount(area), 4);
+    auto el = SvaElemente(area);
+    ASSERT_EQ(el.size(), 4u);
     struct Fall {
         const char *text;
-        int kind, x, fgc;
+        int bold, x, fgc;
     };
     /* Widths: 7 pixels a character plus 3, bold plus 5. */
-    const Fall FAELLE[] = {{"ab", VA_EL_TEXT, 10, BLACK_CI},
-                           {"rot", VA_EL_TEXT, 27, 9},
-                           {"fett", VA_EL_TEXTB, 51, BLACK_CI},
-                           {"zz", VA_EL_TEXT, 84, BLACK_CI}};
+    const Fall FAELLE[] = {{"ab", 0, 10, BLACK_CI},
+                           {"rot", 0, 27, 9},
+                           {"fett", 1, 51, BLACK_CI},
+                           {"zz", 0, 84, BLACK_CI}};
     for (int i = 0; i < 4; i++) {
         SCOPED_TRACE(FAELLE[i].text);
-        const VA_ELEMENT *e = VA_Element(area, i);
+        const SCVIEW_ELEMENT *e = el[(size_t)i];
         EXPECT_STREQ(e->text, FAELLE[i].text);
-        EXPECT_EQ(e->kind, FAELLE[i].kind);
-        EXPECT_EQ(e->x, FAELLE[i].x);
-        EXPECT_EQ(e->y, 30);
-        EXPECT_EQ(e->fgc, FAELLE[i].fgc);
+        EXPECT_EQ(e->type, SCVIEW_TEXT);
+        EXPECT_EQ(e->x2, FAELLE[i].bold);
+        EXPECT_EQ(e->x1, FAELLE[i].x);
+        EXPECT_EQ(e->y1, 30);
+        EXPECT_EQ(e->colour, FAELLE[i].fgc);
     }
     EXPECT_EQ(VA_GetFgc(), BLACK_CI);
 }
@@ -243,10 +248,11 @@ TEST_F(ZamMsg, ViewAreaSkipsOtherSpansAndStopsBeforeALastCharacter)
     int area = Add_Scrollable_View_Area(0, 0, 300, 200, 0, 0);
     VA_Area(area);
     _MSG_MODE_VIEWAREA_Text(0, 0, "x\xCE" "sklein\xCE" "r\xCE" "bY\xCE" "r\n");
-    ASSERT_EQ(VA_ElementCount(area), 2);
-    EXPECT_STREQ(VA_Element(area, 0)->text, "x");
-    EXPECT_STREQ(VA_Element(area, 1)->text, "Y");
-    EXPECT_EQ(VA_Element(area, 1)->kind, VA_EL_TEXTB);
+    auto el = SvaElemente(area);
+    ASSERT_EQ(el.size(), 2u);
+    EXPECT_STREQ(el[0]->text, "x");
+    EXPECT_STREQ(el[1]->text, "Y");
+    EXPECT_EQ(el[1]->x2, 1);   /* bold */
 }
 
 } // namespace
