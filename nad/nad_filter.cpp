@@ -14,6 +14,7 @@
 #include "nad_intern.h"
 #include "projekt.h"
 #include "rivivizave.h"
+#include "scview.h"
 #include "sctext.h"
 #include "zamalloc.h"
 #include "zeze.h"
@@ -33,6 +34,8 @@ int APP = 0;
 
 /* 1 once the table has been built. */
 static int initialize = 0;
+
+static void blatt_zuruecksetzen(void);
 
 static void filter_frei(PROG_FILTER *e)
 {
@@ -54,6 +57,7 @@ void NAD_Filter_Reset_State(void)
     BASE = 0;
     APP = 0;
     initialize = 0;
+    blatt_zuruecksetzen();
 }
 
 /* ==================== Filter files ==================== */
@@ -260,5 +264,129 @@ int ShowPartMethod(void)
 {
     if (BASE == 1 && APP >= 0 && APP < N_FILTER)
         return FILT[APP].method;
+    return 1;
+}
+
+/* ==================== The filter sheet ==================== */
+
+static const char FILTER_KNOEPFE[] = "NAD/Buttons.bmp";
+
+/* The sheet's centre on the screen (x < 0: the screen centre, taken at the
+** first opening) and its colours (-1 until the first opening). */
+static int BLATT_X = -1, BLATT_Y = -1;
+static int BLATT_GRAU = -1, BLATT_KNOPFGRUND = -1;
+
+/* Enable switch of the controls that are always active. */
+static int eins = 1;
+
+static void blatt_zuruecksetzen(void)
+{
+    BLATT_X = BLATT_Y = -1;
+    BLATT_GRAU = BLATT_KNOPFGRUND = -1;
+    eins = 1;
+}
+
+/* The choice between all rules and the rules of one listed program. */
+static void filter_liste(int area)
+{
+    char service[NAD_FILTER_TEXT + 3];
+    Clear_Scrollable_View_Area(area);
+    if (N_FILTER == 0)
+        BASE = 0;
+    Add_ABUT_to_Scrollable_View_Area(area, 30, 20, "alle Regeln darstellen", 0x41003, BLACK_CI, 0, &BASE, &eins);
+    Add_ABUT_to_Scrollable_View_Area(area, 30, 38, "Darstellung optimieren f\x81r", 0x41003, BLACK_CI, 1, &BASE,
+                                     &eins);
+    for (int i = 0; i < N_FILTER; i++) {
+        const int y = 58 + 18 * i;
+        Add_ABUT_to_Scrollable_View_Area(area, 50, y, FILT[i].name, 0x11000, BLACK_CI, i, &APP, &BASE);
+        snprintf(service, sizeof service, "(%s)", FILT[i].service ? FILT[i].service : "");
+        Add_Text_to_Scrollable_View_Area(area, 120, y, service, 0x41003, BLATT_GRAU, 0);
+    }
+    Refresh_Scrollable_View_Area(area);
+}
+
+int Select_ProgFilter(void)
+{
+    const int altBase = BASE, altApp = APP;
+    int ergebnis = 0, dx = 0, dy = 0;
+
+    if (BLATT_GRAU < 0) {
+        BLATT_GRAU = Nearest_RGB_Color(150, 150, 150);
+        BLATT_KNOPFGRUND = Nearest_RGB_Color(255, 251, 240);
+    }
+    if (BLATT_X < 0) {
+        BLATT_X = NPIXEL_X / 2;
+        BLATT_Y = NPIXEL_Y / 2;
+    }
+    int h = 18 * N_FILTER + 130;
+    if (h >= NPIXEL_Y - 59)
+        h = NPIXEL_Y;
+    int x1 = BLATT_X - 160, x2 = BLATT_X + 159;
+    int y1 = BLATT_Y - h / 2, y2 = y1 + h - 1;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    BLATT_X = x1 + 160;
+    BLATT_Y = y1 + h / 2;
+
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Darstellungsoptionen", 12, 1);
+    int flucht = Add_Escape_Area_to_PS(x1 + 10, y1 + 39, x2 - 30, y2 - 35, 1, 1);
+    Set_Escape_Area_to_MouseMoveEvent(flucht, 1);
+    int liste = Add_Scrollable_View_Area(x1 + 10, y1 + 39, x2 - 10, y2 - 35, 0, 1);
+    Set_Scrollable_View_Area_FrameFlag(liste, 1);
+    flucht = Add_Escape_Area_to_PS(x1 + 10, y2 - 29, x2 - 30, y2 - 5, 1, 2);
+    Set_Escape_Area_to_MouseMoveEvent(flucht, 1);
+    int knoepfe = Add_Scrollable_View_Area(x1 + 10, y2 - 28, x2 - 25, y2 - 7, 0, 0);
+    Set_Scrollable_View_Area_FrameFlag(knoepfe, 0);
+    Set_Windows_Break_Button(9);
+    Activate_Prop_Sheet();
+    Prop_Sheet_Displacement(&dx, &dy);
+
+    filter_liste(liste);
+    Clear_Scrollable_View_Area(knoepfe);
+    Add_ActionButton_to_Scrollable_View_Area(knoepfe, 240, 1, 20, 20, FILTER_KNOEPFE, 435, BLATT_KNOPFGRUND, 0,
+                                             "abbrechen", 1, &ergebnis, &eins);
+    Add_ActionButton_to_Scrollable_View_Area(knoepfe, 262, 1, 20, 21, FILTER_KNOEPFE, 458, BLATT_KNOPFGRUND, 0,
+                                             "ok", 2, &ergebnis, &eins);
+    Refresh_Scrollable_View_Area(knoepfe);
+
+    for (;;) {
+        int code = Edit_Prop_Sheet();
+        if (code == 1) {
+            Check_Buttons_in_Scrollable_View_Area(liste);
+        } else if (code == 2) {
+            Check_Buttons_in_Scrollable_View_Area(knoepfe);
+            if (ergebnis != 0)
+                break;
+        } else if (code == 9) {
+            break;
+        } else if (code == 10) {
+            /* The view areas' own code: each area takes what lies in it. */
+            Check_Buttons_in_Scrollable_View_Area(liste);
+            Check_Buttons_in_Scrollable_View_Area(knoepfe);
+            if (ergebnis != 0)
+                break;
+        }
+    }
+    BLATT_X += dx;
+    BLATT_Y += dy;
+    Free_Scrollable_View_Area(liste);
+    Free_Scrollable_View_Area(knoepfe);
+    Undefine_Prop_Sheet();
+
+    if (ergebnis != 2) {
+        /* The choice buttons wrote BASE and APP as they were clicked: a
+        ** cancelled sheet must not leave the rows filtered differently from
+        ** the selection the other values still describe. */
+        BASE = altBase;
+        APP = altApp;
+        return 0;
+    }
+    if (BASE == 1 && APP >= 0 && APP < N_FILTER) {
+        SELECTIONCODE = FILT[APP].mask;
+        ACTIV_APPNUM = FILT[APP].appnum;
+    } else {
+        SELECTIONCODE = NAD_FILTER_ALLE;
+        ACTIV_APPNUM = 0;
+    }
+    ALL_PROGS = BASE == 0 ? 1 : 0;
     return 1;
 }
