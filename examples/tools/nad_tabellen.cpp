@@ -36,14 +36,14 @@ static int schliessen(FILE *f, int ok)
 
 int NadTabellenSchreiben(const char *ordner)
 {
-    FILE *f = oeffnen(ordner, "NAD/VOKA-Tabs.def");
+    FILE *f = oeffnen(ordner, "VOKA-Tabs.def");
     if (f == NULL)
         return 1;
     int ok = fputs("# EN 1991: keine Lasttabellen definiert\n", f) >= 0;
     if (!schliessen(f, ok))
         return 1;
 
-    if ((f = oeffnen(ordner, "NAD/VOKA-Tabs.val")) == NULL)
+    if ((f = oeffnen(ordner, "VOKA-Tabs.val")) == NULL)
         return 1;
     ok = 1;
     for (const auto &e : EINTRAEGE) {

@@ -1,7 +1,7 @@
 /* nad_tabellen_schreiben.cpp -- writes the EN 1991 table files of the data
 ** folder anew.
 **
-**     nad_tabellen <data folder>       (examples/DATA)
+**     nad_tabellen <folder>       (examples/DATA/NAD)
 */
 #include <stdio.h>
 
@@ -10,11 +10,11 @@
 int main(int argc, char **argv)
 {
     if (argc != 2) {
-        fprintf(stderr, "Aufruf: nad_tabellen <Datenordner>\n");
+        fprintf(stderr, "Aufruf: nad_tabellen <Ordner>\n");
         return 2;
     }
     if (NadTabellenSchreiben(argv[1]) != 0) {
-        fprintf(stderr, "Tabellendateien nicht geschrieben: %s/NAD\n", argv[1]);
+        fprintf(stderr, "Tabellendateien nicht geschrieben: %s\n", argv[1]);
         return 1;
     }
     return 0;

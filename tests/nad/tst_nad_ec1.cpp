@@ -455,7 +455,7 @@ TEST_F(Ec1Test, NullArgumentsAreIgnored)
 TEST_F(Ec1Test, ShippedFilesAreWhatTheGeneratorWrites)
 {
     const std::string geliefert = VARO_SOURCE_DIR "/examples/DATA/NAD/";
-    ASSERT_EQ(NadTabellenSchreiben(pfad("DATA").c_str()), 0);
+    ASSERT_EQ(NadTabellenSchreiben(pfad("DATA/NAD").c_str()), 0);
     for (const char *name : {"VOKA-Tabs.def", "VOKA-Tabs.val"}) {
         SCOPED_TRACE(name);
         const std::string neu = lesen(std::string("DATA/NAD/") + name);
