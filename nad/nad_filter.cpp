@@ -350,17 +350,17 @@ int Select_ProgFilter(void)
 
     for (;;) {
         int code = Edit_Prop_Sheet();
-        if (code == 1) {
-            Check_Buttons_in_Scrollable_View_Area(liste);
-        } else if (code == 2) {
-            Check_Buttons_in_Scrollable_View_Area(knoepfe);
-            if (ergebnis != 0)
-                break;
-        } else if (code == 9) {
+        if (code == 9)
             break;
-        } else if (code == 10) {
-            /* The view areas' own code: each area takes what lies in it. */
+        if (code != 1 && code != 2 && code != 10)
+            continue;
+        /* The escape areas report the mouse leaving them and the view areas
+        ** their own clicks: only the area under the mouse may take the
+        ** event, else it would swallow a click meant for the other one. */
+        const int x = M_XPOS - dx, y = M_YPOS - dy;
+        if (x >= x1 + 10 && x <= x2 - 10 && y >= y1 + 39 && y <= y2 - 35) {
             Check_Buttons_in_Scrollable_View_Area(liste);
+        } else if (x >= x1 + 10 && x <= x2 - 25 && y >= y2 - 28 && y <= y2 - 7) {
             Check_Buttons_in_Scrollable_View_Area(knoepfe);
             if (ergebnis != 0)
                 break;
