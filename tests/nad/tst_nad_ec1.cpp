@@ -6,6 +6,7 @@
 
 #include "nad_ec1.h"
 #include "nad_norm.h"
+#include "nad_aktiv.h"
 #include "nad_baum.h"
 #include "nad_baum_datei.h"
 #include "nad_tabellen.h"
@@ -450,6 +451,39 @@ TEST_F(Ec1Test, NullArgumentsAreIgnored)
     /* A search without a block only skips. */
     ASSERT_TRUE(schreiben("DRAM/VOKA-NADs.def", Eintrag("x", "~DATA\n1 9 9\n")));
     Load_EC1_Data_From_File(pfad("DRAM/VOKA-NADs.def").c_str(), "x", nullptr);
+}
+
+TEST_F(Ec1Test, ActivationLoadsTheTablesOfTheAnnexByItsWholeName)
+{
+    /* User annexes "Test" and "Test2" with their entries in that order; the
+    ** built-ins from the system file. Tables 8 and 9 are the alternatives. */
+    ASSERT_TRUE(schreiben("DATA/NAD/VOKA-Tabs.def", Tab(1, 2, 1) + Tab(8, 1, 1) + Tab(9, 1, 1)));
+    ASSERT_TRUE(schreiben("DATA/NAD/VOKA-Tabs.val",
+                          Eintrag("EC-Standardparameter", "~TAB1\nstandard\n 1 1\n~TAB8\nacht\n 8\n~TAB9\nneun\n 9\n") +
+                              Eintrag("Deutschland", "~TAB1\ndeutsch\n 2 2\n", 2)));
+    ASSERT_TRUE(schreiben("DRAM/VOKA-NADs.def",
+                          Eintrag("Test", "~TAB1\ntest\n 3 3\n") + Eintrag("Test2", "~TAB1\ntest2\n 4 4\n~DATA\n1 7 7\n")));
+    ASSERT_TRUE(benutzer(1, satz(5, "Test", 0)));
+    ASSERT_TRUE(benutzer(2, satz(6, "Test2", 0)));
+    ASSERT_TRUE(eingebaut("Deutschland", satz(18, "Deutschland", 1)));
+
+    Set_Activ_NADName("Test");
+    const NAD_EC1_PARAMS *p = Inquire_ActivNadEC1Params();
+    ASSERT_STREQ(Inquire_ActivNadName(), "Test");
+    ASSERT_NE(p->tab[0], nullptr);
+    EXPECT_STREQ(p->tab[0]->text, "test");
+    EXPECT_DOUBLE_EQ(p->tab[0]->values[1], 3.0);
+    EXPECT_EQ(p->data1, 2) << "Test2's settings are not taken";
+    EXPECT_EQ(p->nation, 1);
+    EXPECT_EQ(p->tab[7]->filled, 0) << "table 8 emptied for a non-German annex";
+    EXPECT_EQ(p->tab[8]->filled, 1);
+
+    Set_Activ_NADName("Deutschland");
+    EXPECT_EQ(Inquire_ActivNadEC1Params(), p);
+    EXPECT_STREQ(p->tab[0]->text, "deutsch");
+    EXPECT_EQ(p->nation, 2);
+    EXPECT_EQ(p->tab[7]->filled, 1);
+    EXPECT_EQ(p->tab[8]->filled, 0) << "table 9 emptied for the German annex";
 }
 
 TEST_F(Ec1Test, ShippedFilesAreWhatTheGeneratorWrites)
