@@ -118,6 +118,26 @@ void Fill_NADs_Area(int area)
     Refresh_Scrollable_View_Area(area);
 }
 
+/* ==== Sheet frames ====================================================== */
+
+/* The frame of a sheet about its remembered centre (*cx < 0: the screen
+** centre), halbB to either side, oben above and unten below, fitted onto
+** the screen; the centre then follows the fitted frame. */
+static void nad_rahmen(int *cx, int *cy, int halbB, int oben, int unten, int *x1, int *y1, int *x2, int *y2)
+{
+    if (*cx < 0) {
+        *cx = NPIXEL_X / 2;
+        *cy = NPIXEL_Y / 2;
+    }
+    *x1 = *cx - halbB;
+    *x2 = *cx + halbB;
+    *y1 = *cy - oben;
+    *y2 = *cy + unten;
+    Check_Prop_Sheet_Frames(x1, y1, x2, y2);
+    *cx = *x1 + halbB;
+    *cy = *y1 + oben;
+}
+
 /* ==== The annex editor tool ============================================== */
 
 /* Starts the annex editor with the active name as its one argument and waits
@@ -142,14 +162,14 @@ static int nad_editor_starten(void)
 
 /* ==== The selection sheet ================================================ */
 
-/* Handles one event of the list; the host may report a click in an area
-** by the area's own code as well. */
+/* A click in the list: a row clicked makes its annex the active one. */
 static void nad_liste_klick(int liste)
 {
     if (Check_Buttons_in_Scrollable_View_Area(liste))
         Fill_NADs_Area(liste);
 }
 
+/* A click in the head: its edit button starts the annex editor tool. */
 static void nad_kopf_klick(int kopf, int liste, int *ergebnis)
 {
     Check_Buttons_in_Scrollable_View_Area(kopf);
@@ -177,14 +197,8 @@ int NAD_Selection(void)
 
     int knopfgrund = Nearest_RGB_Color(212, 208, 200);
     int puffer = pxBuff(-1);
-    if (AUSWAHL_X < 0) {
-        AUSWAHL_X = NPIXEL_X / 2;
-        AUSWAHL_Y = NPIXEL_Y / 2;
-    }
-    int x1 = AUSWAHL_X - 145, x2 = AUSWAHL_X + 145, y1 = AUSWAHL_Y - 145, y2 = AUSWAHL_Y + 144;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    AUSWAHL_X = x1 + 145;
-    AUSWAHL_Y = y1 + 145;
+    int x1, y1, x2, y2;
+    nad_rahmen(&AUSWAHL_X, &AUSWAHL_Y, 145, 145, 144, &x1, &y1, &x2, &y2);
     int h = y2 - y1;
 
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Nationale Anwendungsdokumente", 16, 1);
@@ -231,9 +245,12 @@ int NAD_Selection(void)
                 NAD_Setze_AktivName(alt);
             break;
         } else if (code == 10) {
-            /* The view areas' own code: each area takes what lies in it. */
-            nad_liste_klick(liste);
-            nad_kopf_klick(kopf, liste, &ergebnis);
+            /* The host may report a press on a view area by the areas' common
+            ** code: the head takes it when it lies in the head. */
+            if (M_XPOS >= x1 + 12 + dx && M_XPOS <= x1 + 275 + dx && M_YPOS >= y1 + 35 + dy && M_YPOS <= y1 + 50 + dy)
+                nad_kopf_klick(kopf, liste, &ergebnis);
+            else
+                nad_liste_klick(liste);
         }
     }
     if (IODUMP)
@@ -253,14 +270,8 @@ int NAD_Warnung(const char *gesucht, const char *aktiv)
     int gedrueckt = 0, immer = 1;
     int gelb = Nearest_RGB_Color(232, 232, 0);
     int puffer = pxBuff(-1);
-    if (WARNUNG_X < 0) {
-        WARNUNG_X = NPIXEL_X / 2;
-        WARNUNG_Y = NPIXEL_Y / 2;
-    }
-    int x1 = WARNUNG_X - 130, x2 = WARNUNG_X + 130, y1 = WARNUNG_Y - 112, y2 = WARNUNG_Y + 112;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    WARNUNG_X = x1 + 130;
-    WARNUNG_Y = y1 + 112;
+    int x1, y1, x2, y2;
+    nad_rahmen(&WARNUNG_X, &WARNUNG_Y, 130, 112, 112, &x1, &y1, &x2, &y2);
 
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Warnung", 16, 1);
     int flucht = Add_Escape_Area_to_PS(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 1, 1);

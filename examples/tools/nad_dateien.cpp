@@ -8,11 +8,14 @@
 */
 #include "nad_dateien.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "bitmap_test.h"
 #include "nad_anhang.h"
 
 /* ==== Annex files ======================================================== */
@@ -131,24 +134,14 @@ struct Bild {
             punkt(x2, y, c);
         }
     }
+    /* A line in max(|dx|, |dy|) even steps. */
     void linie(int x1, int y1, int x2, int y2, int c)
     {
-        int dx = x2 > x1 ? x2 - x1 : x1 - x2, sx = x1 < x2 ? 1 : -1;
-        int dy = y2 > y1 ? y1 - y2 : y2 - y1, sy = y1 < y2 ? 1 : -1;
-        int err = dx + dy;
-        for (;;) {
-            punkt(x1, y1, c);
-            if (x1 == x2 && y1 == y2)
-                break;
-            int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x1 += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y1 += sy;
-            }
+        int n = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+        for (int i = 0; i <= n; i++) {
+            int x = n ? x1 + ((x2 - x1) * 2 * i + n) / (2 * n) : x1;
+            int y = n ? y1 + ((y2 - y1) * 2 * i + n) / (2 * n) : y1;
+            punkt(x, y, c);
         }
     }
 };
@@ -156,38 +149,7 @@ struct Bild {
 /* Writes the picture as a 24-bit BMP. */
 static int schreibeBmp(const std::string &pfad, const Bild &b)
 {
-    const int zeile = (b.w * 3 + 3) / 4 * 4;
-    const int groesse = 54 + zeile * b.h;
-    std::vector<unsigned char> d((size_t)groesse, 0);
-    auto le32 = [&](int at, int v) {
-        for (int i = 0; i < 4; i++)
-            d[(size_t)at + i] = (unsigned char)(v >> (8 * i));
-    };
-    d[0] = 'B';
-    d[1] = 'M';
-    le32(2, groesse);
-    le32(10, 54);
-    le32(14, 40);
-    le32(18, b.w);
-    le32(22, b.h);
-    d[26] = 1;
-    d[28] = 24;
-    le32(34, zeile * b.h);
-    le32(38, 2835); /* 72 dpi */
-    le32(42, 2835);
-    for (int y = 0; y < b.h; y++)
-        for (int x = 0; x < b.w; x++) {
-            int c = b.p[(size_t)y * b.w + x];
-            size_t at = 54 + (size_t)(b.h - 1 - y) * zeile + (size_t)x * 3;
-            d[at] = (unsigned char)(c & 0xFF);
-            d[at + 1] = (unsigned char)((c >> 8) & 0xFF);
-            d[at + 2] = (unsigned char)((c >> 16) & 0xFF);
-        }
-    FILE *f = fopen(pfad.c_str(), "wb");
-    if (f == nullptr)
-        return 1;
-    int ok = fwrite(d.data(), 1, d.size(), f) == d.size();
-    return (fclose(f) != 0 || !ok) ? 1 : 0;
+    return BmpSchreiben(pfad, b.w, b.h, [&](int x, int y) { return b.p[(size_t)y * b.w + x]; }) ? 0 : 1;
 }
 
 /* The colour the sheets draw the pictures transparent in. */

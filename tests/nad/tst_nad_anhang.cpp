@@ -192,39 +192,29 @@ TEST_F(NadAnhang, SaveWritesWholeFilesOrReportsFailure)
 
 /* One legacy entry: symbol, name, then the EN 1992, 1993, 1995 and, when
 ** gam00 is not negative, the EN 1990 block in their legacy forms. */
-std::string Altlast(int symbol, const std::string &name, double minc0, double gam00)
-{
-    NAD_DATA d;
-    memset(&d, 0, sizeof d);
-    NAD_Vorgabe_Satz(&d, 0);
-    d.ec2.minc[0] = minc0;
-    d.ec0.gam[0][0][0] = gam00 < 0 ? 1.0 : gam00;
-    auto schreib = [](auto fn, const auto *block) {
-        FILE *f = tmpfile();
-        fn(f, block);
-        rewind(f);
-        std::string s;
-        int c;
-        while ((c = getc(f)) != EOF)
-            s.push_back((char)c);
-        fclose(f);
+class NadAlt : public NadAnhang {
+protected:
+    std::string altlast(int symbol, const std::string &name, double minc0, double gam00)
+    {
+        NAD_DATA d = satz(symbol, "", 0);
+        d.ec2.minc[0] = minc0;
+        d.ec0.gam[0][0][0] = gam00 < 0 ? 1.0 : gam00;
+        std::string s = "#NAD\n " + std::to_string(symbol) + " \xAE" + name + "\xAF\n";
+        s += geschrieben(Write_NAD_EC2_Params, &d.ec2);
+        s += " EC3 Parameter\n 0\n" + geschrieben(Write_NAD_EC3_Params, &d.ec3);
+        s += " EC5 Parameter\n" + geschrieben(Write_NAD_EC5_Params, &d.ec5);
+        if (gam00 >= 0)
+            s += " Lastfaktoren\n" + geschrieben(Write_NAD_EC0_Params, &d.ec0) + "\n";
         return s;
-    };
-    std::string s = "#NAD\n " + std::to_string(symbol) + " \xAE" + name + "\xAF\n";
-    s += schreib(Write_NAD_EC2_Params, &d.ec2);
-    s += " EC3 Parameter\n 0\n" + schreib(Write_NAD_EC3_Params, &d.ec3);
-    s += " EC5 Parameter\n" + schreib(Write_NAD_EC5_Params, &d.ec5);
-    if (gam00 >= 0)
-        s += " Lastfaktoren\n" + schreib(Write_NAD_EC0_Params, &d.ec0) + "\n";
-    return s;
-}
+    }
+};
 
-TEST_F(NadAnhang, LegacyListBecomesNumberedFilesOnce)
+TEST_F(NadAlt, LegacyListBecomesNumberedFilesOnce)
 {
     std::string lang(40, 'N');
     ASSERT_TRUE(DateiSchreiben(dram_ + "/NADs-EC2.DEF",
-                               "# alte Liste\n" + Altlast(3, "Alt A", 2.5, 1.77) + Altlast(4, "Alt B", 3.5, -1)
-                                   + Altlast(5, lang, 4.5, 1.66)));
+                               "# alte Liste\n" + altlast(3, "Alt A", 2.5, 1.77) + altlast(4, "Alt B", 3.5, -1)
+                                   + altlast(5, lang, 4.5, 1.66)));
     Safeguard_Proper_Version();
     ASSERT_TRUE(DateiExistiert(dram_ + "/NADS"));
 
@@ -264,13 +254,13 @@ TEST_F(NadAnhang, LegacyListBecomesNumberedFilesOnce)
     EXPECT_TRUE(DateiExistiert(dram_ + "/NADs-EC2.DEF"));
 
     /* With the folder there the legacy file is never read again. */
-    ASSERT_TRUE(DateiSchreiben(dram_ + "/NADs-EC2.DEF", Altlast(9, "Neu", 1.0, 1.0)));
+    ASSERT_TRUE(DateiSchreiben(dram_ + "/NADs-EC2.DEF", altlast(9, "Neu", 1.0, 1.0)));
     std::filesystem::remove(dram_ + "/NADS/1.NAD");
     Safeguard_Proper_Version();
     EXPECT_FALSE(DateiExistiert(dram_ + "/NADS/1.NAD"));
 }
 
-TEST_F(NadAnhang, LegacyConversionWithoutUserFolder)
+TEST_F(NadAlt, LegacyConversionWithoutUserFolder)
 {
     unsetenv("DRAM");
     testing::internal::CaptureStdout();

@@ -129,6 +129,29 @@ TEST_F(NadAuswahl, ListShowsFlagsFramesTheActiveRowAndShortensLongNames)
     EXPECT_EQ(wahl[3]->selvalue, 3);
 }
 
+TEST_F(NadAuswahl, LongListIsScrolledToTheActiveRow)
+{
+    for (int k = 1; k <= 20; k++)
+        ASSERT_TRUE(benutzer(k, satz(k % 18, ("Annex " + std::to_string(k)).c_str(), 0)));
+    Load_NADNames();
+    NAD_Setze_AktivName("Annex 20");
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 400, 1, 0, "Liste", 16, 1), 1);
+    int area = Add_Scrollable_View_Area(112, 160, 375, 352, 0, 1);
+    Fill_NADs_Area(area);
+    /* Row 21: its band from 35 above to 35 below its lower edge is in view,
+    ** as far as the contents reach. */
+    int x = 0, y = 0, w = 0, h = 0, cw = 0, ch = 0;
+    Inquire_Scrollable_View_Area_Sliders(area, &x, &y);
+    Inquire_Scrollable_View_Area_Size(area, &w, &h);
+    Inquire_Scrollable_View_Area_Contents_Size(area, &cw, &ch);
+    const int p = 5 + 21 * 25 + 25;
+    EXPECT_LE(y, p - 35);
+    EXPECT_GE(y + h, std::min(p + 35 - 1, ch));
+    EXPECT_GT(y, 0);
+    Free_Scrollable_View_Area(area);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(NadAuswahl, SelectionWithoutUserFolderActivatesDeutschlandFirst)
 {
     unsetenv("DRAM");
@@ -175,6 +198,110 @@ TEST_F(NadAuswahl, WarningSheetOnlyForAnAnnexThatIsMissing)
     EXPECT_EQ(b[0][3] - b[0][1], 224);
     EXPECT_EQ(ZAMSheetCount(), 0);
     EXPECT_EQ(ZAMScriptPending(), 0);
+}
+
+/* Screen points of the selection sheet about the screen centre. */
+struct Auswahlblatt {
+    int x1 = NPIXEL_X / 2 - 145, y1 = NPIXEL_Y / 2 - 145;
+    /* The middle of list row i (no scrolling). */
+    int zeileX() const { return x1 + 12 + 100; }
+    int zeileY(int i) const { return y1 + 60 + 5 + 25 * i + 11; }
+    int okX() const { return x1 + 250 + 10; }
+    int okY() const { return y1 + 261 + 10; }
+    int abbruchX() const { return x1 + 16 + 10; }
+    int editorX() const { return x1 + 12 + 251 + 4; }
+    int editorY() const { return y1 + 35 + 7 + 3; }
+};
+
+TEST_F(NadAuswahl, ClickMarksTheRowAndOkLoadsIt)
+{
+    zweiBenutzer();
+    Set_Activ_NADName("EC-Standardparameter");
+    Auswahlblatt b;
+    ZAMScriptClick(b.zeileX(), b.zeileY(3));
+    ZAMScriptClick(b.okX(), b.okY());
+    IODUMP = 1;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(NAD_Selection(), 1);
+    std::string konsole = testing::internal::GetCapturedStdout();
+    EXPECT_NE(konsole.find("\nSELECT: Preparing Sehr langer Annexname 1234 ...\n"), std::string::npos);
+    EXPECT_STREQ(ACTIV_NADNAME, "Sehr langer Annexname 1234");
+    EXPECT_EQ(ACTIV_NAD_DATA.userdef, 1);
+    EXPECT_EQ(ACTIV_NAD_DATA.germanflag, 1);
+    EXPECT_EQ(ACTIV_NADSYMBOL, 4);
+}
+
+TEST_F(NadAuswahl, CancelAfterAClickRestoresAndReloads)
+{
+    zweiBenutzer();
+    Set_Activ_NADName("Testland");
+    ACTIV_NAD_DATA.ec9.gamM[0] = 7.0;
+    Auswahlblatt b;
+    ZAMScriptClick(b.zeileX(), b.zeileY(1));
+    ZAMScriptClick(b.abbruchX(), b.okY());
+    EXPECT_EQ(NAD_Selection(), 1);
+    EXPECT_STREQ(ACTIV_NADNAME, "Testland");
+    EXPECT_EQ(ACTIV_NAD_DATA.userdef, 1);
+    EXPECT_EQ(ACTIV_NAD_DATA.ec9.gamM[0], 1.1);
+}
+
+TEST_F(NadAuswahl, EditorToolGetsTheNameAsOneArgumentAndTheListIsRebuilt)
+{
+    zweiBenutzer();
+    Set_Activ_NADName("Sehr langer Annexname 1234");
+    /* The tool records its arguments and adds a third user annex. */
+    const std::string werkzeug = exec_ + "/NAD-Edit";
+    ASSERT_TRUE(DateiSchreiben(werkzeug, "#!/bin/sh\n"
+                                         "printf '%s\\n' \"$#\" \"$1\" > \"$0.args\"\n"
+                                         "printf 'NAD/Version 1\\n\\n 6 \\256Neu\\257 0\\n' > \"$DRAM/NADS/3.NAD\"\n"));
+    std::filesystem::permissions(werkzeug, std::filesystem::perms::owner_all);
+    Auswahlblatt b;
+    ZAMScriptClick(b.editorX(), b.editorY());
+    /* Leaving the head reports a move there, which the head's hover takes. */
+    ZAMScriptMove(b.zeileX(), b.zeileY(4));
+    ZAMScriptClick(b.zeileX(), b.zeileY(4));
+    ZAMScriptClick(b.okX(), b.okY());
+    EXPECT_EQ(NAD_Selection(), 1);
+    EXPECT_EQ(DateiLesen(werkzeug + ".args"), "1\nSehr langer Annexname 1234\n");
+    ASSERT_EQ(N_NADNAMES, 5);
+    EXPECT_STREQ(ACTIV_NADNAME, "Neu");
+    EXPECT_EQ(ACTIV_NADSYMBOL, 6);
+}
+
+TEST_F(NadAuswahl, EditorToolThatCannotStartIsNamedAndTheListStays)
+{
+    zweiBenutzer();
+    Set_Activ_NADName("Testland");
+    for (bool ohneOrdner : {false, true}) {
+        SCOPED_TRACE(ohneOrdner);
+        if (ohneOrdner)
+            unsetenv("EXEC");
+        Auswahlblatt b;
+        ZAMScriptClick(b.editorX(), b.editorY());
+        ZAMScriptMove(b.zeileX(), b.zeileY(0));
+        ZAMScriptClick(b.zeileX(), b.zeileY(0));
+        ZAMScriptClick(b.okX(), b.okY());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(NAD_Selection(), 1);
+        std::string meldung = testing::internal::GetCapturedStderr();
+        EXPECT_NE(meldung.find("NAD-Edit"), std::string::npos) << meldung;
+        EXPECT_STREQ(ACTIV_NADNAME, "EC-Standardparameter") << "the list went on working";
+        Set_Activ_NADName("Testland");
+    }
+}
+
+TEST_F(NadAuswahl, WarningSheetOffersTheSelection)
+{
+    zweiBenutzer();
+    /* The action button of the warning sheet, then a row and ok. */
+    int wx1 = NPIXEL_X / 2 - 130, wy1 = NPIXEL_Y / 2 - 112;
+    ZAMScriptClick(wx1 + 10 + 173 + 20, wy1 + 40 + 124 + 20);
+    Auswahlblatt b;
+    ZAMScriptClick(b.zeileX(), b.zeileY(2));
+    ZAMScriptClick(b.okX(), b.okY());
+    EXPECT_EQ(Set_Activ_NADName("Atlantis"), 1);
+    EXPECT_STREQ(ACTIV_NADNAME, "Testland");
+    EXPECT_EQ(blaetter().size(), 2u);
 }
 
 } // namespace

@@ -1,0 +1,89 @@
+/* nad_blaetter.cpp -- shows the annex registry's sheets on the scripted host
+** and saves the screen as PNG files: the selection sheet with the built-ins
+** of the data folder and two user annexes (one with a name too long for its
+** row), before and after a row is clicked, and the warning sheet.
+**
+**     nad_blaetter <data folder> <PNG folder>
+*/
+#include "host_global.h"
+#include "itools_global.h"
+#include "nad_aktiv.h"
+#include "nad_anhang.h"
+#include "nad_global.h"
+#include "rivivizave.h"
+#include "rivivizave_skript.h"
+#include "scview_global.h"
+#include "zamlib_global.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+static bool benutzer(const std::string &dram, int k, int symbol, const char *name, int flag)
+{
+    NAD_DATA d;
+    memset(&d, 0, sizeof d);
+    NAD_Vorgabe_Satz(&d, 0);
+    d.symbol = symbol;
+    NAD_Name_Kuerzen(d.name, name);
+    d.germanflag = flag;
+    FILE *f = fopen((dram + "/NADS/" + std::to_string(k) + ".NAD").c_str(), "w");
+    if (f == nullptr)
+        return false;
+    Write_NAD(f, &d);
+    return fclose(f) == 0;
+}
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        fprintf(stderr, "Aufruf: %s <Datenordner> <PNG-Ordner>\n", argv[0]);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    HOST_Reset_State();
+    ITOOLS_Reset_State();
+    SCVIEW_Reset_State();
+    ZAMLIB_Reset_State();
+    NAD_Reset_State();
+    ZAMSetGlyphsEnabled(1);
+
+    QTemporaryDir tmp;
+    const std::string dram = tmp.path().toStdString();
+    const std::string png = argv[2];
+    QDir().mkpath(QString::fromStdString(dram + "/NADS"));
+    if (!tmp.isValid() || !benutzer(dram, 1, 3, "Testland", 0)
+        || !benutzer(dram, 2, 12, "Sehr langer Annexname 1234", 1)) {
+        fprintf(stderr, "Benutzerordner nicht angelegt\n");
+        return 1;
+    }
+    setenv("DATA", argv[1], 1);
+    setenv("DRAM", dram.c_str(), 1);
+    unsetenv("EXEC");
+    ZAMSetBitmapFolder(argv[1]);
+
+    Set_Activ_NADName("Testland");
+
+    const int x1 = NPIXEL_X / 2 - 145, y1 = NPIXEL_Y / 2 - 145;
+    ZAMScreenClear();
+    ZAMScriptSavePNG((png + "/auswahl.png").c_str());
+    ZAMScriptClick(x1 + 112, y1 + 60 + 5 + 3 * 25 + 11);
+    ZAMScriptSavePNG((png + "/auswahl_klick.png").c_str());
+    ZAMScriptClick(x1 + 26, y1 + 271);
+    int rc = NAD_Selection();
+    printf("Auswahl: %d, aktiv %s\n", rc, Inquire_ActivNadName());
+
+    ZAMScreenClear();
+    ZAMScriptSavePNG((png + "/warnung.png").c_str());
+    ZAMScriptKey(13);
+    rc = Set_Activ_NADName("Atlantis");
+    printf("Warnung: %d, aktiv %s\n", rc, Inquire_ActivNadName());
+    NAD_Reset_State();
+    return 0;
+}
