@@ -69,12 +69,8 @@ void NAD_Filter_Reset_State(void)
 static int filter_wort(FILE *f, char *wort, int *zeilenanfang)
 {
     int c;
-    while ((c = getc(f)) == ' ' || c == '\t' || c == '\r' || c == '\n') {
-        if (c == '\n')
-            *zeilenanfang = 1;
-        else
-            *zeilenanfang = 0;
-    }
+    while ((c = getc(f)) == ' ' || c == '\t' || c == '\r' || c == '\n')
+        *zeilenanfang = c == '\n';
     if (c == EOF)
         return 0;
     if (c == '#' && *zeilenanfang) {
@@ -111,7 +107,7 @@ static void filter_zeilen(FILE *f, PROG_FILTER *e)
     }
 }
 
-/* The quoted text after the keyword line (and skip further lines) into a
+/* The quoted text that follows the keyword line and skip more lines, as a
 ** heap copy of at most NAD_FILTER_TEXT characters; NULL when the file has
 ** no such keyword. */
 static char *filter_text(FILE *f, const char *keyword, int skip)
