@@ -4,6 +4,7 @@
 #include "nad_aktiv.h"
 #include "nad_anhang.h"
 #include "nad_ec2.h"
+#include "nad_filter.h"
 #include "nad_norm.h"
 #include "stbmat.h"
 
@@ -14,4 +15,6 @@ void NAD_Reset_State(void)
     NAD_Anhang_Reset_State();
     NAD_Aktiv_Reset_State();
     STBMAT_Reset_State();
+    NAD_Filter_Reset_State();
+    NAD_Literatur_Reset_State();
 }

@@ -16,6 +16,8 @@
 #include "host_fenster.h"
 #include "host_global.h"
 #include "itools_global.h"
+#include "nad_filter.h"
+#include "nad_global.h"
 #include "psmenue.h"
 #include "rivivizave.h"
 #include "rivivizave_skript.h"
@@ -162,6 +164,16 @@ static void kommentar(void)
     free(zweiter);
 }
 
+/* The display filter of the annex pages; the programs' filter files come from
+** the program folder EXEC. */
+static void filter(void)
+{
+    Prepare_Filter();
+    int r = Select_ProgFilter();
+    printf("%s: %s, Programm %d, Teile %d\n", r ? "ok" : "abgebrochen", ALL_PROGS ? "alle Regeln" : "ein Programm",
+           ACTIV_APPNUM, SELECTIONCODE);
+}
+
 typedef struct BLATT {
     const char *name;
     void (*lauf)(void);
@@ -176,6 +188,7 @@ static const BLATT BLAETTER[] = {
     {"tabelle", tabelle, "Tabelle mit fuenf Zeilen: loeschen, duplizieren, anfuegen, Spaltenmenue"},
     {"tabelle3", tabelle3, "Tabelle mit hoechstens drei Zeilen"},
     {"kommentar", kommentar, "Anmerkung bearbeiten, Druckliste, zweiter Lauf"},
+    {"filter", filter, "Darstellungsoptionen der NAD-Seiten (Filterdateien aus EXEC)"},
 };
 
 /* ==================== Pictures ==================== */
@@ -300,6 +313,7 @@ int main(int argc, char **argv)
     SCVIEW_Reset_State();
     ZAMLIB_Reset_State();
     ZAMInitStdioFct();
+    NAD_Reset_State();
 
     QTemporaryDir bilder;
     if (qEnvironmentVariableIsEmpty("ZAM_BITMAP_DIR")) {
