@@ -472,7 +472,8 @@ int Add_Radio_Button_to_PS(int x, int y, const char *label, int value, int *targ
 ** drawing is clipped to the area. A press inside ends the edit with code.
 ** Sliders add a strip of 17 pixels beside the area; a press on its first
 ** half scrolls back 10 pixels, on its second half forward. The origin stays
-** within 0 .. contents size - visible size. */
+** within 0 .. contents size - visible size. Each call on areas and sliders,
+** and Change_Activity_PS, writes a line to the pixel-layer log. */
 typedef void (*ZAM_AREA_DRAW_FCT)(int value, int ox, int oy, int x1, int y1, int x2, int y2,
                                   void *user);
 int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int a, int b,

@@ -596,6 +596,7 @@ void Snap_Colored_Layout_of_Single_Button(int button)
 
 void Change_Activity_PS(int handle, int activity)
 {
+    ZAMPxLog("Change_Activity_PS %d %d", handle, activity);
     MEMBER *m = member(handle);
     if (!m)
         return;
@@ -770,6 +771,7 @@ int Add_Radio_Button_to_PS(int x, int y, const char *label, int value, int *targ
 int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int, int, int code, int,
                               ZAM_AREA_DRAW_FCT draw, void *user, int)
 {
+    ZAMPxLog("Add_Scrollable_Area_to_PS %d %d %d %d %d", x1, y1, x2, y2, code);
     SHEET *s = aktuell();
     if (!s)
         return 0;
@@ -791,6 +793,7 @@ static MEMBER *bereich(int area)
 
 static int schieber(int area, int art)
 {
+    ZAMPxLog("%s %d", art == ART_VSCHIEBER ? "Add_VSlider_to_Scrollable_Area" : "Add_HSlider_to_Scrollable_Area", area);
     SHEET *s = aktuell();
     MEMBER *b = bereich(area);
     if (!b)
@@ -828,6 +831,7 @@ void Set_HSlider_Speed(int, double, double) {}
 
 void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int, int, int, int)
 {
+    ZAMPxLog("Reshape_Scrollable_Area_PS %d %d %d %d %d", area, x1, y1, x2, y2);
     SHEET *s = aktuell();
     MEMBER *b = bereich(area);
     if (!b)
@@ -854,6 +858,7 @@ static void klemmeUrsprung(MEMBER *b)
 
 void Resize_Origin_of_Scrollable_Area_PS(int area, int width, int height)
 {
+    ZAMPxLog("Resize_Origin_of_Scrollable_Area_PS %d %d %d", area, width, height);
     MEMBER *b = bereich(area);
     if (!b)
         return;
@@ -864,6 +869,7 @@ void Resize_Origin_of_Scrollable_Area_PS(int area, int width, int height)
 
 void Set_Scrollable_Area_PS(int area, int x, int y)
 {
+    ZAMPxLog("Set_Scrollable_Area_PS %d %d %d", area, x, y);
     MEMBER *b = bereich(area);
     if (!b)
         return;
@@ -874,6 +880,7 @@ void Set_Scrollable_Area_PS(int area, int x, int y)
 
 void Inquire_Scrollable_Area_PS(int area, int *x, int *y)
 {
+    ZAMPxLog("Inquire_Scrollable_Area_PS %d", area);
     MEMBER *b = bereich(area);
     if (!b)
         return;
@@ -885,6 +892,7 @@ void Inquire_Scrollable_Area_PS(int area, int *x, int *y)
 
 void Set_Scrollable_Area_PS_Frameflag(int area, int flag)
 {
+    ZAMPxLog("Set_Scrollable_Area_PS_Frameflag %d %d", area, flag);
     MEMBER *b = bereich(area);
     if (b)
         b->rahmen = flag;

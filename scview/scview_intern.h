@@ -34,8 +34,11 @@ void SCVIEW_ApplyOrigin(SCVIEW_AREA *a);
 ** (ox, oy), whatever its activity. */
 void SCVIEW_DrawArea(SCVIEW_AREA *a, int ox, int oy, int x1, int y1, int x2, int y2);
 
-/* Colour indices looked up once per process: grey 190, black, white. */
+/* Colour index of the inactive grey (RGB 190), looked up once. */
 int SCVIEW_Grey(void);
+/* Draws action button e with its top-left at (sx1, sy1) in frame 0
+** (inactive), 1 (normal), 2 (hover) or 3 (pressed). */
+void SCVIEW_DrawActionButton(const SCVIEW_ELEMENT *e, int sx1, int sy1, int frame);
 
 /* Resets of the units. */
 void SCVIEW_Draw_Reset_State(void);
