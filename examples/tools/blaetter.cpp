@@ -12,6 +12,7 @@
 ** The sheet's result is written to standard output.
 */
 #include "bewehrung.h"
+#include "blatt_werteditor.h"
 #include "host_fenster.h"
 #include "host_global.h"
 #include "itools_global.h"
@@ -68,6 +69,7 @@ static const BLATT BLAETTER[] = {
     {"stabstahl", stabstahl, "Bew.flaeche Stabstahl: Stabzahlen je Durchmesser, Summe"},
     {"menueH", menueH, "waagrechtes Knopfmenue"},
     {"menueV", menueV, "senkrechtes Knopfmenue"},
+    {"werteditor", BlattWerteditor, "Werteditor: Texte, Wertfelder, Knoepfe, Skizze, Tabellenkopf, Hinweise"},
 };
 
 /* ==================== Pictures ==================== */
@@ -185,7 +187,7 @@ int main(int argc, char **argv)
 
     QTemporaryDir bilder;
     if (qEnvironmentVariableIsEmpty("ZAM_BITMAP_DIR")) {
-        if (!bilder.isValid() || !knopfBilder(bilder.path())) {
+        if (!bilder.isValid() || !knopfBilder(bilder.path()) || !WerteditorBilder(bilder.path())) {
             fprintf(stderr, "Knopfbilder nicht angelegt\n");
             return 1;
         }
