@@ -283,16 +283,24 @@ int VA_Text(int x, int y, const char *t, int *aktiv)
     return VATxtPixLen(t, FONT);
 }
 
-int VA_TextActive(int x, int y, const char *format, ...)
+/* The formatted text (cut to 255 characters) by VA_Text or VA_TextB, always
+** active. */
+static int formatiert(int fett, int x, int y, const char *format, va_list ap)
 {
     if (AREA < 0 || !format)
         return 0;
     char t[VA_TEXT_MAX];
+    vsnprintf(t, sizeof t, format, ap);
+    return fett ? VA_TextB(x, y, t, &_active) : VA_Text(x, y, t, &_active);
+}
+
+int VA_TextActive(int x, int y, const char *format, ...)
+{
     va_list ap;
     va_start(ap, format);
-    vsnprintf(t, sizeof t, format, ap);
+    int w = formatiert(0, x, y, format, ap);
     va_end(ap);
-    return VA_Text(x, y, t, &_active);
+    return w;
 }
 
 int VA_TextB(int x, int y, const char *t, int *aktiv)
@@ -306,14 +314,11 @@ int VA_TextB(int x, int y, const char *t, int *aktiv)
 
 int VA_TextBActive(int x, int y, const char *format, ...)
 {
-    if (AREA < 0 || !format)
-        return 0;
-    char t[VA_TEXT_MAX];
     va_list ap;
     va_start(ap, format);
-    vsnprintf(t, sizeof t, format, ap);
+    int w = formatiert(1, x, y, format, ap);
     va_end(ap);
-    return VA_TextB(x, y, t, &_active);
+    return w;
 }
 
 int VA_TextS(int x, int y, const char *t, int *aktiv)

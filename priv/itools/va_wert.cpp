@@ -144,11 +144,18 @@ static void ziel(int x, int y, int w, const int *aktiv, int mitAktivitaet)
 ** Numbers
 ** ------------------------------------------------------------------------- */
 
+/* First index of the current level's entries in a table of n entries with
+** the per-level counts dn; n outside a dialog (no entries). */
+static int ebenenAnfang(int n, const int *dn)
+{
+    int e = ebene();
+    return e < 0 ? n : n - dn[e];
+}
+
 /* Entry of number among the level's scaled numbers, -1 when absent. */
 static int suchFFL(const double *number)
 {
-    int e = ebene();
-    for (int i = NFL - (e < 0 ? 0 : DNFL[e]); i < NFL; i++)
+    for (int i = ebenenAnfang(NFL, DNFL); i < NFL; i++)
         if (FFL[i].zahl == number)
             return i;
     return -1;
@@ -205,12 +212,14 @@ static int leer(const char *t)
     return !t || !*t;
 }
 
-int VA_TxtIxFloatFTxt(int x, int y, const char *label, const char *index, double *number,
-                      double factor, int width, int decimals, const char *unit, int *aktiv)
+/* Label (with index when index is not null), 3 pixels, the field, 3
+** pixels, the unit; empty texts are left out with their gap. */
+static int beschriftet(int x, int y, const char *label, const char *index, double *number,
+                       double factor, int width, int decimals, const char *unit, int *aktiv)
 {
     int w = 0;
     if (!leer(label))
-        w += VA_TextIndex(x, y, label, index, aktiv) + 3;
+        w += (index ? VA_TextIndex(x, y, label, index, aktiv) : VA_Text(x, y, label, aktiv)) + 3;
     w += VA_FloatF(x + w, y, number, factor, width, decimals, aktiv);
     if (!leer(unit)) {
         w += 3;
@@ -219,18 +228,16 @@ int VA_TxtIxFloatFTxt(int x, int y, const char *label, const char *index, double
     return w;
 }
 
+int VA_TxtIxFloatFTxt(int x, int y, const char *label, const char *index, double *number,
+                      double factor, int width, int decimals, const char *unit, int *aktiv)
+{
+    return beschriftet(x, y, label, index ? index : "", number, factor, width, decimals, unit, aktiv);
+}
+
 int VA_TxtFloatTxt(int x, int y, const char *label, double *number, int width, int decimals,
                    const char *unit, int *aktiv)
 {
-    int w = 0;
-    if (!leer(label))
-        w += VA_Text(x, y, label, aktiv) + 3;
-    w += VA_FloatF(x + w, y, number, 1.0, width, decimals, aktiv);
-    if (!leer(unit)) {
-        w += 3;
-        w += VA_Text(x + w, y, unit, aktiv);
-    }
-    return w;
+    return beschriftet(x, y, label, nullptr, number, 1.0, width, decimals, unit, aktiv);
 }
 
 int VA_FloatFMM(int x, int y, double *number, double factor, int width, int decimals,
@@ -262,8 +269,7 @@ int VA_FloatFMM(int x, int y, double *number, double factor, int width, int deci
 
 static int suchFMM(const double *number)
 {
-    int e = ebene();
-    for (int i = NFMM - (e < 0 ? 0 : DNFMM[e]); i < NFMM; i++)
+    for (int i = ebenenAnfang(NFMM, DNFMM); i < NFMM; i++)
         if (FMM[i].zahl == number)
             return i;
     return -1;
@@ -303,8 +309,7 @@ void _FloatMM_Police(double *number)
 
 static int suchINTL(const int *integer, int alleEbenen)
 {
-    int e = ebene();
-    int von = alleEbenen ? 0 : NINT - (e < 0 ? 0 : DNINT[e]);
+    int von = alleEbenen ? 0 : ebenenAnfang(NINT, DNINT);
     for (int i = von; i < NINT; i++)
         if (INTL[i].wert == integer)
             return i;
