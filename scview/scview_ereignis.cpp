@@ -501,6 +501,7 @@ static int popupRun(POPUP *p)
         int in = inside(M_XPOS, M_YPOS, p->left, p->top, p->right, p->bottom);
         if (!in) {
             p->hl = -1;
+            M_SCROLL = 0;
             if (M_LEFT) {
                 waitRelease();
                 break;
@@ -678,14 +679,18 @@ static int editField(const SCVIEW_AREA *a, SCVIEW_ELEMENT *e, int sx, int sy)
             break;
         int max = e->aux < SCVIEW_TEXTMAX ? e->aux : SCVIEW_TEXTMAX;
         int visible = e->y2 < max ? e->y2 : max;
-        char copy[SCVIEW_TEXTMAX + 1];
+        char copy[SCVIEW_TEXTMAX + 1], before[SCVIEW_TEXTMAX + 1];
         SCVIEW_CopyText(copy, e->text, max);
+        memcpy(before, copy, sizeof before);
         if (visible < max)
             Set_Short_Edit_Text_Scrollmode(max);
         r = Short_Edit_Text(sx - 8, sy - 14, copy, visible, 0);
-        /* The caller's buffer holds its maximum length. */
+        /* The caller's buffer holds its maximum length. A text longer than
+        ** the copy is written back only when the user changed it, so that
+        ** opening and leaving the editor loses nothing. */
         copy[max] = '\0';
-        memcpy(e->text, copy, strlen(copy) + 1);
+        if (strcmp(copy, before) != 0)
+            memcpy(e->text, copy, strlen(copy) + 1);
         break;
     }
     case SCVIEW_STRINGLIST:
