@@ -195,7 +195,7 @@ int VA_ButtonTabelleLoeschen(int x, int y, const char *tooltip, int code, int *t
     Add_ActionButton_to_Scrollable_View_Area(area, x, y, 51, 36, IMPORT_BILD, 36,
                                              Nearest_Color_Index(198, 222, 228), 18, tooltip, code,
                                              target, aktiv);
-    /* ".... alle Lastkollektive löschen" */
+    /* ".... alle Lastkollektive loeschen" */
     return VA_Text(x + 51, y + 12, ".... alle Lastkollektive l\x94schen", aktiv);
 }
 

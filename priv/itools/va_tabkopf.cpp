@@ -247,7 +247,7 @@ void VA_Hinweis_Refresh(int area, VA_HINWEISE *hinweise, int breite)
             c++;
     int gruen = Nearest_Color_Index(0, 95, 0);
     char t[256];
-    /* "Von insgesamt vier möglichen Programmhinweisen ist" */
+    /* "Von insgesamt vier moeglichen Programmhinweisen ist" */
     snprintf(t, sizeof t, "Von insgesamt %s m\x94glichen Programmhinweisen %s", IntZahlText(4),
              c < 2 ? "ist" : "sind");
     VA_Fgc(BLACK_CI);
@@ -276,9 +276,9 @@ void VA_Hinweis_Refresh(int area, VA_HINWEISE *hinweise, int breite)
     static const char *const ZEILEN[4] = {
         "Programmhinweise machen den Anwender darauf aufmerksam, dass die",
         "aktuellen Einstellungen entweder den Anwendungsvoraussetzungen nicht",
-        /* "entsprechen oder zu ungültigen bzw. außergewöhnlichen Ergebnissen" */
+        /* "entsprechen oder zu ungueltigen bzw. aussergewoehnlichen Ergebnissen" */
         "entsprechen oder zu ung\x81ltigen bzw. au\xE1" "ergew\x94hnlichen Ergebnissen",
-        /* "führen." */
+        /* "fuehren." */
         "f\x81hren.",
     };
     for (int k = 0; k < 4; k++)

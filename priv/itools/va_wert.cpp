@@ -251,7 +251,7 @@ int VA_FloatFMM(int x, int y, double *number, double factor, int width, int deci
         char zahl[64], text[512];
         if (roundXY(*number - maximum, d) > 0) {
             snprintf(zahl, sizeof zahl, "%.*f", d, maximum);
-            /* "%s darf den Wert %s nicht überschreiten" */
+            /* "%s darf den Wert %s nicht ueberschreiten" */
             snprintf(text, sizeof text, "%s darf den Wert %s nicht \x81" "berschreiten", name, zahl);
             MsgMHinweis(0, "%s", text);
         } else if (roundXY(*number - minimum, d) < 0) {
@@ -292,15 +292,16 @@ int VA_FMM_Eintragen(double *number, double minimum, double maximum)
     return 1;
 }
 
-void _FloatMM_Police(double *number)
+int _FloatMM_Police(double *number)
 {
     int i = suchFMM(number);
     if (i < 0)
-        return;
+        return 0;
     if (*number < FMM[i].min)
         *number = FMM[i].min;
     else if (*number > FMM[i].max)
         *number = FMM[i].max;
+    return 0;
 }
 
 /* ---------------------------------------------------------------------------

@@ -69,9 +69,10 @@ int VA_TxtIxFloatFTxt(int x, int y, const char *label, const char *index, double
 ** limits in every case. */
 int VA_FloatFMM(int x, int y, double *number, double factor, int width, int decimals,
                 double minimum, double maximum, const char *name, int *aktiv);
-/* Police of limited numbers: sets the number to the limits of its entry
-** among the current level's limited numbers. */
-void _FloatMM_Police(double *number);
+/* Police of limited numbers (a float field's police callback): sets the
+** number to the limits of its entry among the current level's limited
+** numbers. Returns 0 (the view area does not use the result). */
+int _FloatMM_Police(double *number);
 /* Registers a limited number for the current level (once); returns 1 when it
 ** is registered, 0 when refused (no dialog or table full). */
 int VA_FMM_Eintragen(double *number, double minimum, double maximum);

@@ -84,7 +84,7 @@ TEST_F(VaKnopf, StateButtonsShowThePictureOfTheirState)
 TEST_F(VaKnopf, ActionButtons)
 {
     int ziel = 0, an = 1, aus = 0;
-    /* ".... alle Lastkollektive löschen": 32 characters */
+    /* ".... alle Lastkollektive loeschen": 32 characters */
     EXPECT_EQ(VA_ButtonTabelleLoeschen(10, 20, "Tabellen l\x94schen", 5, &ziel, &an), 32 * 7 + 3);
     /* "Lastkollektive importieren aus Datei ...": 40 characters */
     EXPECT_EQ(VA_ButtonSchnittgroessenimportDatei(10, 80, nullptr, 6, &ziel, &aus), 40 * 7 + 3 + 54);
