@@ -534,7 +534,8 @@ void Inquire_Prop_Sheet_Displacement(int *dx, int *dy);
 typedef void (*ZAM_SOMETIMES_FCT)(void);
 void Set_CallSometimesFunc_to_PS(ZAM_SOMETIMES_FCT fct);
 ZAM_SOMETIMES_FCT Get_CallSometimesFunc_of_PS(void);
-/* A function the sheet calls after every event it takes. */
+/* A function the host calls after every mouse move it takes from the input
+** while it is switched on (a call from inside it is not repeated). */
 void Define_Call_Allways_Function(ZAM_SOMETIMES_FCT fct);
 void Activate_Call_Allways_Function(int on);
 

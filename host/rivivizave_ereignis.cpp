@@ -286,6 +286,8 @@ int ZAMScriptTake(ZAM_EREIGNIS *ev, int warten)
         s_count--;
     }
     anwenden(&e);
+    if (e.art == ZAM_EV_BEWEGEN)
+        RivMausBewegt();
     if (ev)
         *ev = e;
     return 1;

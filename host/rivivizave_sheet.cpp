@@ -1012,6 +1012,16 @@ void Activate_Call_Allways_Function(int on)
     s_immerAn = on;
 }
 
+void RivMausBewegt(void)
+{
+    static int s_drin = 0;
+    if (!s_immer || !s_immerAn || s_drin)
+        return;
+    s_drin = 1;
+    s_immer();
+    s_drin = 0;
+}
+
 void Prop_Sheet_Displacement(int *dx, int *dy)
 {
     SHEET *s = aktuell();
@@ -1270,8 +1280,6 @@ int Edit_Prop_Sheet(void)
                 break;
             }
         }
-        if (s_immer && s_immerAn)
-            s_immer();
         if (s_sometimes)
             s_sometimes();
         if (code)

@@ -13,6 +13,7 @@
 ** The sheet's result is written to standard output.
 */
 #include "bewehrung.h"
+#include "blatt_werteditor.h"
 #include "host_fenster.h"
 #include "host_global.h"
 #include "itools_global.h"
@@ -189,6 +190,7 @@ static const BLATT BLAETTER[] = {
     {"tabelle3", tabelle3, "Tabelle mit hoechstens drei Zeilen"},
     {"kommentar", kommentar, "Anmerkung bearbeiten, Druckliste, zweiter Lauf"},
     {"filter", filter, "Darstellungsoptionen der NAD-Seiten (Filterdateien aus EXEC)"},
+    {"werteditor", BlattWerteditor, "Werteditor: Texte, Wertfelder, Knoepfe, Skizze, Tabellenkopf, Hinweise"},
 };
 
 /* ==================== Pictures ==================== */
@@ -317,7 +319,7 @@ int main(int argc, char **argv)
 
     QTemporaryDir bilder;
     if (qEnvironmentVariableIsEmpty("ZAM_BITMAP_DIR")) {
-        if (!bilder.isValid() || !knopfBilder(bilder.path())) {
+        if (!bilder.isValid() || !knopfBilder(bilder.path()) || !WerteditorBilder(bilder.path())) {
             fprintf(stderr, "Knopfbilder nicht angelegt\n");
             return 1;
         }

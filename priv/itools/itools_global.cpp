@@ -2,6 +2,7 @@
 #include "itools_global.h"
 #include "txtpuf.h"
 #include "va_dienste.h"
+#include "va_text.h"
 #include "zamalloc.h"
 #include "zamconsole.h"
 #include "zammsg.h"
@@ -50,5 +51,6 @@ void ITOOLS_Reset_State(void)
     ZAMMSG_Reset_State();
     ZAMCONSOLE_Reset_State();
     VA_DIENSTE_Reset_State();
+    VA_Reset_State();
     ZAMALLOC_Reset_State();
 }
