@@ -10,6 +10,7 @@
 #include "va_text.h"
 
 #include "rivivizave.h"
+#include "scschnitt.h"
 #include "scview.h"
 #include "sctext.h"
 #include "zamalloc.h"
@@ -46,6 +47,7 @@ static VA_GEZEIGT s_knopf;
 /* Process-wide activity ints of the file-import buttons: elements keep a
 ** pointer to them, so the latest call decides the look of all. */
 static int s_dateiImportAktiv = 0;
+static int s_bauteilImportAktiv = 0;
 
 void VA_KNOPF_Reset_State(void)
 {
@@ -63,6 +65,7 @@ void VA_KNOPF_Reset_State(void)
     memset(&s_box, 0, sizeof s_box);
     memset(&s_knopf, 0, sizeof s_knopf);
     s_dateiImportAktiv = 0;
+    s_bauteilImportAktiv = 0;
 }
 
 void VA_Knopf_NeueSeite(int area)
@@ -197,6 +200,26 @@ int VA_ButtonTabelleLoeschen(int x, int y, const char *tooltip, int code, int *t
                                              target, aktiv);
     /* ".... alle Lastkollektive loeschen" */
     return VA_Text(x + 51, y + 12, ".... alle Lastkollektive l\x94schen", aktiv);
+}
+
+int VA_ButtonSchnittgroessenimportZEZE(int x, int y, const char *label, int code, int *target,
+                                        int *aktiv)
+{
+    int area = VA_GetArea();
+    if (area < 0)
+        return 0;
+    /* Offered only where the host's internal-force selection can be started. */
+    s_bauteilImportAktiv = istAktiv(aktiv) && BeamCutImportEnabled();
+    int w = VA_Text(x, y, label ? label : "Lagergr\x94\xe1" "en importieren aus ", &s_bauteilImportAktiv);
+    if (s_bauteilImportAktiv)
+        Add_Picture_to_Scrollable_View_Area(area, "QuarnixNOVX.bmp", x + w, y - 12, x + w + 55, y + 2, WHITE_CI);
+    else
+        VA_Text(x + w, y, "NOVX-", &s_bauteilImportAktiv);
+    int e = x + w + 21 + VA_Text(x + w + 21, y, "Programmen ...", &s_bauteilImportAktiv);
+    Add_ActionButton_to_Scrollable_View_Area(area, e + 3, y - 23, 51, 33, IMPORT_BILD, 0, WHITE_CI, 18,
+                                             "Werte aus ZAM-Bauteil\nimportieren", code, target,
+                                             &s_bauteilImportAktiv);
+    return e - x + 54;
 }
 
 int VA_ButtonSchnittgroessenimportDatei(int x, int y, const char *label, int code, int *target,

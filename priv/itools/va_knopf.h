@@ -94,6 +94,11 @@ void VAAddLogBildButton(int area, double x, double y, int *value,
 /* Deletes load tables: button at (x, y), text beside it; returns the text's
 ** width. */
 int VA_ButtonTabelleLoeschen(int x, int y, const char *tooltip, int code, int *target, int *aktiv);
+/* Imports internal forces from the host's selection tool: label (null: the
+** default), the family's picture or name, "Programmen ...", then the button;
+** active only while the tool can be started. Returns the pixels used. */
+int VA_ButtonSchnittgroessenimportZEZE(int x, int y, const char *label, int code, int *target,
+                                        int *aktiv);
 /* Imports values from a file: label (null: the default) and " Datei ...",
 ** then the button; returns the pixels used. */
 int VA_ButtonSchnittgroessenimportDatei(int x, int y, const char *label, int code, int *target,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rivivizave_skript.h"
+#include "temp_ordner.h"
 #include "va_fixture.h"
 #include "va_knopf.h"
 #include "va_text.h"
@@ -108,6 +109,66 @@ TEST_F(VaKnopf, ActionButtons)
     EXPECT_EQ(t[0]->y1, 32);
     EXPECT_STREQ(t[1]->text, "Lastkollektive importieren aus Datei ...");
     EXPECT_EQ(t[1]->colour, Grau());
+}
+
+/* The internal-force import button is offered only while the host's
+** selection tool lies in the program folder, whatever the caller's activity. */
+TEST_F(VaKnopf, InternalForceImportButtonFollowsTheTool)
+{
+    TempOrdner exec;
+    ASSERT_TRUE(DateiSchreiben(exec.datei("Quarnix.exe"), ""));
+    struct Fall {
+        const char *name;
+        bool werkzeug;
+        int aktiv;
+        int erwartet;   /* activity of button and texts */
+    } const FAELLE[] = {
+        {"Werkzeug da, aktiv", true, 1, 1},
+        {"Werkzeug da, Aufrufer inaktiv", true, 0, 0},
+        {"kein Programmordner", false, 1, 0},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        if (f.werkzeug)
+            setenv("EXEC", exec.pfad().c_str(), 1);
+        else
+            unsetenv("EXEC");
+        Clear_Scrollable_View_Area(area);
+        int ziel = 0, aktiv = f.aktiv;
+        /* "Lagergroessen importieren aus " is 28 characters, "Programmen ..."
+        ** 14: 7 pixels each and 3 more, e = x + 199 + 21 + 101. */
+        EXPECT_EQ(VA_ButtonSchnittgroessenimportZEZE(10, 80, nullptr, 9, &ziel, &aktiv), 199 + 21 + 101 + 54);
+        auto k = Typ(SCVIEW_ACTIONBUTTON);
+        ASSERT_EQ(k.size(), 1u);
+        EXPECT_EQ(k[0]->x1, 10 + 199 + 21 + 101 + 3);
+        EXPECT_EQ(k[0]->y1, 57);
+        EXPECT_EQ(k[0]->x2 - k[0]->x1, 51);
+        EXPECT_EQ(k[0]->y2 - k[0]->y1, 33);
+        EXPECT_EQ(k[0]->aux, 0);
+        EXPECT_EQ(*k[0]->activity, f.erwartet);
+        EXPECT_STREQ(k[0]->text2, "Werte aus ZAM-Bauteil\nimportieren");
+        auto t = Typ(SCVIEW_TEXT);
+        auto b = Typ(SCVIEW_PICTURE);
+        ASSERT_FALSE(t.empty());
+        EXPECT_STREQ(t[0]->text, "Lagergr\x94\xe1" "en importieren aus ");
+        if (f.erwartet) {
+            ASSERT_EQ(b.size(), 1u);
+            EXPECT_STREQ(b[0]->text, "QuarnixNOVX.bmp");
+            EXPECT_EQ(b[0]->x1, 10 + 199);
+            EXPECT_EQ(b[0]->y1, 68);
+            EXPECT_EQ(b[0]->x2, 10 + 199 + 55);
+            ASSERT_EQ(t.size(), 2u);
+        } else {
+            EXPECT_TRUE(b.empty());
+            ASSERT_EQ(t.size(), 3u);
+            EXPECT_STREQ(t[1]->text, "NOVX-");
+            EXPECT_EQ(t[1]->x1, 10 + 199);
+            EXPECT_EQ(t[1]->colour, Grau());
+        }
+        EXPECT_STREQ(t.back()->text, "Programmen ...");
+        EXPECT_EQ(t.back()->x1, 10 + 199 + 21);
+    }
+    unsetenv("EXEC");
 }
 
 TEST_F(VaKnopf, RegistrationSwitchesTheWatcher)
