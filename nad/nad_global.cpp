@@ -4,6 +4,7 @@
 #include "nad_aktiv.h"
 #include "nad_anhang.h"
 #include "nad_ec2.h"
+#include "nad_filter.h"
 #include "nad_norm.h"
 
 void NAD_Reset_State(void)
@@ -12,4 +13,6 @@ void NAD_Reset_State(void)
     NAD_EC2_Reset_State();
     NAD_Anhang_Reset_State();
     NAD_Aktiv_Reset_State();
+    NAD_Filter_Reset_State();
+    NAD_Literatur_Reset_State();
 }

@@ -8,8 +8,10 @@
 
 #include <math.h>
 #include <stdio.h>
+#include <string.h>
 
 #include "datei.h"
+#include "zamalloc.h"
 
 /* Reads one int ("%d"); 1 when read into *ziel, 0 otherwise. */
 static inline int NadLiesInt(FILE *f, int *ziel)
@@ -64,5 +66,21 @@ static inline int NadVerschiedenN(const double *a, const double *b, int n)
     }
     return 0;
 }
+
+/* A heap copy of at most n characters of text, through the checking
+** allocator (out of memory ends the program); the owner frees it with
+** FREEN_. */
+static inline char *NadKopieN(const char *text, size_t n)
+{
+    size_t len = strlen(text);
+    if (len > n)
+        len = n;
+    char *p = (char *)ReallocCheck_(NULL, len + 1);
+    memcpy(p, text, len);
+    p[len] = '\0';
+    return p;
+}
+
+static inline char *NadKopie(const char *text) { return NadKopieN(text, strlen(text)); }
 
 #endif

@@ -1,8 +1,10 @@
-/* nad_norm.h -- designations of standards, the edition switches, and the
-** forward keyword search with the trace switch of the annex readers.
+/* nad_norm.h -- designations and literature of standards, the edition
+** switches, and the forward keyword search with the trace switch of the
+** annex readers.
 **
-** Texts are code page 850. The designation lives in one process-wide buffer
-** that the next call overwrites; callers neither free nor keep it.
+** Texts are code page 850. The designation and the literature lines live in
+** process-wide buffers that the next call overwrites; callers neither free
+** nor keep them.
 */
 #ifndef NAD_NORM_H
 #define NAD_NORM_H
@@ -46,6 +48,24 @@ int Get_ENV_1992_1_2(void);
 ** 17 to 20, 28, above 29, negative) gives the empty text. Returns the
 ** process-wide designation buffer, valid until the next call. */
 char *Normenbezeichnung(int id, int datum, int kurz);
+
+/* ---- Literature ------------------------------------------------------------ */
+
+#define NORMLIT_IDS 31    /* standard ids 0 to 30 */
+#define NORMLIT_MAX 10    /* lines of the literature buffer */
+#define NORMLIT_BUF 110   /* bytes per line: the longest has 108 characters */
+
+/* The literature lines of standard id: lines[0] to lines[count - 1] are
+** pointed at the process-wide literature buffer (valid until the next call)
+** and the count is returned. Lines citing a national annex document come
+** only while "Deutschland" is the active annex (asking for it activates
+** the annexes on the first call). DIN_7_01 chooses the edition of id 1,
+** ENV_1992_1_2 that of id 10. Ids 6 and 7 give 0 and leave lines alone; an
+** id outside 0..30 gives one empty line. lines holds NORMLIT_MAX pointers. */
+int Normenliteratur(int id, char **lines);
+
+/* Empties the literature buffer. Part of NAD_Reset_State. */
+void NAD_Literatur_Reset_State(void);
 
 /* ---- Keyword search ----------------------------------------------------------- */
 

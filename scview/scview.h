@@ -325,11 +325,12 @@ int Get_TextLength_N(const char *text, int n);
 void Draw_Scrollable_View_Area(int value, int ox, int oy, int x1, int y1, int x2, int y2,
                                void *slot);
 /* Built-in marks, 1-bit masks of two bytes a row: check button checked and
-** unchecked (12 x 12), alternative button chosen and not chosen (11 x 11). */
-extern const unsigned char LBUT1_PIXEL[24];
-extern const unsigned char LBUT0_PIXEL[24];
-extern const unsigned char ABUT1_PIXEL[22];
-extern const unsigned char ABUT0_PIXEL[22];
+** unchecked (12 x 12), alternative button chosen and not chosen (11 x 11),
+** each with an empty row below. */
+extern const unsigned char LBUT1_PIXEL[26];
+extern const unsigned char LBUT0_PIXEL[26];
+extern const unsigned char ABUT1_PIXEL[24];
+extern const unsigned char ABUT0_PIXEL[24];
 /* The user's action in the area: hover phase, click phase or short keys.
 ** Returns 1 when a value, state or code was stored, a field edited or a
 ** short key used; 0 otherwise and after text-box editing. */

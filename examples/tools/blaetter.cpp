@@ -15,6 +15,8 @@
 #include "host_fenster.h"
 #include "host_global.h"
 #include "itools_global.h"
+#include "nad_filter.h"
+#include "nad_global.h"
 #include "psmenue.h"
 #include "rivivizave.h"
 #include "rivivizave_skript.h"
@@ -57,6 +59,16 @@ static void menueV(void)
     printf("Knopf %d\n", r);
 }
 
+/* The display filter of the annex pages; the programs' filter files come from
+** the program folder EXEC. */
+static void filter(void)
+{
+    Prepare_Filter();
+    int r = Select_ProgFilter();
+    printf("%s: %s, Programm %d, Teile %d\n", r ? "ok" : "abgebrochen", ALL_PROGS ? "alle Regeln" : "ein Programm",
+           ACTIV_APPNUM, SELECTIONCODE);
+}
+
 typedef struct BLATT {
     const char *name;
     void (*lauf)(void);
@@ -68,6 +80,7 @@ static const BLATT BLAETTER[] = {
     {"stabstahl", stabstahl, "Bew.flaeche Stabstahl: Stabzahlen je Durchmesser, Summe"},
     {"menueH", menueH, "waagrechtes Knopfmenue"},
     {"menueV", menueV, "senkrechtes Knopfmenue"},
+    {"filter", filter, "Darstellungsoptionen der NAD-Seiten (Filterdateien aus EXEC)"},
 };
 
 /* ==================== Pictures ==================== */
@@ -182,6 +195,7 @@ int main(int argc, char **argv)
     ITOOLS_Reset_State();
     SCVIEW_Reset_State();
     ZAMLIB_Reset_State();
+    NAD_Reset_State();
 
     QTemporaryDir bilder;
     if (qEnvironmentVariableIsEmpty("ZAM_BITMAP_DIR")) {

@@ -390,8 +390,9 @@ TEST_F(SvaArea, ViewPortMoveInSmallContentsKeepsTheOriginAtZero)
     Move_ViewPort_of_Scrollable_View_Area(a, 100, 5, 140, 110);
     EXPECT_EQ(LogAnzahl("Set_Scrollable_Area_PS "), 10);
     for (const std::string &z : LogZeilen()) {
-        if (z.compare(0, 23, "Set_Scrollable_Area_PS ") == 0)
+        if (z.compare(0, 23, "Set_Scrollable_Area_PS ") == 0) {
             EXPECT_EQ(z.find('-'), std::string::npos) << z;
+        }
     }
     EXPECT_EQ(SCVIEW[a].ox, 0);
     EXPECT_EQ(SCVIEW[a].oy, 0);
