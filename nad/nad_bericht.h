@@ -15,6 +15,15 @@
 ** stream, or a filter that hides both parts, writes nothing. */
 void Write_NAD_EC0_Params_to_Oli(FILE *file);
 
+/* Writes the EN 1992 report of the active annex: its title block, the
+** EN 1992-1-1 table, and the fire and bridge tables when the EN 1992 section
+** flags ask for them. A null stream writes nothing. Always returns 0. */
+int Write_NAD_EC2_Params_to_Oli(FILE *file);
+
+/* Writes the EN 1992-1-1 table alone, its head included, after setting the
+** section flags. A null stream writes nothing. */
+void Write_NAD_EC2_1_Params_to_Oli(FILE *file);
+
 /* ---- Sibling-module sections ------------------------------------------ */
 
 /* The module's number of active verifications of the given type. Every

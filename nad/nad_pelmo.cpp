@@ -36,3 +36,18 @@ void Write_Pelmo_NAD_LFacs_to_Oli(FILE *file)
     if (n2 != 0 || n3 != 0 || n5 != 0 || n6 != 0)
         Write_NAD_EC0_Params_to_Oli(file);
 }
+
+void Write_Pelmo_NAD_Params_to_Oli(FILE *file)
+{
+    int n2 = Inquire_Number_of_EC2_Nachweise_pelmo();
+    int n3 = Inquire_Number_of_EC3_Nachweise_pelmo();
+    int n5 = Inquire_Number_of_EC5_Nachweise_pelmo();
+    int n6 = Inquire_Number_of_EC6_Nachweise_pelmo();
+    if (n2 != 0)
+        Write_NAD_EC2_Params_to_Oli(file);
+    /* The EN 1993, 1995 and 1996 reports are not part of this library yet;
+    ** their counts are taken all the same, as the sections' order asks. */
+    (void)n3;
+    (void)n5;
+    (void)n6;
+}
