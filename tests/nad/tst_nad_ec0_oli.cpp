@@ -4,50 +4,16 @@
 #include <string>
 
 #include "nad_aktiv.h"
-#include "nad_baum.h"
-#include "nad_baum_datei.h"
 #include "nad_bericht.h"
 #include "nad_filter.h"
-#include "nad_nachweis.h"
-#include "rivivizave.h"
+#include "nad_oli_test.h"
 
 namespace {
 
 /* s filled with blanks to n places (the print list's "%-ns"). */
 std::string Breit(const std::string &s, size_t n) { return s.size() >= n ? s : s + std::string(n - s.size(), ' '); }
 
-class Ec0OliTest : public NadBaumTest {
-protected:
-    void SetUp() override
-    {
-        NadBaumTest::SetUp();
-        NadNachweiseReset();
-    }
-    void TearDown() override
-    {
-        NadNachweiseReset();
-        NadBaumTest::TearDown();
-    }
-
-    /* Program 7 with the row string of EN 1990 (position 0 buildings,
-    ** 1 bridges) becomes the current program. */
-    void Programm(const std::string &teile)
-    {
-        ASSERT_TRUE(BaumSchreiben(exec_ + "/Statik/APP0007.DEF",
-                                  "#NADS -1\n" + teile + " 0 0\n0 0 0 0 0 0 0\n"));
-        Set_CurOb_Application_Number(7);
-        Prepare_Filter();
-        ASSERT_EQ(BASE, 1);
-    }
-
-    /* What a writer puts into a fresh print list. */
-    std::string Liste(void (*schreib)(FILE *))
-    {
-        FILE *f = leer();
-        schreib(f);
-        return inhalt(f);
-    }
-};
+using Ec0OliTest = NadOliTest;
 
 const char TITEL_HOCHBAU[] = "#OLI_FLAGS 0x380\n#OLI_RESERVE 6\n"
                              "#SHOWTABLE\n1 1 0\n Lastfaktoren (Hochbau) des nationalen Anhangs\n Deutschland\n"
@@ -124,7 +90,7 @@ TEST_F(Ec0OliTest, CombinationRowsPrintPsi2EAndBlankCategories)
 
 TEST_F(Ec0OliTest, BridgesPartAndRailwayFactor)
 {
-    Programm("01");
+    Programm("01 0 0");
     ASSERT_EQ(ShowPart(0, 0), 0);
     NAD_EC0_PARAMS *p = Inquire_ActivNadEC0Params();
     p->a_bahn[0] = 1.0;
@@ -196,14 +162,14 @@ TEST_F(Ec0OliTest, AllProgramsOmitsTheAnnexesBlock)
 
 TEST_F(Ec0OliTest, HiddenPartsWriteNothing)
 {
-    Programm("00");
+    Programm("00 0 0");
     EXPECT_EQ(Liste(Write_NAD_EC0_Params_to_Oli), "");
     Write_NAD_EC0_Params_to_Oli(nullptr);
 }
 
 TEST_F(Ec0OliTest, UnprintedBridgeRowsDoNotMatter)
 {
-    Programm("01");
+    Programm("01 0 0");
     std::string vorher = Liste(Write_NAD_EC0_Params_to_Oli);
     NAD_EC0_PARAMS *p = Inquire_ActivNadEC0Params();
     for (int sit = 0; sit < 4; sit++)

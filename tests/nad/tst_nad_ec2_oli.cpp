@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "nad_aktiv.h"
-#include "nad_baum.h"
-#include "nad_baum_datei.h"
 #include "nad_bericht.h"
 #include "nad_ec2.h"
 #include "nad_ec2_teile.h"
 #include "nad_filter.h"
-#include "nad_nachweis.h"
+#include "nad_oli_test.h"
 #include "nad_norm.h"
 #include "rivivizave.h"
 
@@ -54,19 +52,8 @@ std::set<std::string> Alle()
     return s;
 }
 
-class Ec2OliTest : public NadBaumTest {
+class Ec2OliTest : public NadOliTest {
 protected:
-    void SetUp() override
-    {
-        NadBaumTest::SetUp();
-        NadNachweiseReset();
-    }
-    void TearDown() override
-    {
-        NadNachweiseReset();
-        NadBaumTest::TearDown();
-    }
-
     /* The selected program has no row strings: its own fixed choice. */
     static void ProgrammOhneZeilen(int nummer)
     {
@@ -79,22 +66,8 @@ protected:
         ACTIV_APPNUM = nummer;
     }
 
-    /* Program 7 with the row string of EN 1992 becomes the current program. */
-    void ProgrammMitZeilen(const std::string &ec2)
-    {
-        ASSERT_TRUE(BaumSchreiben(exec_ + "/Statik/APP0007.DEF", "#NADS -1\n1 1 " + ec2 + "\n0 0 0 0 0 0 0\n"));
-        Set_CurOb_Application_Number(7);
-        Prepare_Filter();
-        ASSERT_EQ(BASE, 1);
-        ASSERT_EQ(ShowPartMethod(), 1);
-    }
+    void ProgrammMitZeilen(const std::string &ec2) { Programm("1 1 " + ec2); }
 
-    std::string Liste(void (*schreib)(FILE *))
-    {
-        FILE *f = leer();
-        schreib(f);
-        return inhalt(f);
-    }
     std::string Bericht()
     {
         FILE *f = leer();
