@@ -162,6 +162,8 @@ TEST_F(Ec2OliTest, NoFilterEntryShowsEverySection)
     Set_CurOb_Application_Number(0);
     Set_Parts_EC2();
     EXPECT_EQ(Gesetzt(), Alle());
+    NAD_Reset_State();
+    EXPECT_TRUE(Gesetzt().empty()) << "the reset clears the flags";
 }
 
 /* ---- Report ------------------------------------------------------------ */
@@ -307,7 +309,11 @@ TEST_F(Ec2OliTest, BridgePartWithoutRowFlagsIsHeadOnly)
 TEST_F(Ec2OliTest, ParameterSectionsFollowTheCounts)
 {
     std::string soll = Bericht();
+    NAD_NACHWEISE.gefragt.clear();
     EXPECT_EQ(Liste(Write_Pelmo_NAD_Params_to_Oli), soll);
+    EXPECT_EQ(NAD_NACHWEISE.gefragt, (std::vector<int>{41, 42, 43, 44, 47, 48, 49, 81, 82, 91, 92, 93, 94, 97, 98,
+                                                       99, 211, 212, 213, 221, 222, 224, 225}))
+        << "every count in order, EN 1996 asks nothing";
     NAD_NACHWEISE.vorgabe = 0;
     EXPECT_EQ(Liste(Write_Pelmo_NAD_Params_to_Oli), "");
     FILE *f = nullptr;
