@@ -36,6 +36,7 @@ int NPIXEL_Y = 1024;
 
 static char s_msgLines[MSGWIN_LINES][MSGWIN_LEN];
 static int s_nMsgLines = 0;
+static char s_msgTitle[MSGWIN_LEN] = "";
 
 /* Program number of the current object; 0 until a test sets one. */
 static int s_applicationNumber = 0;
@@ -43,6 +44,7 @@ static int s_applicationNumber = 0;
 void RIVIVIZAVE_Reset_State(void)
 {
     s_nMsgLines = 0;
+    s_msgTitle[0] = '\0';
     BLACK_CI = 0;
     WHITE_CI = 15;
     NPIXEL_X = 1280;
@@ -232,6 +234,12 @@ void PrintMessage(const char *text)
 void Init_Message(void)
 {
     s_nMsgLines = 0;
+    s_msgTitle[0] = '\0';
+}
+
+void Set_Message_Title(const char *title)
+{
+    snprintf(s_msgTitle, sizeof s_msgTitle, "%s", title ? title : "");
 }
 
 void Fill_Message(const char *line)
@@ -247,6 +255,8 @@ void Set_Message_Symbol(int, int, int, int)
 
 static void writeMessage(void)
 {
+    if (s_msgTitle[0])
+        fprintf(stderr, "%s\n", s_msgTitle);
     for (int i = 0; i < s_nMsgLines; i++)
         fprintf(stderr, "%s\n", s_msgLines[i]);
     fflush(stderr);
@@ -266,6 +276,7 @@ void Show_Message(void)
 void Quit_Message(void)
 {
     s_nMsgLines = 0;
+    s_msgTitle[0] = '\0';
 }
 
 int Answer_is_Yes(int deflt)

@@ -99,12 +99,14 @@ void PrintMessage(const char *text);
 ** Set_Message_Symbol chooses its symbol, Draw_Message shows it and waits for
 ** the user (here: writes the lines to standard error, returns 0),
 ** Show_Message shows it without waiting (writes the lines), Quit_Message
-** removes it. Answer_is_Yes shows it as a question and returns the user's
+** removes it. Set_Message_Title gives the next message a title (written
+** before its lines; Init_Message clears it). Answer_is_Yes shows it as a question and returns the user's
 ** answer: the next answer event of the queue (non-zero yes), else the
 ** given default. */
 void Init_Message(void);
 void Fill_Message(const char *line);
 void Set_Message_Symbol(int symbol, int a, int b, int c);
+void Set_Message_Title(const char *title);
 int Draw_Message(void);
 void Show_Message(void);
 void Quit_Message(void);
@@ -232,6 +234,9 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int len, int code)
 int pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2,
                          int mode, int b, int red, int green, int blue);
 
+/* As pxDrawTransparentDIB with every pixel drawn. */
+int pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int a, int b);
+
 /* As pxDrawTransparentDIB for a part of the bitmap. Source rectangle, per
 ** axis: sx2 >= sx1 are two corners, a value sx2 < sx1 that is not negative
 ** is a width from sx1, a negative sx2 means the target's size. The target
@@ -297,13 +302,18 @@ int pxQCR(int ci, int *r, int *g, int *b);
 ** event and applies it to the variables below; a key taken by a mouse call
 ** waits for the key calls. When the queue is empty (and no window waits for
 ** the user) the buttons are up, the wheel still, no key pends and the mouse
-** stands far outside the screen (-10000, -10000), so every loop ends.
+** stands far outside the screen (-10000, -10000), so every loop ends. While
+** a window is open, a momentarily empty queue leaves buttons and mouse as
+** they are (the user may hold a button still).
 **
 ** Key codes: characters as their code (8 Backspace, 9 Tab, 13 Enter, 27 Esc),
 ** other keys 256 + PC scan code (315 F1, 327 Home, 328 Up, 329 Page up, 331
 ** Left, 333 Right, 335 End, 336 Down, 337 Page down, 339 Del).
 ** ------------------------------------------------------------------------- */
 
+/* Callers may write the button and position variables (a simulated click);
+** they stay as written until the next event is taken, which puts them back
+** to the mouse as the events left it. */
 extern int M_LEFT;      /* left button held */
 extern int M_RIGHT;     /* right button held */
 extern int M_XPOS;      /* mouse position; callers may write it */
@@ -324,6 +334,10 @@ void Init_Mouse_Move_Restriction(void);
 void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
 void Push_Mouse_Move_Restriction(void);
 void setMouseCursor(int shape);
+/* The shape last set with setMouseCursor (0 at the start). */
+int currentMouseCursor(void);
+/* Mouse cursor hidden (-1) or shown (0): only recorded here. */
+void msVisi(int state);
 
 /* Next key without taking it, -1 when none pends (a key at the head of the
 ** queue counts). getkey takes it (events before it are applied); -1 when no
@@ -451,6 +465,12 @@ void Add_SingleStep_to_Float(int field, double min, double step, double max);
 /* In auto mode Tab and Down in a float's editor go on to the next field. */
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on);
 
+/* A button of alternative choices without a label (the caller draws it
+** beside the button), 11 x 11 pixels from (x, y), otherwise as a radio
+** button. layout RADIO_BUTTON_LAYOUT draws it round, 0 square. */
+#define RADIO_BUTTON_LAYOUT 1
+int Add_Alternative_Button_to_PS(int x, int y, int layout, int value, int *target, int code);
+
 /* Registers: the register control covers (x1, y1)-(x2, y2), its tabs stand
 ** in the row from y1 to rowBottom (the caller draws their labels).
 ** Add_Member_to_Register adds the tab from x1 to x2 that ends the edit with
@@ -514,7 +534,8 @@ void Inquire_Prop_Sheet_Displacement(int *dx, int *dy);
 typedef void (*ZAM_SOMETIMES_FCT)(void);
 void Set_CallSometimesFunc_to_PS(ZAM_SOMETIMES_FCT fct);
 ZAM_SOMETIMES_FCT Get_CallSometimesFunc_of_PS(void);
-/* A function the sheet calls after every event it takes. */
+/* A function the host calls after every mouse move it takes from the input
+** while it is switched on (a call from inside it is not repeated). */
 void Define_Call_Allways_Function(ZAM_SOMETIMES_FCT fct);
 void Activate_Call_Allways_Function(int on);
 
@@ -525,7 +546,8 @@ void Activate_Call_Allways_Function(int on);
 /* One-line editors at (x, y): keys replace the shown text (Backspace takes
 ** one back) until an end key (13, 9, 27, 328, 336); Esc keeps the old value.
 ** The end key goes to LAST_SHEET_EDIT_KEY. Returns 1 when the chain goes on
-** (Tab, Down), else 0. A float's text is read in the C locale (a comma
+** to the next field (Tab), else 0: Up and Down end the chain, so that the
+** caller can open the same field in the row above or below. A float's text is read in the C locale (a comma
 ** counts as the point); text that is no number keeps the old value. */
 int Short_Edit_Float(int x, int y, const char *format, double *value);
 int Short_Edit_Text(int x, int y, char *buffer, int visible, int flag);
@@ -612,10 +634,21 @@ int ZAMSpawnv(int mode, const char *path, char *const argv[]);
 ** ZAMProcessExitStatus); 0 for an id that is not a child of this process. */
 int CheckZAMProcess(int id, int *state);
 int ZAMProcessExitStatus(int id);
-/* Windows of other programs: there are none here. FindZAMWindow returns 0,
-** ShowZAMProcessWindow does nothing and returns 0. */
+/* Windows of the host's tools. FindZAMWindow is non-zero while a window
+** whose title begins with the first length characters of title exists: the
+** stand-in knows the titles of the host's tools ("ZAM - Bauteilauswahl" of
+** "Velmora.exe", "ZAM - Planbearbeitung" of "Kestrix.exe" and the Latin-1
+** "ZAM - Schnittgr\xF6\xDFenauswahl" of "Quarnix.exe") and reports a tool's
+** window while a child started (mode 1 or 2) from that program file runs,
+** besides the windows a script opens (ZAMScriptWindow). No foreign window
+** is ever searched. ShowZAMProcessWindow does nothing and returns 0. */
 int FindZAMWindow(const char *title, int length);
 int ShowZAMProcessWindow(int id, int mode);
+/* Starts the program like ZAMSpawnv mode 0 with its standard output going
+** to the file out (created or replaced; null: not redirected) and waits for
+** its end. Returns its exit status, -1 when it cannot be started or out
+** cannot be opened. */
+int ZAMSpawnvOutput(const char *path, char *const argv[], const char *out);
 /* Flushes every output stream (fflush(nullptr)); returns its result. */
 int _flushall(void);
 

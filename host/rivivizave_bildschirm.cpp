@@ -842,7 +842,7 @@ static void quellAchse(int s1, int s2, int zielLaenge, int *a, int *laenge)
 }
 
 static int zeichneBitmap(const char *file, int sx, int sy, int sw, int sh, int tx1, int ty1, int tx2,
-                         int ty2, int red, int green, int blue, int ganz)
+                         int ty2, int red, int green, int blue, int ganz, int mitTransparenz = 1)
 {
     QString pfad = findeBitmap(file);
     if (pfad.isEmpty())
@@ -873,7 +873,7 @@ static int zeichneBitmap(const char *file, int sx, int sy, int sw, int sh, int t
             if (qx < 0 || qx >= quelle.width())
                 continue;
             QRgb c = quelle.pixel(qx, qy);
-            if ((c & 0xFFFFFF) == (transparent & 0xFFFFFF))
+            if (mitTransparenz && (c & 0xFFFFFF) == (transparent & 0xFFFFFF))
                 continue;
             if (view.contains(tx1 + x, ty1 + y))
                 b.setPixel(tx1 + x, ty1 + y, c);
@@ -887,6 +887,12 @@ int pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int, 
 {
     ZAMPxLog("pxDrawTransparentDIB %s %d %d %d %d", file ? file : "", x1, y1, x2, y2);
     return zeichneBitmap(file, 0, 0, 0, 0, x1, y1, x2, y2, red, green, blue, 1);
+}
+
+int pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int, int)
+{
+    ZAMPxLog("pxDrawDIB %s %d %d %d %d", file ? file : "", x1, y1, x2, y2);
+    return zeichneBitmap(file, 0, 0, 0, 0, x1, y1, x2, y2, 0, 0, 0, 1, 0);
 }
 
 int pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int sy2, int tx1, int ty1,

@@ -24,6 +24,11 @@ int M_XPOS = RIV_MAUS_FERN;
 int M_YPOS = RIV_MAUS_FERN;
 int M_SCROLL = 0;
 
+/* The mouse as the events left it. Callers may write the M_ variables (a
+** simulated click); the next event taken puts them back to this state. */
+static int s_links = 0, s_rechts = 0;
+static int s_mausX = RIV_MAUS_FERN, s_mausY = RIV_MAUS_FERN;
+
 #define QUEUE_LEN 4096
 #define KEY_LEN   64
 
@@ -39,6 +44,9 @@ static int s_nMenus = 0;
 static int s_closeRequests = 0;
 static std::atomic<long> s_clock(0);
 static ZAM_WARTE_FCT s_warte = nullptr;
+/* 1 while a window is there whose user may still act: an empty queue then
+** means "nothing yet", not "nobody there". */
+static int s_fensterLebt = 0;
 static int s_savedX = 0, s_savedY = 0;
 static int s_cursorShape = 0;
 #define BILD_PFADE 32
@@ -54,9 +62,12 @@ void RIVIVIZAVE_Ereignis_Reset_State(void)
     s_clock = 0;
     M_LEFT = M_RIGHT = M_SCROLL = 0;
     M_XPOS = M_YPOS = RIV_MAUS_FERN;
+    s_links = s_rechts = 0;
+    s_mausX = s_mausY = RIV_MAUS_FERN;
     s_savedX = s_savedY = 0;
     s_cursorShape = 0;
     s_nBildPfade = 0;
+    s_fensterLebt = 0;
     /* The window's wait function is the program's wiring: kept. */
 }
 
@@ -138,6 +149,12 @@ int ZAMScriptLost(void)
     return s_lost;
 }
 
+int ZAMScriptDry(void)
+{
+    std::lock_guard<std::recursive_mutex> g(s_lock);
+    return s_count == 0 && !s_warte;
+}
+
 void ZAMScriptClear(void)
 {
     std::lock_guard<std::recursive_mutex> g(s_lock);
@@ -164,7 +181,8 @@ static int kopf(ZAM_EREIGNIS *ev, int warten)
                 return 1;
             }
         }
-        if (!s_warte || !s_warte(warten ? -1 : 0) || !warten) {
+        s_fensterLebt = s_warte && s_warte(warten ? -1 : 0);
+        if (!s_fensterLebt || !warten) {
             std::lock_guard<std::recursive_mutex> g(s_lock);
             if (s_count > 0) {
                 if (ev)
@@ -197,17 +215,17 @@ static void anwenden(const ZAM_EREIGNIS *e)
 {
     switch (e->art) {
     case ZAM_EV_BEWEGEN:
-        M_XPOS = e->x;
-        M_YPOS = e->y;
+        s_mausX = e->x;
+        s_mausY = e->y;
         break;
     case ZAM_EV_DRUECKEN:
     case ZAM_EV_LOSLASSEN:
-        M_XPOS = e->x;
-        M_YPOS = e->y;
+        s_mausX = e->x;
+        s_mausY = e->y;
         if (e->wert == 2)
-            M_RIGHT = e->art == ZAM_EV_DRUECKEN;
+            s_rechts = e->art == ZAM_EV_DRUECKEN;
         else
-            M_LEFT = e->art == ZAM_EV_DRUECKEN;
+            s_links = e->art == ZAM_EV_DRUECKEN;
         break;
     case ZAM_EV_RAD:
         M_SCROLL += e->wert;
@@ -231,11 +249,17 @@ static void anwenden(const ZAM_EREIGNIS *e)
     default:
         break;
     }
+    M_LEFT = s_links;
+    M_RIGHT = s_rechts;
+    M_XPOS = s_mausX;
+    M_YPOS = s_mausY;
 }
 
 /* Nobody there: the state the callers' loops end on. */
 static void niemand(void)
 {
+    s_links = s_rechts = 0;
+    s_mausX = s_mausY = RIV_MAUS_FERN;
     M_LEFT = 0;
     M_RIGHT = 0;
     M_XPOS = RIV_MAUS_FERN;
@@ -251,7 +275,9 @@ int ZAMScriptTake(ZAM_EREIGNIS *ev, int warten)
 {
     ZAM_EREIGNIS e;
     if (!kopf(&e, warten)) {
-        niemand();
+        /* A user who holds a button without moving stays there. */
+        if (!s_fensterLebt)
+            niemand();
         return 0;
     }
     {
@@ -260,6 +286,8 @@ int ZAMScriptTake(ZAM_EREIGNIS *ev, int warten)
         s_count--;
     }
     anwenden(&e);
+    if (e.art == ZAM_EV_BEWEGEN)
+        RivMausBewegt();
     if (ev)
         *ev = e;
     return 1;
@@ -315,8 +343,8 @@ void msStat(int *x, int *y, int *buttons)
 void msStCu(int x, int y)
 {
     ZAMPxLog("msStCu %d %d", x, y);
-    M_XPOS = x;
-    M_YPOS = y;
+    s_mausX = M_XPOS = x;
+    s_mausY = M_YPOS = y;
 }
 
 void Save_Mouse_Position(void)
@@ -349,6 +377,16 @@ void setMouseCursor(int shape)
 {
     ZAMPxLog("setMouseCursor %d", shape);
     s_cursorShape = shape;
+}
+
+int currentMouseCursor(void)
+{
+    return s_cursorShape;
+}
+
+void msVisi(int state)
+{
+    ZAMPxLog("msVisi %d", state);
 }
 
 /* ==================== Keys ==================== */

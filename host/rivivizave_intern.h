@@ -21,6 +21,10 @@ int RivMenueWahl(void);
 ** lay under it from the saved rectangle of the same corners. */
 void RivBildschirmVerschieben(int x1, int y1, int x2, int y2, int dx, int dy);
 
+/* Told by the event queue after every event that moved the mouse: calls the
+** always-function while it is switched on (Activate_Call_Allways_Function). */
+void RivMausBewegt(void);
+
 /* Resets of the units. */
 void RIVIVIZAVE_Bildschirm_Reset_State(void);
 void RIVIVIZAVE_Ereignis_Reset_State(void);

@@ -86,6 +86,7 @@ typedef struct MEMBER {
     /* radio buttons */
     int radioWert;
     int *ziel;
+    int layout;                /* 0 square, RADIO_BUTTON_LAYOUT round */
     /* scrollable areas and sliders */
     ZAM_AREA_DRAW_FCT zeichne;
     void *user;
@@ -173,6 +174,7 @@ static int neu(SHEET *s, int art, int x1, int y1, int x2, int y2, int code)
     m.sichtbar = 1;
     m.radioWert = 0;
     m.ziel = nullptr;
+    m.layout = 0;
     m.zeichne = nullptr;
     m.user = nullptr;
     m.ox = m.oy = m.cw = m.ch = 0;
@@ -241,6 +243,30 @@ static void rahmen(int art, int x1, int y1, int x2, int y2)
     pxFgc(dunkel);
     pxLine(x1, y2, x2, y2);
     pxLine(x2, y1, x2, y2);
+}
+
+/* The round button of alternative choices, 11 x 11 from (x, y): a white
+** disc in a sunk ring, with a dot when chosen. */
+static void rundKnopf(int x, int y, int gewaehlt, int aktiv)
+{
+    static const unsigned char SCHEIBE[22] = {0x0E, 0x00, 0x3F, 0x80, 0x7F, 0xC0, 0x7F, 0xC0, 0xFF, 0xE0, 0xFF,
+                                              0xE0, 0xFF, 0xE0, 0x7F, 0xC0, 0x7F, 0xC0, 0x3F, 0x80, 0x0E, 0x00};
+    static const unsigned char OBEN[22] = {0x0E, 0x00, 0x31, 0x80, 0x40, 0x00, 0x40, 0x00, 0x80, 0x00, 0x80,
+                                           0x00, 0x80, 0x00, 0x40, 0x00, 0x40, 0x00, 0x00, 0x00, 0x00, 0x00};
+    static const unsigned char UNTEN[22] = {0x00, 0x00, 0x00, 0x00, 0x00, 0x40, 0x00, 0x40, 0x00, 0x20, 0x00,
+                                            0x20, 0x00, 0x20, 0x00, 0x40, 0x40, 0x40, 0x31, 0x80, 0x0E, 0x00};
+    static const unsigned char PUNKT[22] = {0, 0, 0, 0, 0, 0, 0x0E, 0x00, 0x1F, 0x00, 0x1F,
+                                            0x00, 0x1F, 0x00, 0x0E, 0x00, 0, 0, 0, 0, 0, 0};
+    pxFgc(aktiv ? WHITE_CI : 7);
+    pxMask(x, y, x + 10, y + 10, SCHEIBE, 2);
+    pxFgc(8);
+    pxMask(x, y, x + 10, y + 10, OBEN, 2);
+    pxFgc(WHITE_CI);
+    pxMask(x, y, x + 10, y + 10, UNTEN, 2);
+    if (gewaehlt) {
+        pxFgc(aktiv ? BLACK_CI : 8);
+        pxMask(x, y, x + 10, y + 10, PUNKT, 2);
+    }
 }
 
 static void text0(int x, int y, const char *t, int ci)
@@ -346,6 +372,10 @@ static void zeichneMember(const SHEET &s, MEMBER &m)
     }
     case ART_RADIO: {
         int on = m.ziel && *m.ziel == m.radioWert;
+        if (m.layout == RADIO_BUTTON_LAYOUT) {
+            rundKnopf(x1, y1, on, m.aktiv == 1);
+            break;
+        }
         rechteck(WHITE_CI, x1, y1, x1 + 10, y1 + 10);
         rahmen(2, x1, y1, x1 + 10, y1 + 10);
         if (on)
@@ -699,6 +729,20 @@ void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on)
         s->autoModus = on;
 }
 
+int Add_Alternative_Button_to_PS(int x, int y, int layout, int value, int *target, int code)
+{
+    SHEET *s = aktuell();
+    if (!s)
+        return 0;
+    int k = neu(s, ART_RADIO, x, y, x + 10, y + 10, code);
+    MEMBER &m = s->m.back();
+    m.radioWert = value;
+    m.ziel = target;
+    m.layout = layout;
+    neuZeichnen(*s, m);
+    return k;
+}
+
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int rowBottom)
 {
     SHEET *s = aktuell();
@@ -968,6 +1012,16 @@ void Activate_Call_Allways_Function(int on)
     s_immerAn = on;
 }
 
+void RivMausBewegt(void)
+{
+    static int s_drin = 0;
+    if (!s_immer || !s_immerAn || s_drin)
+        return;
+    s_drin = 1;
+    s_immer();
+    s_drin = 0;
+}
+
 void Prop_Sheet_Displacement(int *dx, int *dy)
 {
     SHEET *s = aktuell();
@@ -1226,8 +1280,6 @@ int Edit_Prop_Sheet(void)
                 break;
             }
         }
-        if (s_immer && s_immerAn)
-            s_immer();
         if (s_sometimes)
             s_sometimes();
         if (code)
@@ -1321,7 +1373,7 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
         if (ende != text && ende && *ende == '\0' && std::isfinite(v))
             *value = v;
     }
-    return k == 9 || k == 336;
+    return k == 9;
 }
 
 void Set_Short_Edit_Text_Scrollmode(int maximum)
@@ -1341,7 +1393,7 @@ int Short_Edit_Text(int x, int y, char *buffer, int visible, int)
     int k = zeile(x, y, t.data(), cap, visible, 0);
     if (k != 27)
         memcpy(buffer, t.data(), strlen(t.data()) + 1);
-    return k == 9 || k == 336;
+    return k == 9;
 }
 
 /* ==================== Menus, special characters, clipboard ==================== */

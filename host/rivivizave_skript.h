@@ -48,11 +48,20 @@ void ZAMScriptMenu(int pick);
 /* When the script reaches this point the screen is saved as a PNG file
 ** (at most 32 such points are kept). */
 void ZAMScriptSavePNG(const char *path);
+/* A window titled title (up to 127 bytes) counts as open for FindZAMWindow
+** for ms milliseconds of the host clock from now (ms < 0: until the same
+** title is given again with ms 0). At most 8 such windows are kept. */
+void ZAMScriptWindow(const char *title, int ms);
 /* Events still waiting, and the number dropped because the queue was full. */
 int ZAMScriptPending(void);
 int ZAMScriptLost(void);
 /* Empties the queue and the pending keys. */
 void ZAMScriptClear(void);
+
+/* 1 when no event will come: the queue is empty and no window waits for the
+** user. Loops that wait with a time limit (mask bit 0x40000000 of
+** GetZAMMessage) end on it, since their waits never run dry otherwise. */
+int ZAMScriptDry(void);
 
 /* The next event without taking it; 0 when the queue is empty. */
 int ZAMScriptPeek(ZAM_EREIGNIS *ev);

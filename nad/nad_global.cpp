@@ -7,6 +7,7 @@
 #include "nad_ec2_teile.h"
 #include "nad_filter.h"
 #include "nad_norm.h"
+#include "stbmat.h"
 
 void NAD_Reset_State(void)
 {
@@ -15,6 +16,7 @@ void NAD_Reset_State(void)
     NAD_EC2_Teile_Reset_State();
     NAD_Anhang_Reset_State();
     NAD_Aktiv_Reset_State();
+    STBMAT_Reset_State();
     NAD_Filter_Reset_State();
     NAD_Literatur_Reset_State();
 }

@@ -54,6 +54,9 @@ typedef void (*SCVIEW_DRAW_FCT)(int x1, int y1, int x2, int y2, void *data);
 ** pointer to their double. The result is not used. */
 typedef int (*SCVIEW_POLICE_FCT)(int value);
 typedef int (*SCVIEW_FLOAT_POLICE_FCT)(double *number);
+/* Releases data that an element owns for its adder (see
+** Set_FreeFunc_to_last_Member_of_SVA). */
+typedef void (*SCVIEW_FREE_FCT)(void *data);
 
 /* One item of a string list; the caller owns the array and its texts. */
 typedef struct SCVIEW_STRINGITEM {
@@ -100,6 +103,8 @@ typedef struct SCVIEW_ELEMENT {
     struct SCVIEW_TEXTBOX *box;             /* text box's edit state (owned) */
     int *target;          /* caller int of a selectable text or area */
     const SCVIEW_STRINGITEM *items;         /* items of a string list */
+    SCVIEW_FREE_FCT freefunc;  /* called with freedata when the element is */
+    void *freedata;            /* freed (Set_FreeFunc_to_last_Member_of_SVA) */
     struct SCVIEW_ELEMENT *next;
 } SCVIEW_ELEMENT;
 
@@ -286,6 +291,9 @@ void Add_TextBox_to_Scrollable_View_Area(int area, int x1, int y1, int x2, int y
                                          int maxlen, int textColour, int bgColour, int frameflag,
                                          int *activity);
 void Set_Font_to_last_TextBox_of_SVA(int area, int font);
+/* The last element (of any type) calls freefunc(data) when it is freed:
+** for data an adder allocated for it, such as a list's item array. */
+void Set_FreeFunc_to_last_Member_of_SVA(int area, SCVIEW_FREE_FCT freefunc, void *data);
 void Add_ControllPoint_to_Scrollable_View_Area(int area, int id);
 /* Frees the first control point with id and every element after it;
 ** nothing when there is none. */

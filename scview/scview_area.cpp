@@ -168,6 +168,8 @@ static void freeElement(SCVIEW_ELEMENT *e)
         SCVIEW_TextBox_Free(e->box);
         e->box = nullptr;
     }
+    if (e->freefunc)
+        e->freefunc(e->freedata);
     FREEN_(&e);
 }
 
@@ -375,6 +377,15 @@ void Add_DrawFunc_to_Scrollable_View_Area(int area, int x1, int y1, int x2, int 
     e->user = data;
     e->draw = draw;
     growBox(area, x1, y1, x2, y2);
+}
+
+void Set_FreeFunc_to_last_Member_of_SVA(int area, SCVIEW_FREE_FCT freefunc, void *data)
+{
+    SCVIEW_AREA *a = SCVIEW_Slot(area);
+    if (!a || !a->tail)
+        return;
+    a->tail->freefunc = freefunc;
+    a->tail->freedata = data;
 }
 
 /* Check and alternative buttons share their layout. */

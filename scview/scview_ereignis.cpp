@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "rivivizave.h"
+#include "rivivizave_skript.h"
 #include "sctext.h"
 
 #define KEY_ENTER 13
@@ -65,6 +66,16 @@ static void origin(const SCVIEW_AREA *a, int *ox, int *oy)
     *oy = a->oy;
     if (SCVIEW_Shown(a))
         Inquire_Scrollable_Area_PS(a->handle, ox, oy);
+}
+
+/* Waits for an event of the mask; 0 when none will come any more (a wait
+** with a time limit otherwise runs out again and again). */
+static int nextEvent(int mask, ZAMMESSAGE *rec)
+{
+    int bits = GetZAMMessage(mask, rec);
+    if (bits == ZAM_MSG_ZEIT && ZAMScriptDry())
+        return 0;
+    return bits;
 }
 
 static void waitRelease(void)
@@ -246,7 +257,7 @@ void Check_MouseCursors_in_Scrollable_View_Area(int area)
         rec.warte = 100;
 
     while (!a->escapeflag || *a->escapeflag == 0) {
-        if (!GetZAMMessage(mask, &rec))
+        if (!nextEvent(mask, &rec))
             return;   /* nobody there */
         if (hoverEnds(a, &h))
             return;
@@ -265,7 +276,7 @@ void Check_MouseCursors_in_Scrollable_View_Area(int area)
                 ended = 1;
                 break;
             }
-            if (!GetZAMMessage(mask, &rec)) {
+            if (!nextEvent(mask, &rec)) {
                 ended = 1;
                 break;
             }
@@ -430,7 +441,7 @@ static void popupBar(POPUP *p)
             popupDraw(p);
             InitZAMMessage(&rec);
             rec.warte = 100;
-            if (!GetZAMMessage(0x40000024, &rec))
+            if (!nextEvent(0x40000024, &rec))
                 break;
             if (rec.art & 0x4)
                 M_LEFT = 0;
@@ -501,6 +512,7 @@ static int popupRun(POPUP *p)
         int in = inside(M_XPOS, M_YPOS, p->left, p->top, p->right, p->bottom);
         if (!in) {
             p->hl = -1;
+            M_SCROLL = 0;
             if (M_LEFT) {
                 waitRelease();
                 break;
@@ -557,6 +569,20 @@ static void popupBarGeometry(POPUP *p)
     p->q = (double)(track - p->thumbLen) / (p->n - p->rows);
 }
 
+/* Runs a placed pop-up: the red mark of 10 x 10 from markTop at its right
+** edge, the scroll bar, the current item highlighted. */
+static int popupOpen(POPUP *p, int markTop)
+{
+    p->mark[0] = p->right - 14;
+    p->mark[1] = markTop;
+    p->mark[2] = p->right - 4;
+    p->mark[3] = markTop + 10;
+    popupBarGeometry(p);
+    p->hl = p->e->value ? clampInt(*p->e->value, 0, p->n - 1) : 0;
+    follow(p);
+    return popupRun(p);
+}
+
 static int popupString(const SCVIEW_ELEMENT *e, int sx, int sy)
 {
     POPUP p;
@@ -589,14 +615,7 @@ static int popupString(const SCVIEW_ELEMENT *e, int sx, int sy)
     if (p.rows < p.n)
         h = POPUP_ROW * p.rows + 6;
     p.bottom = p.top + h;
-    p.mark[0] = p.right - 14;
-    p.mark[1] = sy - 9;
-    p.mark[2] = p.right - 4;
-    p.mark[3] = sy + 1;
-    popupBarGeometry(&p);
-    p.hl = e->value ? clampInt(*e->value, 0, p.n - 1) : 0;
-    follow(&p);
-    return popupRun(&p);
+    return popupOpen(&p, sy - 9);
 }
 
 static int popupSymbol(const SCVIEW_AREA *a, const SCVIEW_ELEMENT *e, int sx, int sy)
@@ -649,14 +668,7 @@ static int popupSymbol(const SCVIEW_AREA *a, const SCVIEW_ELEMENT *e, int sx, in
         h = p.rows * p.rowh + 6;
     p.top = above ? sy - h : sy + boxh;
     p.bottom = p.top + h;
-    p.mark[0] = p.right - 14;
-    p.mark[1] = sy + 4;
-    p.mark[2] = p.right - 4;
-    p.mark[3] = sy + 15;
-    popupBarGeometry(&p);
-    p.hl = e->value ? clampInt(*e->value, 0, p.n - 1) : 0;
-    follow(&p);
-    return popupRun(&p);
+    return popupOpen(&p, sy + 4);
 }
 
 /* ==================== Click phase ==================== */
@@ -678,14 +690,18 @@ static int editField(const SCVIEW_AREA *a, SCVIEW_ELEMENT *e, int sx, int sy)
             break;
         int max = e->aux < SCVIEW_TEXTMAX ? e->aux : SCVIEW_TEXTMAX;
         int visible = e->y2 < max ? e->y2 : max;
-        char copy[SCVIEW_TEXTMAX + 1];
+        char copy[SCVIEW_TEXTMAX + 1], before[SCVIEW_TEXTMAX + 1];
         SCVIEW_CopyText(copy, e->text, max);
+        memcpy(before, copy, sizeof before);
         if (visible < max)
             Set_Short_Edit_Text_Scrollmode(max);
         r = Short_Edit_Text(sx - 8, sy - 14, copy, visible, 0);
-        /* The caller's buffer holds its maximum length. */
+        /* The caller's buffer holds its maximum length. A text longer than
+        ** the copy is written back only when the user changed it, so that
+        ** opening and leaving the editor loses nothing. */
         copy[max] = '\0';
-        memcpy(e->text, copy, strlen(copy) + 1);
+        if (strcmp(copy, before) != 0)
+            memcpy(e->text, copy, strlen(copy) + 1);
         break;
     }
     case SCVIEW_STRINGLIST:

@@ -6,12 +6,14 @@
 **
 ** Without --fenster the sheet runs on the host's screen in memory, fed by the
 ** script (one action per line: "klick x y", "ziehen x1 y1 x2 y2", "bewegen x
-** y", "taste <code>", "text <characters>", "rad <steps>", "png <file>" to
-** save the screen at that point; '#' starts a comment). With --fenster the
+** y", "taste <code>", "text <characters>", "rad <steps>", "menue <pick>" for
+** the next menu, "png <file>" to save the screen at that point, "rechtsklick
+** x y" for the right button; '#' starts a comment). With --fenster the
 ** user operates it in the window. --png saves the screen after the sheet.
 ** The sheet's result is written to standard output.
 */
 #include "bewehrung.h"
+#include "blatt_werteditor.h"
 #include "host_fenster.h"
 #include "host_global.h"
 #include "itools_global.h"
@@ -20,14 +22,21 @@
 #include "psmenue.h"
 #include "rivivizave.h"
 #include "rivivizave_skript.h"
+#include "scview.h"
 #include "scview_global.h"
+#include "sctab.h"
+#include "ucomment.h"
+#include "projekt.h"
 #include "zamlib_global.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -59,6 +68,103 @@ static void menueV(void)
     printf("Knopf %d\n", r);
 }
 
+/* A table of soil layers in a view area: remove, duplicate and append rows,
+** sort or fill the thickness column, Up/Down between the rows' fields. */
+typedef struct SCHICHT {
+    double dicke;      /* m */
+    double gamma;      /* kN/m3 */
+    char name[24];
+} SCHICHT;
+
+static int s_aktiv = 1;
+
+static void schichtZeile(int, int area, int x, int y, void *record)
+{
+    SCHICHT *s = static_cast<SCHICHT *>(record);
+    Add_Float_to_Scrollable_View_Area(area, x + 75, y + 15, &s->dicke, "%7.2f", 4096, BLACK_CI, &s_aktiv);
+    Add_Float_to_Scrollable_View_Area(area, x + 150, y + 15, &s->gamma, "%6.1f", 4096, BLACK_CI, &s_aktiv);
+    Add_Text_to_Scrollable_View_Area(area, x + 220, y + 15, s->name, 4096, BLACK_CI, 0);
+}
+
+static void tabelleLaufen(int maximum, int zeilen)
+{
+    const int X = NPIXEL_X / 2 - 200, Y = NPIXEL_Y / 2 - 170;
+    Define_Prop_Sheet(X, Y, X + 399, Y + 339, 1, 1, "Schichten", 40, 1);
+    int area = Add_Scrollable_View_Area(X + 10, Y + 30, X + 389, Y + 290, 0, 1);
+    Add_Single_Button_to_PS(X + 12, Y + 305, 1, 2, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS(X + 360, Y + 305, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet();
+    int tab = Add_Tabel_to_Scrollable_View_Area(area, 34, 8, 350, 22, (int)sizeof(SCHICHT), schichtZeile);
+    Use_Function_in_Scrollable_Table(tab, SCVT_REMOVE, 4, 3);
+    Use_Function_in_Scrollable_Table(tab, SCVT_DUPLIC, 22, 3);
+    Use_Function_in_Scrollable_Table(tab, SCVT_CREATE, 4, 2);
+    Use_Function_in_Scrollable_Table(tab, SCVT_NUMBERS, 66, 15);
+    Add_ColumnMenue_t0_Scrollable_Table(tab, 142, 14, 0, SCVT_SORT_ALLOWED | SCVT_FILL_ALLOWED, "%7.2f",
+                                        (int)offsetof(SCHICHT, dicke));
+    Set_Maximum_Size_of_Scrollable_Tabel(tab, maximum);
+    SCHICHT neu = {1.0, 19.0, "neue Schicht"};
+    Set_DefaultData_of_Scrollable_Table(tab, &neu);
+    for (int i = 1; i <= zeilen; i++) {
+        SCHICHT s = {0.5 * i, 17.0 + i, ""};
+        snprintf(s.name, sizeof s.name, "Schicht %d", i);
+        Fill_Line_of_Scrollable_Table(tab, &s);
+    }
+    int r = 0;
+    do {
+        Clear_Scrollable_View_Area(area);
+        Add_Text_to_Scrollable_View_Area(area, 90, 19, "Dicke", 4096, BLACK_CI, 0);
+        Add_Text_to_Scrollable_View_Area(area, 168, 19, "Wichte", 4096, BLACK_CI, 0);
+        Add_Text_to_Scrollable_View_Area(area, 228, 19, "Name", 4096, BLACK_CI, 0);
+        Refresh_Scrollable_Table(tab);
+        Refresh_Scrollable_View_Area(area);
+        /* A press in the area (its code 10) goes to the table. */
+        while ((r = Edit_Prop_Sheet()) == 10 && Edit_Scrollable_Table(tab) == 0) {
+        }
+    } while (r != 1 && r != 2);
+    if (r == 2)
+        printf("abgebrochen\n");
+    int k = 1;
+    for (void *p = First_Line_of_Scrollable_Table(tab); p; p = Next_Line_of_Scrollable_Table(tab), k++) {
+        const SCHICHT *s = static_cast<const SCHICHT *>(p);
+        printf("%d: %.2f m  %.1f kN/m3  %s\n", k, s->dicke, s->gamma, s->name);
+    }
+    Free_Tabel_of_Scrollable_View_Area(tab);
+    Free_Scrollable_View_Area(area);
+    Undefine_Prop_Sheet();
+}
+
+static void tabelle(void)
+{
+    tabelleLaufen(0, 5);
+}
+
+static void tabelle3(void)
+{
+    tabelleLaufen(3, 2);
+}
+
+/* The user-comment editor twice: the first run's comment goes into a print
+** list on standard output, the second run tells whether it changed it. */
+static void kommentar(void)
+{
+    char *c = Edit_User_Comment(nullptr, "Anmerkung zum Bauteil");
+    if (!c) {
+        printf("abgebrochen\n");
+        return;
+    }
+    printf("Kommentar:\n%s", c);
+    printf("Druckliste:\n");
+    fflush(stdout);
+    Print_User_Comment(stdout, c);
+    fflush(stdout);
+    char *zweiter = Edit_User_Comment(c, "Anmerkung zum Bauteil");
+    if (zweiter == c)
+        printf("Zweiter Lauf: Kommentar unver\x84ndert\n");
+    else
+        printf("Zweiter Lauf: neuer Kommentar:\n%s", zweiter ? zweiter : "");
+    free(zweiter);
+}
+
 /* The display filter of the annex pages; the programs' filter files come from
 ** the program folder EXEC. */
 static void filter(void)
@@ -80,7 +186,11 @@ static const BLATT BLAETTER[] = {
     {"stabstahl", stabstahl, "Bew.flaeche Stabstahl: Stabzahlen je Durchmesser, Summe"},
     {"menueH", menueH, "waagrechtes Knopfmenue"},
     {"menueV", menueV, "senkrechtes Knopfmenue"},
+    {"tabelle", tabelle, "Tabelle mit fuenf Zeilen: loeschen, duplizieren, anfuegen, Spaltenmenue"},
+    {"tabelle3", tabelle3, "Tabelle mit hoechstens drei Zeilen"},
+    {"kommentar", kommentar, "Anmerkung bearbeiten, Druckliste, zweiter Lauf"},
     {"filter", filter, "Darstellungsoptionen der NAD-Seiten (Filterdateien aus EXEC)"},
+    {"werteditor", BlattWerteditor, "Werteditor: Texte, Wertfelder, Knoepfe, Skizze, Tabellenkopf, Hinweise"},
 };
 
 /* ==================== Pictures ==================== */
@@ -112,6 +222,10 @@ static bool knopfBilder(const QString &ordner)
         if (!b.save(ordner + (senkrecht ? "/menue_v.bmp" : "/menue_h.bmp"), "BMP"))
             return false;
     }
+    /* The library's own bitmaps lie beside the program. */
+    const QDir bitmaps(QCoreApplication::applicationDirPath() + "/bitmaps");
+    for (const QString &name : bitmaps.entryList(QDir::Files))
+        QFile::copy(bitmaps.filePath(name), ordner + "/" + name);
     return true;
 }
 
@@ -136,7 +250,10 @@ static bool skriptLesen(const char *pfad)
             continue;
         if (strcmp(wort, "klick") == 0 && sscanf(zeile, "%*s %d %d", &a, &b) == 2)
             ZAMScriptClick(a, b);
-        else if (strcmp(wort, "ziehen") == 0 && sscanf(zeile, "%*s %d %d %d %d", &a, &b, &c, &d) == 4)
+        else if (strcmp(wort, "rechtsklick") == 0 && sscanf(zeile, "%*s %d %d", &a, &b) == 2) {
+            ZAMScriptEvent(ZAM_EV_DRUECKEN, a, b, 2);
+            ZAMScriptEvent(ZAM_EV_LOSLASSEN, a, b, 2);
+        } else if (strcmp(wort, "ziehen") == 0 && sscanf(zeile, "%*s %d %d %d %d", &a, &b, &c, &d) == 4)
             ZAMScriptDrag(a, b, c, d);
         else if (strcmp(wort, "bewegen") == 0 && sscanf(zeile, "%*s %d %d", &a, &b) == 2)
             ZAMScriptMove(a, b);
@@ -146,6 +263,8 @@ static bool skriptLesen(const char *pfad)
             ZAMScriptEvent(ZAM_EV_RAD, 0, 0, a);
         else if (strcmp(wort, "text") == 0 && sscanf(zeile, "%*s %519[^\n]", rest) == 1)
             ZAMScriptText(rest);
+        else if (strcmp(wort, "menue") == 0 && sscanf(zeile, "%*s %d", &a) == 1)
+            ZAMScriptMenu(a);
         else if (strcmp(wort, "png") == 0 && sscanf(zeile, "%*s %519s", rest) == 1)
             ZAMScriptSavePNG(rest);
         else {
@@ -195,11 +314,12 @@ int main(int argc, char **argv)
     ITOOLS_Reset_State();
     SCVIEW_Reset_State();
     ZAMLIB_Reset_State();
+    ZAMInitStdioFct();
     NAD_Reset_State();
 
     QTemporaryDir bilder;
     if (qEnvironmentVariableIsEmpty("ZAM_BITMAP_DIR")) {
-        if (!bilder.isValid() || !knopfBilder(bilder.path())) {
+        if (!bilder.isValid() || !knopfBilder(bilder.path()) || !WerteditorBilder(bilder.path())) {
             fprintf(stderr, "Knopfbilder nicht angelegt\n");
             return 1;
         }

@@ -35,12 +35,12 @@ int hostTaste(const QKeyEvent *e)
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab: return 9;
     case Qt::Key_F1: return 315;
-    case Qt::Key_Home: return 327;
+    case Qt::Key_Home: return e->modifiers() & Qt::ControlModifier ? 375 : 327;
     case Qt::Key_Up: return 328;
     case Qt::Key_PageUp: return 329;
     case Qt::Key_Left: return 331;
     case Qt::Key_Right: return 333;
-    case Qt::Key_End: return 335;
+    case Qt::Key_End: return e->modifiers() & Qt::ControlModifier ? 373 : 335;
     case Qt::Key_Down: return 336;
     case Qt::Key_PageDown: return 337;
     case Qt::Key_Delete: return 339;
@@ -147,8 +147,17 @@ int warte(int ms)
 
 void zeige()
 {
-    if (s_fenster && QThread::currentThread() == qApp->thread())
-        s_fenster->update();
+    if (QThread::currentThread() == qApp->thread()) {
+        if (s_fenster)
+            s_fenster->update();
+        return;
+    }
+    /* Another thread (the busy animation) asks the GUI thread to repaint as
+    ** soon as it handles events; the window is only touched there. */
+    QMetaObject::invokeMethod(qApp, [] {
+        if (s_fenster)
+            s_fenster->update();
+    }, Qt::QueuedConnection);
 }
 
 } // namespace

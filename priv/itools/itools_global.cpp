@@ -2,6 +2,7 @@
 #include "itools_global.h"
 #include "txtpuf.h"
 #include "va_dienste.h"
+#include "va_text.h"
 #include "zamalloc.h"
 #include "zamconsole.h"
 #include "zammsg.h"
@@ -23,6 +24,7 @@
 #include "oli_zamversion.h"
 #include "psmenue.h"
 #include "pxzeichnen.h"
+#include "stb_din1045_1.h"
 
 void ITOOLS_Reset_State(void)
 {
@@ -44,9 +46,11 @@ void ITOOLS_Reset_State(void)
     OliDiagramm_Reset_State();
     TxtPuf_Reset_State();
     ITOOLS_ZAM_VERSION = 338;
+    DIN1045_1_08 = 0;
     /* Messages and console release their blocks before the allocator resets. */
     ZAMMSG_Reset_State();
     ZAMCONSOLE_Reset_State();
     VA_DIENSTE_Reset_State();
+    VA_Reset_State();
     ZAMALLOC_Reset_State();
 }

@@ -14,6 +14,7 @@
 
 #include "oli_erl.h"
 #include "rivivizave.h"
+#include "scbusy.h"
 #include "txtpuf.h"
 #include "va_dienste.h"
 #include "zamalloc.h"

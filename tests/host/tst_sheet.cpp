@@ -60,6 +60,38 @@ TEST_F(Sheet, DryQueueEndsPollingAndReleaseWaits)
     EXPECT_EQ(ZAMScriptPending(), 0);
 }
 
+/* A simulated click: the caller writes the button and the position; calls
+** that take no event leave them, and the next event taken puts back the
+** mouse as the events left it. */
+TEST_F(Sheet, MouseStateWrittenByTheCallerStaysUntilAnEventIsTaken)
+{
+    M_LEFT = 1;
+    M_XPOS = 50;
+    M_YPOS = 60;
+    EXPECT_EQ(hitkey(), -1);
+    EXPECT_EQ(getkeymask(), 0);
+    int x = 0, y = 0, k = 0;
+    msStat(&x, &y, &k);
+    EXPECT_EQ(x, 50);
+    EXPECT_EQ(y, 60);
+    EXPECT_EQ(k, 1);
+    ZAMScriptKey(65);
+    EXPECT_EQ(Get_Mouse_Event(), 1);
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(M_XPOS, -10000);
+
+    /* Put by msStCu, the position is the mouse's own. */
+    msStCu(70, 80);
+    M_LEFT = 1;
+    M_YPOS = 58;
+    ZAMScriptEvent(ZAM_EV_DRUECKEN, 70, 80, 2);
+    EXPECT_EQ(Get_Mouse_Event(), 1);
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(M_RIGHT, 1);
+    EXPECT_EQ(M_YPOS, 80);
+    EXPECT_EQ(getkey(), 65);
+}
+
 TEST_F(Sheet, GetZamMessageWaitsForItsMaskAndTheClockRuns)
 {
     ZAMMESSAGE rec;
@@ -328,6 +360,16 @@ TEST_F(Sheet, ShortTextEditorMenusAndClipboard)
     ZAMScriptKey(9);
     EXPECT_EQ(Short_Edit_Text(10, 10, text, 5, 0), 1);
     EXPECT_STREQ(text, "abcdxyz");
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, 9);
+    /* Up and Down end the chain: the caller moves to the row above or below. */
+    for (int taste : {328, 336}) {
+        double v = 1;
+        ZAMScriptText("2");
+        ZAMScriptKey(taste);
+        EXPECT_EQ(Short_Edit_Float(10, 10, "%5.1f", &v), 0);
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, taste);
+        EXPECT_EQ(v, 2.0);
+    }
 
     static int gerufen = 0;
     gerufen = 0;
@@ -349,6 +391,63 @@ TEST_F(Sheet, ShortTextEditorMenusAndClipboard)
     ZAMSetClipboardText("Zwischen");
     EXPECT_EQ(ZAMGetClipboardText(puffer, sizeof puffer), 3);
     EXPECT_STREQ(puffer, "Zwi");
+}
+
+/* A column menu as tables use it: an entry with a sub-menu, picked by the
+** script as 100 x entry + sub entry + 100; an inactive entry runs nothing. */
+TEST_F(Sheet, SubMenuPickRunsTheSubEntrysAction)
+{
+    static int gerufen = 0;
+    gerufen = 0;
+    ZAM_MENUE_EINTRAG sortierung[2] = {{"aufsteigend", 1, nullptr, " ", 0, [] { gerufen = 11; }},
+                                       {"absteigend", 1, nullptr, " ", 0, [] { gerufen = 12; }}};
+    ZAM_MENUE unter = {2, 11, 1, 0, 1, sortierung};
+    ZAM_MENUE_EINTRAG eintraege[2] = {{"Spalte sortieren", 1, &unter, " ", 0, nullptr},
+                                      {"Spalte belegen", 0, nullptr, " ", 0, [] { gerufen = 2; }}};
+    ZAM_MENUE menue = {2, 16, 1, 0, 1, eintraege};
+    M_XPOS = 300;
+    M_YPOS = 200;
+    ZAMScriptMenu(202);
+    EXPECT_EQ(Menue_Manager(&menue), 1);
+    EXPECT_EQ(gerufen, 12);
+    ZAMScriptMenu(201);
+    EXPECT_EQ(Menue_Manager(&menue), 1);
+    EXPECT_EQ(gerufen, 11);
+    gerufen = 0;
+    ZAMScriptMenu(2);
+    EXPECT_EQ(Menue_Manager(&menue), 0);
+    EXPECT_EQ(gerufen, 0);
+    eintraege[0].aktiv = 0;
+    ZAMScriptMenu(201);
+    EXPECT_EQ(Menue_Manager(&menue), 0);
+    EXPECT_EQ(gerufen, 0);
+}
+
+/* Round alternative buttons: a press chooses the value and ends the edit with
+** the code; the chosen one shows its black dot, the other none. */
+TEST_F(Sheet, AlternativeButtonsChooseAndShowTheirDot)
+{
+    int wahl = 1;
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 1, "A", 10, 1);
+    int a1 = Add_Alternative_Button_to_PS(150, 150, RADIO_BUTTON_LAYOUT, 1, &wahl, 3);
+    int a2 = Add_Alternative_Button_to_PS(150, 167, RADIO_BUTTON_LAYOUT, 2, &wahl, 3);
+    Add_Single_Button_to_PS(110, 260, 1, 2, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(ZAMScreenColor(155, 155), BLACK_CI);
+    EXPECT_EQ(ZAMScreenColor(155, 172), WHITE_CI);
+    int x, y;
+    mitte(a2, &x, &y);
+    ZAMScriptClick(x, y);
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    EXPECT_EQ(wahl, 2);
+    EXPECT_EQ(ZAMScreenColor(155, 155), WHITE_CI);
+    EXPECT_EQ(ZAMScreenColor(155, 172), BLACK_CI);
+    Change_Activity_PS(a1, -1);
+    mitte(a1, &x, &y);
+    ZAMScriptClick(x, y);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2); /* shown only: the press is ignored, the queue runs dry */
+    EXPECT_EQ(wahl, 2);
+    Undefine_Prop_Sheet();
 }
 
 TEST_F(Sheet, AnswersComeFromTheQueue)

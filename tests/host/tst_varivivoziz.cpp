@@ -6,6 +6,8 @@
 #include <string>
 
 #include "host_global.h"
+#include "rivivizave.h"
+#include "rivivizave_skript.h"
 #include "varivivoziz.h"
 
 namespace {
@@ -121,3 +123,28 @@ TEST(MT_String_Length, SkipsMarkupAndInlineObjects)
 }
 
 } // namespace
+
+/* Layered icons: each layer's mask in its own colour, later layers over
+** earlier ones, centred on the point; a layer colour of -1 takes the caller's
+** colour, and the foreground colour is kept. */
+TEST(Draw_TreeViewImage, LayersInTheirColoursCentredOnThePoint)
+{
+    HOST_Reset_State();
+    static const unsigned char GANZ[3] = {0xE0, 0xE0, 0xE0};   /* 3 x 3 filled */
+    static const unsigned char MITTE[3] = {0x00, 0x40, 0x00};  /* its middle */
+    static const unsigned char RAND[3] = {0x80, 0x00, 0x00};   /* top-left */
+    const TREEVIEW_LAYER ebenen[3] = {{3, 3, 1, GANZ}, {3, 3, 1, MITTE}, {3, 3, 1, RAND}};
+    const int farben[3] = {12, 9, -1};
+    const TREEVIEW_IMAGE bild = {3, farben, 0, ebenen};
+    pxFgc(BLACK_CI);
+    pxRect(0, 0, 20, 20);
+    pxFgc(WHITE_CI);
+    Draw_TreeViewImage(&bild, 10, 10, 10);
+    EXPECT_EQ(pxQFgc(), WHITE_CI);
+    EXPECT_EQ(ZAMScreenColor(9, 9), 10);  /* -1: the caller's colour */
+    EXPECT_EQ(ZAMScreenColor(10, 10), 9);
+    EXPECT_EQ(ZAMScreenColor(11, 11), 12);
+    EXPECT_EQ(ZAMScreenColor(8, 10), BLACK_CI);
+    EXPECT_EQ(ZAMScreenColor(12, 10), BLACK_CI);
+    Draw_TreeViewImage(nullptr, 10, 10, 10); /* nothing */
+}

@@ -11,6 +11,7 @@
 #include "oli_erl.h"
 #include "rivivizave.h"
 #include "scview_elemente.h"
+#include "scbusy.h"
 #include "va_dienste.h"
 #include "zammsg.h"
 
@@ -125,7 +126,7 @@ TEST_F(MsgPuffer, AnzeigeImViewArea)
     MsgBufferTitel(nr, "Hinweise");
     EXPECT_EQ(MsgBufferNrOut(nr, 4), 0);
     EXPECT_EQ(MSGBUFFERNR_VA, nr);
-    EXPECT_EQ(BVA, 6 * 7 + 40); /* widest line 6 characters of 7 pixels */
+    EXPECT_EQ(BVA, 6 * 7 + 3 + 40); /* widest line: 6 characters of 7 pixels, text width + 3 */
     auto el = SvaElemente(0);
     ASSERT_EQ(el.size(), 2u);
     EXPECT_STREQ(el[0]->text, "Eins");
@@ -166,7 +167,7 @@ TEST_F(MsgPuffer, FrageNichtNochmal)
     EXPECT_EQ(knoepfe[0], "Diesen Hinweis nicht nochmal anzeigen");
     const SCVIEW_ELEMENT *k = SvaElemente(0).at(2);
     EXPECT_EQ(k->y1, 20 + 2 * 16 + 25);
-    EXPECT_EQ(k->x1, -82); /* (82 - 245) / 2 rounded half away from zero */
+    EXPECT_EQ(k->x1, -80 + 20); /* (85 - 245) / 2, the box 20 pixels right of it */
 }
 
 TEST_F(MsgPuffer, FrageImMeldungsfenster)

@@ -1,5 +1,5 @@
-/* tst_va_dienste.cpp -- the property-sheet service stand-ins: text widths, the
-** register sheet run, colour lightness and the busy flag.
+/* tst_va_dienste.cpp -- the property-sheet service stand-ins: the register
+** sheet run, colour lightness and the busy flag.
 */
 #include <gtest/gtest.h>
 
@@ -11,61 +11,12 @@
 #include "bewehrung.h"
 #include "psmenue.h"
 #include "scview_elemente.h"
+#include "scbusy.h"
 #include "va_dienste.h"
 
 namespace {
 
 using VaDienste = BasisTest;
-
-TEST_F(VaDienste, TextWidths)
-{
-    int area = Add_Scrollable_View_Area(0, 0, 100, 100, 0, 0);
-    VA_Area(area);
-    EXPECT_EQ(VA_Text(0, 0, "", nullptr), 0);
-    EXPECT_EQ(VA_Text(0, 0, "abc", nullptr), 24);
-    EXPECT_EQ(VA_TextB(0, 0, "", nullptr), 2);
-    EXPECT_EQ(VA_TextB(0, 0, "abc", nullptr), 26);
-    VA_Fnt(4096 | 0x10000);
-    EXPECT_EQ(VA_Text(0, 0, "", nullptr), 2);
-    EXPECT_EQ(VA_Text(0, 0, "abc", nullptr), 26);
-    /* Spans: bold content counts, a colour span counts behind its blank,
-    ** other spans count nothing. */
-    EXPECT_EQ(VATxtPixLen("ab\xCE" "Bcd\xCE" "r", 4096), 28);
-    EXPECT_EQ(VATxtPixLen("ab\xCE" "C12 cd\xCE" "r", 4096), 28);
-    EXPECT_EQ(VATxtPixLen("ab\xCE" "scd\xCE" "r", 4096), 14);
-}
-
-TEST_F(VaDienste, AlignedTextAndCheckButton)
-{
-    int area = Add_Scrollable_View_Area(0, 0, 100, 100, 0, 0);
-    VA_Area(area);
-    int aktiv = 0;
-    EXPECT_EQ(VA_TextAlign(100, 50, "abcd", 0, 1, &aktiv), 31);
-    EXPECT_EQ(VA_TextAlign(100, 50, "abcd", 4, 4, nullptr), 31);
-    int wert = 1;
-    EXPECT_EQ(VA_LogBut(5, 60, "Diesen Hinweis nicht nochmal anzeigen", &wert, nullptr), 7 * 37 + 23);
-    EXPECT_EQ(VA_LogBut(5, 60, "", &wert, nullptr), 13);
-    auto el = SvaElemente(area);
-    ASSERT_EQ(el.size(), 4u);
-    EXPECT_EQ(el[0]->x1, 69);
-    EXPECT_EQ(el[0]->y1, 59);
-    EXPECT_EQ(el[0]->colour, Nearest_Color_Index(198, 195, 198));   /* inactive: grey */
-    EXPECT_EQ(el[1]->x1, 84);
-    EXPECT_EQ(el[1]->y1, 55);
-    EXPECT_EQ(el[1]->colour, BLACK_CI);
-    EXPECT_EQ(el[2]->type, SCVIEW_LBUT);
-    EXPECT_EQ(el[2]->value, &wert);
-}
-
-TEST_F(VaDienste, NothingIsAddedWithoutACurrentArea)
-{
-    EXPECT_EQ(VA_Text(0, 0, "x", nullptr), 0);
-    int area = Add_Scrollable_View_Area(0, 0, 10, 10, 0, 0);
-    EXPECT_TRUE(SvaElemente(area).empty());
-    Free_Scrollable_View_Area(area);
-    VA_Area(area);
-    EXPECT_EQ(VA_Text(0, 0, "x", nullptr), 0);
-}
 
 TEST_F(VaDienste, AreasRunOutAfterTwenty)
 {

@@ -225,10 +225,11 @@ TEST_F(ZamMsg, ViewAreaRendersColourAndBoldSpans)
         const char *text;
         int bold, x, fgc;
     };
-    /* Widths: 7 pixels a character plus 3, bold plus 5. */
+    /* Widths: 7 pixels a character plus 3, bold plus 5; bold spans are
+    ** drawn in style 2. */
     const Fall FAELLE[] = {{"ab", 0, 10, BLACK_CI},
                            {"rot", 0, 27, 9},
-                           {"fett", 1, 51, BLACK_CI},
+                           {"fett", 2, 51, BLACK_CI},
                            {"zz", 0, 84, BLACK_CI}};
     for (int i = 0; i < 4; i++) {
         SCOPED_TRACE(FAELLE[i].text);
@@ -252,7 +253,7 @@ TEST_F(ZamMsg, ViewAreaSkipsOtherSpansAndStopsBeforeALastCharacter)
     ASSERT_EQ(el.size(), 2u);
     EXPECT_STREQ(el[0]->text, "x");
     EXPECT_STREQ(el[1]->text, "Y");
-    EXPECT_EQ(el[1]->x2, 1);   /* bold */
+    EXPECT_EQ(el[1]->x2, 2);   /* bold span: style 2 */
 }
 
 } // namespace

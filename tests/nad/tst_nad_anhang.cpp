@@ -242,8 +242,9 @@ TEST_F(NadAlt, LegacyListBecomesNumberedFilesOnce)
         EXPECT_EQ(r.germanflag, 0);
         EXPECT_EQ(r.ec2.minc[0], e.minc0);
         EXPECT_EQ(r.ec0.gam[0][0][0], e.gam00 < 0 ? en.ec0.gam[0][0][0] : e.gam00);
-        if (e.gam00 < 0)
+        if (e.gam00 < 0) {
             EXPECT_EQ(Compare_NAD_EC0_Params(&r.ec0, &en.ec0), 0);
+        }
         /* Blocks the legacy list does not carry: the EN sets, not zeros. */
         EXPECT_EQ(Compare_NAD_EC6_Params(&r.ec6, &en.ec6), 1);
         EXPECT_EQ(r.ec6.gamM[0], 1.5);

@@ -33,7 +33,9 @@ int BilderSchreiben(int argc, char **argv, const char *aufruf, const BILD *aBild
     for (int i = 0; i < nBild; i++) {
         const QString pfad = ziel + QString::fromLatin1(aBild[i].datei);
         QDir().mkpath(QFileInfo(pfad).path());
-        const QByteArray format = pfad.endsWith(QLatin1String(".ico")) ? "ICO" : "PNG";
+        const QByteArray format = pfad.endsWith(QLatin1String(".ico"))   ? "ICO"
+                                  : pfad.endsWith(QLatin1String(".bmp")) ? "BMP"
+                                                                         : "PNG";
         if (!aBild[i].zeichne().save(pfad, format.constData())) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(pfad));
             fehlerAnzahl++;

@@ -23,8 +23,8 @@ void stift(QPainter &p, const QColor &farbe, double breite);
 
 /* The main program of a drawing tool: starts the application, takes the
 ** target folder as its only argument and writes every image there, creating
-** missing folders; a name ending in ".ico" is written as an icon, any other
-** as PNG. Returns 0 when every image was written, 1 otherwise (a wrong call
+** missing folders; a name ending in ".ico" is written as an icon, one in
+** ".bmp" as a bitmap, any other as PNG. Returns 0 when every image was written, 1 otherwise (a wrong call
 ** prints the usage text). */
 int BilderSchreiben(int argc,
                     char **argv,
