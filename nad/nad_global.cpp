@@ -4,6 +4,7 @@
 #include "nad_aktiv.h"
 #include "nad_anhang.h"
 #include "nad_ec2.h"
+#include "nad_ec2_teile.h"
 #include "nad_filter.h"
 #include "nad_norm.h"
 #include "stbmat.h"
@@ -12,6 +13,7 @@ void NAD_Reset_State(void)
 {
     NAD_Norm_Reset_State();
     NAD_EC2_Reset_State();
+    NAD_EC2_Teile_Reset_State();
     NAD_Anhang_Reset_State();
     NAD_Aktiv_Reset_State();
     STBMAT_Reset_State();
