@@ -290,6 +290,14 @@ static int importiere(const ZAMObjectSelection *object, int p1, int p2, int p3, 
             return 0;
     }
 
+    char ergebnis[PFAD_MAX];
+    int r = snprintf(ergebnis, sizeof ergebnis, "%s/%s", tempOrdner, QUARNIX_ERGEBNIS);
+    if (r < 0 || r >= (int)sizeof ergebnis) {
+        if (entpackt)
+            remove(daten);
+        return 0;
+    }
+
     char programm[PFAD_MAX];
     int bereit = 0;
     if (FindZAMWindow(QUARNIX_TITEL, 26)) {
@@ -313,6 +321,9 @@ static int importiere(const ZAMObjectSelection *object, int p1, int p2, int p3, 
             argv[a++] = const_cast<char *>(names && names[i] ? names[i] : "");
         argv[a] = nullptr;
         _flushall();
+        /* A result left by an earlier run must not pass for this one: a tool
+        ** closed without a choice writes none, and nothing is imported. */
+        remove(ergebnis);
         if (ZAMSpawnv(1, programm, argv) >= 0) {
             ZAMToolWaitBox(QUARNIX_TITEL, 26, "Bitte w\x84hlen Sie Schnittgr\x94\xE1" "en aus", -110);
             bereit = 1;
@@ -323,10 +334,6 @@ static int importiere(const ZAMObjectSelection *object, int p1, int p2, int p3, 
     if (!bereit)
         return 0;
 
-    char ergebnis[PFAD_MAX];
-    int r = snprintf(ergebnis, sizeof ergebnis, "%s/%s", tempOrdner, QUARNIX_ERGEBNIS);
-    if (r < 0 || r >= (int)sizeof ergebnis)
-        return 0;
     FILE *f = fopen(ergebnis, "rb");
     if (!f)
         return 0;

@@ -172,6 +172,18 @@ TEST_F(Schnitt, ToolGetsTheDataFileAndTheCallersValues)
                                               "10"}));
 }
 
+/* The tool closed without a choice writes no result: the result of the
+** previous import must not come back as this one's. */
+TEST_F(Schnitt, ToolClosedWithoutAChoiceImportsNothing)
+{
+    antwort("Quarnix.exe", "V:1 1 1\n1 1 1 " + q("alt") + q(""));
+    ASSERT_EQ(Import_BeamCutResults0(&obj, 1, 2, 3, 4), 1);
+    std::filesystem::remove(fake.datei("Quarnix.exe.ergebnis"));
+    EXPECT_EQ(Import_BeamCutResults0(&obj, 1, 2, 3, 4), 0);
+    EXPECT_EQ(starts("Quarnix.exe").size(), 2u);
+    EXPECT_EQ(Get_BeamCutResultName(0), nullptr);
+}
+
 /* ---- Several cuts ----------------------------------------------------- */
 
 TEST_F(Schnitt, MultiCutFiles)
