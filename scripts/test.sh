@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 BUILD=build/test
-JOBS=$(nproc)
+JOBS=${VARO_JOBS:-$(nproc)}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON \
       -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
 cmake --build "$BUILD" -j "$JOBS"
@@ -16,4 +16,4 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 (cd "$BUILD" && ctest --output-on-failure -j "$JOBS")
 
-bash scripts/fuzz.sh 30
+[ "${VARO_NOFUZZ:-0}" = 1 ] || bash scripts/fuzz.sh 30
