@@ -5,10 +5,52 @@
 #include <string>
 #include <vector>
 
+#include "nad_ec0_bilder.h"
 #include "nad_seite_test.h"
 #include "nad_seiten.h"
 
 namespace {
+
+/* A shipped 8-bit run-length BMP as 0xRRGGBB per pixel, rows top down;
+** w and h 0 when the file is not such a picture. */
+struct Rle8Bild {
+    int w = 0, h = 0;
+    std::vector<int> p;
+    int pixel(int x, int y) const { return x >= 0 && x < w && y >= 0 && y < h ? p[(size_t)y * w + x] : -1; }
+};
+
+Rle8Bild Rle8Lesen(const std::string &pfad)
+{
+    Rle8Bild b;
+    std::string d = DateiLesen(pfad);
+    auto u8 = [&](size_t i) { return i < d.size() ? (int)(unsigned char)d[i] : 0; };
+    auto le32 = [&](size_t i) { return u8(i) | u8(i + 1) << 8 | u8(i + 2) << 16 | u8(i + 3) << 24; };
+    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M' || u8(28) != 8 || le32(30) != 1)
+        return b;
+    int w = le32(18), h = le32(22), nFarben = le32(46);
+    std::vector<int> palette;
+    for (int i = 0; i < nFarben; i++)
+        palette.push_back(le32(54 + 4 * (size_t)i) & 0xFFFFFF);
+    b.p.assign((size_t)w * h, -1);
+    int x = 0, y = h - 1;
+    for (size_t i = (size_t)le32(10); i + 1 < d.size(); i += 2) {
+        int n = u8(i), c = u8(i + 1);
+        if (n > 0) {
+            for (int k = 0; k < n && x < w && y >= 0 && c < nFarben; k++)
+                b.p[(size_t)y * w + x++] = palette[c];
+        } else if (c == 0) {
+            x = 0;
+            y--;
+        } else if (c == 1) {
+            b.w = w;
+            b.h = h;
+            break;
+        } else {
+            break; /* escapes these pictures never use */
+        }
+    }
+    return b;
+}
 
 class Ec0SeiteTest : public NadSeiteTest {
 protected:
@@ -246,6 +288,32 @@ TEST_F(Ec0SeiteTest, FillNeverWritesTheBlock)
     Fuellen(1);
     Fuellen(0);
     EXPECT_EQ(memcmp(&vorher, &p, sizeof p), 0);
+}
+
+TEST_F(Ec0SeiteTest, ShippedPicturesHaveACellUnderEveryField)
+{
+    Fuellen();
+    std::vector<const SCVIEW_ELEMENT *> bilder = Typ(SCVIEW_PICTURE);
+    ASSERT_EQ(bilder.size(), 8u);
+    for (size_t i = 0; i < bilder.size(); i++) {
+        const SCVIEW_ELEMENT *b = bilder[i];
+        SCOPED_TRACE(b->text);
+        EXPECT_EQ(std::string(b->text), std::string("NAD/") + NAD_EC0_BILDER[i]);
+        Rle8Bild q = Rle8Lesen(VARO_SOURCE_DIR "/examples/DATA/NAD/" + std::string(NAD_EC0_BILDER[i]));
+        EXPECT_EQ(q.w, b->x2 - b->x1 + 1);
+        EXPECT_EQ(q.h, b->y2 - b->y1 + 1);
+        int n = 0;
+        for (const SCVIEW_ELEMENT *f : Typ(SCVIEW_FLOAT)) {
+            if (f->y1 <= b->y1 || f->y1 >= b->y2 || (i + 1 < bilder.size() && f->y1 >= bilder[i + 1]->y1))
+                continue;
+            /* The cell's frame left of the field, white (transparent) inside. */
+            int x = f->x1 - b->x1, y = f->y1 - b->y1;
+            EXPECT_EQ(q.pixel(x - 8, y - 4), 0x808080) << f->x1 << "/" << f->y1;
+            EXPECT_EQ(q.pixel(x + 2, y - 11), 0xFFFFFF) << f->x1 << "/" << f->y1;
+            n++;
+        }
+        EXPECT_GT(n, 0);
+    }
 }
 
 } // namespace
