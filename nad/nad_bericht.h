@@ -24,6 +24,11 @@ int Write_NAD_EC2_Params_to_Oli(FILE *file);
 ** section flags. A null stream writes nothing. */
 void Write_NAD_EC2_1_Params_to_Oli(FILE *file);
 
+/* Writes the EN 1996 partial factors of the active annex: title, standard
+** heading and one table, its rows chosen like those of the EN 1996 page.
+** Nothing for a null stream or without an active EN 1996 block. */
+void Write_NAD_EC6_Params_to_Oli(FILE *file);
+
 /* ---- Sibling-module sections ------------------------------------------ */
 
 /* The module's number of active verifications of the given type. Every
