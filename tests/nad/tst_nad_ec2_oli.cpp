@@ -54,18 +54,6 @@ std::set<std::string> Alle()
 
 class Ec2OliTest : public NadOliTest {
 protected:
-    /* The selected program has no row strings: its own fixed choice. */
-    static void ProgrammOhneZeilen(int nummer)
-    {
-        N_FILTER = 1;
-        FILT[0].method = 0;
-        FILT[0].appnum = nummer;
-        BASE = 1;
-        APP = 0;
-        ALL_PROGS = 0;
-        ACTIV_APPNUM = nummer;
-    }
-
     void ProgrammMitZeilen(const std::string &ec2) { Programm("1 1 " + ec2); }
 
     std::string Bericht()
@@ -308,12 +296,13 @@ TEST_F(Ec2OliTest, BridgePartWithoutRowFlagsIsHeadOnly)
 
 TEST_F(Ec2OliTest, ParameterSectionsFollowTheCounts)
 {
-    std::string soll = Bericht();
+    std::string soll = Bericht() + Liste(Write_NAD_EC3_Params_to_Oli) + Liste(Write_NAD_EC5_Params_to_Oli);
     NAD_NACHWEISE.gefragt.clear();
     EXPECT_EQ(Liste(Write_Pelmo_NAD_Params_to_Oli), soll);
     EXPECT_EQ(NAD_NACHWEISE.gefragt, (std::vector<int>{41, 42, 43, 44, 47, 48, 49, 81, 82, 91, 92, 93, 94, 97, 98,
                                                        99, 211, 212, 213, 221, 222, 224, 225}))
         << "every count in order, EN 1996 asks nothing";
+    EXPECT_EQ(Liste(Write_Pelmo_NAD_Params_to_Oli).find("EN 1996"), std::string::npos);
     NAD_NACHWEISE.vorgabe = 0;
     EXPECT_EQ(Liste(Write_Pelmo_NAD_Params_to_Oli), "");
     FILE *f = nullptr;
