@@ -43,6 +43,11 @@ void Write_NAD_EC3_6_Params_to_Oli(FILE *file);
 ** section flags show. A null stream, or no active annex, writes nothing. */
 void Write_NAD_EC5_Params_to_Oli(FILE *file);
 
+/* Writes the EN 1996 partial factors of the active annex: title, standard
+** heading and one table, its rows chosen like those of the EN 1996 page.
+** Nothing for a null stream or without an active EN 1996 block. */
+void Write_NAD_EC6_Params_to_Oli(FILE *file);
+
 /* ---- Sibling-module sections ------------------------------------------ */
 
 /* The module's number of active verifications of the given type. Every

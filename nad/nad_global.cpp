@@ -9,6 +9,7 @@
 #include "nad_ec5_teile.h"
 #include "nad_filter.h"
 #include "nad_norm.h"
+#include "nad_seiten.h"
 #include "stbmat.h"
 
 void NAD_Reset_State(void)
@@ -23,4 +24,6 @@ void NAD_Reset_State(void)
     STBMAT_Reset_State();
     NAD_Filter_Reset_State();
     NAD_Literatur_Reset_State();
+    NAD_EC0_Seite_Reset_State();
+    NAD_EC6_Seite_Reset_State();
 }

@@ -49,7 +49,6 @@ void Write_Pelmo_NAD_Params_to_Oli(FILE *file)
         Write_NAD_EC3_Params_to_Oli(file);
     if (n5 != 0)
         Write_NAD_EC5_Params_to_Oli(file);
-    /* The EN 1996 report is not part of this library yet; its count is
-    ** taken all the same, as the sections' order asks. */
-    (void)n6;
+    if (n6 != 0)
+        Write_NAD_EC6_Params_to_Oli(file);
 }
