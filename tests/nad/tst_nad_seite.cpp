@@ -137,6 +137,14 @@ TEST_F(FrameTest, ColoursFontsHeaderAndColumnHeading)
     EXPECT_EQ(Ecken(e[9]), (std::vector<int>{4, 176, 382, 176, BLACK_CI}));
 }
 
+TEST_F(FrameTest, NextPartFollowsThirtyBelow)
+{
+    /* Folded: 30 below the header, whatever the rows would have taken. */
+    EXPECT_EQ(NadSeite_Naechster(20, 0, 900), 50);
+    EXPECT_EQ(NadSeite_Naechster(20, 1, 900), 930);
+    EXPECT_EQ(NadSeite_Naechster(215, 1, 215), 245);
+}
+
 /* ---- EN 1996 page ------------------------------------------------------ */
 
 class Ec6SeiteTest : public NadSeiteTest {
