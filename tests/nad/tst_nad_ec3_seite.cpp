@@ -145,6 +145,12 @@ TEST_F(Ec3SeiteTest, JointsNeedPositions0And2And3)
     /* gamma M0 and M1 from 132, 18 below the last row, then 30. */
     EXPECT_EQ(Koepfe(), (std::vector<int>{20, 198}));
     EXPECT_EQ(Text("M2"), nullptr) << "without tension no gamma M2";
+
+    /* Positions 0 and 3 without 2: the report's section, but no page part. */
+    NAD_Reset_State();
+    Programm("0 0 0 1001");
+    Fuellen();
+    EXPECT_EQ(Koepfe(), (std::vector<int>{20}));
 }
 
 TEST_F(Ec3SeiteTest, FurtherPartsStartFolded)

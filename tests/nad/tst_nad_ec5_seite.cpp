@@ -239,4 +239,50 @@ TEST_F(Ec5SeiteTest, DrawSkizzeDrawsOnlyItsNineBands)
         << s;
 }
 
+/* The shipped sketch picture under the page: every field that lies over a
+** sketch has an empty framed cell beneath it, and every choice button's mark
+** a free place. */
+TEST_F(Ec5SeiteTest, SketchesHaveCellsWhereTheFieldsLie)
+{
+    static const int HOEHE[9] = {130, 95, 60, 105, 123, 157, 129, 112, 109};
+    ZAMSetBitmapFolder(VARO_SOURCE_DIR "/examples/DATA");
+    Set_CurOb_Application_Number(0); /* every section */
+    Fuellen();
+    const int GRUND = Nearest_RGB_Color(255, 0, 255);
+    const int X0 = 10, Y0 = 10;
+    int nZellen = 0, nKnoepfe = 0;
+    for (const SCVIEW_ELEMENT *d : Typ(SCVIEW_DRAWFUNC)) {
+        int n = *(const int *)d->user;
+        SCOPED_TRACE("sketch " + std::to_string(n));
+        pxFgc(GRUND);
+        pxRect(0, 0, 500, 300);
+        d->draw(X0, Y0, X0 + d->x2 - d->x1, Y0 + d->y2 - d->y1, d->user);
+        const int unten = d->y1 + HOEHE[n - 1];
+        EXPECT_NE(ZAMScreenPixel(X0 + 100, Y0 + 60), -1);
+        for (const SCVIEW_ELEMENT *e : Elemente()) {
+            /* A field's box reaches 14 px above its baseline, a mark 10. */
+            int oben = e->type == SCVIEW_FLOAT ? 14 : 10;
+            if (e->x1 < d->x1 || e->x1 > d->x2 || e->y1 - oben < d->y1 || e->y1 + 6 > unten)
+                continue;
+            int x = X0 + e->x1 - d->x1, y = Y0 + e->y1 - d->y1;
+            if (e->type == SCVIEW_FLOAT) {
+                SCOPED_TRACE("field at " + std::to_string(e->x1) + ", " + std::to_string(e->y1));
+                EXPECT_EQ(ZAMScreenPixel(x + 4 * e->aux, y - 4), 0xFFFFFF) << "white cell";
+                EXPECT_EQ(ZAMScreenPixel(x - 8, y - 4), 0x808080) << "its frame";
+                EXPECT_EQ(ZAMScreenPixel(x + 8 * e->aux + 7, y - 4), 0x808080);
+                nZellen++;
+            } else if (e->type == SCVIEW_ABUT || e->type == SCVIEW_LBUT) {
+                SCOPED_TRACE("button at " + std::to_string(e->x1) + ", " + std::to_string(e->y1));
+                for (int yy = y - 10; yy <= y + 1; yy++)
+                    for (int xx = x - 20; xx <= x - 9; xx++)
+                        ASSERT_EQ(ZAMScreenPixel(xx, yy), ZAMScreenPixel(X0 + 500 - 20, Y0 + 280)) << xx << " " << yy;
+                nKnoepfe++;
+            }
+        }
+    }
+    /* gamma M: 4, k mod 15, k def 3, limits 6, k cr 2, k shape 2, k ipp 0. */
+    EXPECT_EQ(nZellen, 32);
+    EXPECT_EQ(nKnoepfe, 5) << "NA.1 (b), two k cr rules, two net deflections";
+}
+
 } // namespace
