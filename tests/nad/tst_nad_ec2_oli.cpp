@@ -17,7 +17,7 @@
 namespace {
 
 #define FLAG(n) {#n, &n}
-const std::vector<std::pair<std::string, int *>> FLAGS = {
+const NadFlags FLAGS = {
     FLAG(Teilsicherheitsbeiwerte), FLAG(Teilsicherheitsbeiwerte_spec_Bemsit), FLAG(Betondruckfestigkeit),
     FLAG(Betonzugfestigkeit), FLAG(Betondruckzugfesigkeit_Leichtbeton), FLAG(Betondruckzugfestigkeit_unbewehrt),
     FLAG(Mindestbetondeckung), FLAG(Umlagerung), FLAG(Schlankheit_Einzeldruckglieder), FLAG(Knicksicherheit_EModul),
@@ -32,25 +32,8 @@ const std::vector<std::pair<std::string, int *>> FLAGS = {
 };
 #undef FLAG
 
-/* Names of the flags that are set. */
-std::set<std::string> Gesetzt()
-{
-    std::set<std::string> s;
-    for (const auto &f : FLAGS) {
-        EXPECT_TRUE(*f.second == 0 || *f.second == 1) << f.first;
-        if (*f.second)
-            s.insert(f.first);
-    }
-    return s;
-}
-
-std::set<std::string> Alle()
-{
-    std::set<std::string> s;
-    for (const auto &f : FLAGS)
-        s.insert(f.first);
-    return s;
-}
+std::set<std::string> Gesetzt() { return NadGesetzt(FLAGS); }
+std::set<std::string> Alle() { return NadAlle(FLAGS); }
 
 class Ec2OliTest : public NadOliTest {
 protected:

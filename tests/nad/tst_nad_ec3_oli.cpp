@@ -17,7 +17,7 @@
 namespace {
 
 #define FLAG(n) {#n, &nad_ec3::n}
-const std::vector<std::pair<std::string, int *>> FLAGS = {
+const NadFlags FLAGS = {
     FLAG(Teilsicherheitsbeiwerte),
     FLAG(Teilsicherheitsbeiwerte_Zug),
     FLAG(Teilsicherheitsbeiwerte_Anschluesse),
@@ -30,24 +30,8 @@ const std::vector<std::pair<std::string, int *>> FLAGS = {
 };
 #undef FLAG
 
-std::set<std::string> Gesetzt()
-{
-    std::set<std::string> s;
-    for (const auto &f : FLAGS) {
-        EXPECT_TRUE(*f.second == 0 || *f.second == 1) << f.first;
-        if (*f.second)
-            s.insert(f.first);
-    }
-    return s;
-}
-
-std::set<std::string> Alle()
-{
-    std::set<std::string> s;
-    for (const auto &f : FLAGS)
-        s.insert(f.first);
-    return s;
-}
+std::set<std::string> Gesetzt() { return NadGesetzt(FLAGS); }
+std::set<std::string> Alle() { return NadAlle(FLAGS); }
 
 const std::string G = "\xC0";             /* gamma */
 const std::string SUB = "\xCE\\";
