@@ -24,6 +24,25 @@ int Write_NAD_EC2_Params_to_Oli(FILE *file);
 ** section flags. A null stream writes nothing. */
 void Write_NAD_EC2_1_Params_to_Oli(FILE *file);
 
+/* Writes the EN 1993 report of the active annex: its title block and the
+** tables of EN 1993-1-1, 1-8, 1-5, 1-9 and 6, each only when the EN 1993
+** section flags show rows of it (EN 1993-1-1 always). A null stream, or no
+** active annex, writes nothing. */
+void Write_NAD_EC3_Params_to_Oli(FILE *file);
+
+/* One table of the EN 1993 report, heading included, after setting the
+** section flags; nothing when the flags show none of its rows (EN 1993-1-1:
+** always written). A null stream writes nothing. */
+void Write_NAD_EC3_1_Params_to_Oli(FILE *file);
+void Write_NAD_EC3_8_Params_to_Oli(FILE *file);
+void Write_NAD_EC3_5_Params_to_Oli(FILE *file);
+void Write_NAD_EC3_9_Params_to_Oli(FILE *file);
+void Write_NAD_EC3_6_Params_to_Oli(FILE *file);
+
+/* Writes the EN 1995 report of the active annex: the tables the EN 1995
+** section flags show. A null stream, or no active annex, writes nothing. */
+void Write_NAD_EC5_Params_to_Oli(FILE *file);
+
 /* Writes the EN 1996 partial factors of the active annex: title, standard
 ** heading and one table, its rows chosen like those of the EN 1996 page.
 ** Nothing for a null stream or without an active EN 1996 block. */

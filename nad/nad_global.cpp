@@ -5,6 +5,8 @@
 #include "nad_anhang.h"
 #include "nad_ec2.h"
 #include "nad_ec2_teile.h"
+#include "nad_ec3_teile.h"
+#include "nad_ec5_teile.h"
 #include "nad_filter.h"
 #include "nad_norm.h"
 #include "nad_seiten.h"
@@ -15,6 +17,10 @@ void NAD_Reset_State(void)
     NAD_Norm_Reset_State();
     NAD_EC2_Reset_State();
     NAD_EC2_Teile_Reset_State();
+    NAD_EC3_Teile_Reset_State();
+    NAD_EC5_Teile_Reset_State();
+    NAD_EC3_Seite_Reset_State();
+    NAD_EC5_Seite_Reset_State();
     NAD_Anhang_Reset_State();
     NAD_Aktiv_Reset_State();
     STBMAT_Reset_State();

@@ -45,10 +45,10 @@ void Write_Pelmo_NAD_Params_to_Oli(FILE *file)
     int n6 = Inquire_Number_of_EC6_Nachweise_pelmo();
     if (n2 != 0)
         Write_NAD_EC2_Params_to_Oli(file);
-    /* The EN 1993 and 1995 reports are not part of this library yet;
-    ** their counts are taken all the same, as the sections' order asks. */
-    (void)n3;
-    (void)n5;
+    if (n3 != 0)
+        Write_NAD_EC3_Params_to_Oli(file);
+    if (n5 != 0)
+        Write_NAD_EC5_Params_to_Oli(file);
     if (n6 != 0)
         Write_NAD_EC6_Params_to_Oli(file);
 }

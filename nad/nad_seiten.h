@@ -33,5 +33,31 @@ void Fill_NAD_EC6_Parameters_Area(int area, NAD_EC6_PARAMS *p, int editable);
 ** its initial fold state). Part of NAD_Reset_State. */
 void NAD_EC0_Seite_Reset_State(void);
 void NAD_EC6_Seite_Reset_State(void);
+void NAD_EC3_Seite_Reset_State(void);
+void NAD_EC5_Seite_Reset_State(void);
+
+/* ---- EN 1993 sub-pages ------------------------------------------------- */
+
+/* Draw the parts of EN 1993-1-1, and of EN 1993-1-8, 1-5, 1-9 and 6, from
+** the header position *yb on, and store there where the next part starts.
+** They neither clear nor refresh the area; nothing for a NULL pointer. */
+void Fill_NAD_EC3_1_Parameters_Area(int area, int *yb, NAD_EC3_1_PARAMS *p, int editable);
+void Fill_NAD_EC3_8_Parameters_Area(int area, int *yb, NAD_EC3_8_PARAMS *p, int editable);
+
+/* ---- EN 1995 page -------------------------------------------------------- */
+
+/* The block of the last EN 1995 fill (NULL before the first); Kcr_Police
+** writes into it. */
+extern NAD_EC5_PARAMS *ACTIV_EC5_PARAMS;
+
+/* Draw callback of the sketch areas: draws band *(int *)nummer (1 to 9) of
+** the sketch picture with its top-left corner at (left, top). Nothing for a
+** NULL pointer or another number. */
+void Draw_Skizze(int left, int top, int right, int bottom, void *nummer);
+
+/* Check callback of the German k cr button: stores kcr_mode 2 for a set
+** button, 1 for a cleared one, into ACTIV_EC5_PARAMS (nothing without a
+** block), and returns that mode. */
+int Kcr_Police(int state);
 
 #endif

@@ -18,6 +18,7 @@
 #include "bitmap_test.h"
 #include "nad_anhang.h"
 #include "nad_ec0_bilder.h"
+#include "nad_ec5_skizzen.h"
 
 /* ==== Annex files ======================================================== */
 
@@ -310,5 +311,6 @@ int Nad_Installation_Schreiben(const char *ordner)
     fehler |= schreibeBmp(o + "/EuroFlags.bmp", flaggen());
     fehler |= schreibeBmp(o + "/Buttons.bmp", knoepfe());
     fehler |= Nad_EC0_Bilder_Schreiben(ordner);
+    fehler |= Nad_EC5_Skizzen_Schreiben(ordner);
     return fehler ? 1 : 0;
 }

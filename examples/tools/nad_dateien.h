@@ -4,7 +4,8 @@
 #define NAD_DATEIEN_H
 
 /* Writes Standard.NAD, Deutschland.NAD, EuroFlags.bmp, Buttons.bmp and the
-** pictures of the EN 1990 page into the folder ordner (which must exist). Returns 0 when all were written,
+** pictures of the EN 1990 page and the sketches of the EN 1995 page into the
+** folder ordner (which must exist). Returns 0 when all were written,
 ** 1 otherwise. */
 int Nad_Installation_Schreiben(const char *ordner);
 

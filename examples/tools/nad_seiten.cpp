@@ -2,7 +2,9 @@
 ** the screen parts as PNG files: the EN 1996 page of program 94, and the
 ** EN 1990 page with both sections open (top, the buildings' combination
 ** factors, the bridges' header, the railway rows) and with the bridges
-** section alone.
+** section alone; the EN 1993 page of programs 150 and 151, the EN 1995 page
+** of programs 220 and 242 (top and bottom) and the chapter table of a German
+** EN 1995 block (program 73).
 **
 **     nad_seiten <data folder> <PNG folder>
 */
@@ -113,6 +115,34 @@ int main(int argc, char **argv)
     zurueck(argv[1], 7);
     Fill_NAD_EC0_Parameters_Area(s_area, &ec0, 0);
     speichern(png + "/ec0_nur_bruecken.png", 0);
+
+    /* EN 1993 and EN 1995 pages of programs with their own choice of rows. */
+    for (const char *nummer : {"0150", "0151", "0220", "0242", "0073"}) {
+        if (!datei(ordner + "/APP" + nummer + ".DEF", "#NADS 40\n")) {
+            fprintf(stderr, "Programmordner nicht angelegt\n");
+            return 1;
+        }
+    }
+    NAD_EC3_PARAMS ec3;
+    Set_GermanDefault_NAD_EC3_Params(&ec3);
+    for (int nummer : {150, 151}) {
+        zurueck(argv[1], nummer);
+        Fill_NAD_EC3_Parameters_Area(s_area, &ec3, 1);
+        speichern(png + "/ec3_programm" + std::to_string(nummer) + ".png", 0);
+    }
+    NAD_EC5_PARAMS ec5;
+    Set_Default_NAD_EC5_Params(&ec5);
+    Set_NationFlag_EC5(&ec5, 1);
+    for (int nummer : {220, 242}) {
+        zurueck(argv[1], nummer);
+        Fill_NAD_EC5_Parameters_Area(s_area, &ec5, 1);
+        speichern(png + "/ec5_programm" + std::to_string(nummer) + "_oben.png", 0);
+        speichern(png + "/ec5_programm" + std::to_string(nummer) + "_unten.png", 880);
+    }
+    /* The timber programs' chapter table of a German block. */
+    zurueck(argv[1], 73);
+    Fill_NAD_EC5_Parameters_Area(s_area, &ec5, 1);
+    speichern(png + "/ec5_programm73_kapitel.png", 0);
 
     Destroy_Scrollable_View_Areas();
     while (ZAMSheetCount() > 0)

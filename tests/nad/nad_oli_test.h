@@ -4,13 +4,40 @@
 #ifndef NAD_OLI_TEST_H
 #define NAD_OLI_TEST_H
 
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "nad_baum.h"
 #include "nad_baum_datei.h"
 #include "nad_filter.h"
 #include "nad_nachweis.h"
 #include "rivivizave.h"
+
+/* Section flags by name, for the tests of a section-flag setter. */
+typedef std::vector<std::pair<std::string, int *>> NadFlags;
+
+/* Names of the flags that are set; each must be 0 or 1. */
+inline std::set<std::string> NadGesetzt(const NadFlags &flags)
+{
+    std::set<std::string> s;
+    for (const auto &f : flags) {
+        EXPECT_TRUE(*f.second == 0 || *f.second == 1) << f.first;
+        if (*f.second)
+            s.insert(f.first);
+    }
+    return s;
+}
+
+/* Names of all flags. */
+inline std::set<std::string> NadAlle(const NadFlags &flags)
+{
+    std::set<std::string> s;
+    for (const auto &f : flags)
+        s.insert(f.first);
+    return s;
+}
 
 class NadOliTest : public NadBaumTest {
 protected:

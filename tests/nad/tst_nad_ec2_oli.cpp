@@ -17,7 +17,7 @@
 namespace {
 
 #define FLAG(n) {#n, &n}
-const std::vector<std::pair<std::string, int *>> FLAGS = {
+const NadFlags FLAGS = {
     FLAG(Teilsicherheitsbeiwerte), FLAG(Teilsicherheitsbeiwerte_spec_Bemsit), FLAG(Betondruckfestigkeit),
     FLAG(Betonzugfestigkeit), FLAG(Betondruckzugfesigkeit_Leichtbeton), FLAG(Betondruckzugfestigkeit_unbewehrt),
     FLAG(Mindestbetondeckung), FLAG(Umlagerung), FLAG(Schlankheit_Einzeldruckglieder), FLAG(Knicksicherheit_EModul),
@@ -32,25 +32,8 @@ const std::vector<std::pair<std::string, int *>> FLAGS = {
 };
 #undef FLAG
 
-/* Names of the flags that are set. */
-std::set<std::string> Gesetzt()
-{
-    std::set<std::string> s;
-    for (const auto &f : FLAGS) {
-        EXPECT_TRUE(*f.second == 0 || *f.second == 1) << f.first;
-        if (*f.second)
-            s.insert(f.first);
-    }
-    return s;
-}
-
-std::set<std::string> Alle()
-{
-    std::set<std::string> s;
-    for (const auto &f : FLAGS)
-        s.insert(f.first);
-    return s;
-}
+std::set<std::string> Gesetzt() { return NadGesetzt(FLAGS); }
+std::set<std::string> Alle() { return NadAlle(FLAGS); }
 
 class Ec2OliTest : public NadOliTest {
 protected:
@@ -296,12 +279,13 @@ TEST_F(Ec2OliTest, BridgePartWithoutRowFlagsIsHeadOnly)
 
 TEST_F(Ec2OliTest, ParameterSectionsFollowTheCounts)
 {
-    std::string soll = Bericht();
+    std::string soll = Bericht() + Liste(Write_NAD_EC3_Params_to_Oli) + Liste(Write_NAD_EC5_Params_to_Oli);
     NAD_NACHWEISE.gefragt.clear();
     EXPECT_EQ(Liste(Write_Pelmo_NAD_Params_to_Oli), soll);
     EXPECT_EQ(NAD_NACHWEISE.gefragt, (std::vector<int>{41, 42, 43, 44, 47, 48, 49, 81, 82, 91, 92, 93, 94, 97, 98,
                                                        99, 211, 212, 213, 221, 222, 224, 225}))
         << "every count in order, EN 1996 asks nothing";
+    EXPECT_EQ(Liste(Write_Pelmo_NAD_Params_to_Oli).find("EN 1996"), std::string::npos);
     NAD_NACHWEISE.vorgabe = 0;
     EXPECT_EQ(Liste(Write_Pelmo_NAD_Params_to_Oli), "");
     FILE *f = nullptr;

@@ -8,6 +8,7 @@
 #include "nad_aktiv.h"
 #include "nad_dateien.h"
 #include "nad_ec0_bilder.h"
+#include "nad_ec5_skizzen.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ TEST_F(NadInstallation, GeneratorWritesTheShippedFiles)
     ASSERT_EQ(Nad_Installation_Schreiben(neu.pfad().c_str()), 0);
     std::vector<std::string> namen = {"Standard.NAD", "Deutschland.NAD", "EuroFlags.bmp", "Buttons.bmp"};
     namen.insert(namen.end(), std::begin(NAD_EC0_BILDER), std::end(NAD_EC0_BILDER));
+    namen.push_back(NAD_EC5_SKIZZEN);
     for (const std::string &name : namen) {
         SCOPED_TRACE(name);
         std::string geschrieben = DateiLesen(neu.datei(name));
