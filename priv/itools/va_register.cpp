@@ -698,9 +698,12 @@ static int zyklen(int e, DIALOG *d, VA_PS_INFOTEXT infotext, int *gezeigtZuletzt
         if (count > 1) {
             int cur = CURRENT_REG[e];
             if (d->alt) {
+                /* The tabs are the members right after the register
+                ** control: member number k has the sheet handle
+                ** control + k. */
                 for (int i = 0; i < nAktivAlt; i++)
                     if ((reg[i].activity != 0) != (aktivAlt[i] != 0)) {
-                        Change_Activity_PS(REG_PAGE[e][i], reg[i].activity != 0 ? 1 : -1);
+                        Change_Activity_PS(s_regCtl[e] + REG_PAGE[e][i], reg[i].activity != 0 ? 1 : -1);
                         aktivAlt[i] = reg[i].activity;
                     }
                 if (reg[cur].activity == 0)

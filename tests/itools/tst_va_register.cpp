@@ -620,4 +620,61 @@ TEST_F(VaRegister, AelterDialogBehaeltDasRegisterDerEbene)
     EXPECT_EQ(P.refreshs[1], 0);
 }
 
+/* A register switched inactive while the older dialog runs: its tab takes
+** no press any more. */
+TEST_F(VaRegister, AelterDialogSchaltetTabsNachAktivitaet)
+{
+    reg[0].refresh = [](int area, int) {
+        P.refreshs[0]++;
+        P.letzteArea = area;
+        Set_VA_REG_Aktivety(2, 0);
+    };
+    ImDialog([&] {
+        int x1, y1;
+        ZAMSheetRect(&x1, &y1, nullptr, nullptr);
+        /* A press on the empty page starts the next cycle, which switches
+        ** the tab; then the press on it. */
+        KlickInSeite(P.letzteArea >= 0 ? P.letzteArea : 0, 150, 120);
+        ZAMScriptClick(x1 + 10 + 2 * 80 + 30, y1 + 40 + 15);
+    });
+    EXPECT_EQ(VA_EditPropertySheetRegister(150, 200, "Alt", 3, reg, nullptr, ""), 0);
+    /* Had the press reached the tab, register 2 would have been left for
+    ** register 1. */
+    EXPECT_EQ(P.refreshs[2], 0);
+    EXPECT_EQ(P.refreshs[1], 0);
+    EXPECT_GE(P.refreshs[0], 1);
+    EXPECT_EQ(reg[2].activity, 0);
+}
+
+/* The user drags the sheet 60 pixels right by its title bar; a refused
+** confirm and the final one move the sheet centre by the drag once. */
+int s_bestaetigenRufe = 0;
+int bestaetigenEinmalVerweigert() { return ++s_bestaetigenRufe == 1; }
+
+TEST_F(VaRegister, VerschobenesBlattVerschiebtDieMitteEinmal)
+{
+    s_bestaetigenRufe = 0;
+    ps.confirm = bestaetigenEinmalVerweigert;
+    snprintf(ps.title, sizeof ps.title, "Titel");
+    int xa = -1, ya = -1;
+    ImDialog([&] {
+        int x1, y1;
+        ZAMSheetRect(&x1, &y1, nullptr, nullptr);
+        ZAMScriptDrag(x1 + 100, y1 + 10, x1 + 160, y1 + 10);
+        ImDialog([&] {
+            KlickBestaetigen();
+            ImDialog([&] {
+                VA_EditPropertySheetRegister_GetXYA(&xa, &ya);
+                KlickBestaetigen();
+            });
+        });
+    });
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&ps, 1, reg), 1);
+    EXPECT_EQ(s_bestaetigenRufe, 2);
+    EXPECT_EQ(xa, 532 + 60);
+    EXPECT_EQ(ya, 399);
+    EXPECT_EQ(VA_PS_XM, NPIXEL_X / 2 + 60);
+    EXPECT_EQ(VA_PS_YM, NPIXEL_Y / 2);
+}
+
 } // namespace
