@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,7 @@ TEST_F(VaRegister, KnoepfeNachModus)
         {7, {"abbrechen", "Hilfe"}, 0},
         {1, {}, 0},                  /* "Weiter": cancel */
         {3, {}, 1},                  /* "Weiter": confirm */
+        {8, {}, 1},                  /* "Weiter" on the whole screen: confirm */
     };
     for (const Fall &c : FAELLE) {
         SCOPED_TRACE(c.mode);
@@ -675,6 +677,35 @@ TEST_F(VaRegister, VerschobenesBlattVerschiebtDieMitteEinmal)
     EXPECT_EQ(ya, 399);
     EXPECT_EQ(VA_PS_XM, NPIXEL_X / 2 + 60);
     EXPECT_EQ(VA_PS_YM, NPIXEL_Y / 2);
+}
+
+void infoText(char *text)
+{
+    /* The buffer comes zeroed: a short text needs no terminator of its own. */
+    memcpy(text, "Lastfall 2 von 5", 16);
+}
+
+TEST_F(VaRegister, InfotextInDerKnopfzeile)
+{
+    ps.infotext = infoText;
+    snprintf(ps.helpkey, sizeof ps.helpkey, "Thema");
+    std::string text;
+    int hilfeX = -1;
+    ImDialog([&] {
+        int x1, y1, x2, y2;
+        ZAMSheetRect(&x1, &y1, &x2, &y2);
+        const ZAM_TEXT_SATZ *t = ZAMScreenTextAt(x1 + 8 + 62, y2 - 26, (x1 + x2) / 2 - 20, y2 - 9);
+        if (t)
+            text = t->text;
+        for (int h = 1; ZAMSheetMemberRect(h, nullptr, nullptr, nullptr, nullptr); h++)
+            if (ZAMSheetComment(h) && std::string(ZAMSheetComment(h)) == "Hilfe")
+                ZAMSheetMemberRect(h, &hilfeX, nullptr, nullptr, nullptr);
+        hilfeX -= x1;
+    });
+    VA_EditPropertySheetRegister2(&ps, 1, reg);
+    EXPECT_EQ(text, "Lastfall 2 von 5");
+    /* With an info text the help button moves to the left. */
+    EXPECT_EQ(hilfeX, 8 + 32);
 }
 
 } // namespace
