@@ -340,7 +340,14 @@ TEST_F(SchichtTabTest, PfahlwiderstaendeKorrigiert)
             const bool soll = f.wort && strcmp(f.wort, wort) == 0;
             EXPECT_EQ(text.find(zeile1) != std::string::npos, soll) << wort << "\n" << text;
         }
+        /* One note at most, titled with its word. */
+        size_t titel = 0;
+        for (size_t at = text.find("Hinweis zu "); at != std::string::npos;
+             at = text.find("Hinweis zu ", at + 1))
+            titel++;
+        EXPECT_EQ(titel, f.wort ? 1u : 0u) << text;
         if (f.wort) {
+            EXPECT_NE(text.find(std::string("Hinweis zu ") + f.wort + "\n"), std::string::npos);
             EXPECT_NE(text.find(">>> Der Wert bei kleinerer Setzung wird entsprechend angepasst! <<<"),
                       std::string::npos);
         }

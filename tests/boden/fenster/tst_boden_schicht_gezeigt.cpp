@@ -109,13 +109,20 @@ TEST_F(SchichtGezeigt, HinweisZuSpitzenwiderstand)
     tabelle(1200, 420);
     ASSERT_EQ(eingeben(feldX(11), feldY(0), {"3000", "2000", "2500"}), 1);
     const std::string datei = png("hinweis_spitzenwiderstand");
-    /* The note's sheet waits for the user: the picture, then Enter. */
+    /* The note's sheet first waits for the mouse button to be up (the move
+    ** stands for the hand), then for the user: the picture, then Enter. */
+    int mx, my;
+    bildschirm(feldX(13), feldY(0), &mx, &my);
+    ZAMScriptMove(mx, my);
     ZAMScriptSavePNG(datei.c_str());
     ZAMScriptKey(13);
     aufbauen();
     ZAMScriptClear();
     EXPECT_TRUE(gespeichert(datei)) << datei;
-    EXPECT_NE(gezeigt().find("Der Spitzenwiderstand bei kleinerer Setzung"), std::string::npos);
+    const std::string text = gezeigt();
+    EXPECT_NE(text.find("Hinweis zu Spitzenwiderstand"), std::string::npos) << text;
+    EXPECT_NE(text.find("Der Spitzenwiderstand bei kleinerer Setzung"), std::string::npos);
+    EXPECT_EQ(text.find("Mantelwiderstand"), std::string::npos);
     EXPECT_DOUBLE_EQ(zeile(0)->qbk[0], 2000);
     const std::string nachher = png("nach_hinweis");
     ASSERT_EQ(ZAMScreenSavePNG(nachher.c_str(), SHEET_X, SHEET_Y, SHEET_X + 1240, SHEET_Y + 500), 1);
