@@ -117,7 +117,8 @@ int GetValues_BODEN_SCHICHT(int tab, int neu, BODEN_PROFIL *p, const int *werte)
 int Update_BODEN_SCHICHT_Tab(int ziel, int quelle, const int *maske);
 
 /* ---------------------------------------------------------------------------
-** Head and legend in the current view area, for SAKTIVE
+** Head and legend in the current view area, for SAKTIVE (nothing while no
+** mask is set)
 ** ------------------------------------------------------------------------- */
 
 /* Symbols at y - 31, units at y - 15, each centred on its column (the first
