@@ -2,6 +2,7 @@
 #include "boden_global.h"
 
 #include "boden_farben.h"
+#include "boden_schicht_tab.h"
 #include "boden_spalten.h"
 #include "erdd_diagramm.h"
 #include "erdd_diagramme.h"
@@ -25,6 +26,7 @@ void BODEN_Reset_State(void) {
     Erdd_Texte_Reset_State();
     BodenFarben_Reset_State();
     BodenSpalten_Reset_State();
+    BodenSchichtTab_Reset_State();
     Erdd_Diagramme_Reset_State();
     Erdd_Mindest_Reset_State();
     Erdd_Diagramm_Reset_State();
