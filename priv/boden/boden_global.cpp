@@ -2,6 +2,7 @@
 #include "boden_global.h"
 
 #include "boden_farben.h"
+#include "boden_seiten.h"
 #include "boden_spalten.h"
 #include "erdd_diagramm.h"
 #include "erdd_diagramme.h"
@@ -28,4 +29,5 @@ void BODEN_Reset_State(void) {
     Erdd_Diagramme_Reset_State();
     Erdd_Mindest_Reset_State();
     Erdd_Diagramm_Reset_State();
+    Boden_Seiten_Reset_State();
 }
