@@ -437,7 +437,9 @@ void Set_Comment_to_Button_PS(int button, const char *comment);
 void Reset_Button_Frame(int button);
 void Change_Action_State_PS(int button, int state);
 void Snap_Colored_Layout_of_Single_Button(int button);
-/* Activity of a member: 1 active, 0 grey (presses ignored), -1 shown only. */
+/* Activity of a member: 1 active, 0 grey (presses ignored), -1 shown only.
+** A grey escape area, scrollable area or slider is not there at all: it
+** reports nothing, and a press goes to what lies under it. */
 void Change_Activity_PS(int member, int activity);
 int ActivState_of_Button_PS(int button);
 /* Puts the mouse cursor on the button, dx, dy from its top-left. */

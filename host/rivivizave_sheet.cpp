@@ -1142,6 +1142,10 @@ static int druck(SHEET &s, int x, int y)
             continue;
         if (m.art == ART_REITER && !m.sichtbar)
             continue;
+        /* A grey area (the page of a register not shown) is not there: the
+        ** press goes to what lies under it. */
+        if (m.aktiv == 0 && (m.art == ART_BEREICH || m.art == ART_VSCHIEBER || m.art == ART_HSCHIEBER))
+            continue;
         if (m.aktiv != 1)
             return 0;
         switch (m.art) {
@@ -1200,7 +1204,7 @@ static int druck(SHEET &s, int x, int y)
     }
     for (size_t i = s.m.size(); i-- > 0;) {
         MEMBER &m = s.m[i];
-        if (m.art == ART_FLUCHT && innen(s, m, x, y))
+        if (m.art == ART_FLUCHT && m.aktiv == 1 && innen(s, m, x, y))
             return m.code;
     }
     int drin = x >= s.x1 + s.dx && x <= s.x2 + s.dx && y >= s.y1 + s.dy && y <= s.y2 + s.dy;
@@ -1218,7 +1222,7 @@ static int druck(SHEET &s, int x, int y)
 static int bewegung(SHEET &s, int x, int y)
 {
     for (MEMBER &m : s.m) {
-        if (m.art != ART_FLUCHT || !m.beiBewegung)
+        if (m.art != ART_FLUCHT || !m.beiBewegung || m.aktiv != 1)
             continue;
         int jetzt = innen(s, m, x, y);
         int vorher = m.drinnen;

@@ -1,7 +1,7 @@
 /* itools_global.cpp -- definitions of this library's process-wide variables. */
 #include "itools_global.h"
 #include "txtpuf.h"
-#include "va_dienste.h"
+#include "va_register.h"
 #include "va_text.h"
 #include "zamalloc.h"
 #include "zamconsole.h"
@@ -50,7 +50,7 @@ void ITOOLS_Reset_State(void)
     /* Messages and console release their blocks before the allocator resets. */
     ZAMMSG_Reset_State();
     ZAMCONSOLE_Reset_State();
-    VA_DIENSTE_Reset_State();
+    VA_REGISTER_Reset_State();
     VA_Reset_State();
     ZAMALLOC_Reset_State();
 }

@@ -15,8 +15,12 @@
 #include "oli_erl.h"
 #include "rivivizave.h"
 #include "scbusy.h"
+#include "scview.h"
 #include "txtpuf.h"
-#include "va_dienste.h"
+#include "va_register.h"
+#include "va_text.h"
+#include "va_wert.h"
+#include "va_zeichnen.h"
 #include "zamalloc.h"
 
 /* ==== Process-wide state ================================================= */
@@ -146,7 +150,7 @@ void MsgBufferSetSymbol(int nr, int symbol)
 }
 
 /* The register's refresh: the lines of the buffer shown, then the question. */
-static int _RefreshVA(int area)
+static void _RefreshVA(int area, int)
 {
     TXTPUF z = TXTPUF_LEER;
     VA_Area(area);
@@ -172,7 +176,6 @@ static int _RefreshVA(int area)
         VA_LogBut(rundeHalb((BVA - 245) / 2.0), YVA, NOTAGAIN_TEXT, &VA_LOG_NOTAGAIN, NULL);
         VA_Fgc(BLACK_CI);
     }
-    return YVA;
 }
 
 static int zeigeImViewArea(int nr)
@@ -186,8 +189,8 @@ static int zeigeImViewArea(int nr)
     }
     MSGBUFFERNR_VA = nr;
     ps.mode = 1;
-    TxtKopieren(ps.titel, sizeof ps.titel, MSGBUFFERTITEL[nr]);
-    ps.hoehe = MSGLINE[nr] * VA_ZEILE + (VA_QUESTION_NOTAGAIN ? 70 : 50);
+    TxtKopieren(ps.title, sizeof ps.title, MSGBUFFERTITEL[nr]);
+    ps.height = MSGLINE[nr] * VA_ZEILE + (VA_QUESTION_NOTAGAIN ? 70 : 50);
 
     int nBreite = 0;
     for (int i = 0; i < MSGLINE[nr]; i++) {
@@ -202,7 +205,7 @@ static int zeigeImViewArea(int nr)
         BVA = VA_BREITE_MAX;
         s_vaReg.hslider = 1;
     }
-    ps.breite = BVA;
+    ps.width = BVA;
     s_vaReg.vslider = 1;
     s_vaReg.refresh = _RefreshVA;
 

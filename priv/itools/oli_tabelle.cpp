@@ -17,7 +17,6 @@
 #include "rivivizave.h"
 #include "runden.h"
 #include "txtpuf.h"
-#include "va_dienste.h"
 #include "varivivoziz.h"
 #include "zamalloc.h"
 #include "zamconsole.h"

@@ -6,7 +6,7 @@
 #include "zammsg.h"
 #include "zamalloc.h"
 #include "rivivizave.h"
-#include "va_dienste.h"
+#include "va_text.h"
 
 #include <cctype>
 #include <cstdarg>

@@ -3,6 +3,7 @@
 ** and the busy box. */
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@
 #include "rivivizave.h"
 #include "scview_elemente.h"
 #include "scbusy.h"
-#include "va_dienste.h"
+#include "va_dialog.h"
+#include "va_text.h"
 #include "zammsg.h"
 
 namespace {
@@ -25,6 +27,14 @@ protected:
         int nr = MsgBufferOpen();
         for (const std::string &z : zeilen) MsgAddBuffer("%s", z.c_str());
         return nr;
+    }
+
+    /* Runs f inside the next buffer sheet. The sheet first waits for the
+    ** left button's release, which takes one event of its own. */
+    static void ImPufferblatt(std::function<void()> f)
+    {
+        ZAMScriptMove(2, 2);
+        ImDialog(std::move(f));
     }
 
     /* The texts of one element type that a view area holds. */
@@ -120,39 +130,74 @@ TEST_F(MsgPuffer, NichtsOhneMeldungenOderOffenenPuffer)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
+/* The buffer in mode 4 is a register dialog with one button "Weiter"; the
+** page is read while the dialog waits, and with no user the dialog ends
+** through its only button as cancelled. */
 TEST_F(MsgPuffer, AnzeigeImViewArea)
 {
     int nr = Gefuellt({"^bEins", "Zwei 2"});
     MsgBufferTitel(nr, "Hinweise");
+    std::vector<VaElement> el;
+    int blaetter = 0;
+    ImPufferblatt([&] {
+        el = VaSeite(VA_GetArea());
+        blaetter = ZAMSheetCount();
+    });
     EXPECT_EQ(MsgBufferNrOut(nr, 4), 0);
+    EXPECT_EQ(blaetter, 1);
+    EXPECT_EQ(ZAMSheetCount(), 0);
     EXPECT_EQ(MSGBUFFERNR_VA, nr);
     EXPECT_EQ(BVA, 6 * 7 + 3 + 40); /* widest line: 6 characters of 7 pixels, text width + 3 */
-    auto el = SvaElemente(0);
     ASSERT_EQ(el.size(), 2u);
-    EXPECT_STREQ(el[0]->text, "Eins");
-    EXPECT_EQ(el[0]->x1, 15);
-    EXPECT_EQ(el[0]->y1, 20);
-    EXPECT_EQ(el[0]->font, 4096);
-    EXPECT_EQ(el[0]->x2, 1);   /* bold */
-    EXPECT_STREQ(el[1]->text, "Zwei 2");
-    EXPECT_EQ(el[1]->y1, 36);
-    EXPECT_EQ(el[1]->font, 4096);
-    EXPECT_EQ(el[1]->x2, 0);
+    EXPECT_EQ(el[0].text, "Eins");
+    EXPECT_EQ(el[0].x1, 15);
+    EXPECT_EQ(el[0].y1, 20);
+    EXPECT_EQ(el[0].font, 4096);
+    EXPECT_EQ(el[0].x2, 1);   /* bold */
+    EXPECT_EQ(el[1].text, "Zwei 2");
+    EXPECT_EQ(el[1].y1, 36);
+    EXPECT_EQ(el[1].font, 4096);
+    EXPECT_EQ(el[1].x2, 0);
     EXPECT_EQ(OUTPUT_MODE, 4);
+}
+
+/* The sheet: mode 1 with the buffer's title, lines x 16 + 50 high, BVA
+** wide; one register, so no register row and no frame around the area. */
+TEST_F(MsgPuffer, BlattDesPuffers)
+{
+    int nr = Gefuellt({"Eins", "Zwei 2", "Drei"});
+    MsgBufferTitel(nr, "Hinweise");
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0, ax = 0, ay = 0, aw = 0, ah = 0;
+    ImPufferblatt([&] {
+        ZAMSheetRect(&x1, &y1, &x2, &y2);
+        Inquire_Scrollable_View_Area_Position(VA_GetArea(), &ax, &ay);
+        Inquire_Scrollable_View_Area_Size(VA_GetArea(), &aw, &ah);
+    });
+    MsgBufferNrOut(nr, 4);
+    const int h = 3 * 16 + 50, w = BVA;
+    EXPECT_EQ(x2 - x1 + 1, 8 + w + 8);
+    EXPECT_EQ(y2 - y1 + 1, h + 33 + 8 + 8 + 27);
+    EXPECT_EQ(x1, NPIXEL_X / 2 - (w + 16) / 2);
+    EXPECT_EQ(ax, x1 + 8);
+    EXPECT_EQ(ay, y1 + 33 + 8);
+    EXPECT_EQ(ay + ah, y2 - 8 - 27);
 }
 
 TEST_F(MsgPuffer, BreiteDerViewAreaBegrenzt)
 {
-    struct Fall { const char *name; std::vector<std::string> zeilen; int bva; };
+    struct Fall { const char *name; std::vector<std::string> zeilen; int bva; int hslider; };
     const Fall FAELLE[] = {
-        {"leer", {}, 40},
-        {"lang", {std::string(150, 'x')}, 800},
+        {"leer", {}, 40, 0},
+        {"lang", {std::string(150, 'x')}, 800, 1},
     };
     for (const Fall &c : FAELLE) {
         SCOPED_TRACE(c.name);
         int nr = Gefuellt(c.zeilen);
+        int hslider = -1;
+        ImPufferblatt([&] { hslider = SCVIEW[VA_GetArea()].hslider != 0; });
         MsgBufferNrOut(nr, 4);
         EXPECT_EQ(BVA, c.bva);
+        EXPECT_EQ(hslider, c.hslider);
         MsgBufferClose(nr);
     }
 }
@@ -160,14 +205,31 @@ TEST_F(MsgPuffer, BreiteDerViewAreaBegrenzt)
 TEST_F(MsgPuffer, FrageNichtNochmal)
 {
     Gefuellt({"Eins", "Zwei 2"});
+    std::vector<VaElement> el;
+    ImPufferblatt([&] { el = VaSeite(VA_GetArea()); });
     EXPECT_EQ(MsgBufferVA_QuestionAgain(), 1);
     EXPECT_EQ(VA_QUESTION_NOTAGAIN, 0);
-    std::vector<std::string> knoepfe = Texte(0, SCVIEW_LBUT);
+    std::vector<VaElement> knoepfe = VaTyp(el, SCVIEW_LBUT);
     ASSERT_EQ(knoepfe.size(), 1u);
-    EXPECT_EQ(knoepfe[0], "Diesen Hinweis nicht nochmal anzeigen");
-    const SCVIEW_ELEMENT *k = SvaElemente(0).at(2);
-    EXPECT_EQ(k->y1, 20 + 2 * 16 + 25);
-    EXPECT_EQ(k->x1, -80 + 20); /* (85 - 245) / 2, the box 20 pixels right of it */
+    EXPECT_EQ(knoepfe[0].text, "Diesen Hinweis nicht nochmal anzeigen");
+    ASSERT_EQ(el.size(), 3u);
+    EXPECT_EQ(el[2].y1, 20 + 2 * 16 + 25);
+    EXPECT_EQ(el[2].x1, -80 + 20); /* (85 - 245) / 2, the box 20 pixels right of it */
+}
+
+/* The user ticks the check button and leaves with "Weiter": the hint is not
+** to be shown again. */
+TEST_F(MsgPuffer, NichtNochmalAngekreuzt)
+{
+    Gefuellt({"Ein etwas l\x84ngerer Hinweis an den Benutzer", "Zwei 2"});
+    ImPufferblatt([&] {
+        int area = VA_GetArea();
+        for (const VaElement &e : VaSeite(area))
+            if (e.type == SCVIEW_LBUT)
+                KlickInSeite(area, e.x1 - 14, e.y1 - 4);
+    });
+    EXPECT_EQ(MsgBufferVA_QuestionAgain(), 0);
+    EXPECT_EQ(VA_QUESTION_NOTAGAIN, 0);
 }
 
 TEST_F(MsgPuffer, FrageImMeldungsfenster)

@@ -10,7 +10,6 @@
 #include "oli_absatz.h"
 #include "oli_tabelle.h"
 #include "temp_ordner.h"
-#include "va_dienste.h"
 #include "zamalloc.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "itools_global.h"
 #include "rivivizave.h"
 #include "scview_elemente.h"
-#include "va_dienste.h"
+#include "va_text.h"
 #include "zamalloc.h"
 #include "zammsg.h"
 
