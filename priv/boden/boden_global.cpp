@@ -1,6 +1,7 @@
 /* boden_global.cpp -- definitions of this library's process-wide variables. */
 #include "boden_global.h"
 
+#include "boden_editor.h"
 #include "boden_farben.h"
 #include "boden_seiten.h"
 #include "boden_spalten.h"
@@ -30,4 +31,5 @@ void BODEN_Reset_State(void) {
     Erdd_Mindest_Reset_State();
     Erdd_Diagramm_Reset_State();
     Boden_Seiten_Reset_State();
+    Boden_Editor_Reset_State();
 }
