@@ -13,6 +13,7 @@
 ** The sheet's result is written to standard output.
 */
 #include "bewehrung.h"
+#include "blatt_sicherheit.h"
 #include "blatt_werteditor.h"
 #include "host_fenster.h"
 #include "host_global.h"
@@ -191,6 +192,9 @@ static const BLATT BLAETTER[] = {
     {"kommentar", kommentar, "Anmerkung bearbeiten, Druckliste, zweiter Lauf"},
     {"filter", filter, "Darstellungsoptionen der NAD-Seiten (Filterdateien aus EXEC)"},
     {"werteditor", BlattWerteditor, "Werteditor: Texte, Wertfelder, Knoepfe, Skizze, Tabellenkopf, Hinweise"},
+    {"din1054_1976", BlattSicherheit1976, "Globale Sicherheitsbeiwerte DIN 1054:1976"},
+    {"din1054_2005", BlattSicherheit2005, "Teilsicherheitsbeiwerte DIN 1054:2005, Einwirkung und Widerstand"},
+    {"din1054_2010", BlattSicherheit2010, "Teilsicherheitsbeiwerte DIN 1054:2010, Einwirkung und Widerstand"},
 };
 
 /* ==================== Pictures ==================== */
