@@ -1,26 +1,21 @@
-/* seiten_fixture.h -- fixture of the safety-factor page tests: a plain view
-** area made current, and the page's elements found by type, text or bound
-** number. */
+/* seiten_fixture.h -- fixture of the safety-factor page tests: the value
+** editor's view area made current with this library's state reset, and the
+** page's elements found by text or bound number. */
 #ifndef SEITEN_FIXTURE_H
 #define SEITEN_FIXTURE_H
 
 #include <cstring>
 #include <vector>
 
-#include "boden_fixture.h"
-#include "rivivizave.h"
-#include "scview_elemente.h"
-#include "va_text.h"
+#include "../itools/va_fixture.h"
+#include "boden_global.h"
 
-class SeitenTest : public BodenTest {
+class SeitenTest : public VaTest {
 protected:
-    int area = -1;
-
     void SetUp() override
     {
-        BodenTest::SetUp();
-        area = Add_Scrollable_View_Area(0, 0, 700, 500, 0, 1);
-        VA_Area(area);
+        VaTest::SetUp();
+        BODEN_Reset_State();
     }
 
     /* Empties the area for the next drawing, as a sheet does. */
@@ -28,15 +23,6 @@ protected:
     {
         Clear_Scrollable_View_Area(area);
         VA_Area(area);
-    }
-
-    std::vector<const SCVIEW_ELEMENT *> Typ(int type) const
-    {
-        std::vector<const SCVIEW_ELEMENT *> v;
-        for (const SCVIEW_ELEMENT *e : SvaElemente(area))
-            if (e->type == type)
-                v.push_back(e);
-        return v;
     }
 
     /* The texts equal to t, in the order drawn. */
@@ -74,7 +60,6 @@ protected:
     }
 
     static int Rot() { return Nearest_RGB_Color(255, 0, 0); }
-    static int Grau() { return Nearest_RGB_Color(198, 195, 198); }
     static int Blau() { return Nearest_RGB_Color(0, 0, 160); }
 };
 
