@@ -13,6 +13,7 @@
 ** The sheet's result is written to standard output.
 */
 #include "bewehrung.h"
+#include "blatt_sicherheit.h"
 #include "blatt_werteditor.h"
 #include "host_fenster.h"
 #include "host_global.h"
@@ -193,6 +194,9 @@ static const BLATT BLAETTER[] = {
     {"werteditor", BlattWerteditor,
      "Registerdialog: Texte, Wertfelder, Knoepfe, Skizze, Tabellenkopf, Hinweise, Tabelle"},
     {"meldungspuffer", BlattMeldungspuffer, "Meldungspuffer im Registerdialog mit 'nicht nochmal anzeigen'"},
+    {"din1054_1976", BlattSicherheit1976, "Globale Sicherheitsbeiwerte DIN 1054:1976"},
+    {"din1054_2005", BlattSicherheit2005, "Teilsicherheitsbeiwerte DIN 1054:2005, Einwirkung und Widerstand"},
+    {"din1054_2010", BlattSicherheit2010, "Teilsicherheitsbeiwerte DIN 1054:2010, Einwirkung und Widerstand"},
 };
 
 /* ==================== Pictures ==================== */

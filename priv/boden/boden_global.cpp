@@ -1,8 +1,10 @@
 /* boden_global.cpp -- definitions of this library's process-wide variables. */
 #include "boden_global.h"
 
+#include "boden_editor.h"
 #include "boden_farben.h"
 #include "boden_schicht_tab.h"
+#include "boden_seiten.h"
 #include "boden_spalten.h"
 #include "erdd_diagramm.h"
 #include "erdd_diagramme.h"
@@ -30,4 +32,6 @@ void BODEN_Reset_State(void) {
     Erdd_Diagramme_Reset_State();
     Erdd_Mindest_Reset_State();
     Erdd_Diagramm_Reset_State();
+    Boden_Seiten_Reset_State();
+    Boden_Editor_Reset_State();
 }
