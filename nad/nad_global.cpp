@@ -15,6 +15,7 @@ void NAD_Reset_State(void)
     NAD_Norm_Reset_State();
     NAD_EC2_Reset_State();
     NAD_EC2_Teile_Reset_State();
+    NAD_EC2_Seite_Reset_State();
     NAD_Anhang_Reset_State();
     NAD_Aktiv_Reset_State();
     STBMAT_Reset_State();
