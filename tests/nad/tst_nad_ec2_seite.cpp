@@ -3,12 +3,14 @@
 ** section flags of a program, the choice rows in their variants, German and
 ** read-only blocks, and clicks on the scripted host. */
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "nad_ec2.h"
+#include "nad_ec2_bilder.h"
 #include "nad_ec2_teile.h"
 #include "nad_filter.h"
 #include "nad_oli_test.h"
@@ -17,6 +19,7 @@
 #include "rivivizave_skript.h"
 #include "scview.h"
 #include "scview_elemente.h"
+#include "temp_ordner.h"
 
 namespace {
 
@@ -785,6 +788,46 @@ TEST_F(Ec2Seite, NoAreaOrNoBlock)
     Fuellen();
     Fill_NAD_EC2_Parameters_Area(area, nullptr, 1);
     EXPECT_TRUE(SvaElemente(area).empty());
+}
+
+/* ---- Diagrams ------------------------------------------------------------ */
+
+TEST_F(Ec2Seite, ShippedDiagramsFitTheirRectangles)
+{
+    TempOrdner neu;
+    ASSERT_EQ(Nad_EC2_Bilder_Schreiben(neu.pfad().c_str()), 0);
+    const std::string installation = VARO_SOURCE_DIR "/examples/DATA/NAD/";
+    std::map<std::string, std::pair<int, int>> groesse;
+    for (const NAD_EC2_BILD &b : NAD_EC2_BILD_LISTE) {
+        SCOPED_TRACE(b.datei);
+        std::string geschrieben = DateiLesen(neu.datei(b.datei));
+        ASSERT_GT(geschrieben.size(), 54u);
+        EXPECT_TRUE(geschrieben == DateiLesen(installation + b.datei)) << "run nad_ec2_bilder";
+        auto le16 = [&](size_t at) {
+            return (int)((unsigned char)geschrieben[at] | (unsigned char)geschrieben[at + 1] << 8);
+        };
+        groesse[std::string("NAD/") + b.datei] = {le16(18), le16(22)};
+    }
+
+    /* Every diagram the page shows, in both shear variants, is shipped at
+    ** the size of its rectangle (edges included). */
+    std::set<std::string> gezeigt;
+    for (int hochbau : {1, 0}) {
+        NAD_Reset_State();
+        std::set<int> pos = AllePositionen();
+        if (!hochbau)
+            pos.erase(30);
+        Abschnitte(pos);
+        BrandOeffnen();
+        for (const SCVIEW_ELEMENT *b : Typ(Fuellen(), SCVIEW_PICTURE)) {
+            SCOPED_TRACE(b->text);
+            ASSERT_EQ(groesse.count(b->text), 1u);
+            EXPECT_EQ(groesse[b->text], (std::pair<int, int>{b->x2 - b->x1 + 1, b->y2 - b->y1 + 1}));
+            EXPECT_EQ(b->colour, WHITE_CI);
+            gezeigt.insert(b->text);
+        }
+    }
+    EXPECT_EQ(gezeigt.size(), groesse.size());
 }
 
 }  // namespace
