@@ -402,17 +402,18 @@ static int Ec2Betondeckung(int y, NAD_EC2_PARAMS *p)
     Text(150, z, ZEZE_Delta "c", seite.normal);
     Index(165, z, "dur," ZEZE_gamma);
     Add_Line_to_Scrollable_View_Area(AREA, 59, z + 7, 197, z + 7, seite.grey_ci);
+    for (int i = 0; i < 12; i++) {
+        int zi = y + 48 + 18 * i;
+        Zeile(zi, 18, "");
+        Add_Text_to_Scrollable_View_Area(AREA, 59, zi, p->expo_name[i], 0, BLACK_CI, 0);
+        Feld(94, zi, &p->minc[i], "%5.2f");
+        Feld(150, zi, &p->dcdury[i], "%5.2f");
+    }
+    /* The explanation reaches down beside the table: after its bands. */
     Erl(z, "Mindestbetondeckung in Abh" CP850_ae "ngig-", "keit von der Expositionsklasse [cm]");
     if (!seite.activ) {
         Print_Zeile(AREA, z + 16, 0, "", "", "f" CP850_ue "r die Anforderungsklasse S4", seite.small);
         Print_Zeile(AREA, z + 27, 0, "", "", "(vgl. Tabelle 4.4N)", seite.small);
-    }
-    for (int i = 0; i < 12; i++) {
-        z = y + 48 + 18 * i;
-        Zeile(z, 18, "");
-        Add_Text_to_Scrollable_View_Area(AREA, 59, z, p->expo_name[i], 0, BLACK_CI, 0);
-        Feld(94, z, &p->minc[i], "%5.2f");
-        Feld(150, z, &p->dcdury[i], "%5.2f");
     }
     Zeile(y + 78, 0, "(6)");
     Erl(y + 78, "Mindestbetondeckung: additives", "Sicherheitselement [cm]");

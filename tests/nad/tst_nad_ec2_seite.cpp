@@ -186,7 +186,20 @@ TEST_F(Ec2Seite, EverySectionInOrderAtItsPlace)
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0]->y1, 1748 + 6);
 
-    /* Elements come in page order: no band drawn later covers a diagram. */
+    /* Elements come in page order: no band drawn later covers a text (its
+    ** baseline start) or a diagram; on a read-only page neither. */
+    for (int editierbar : {1, 0}) {
+        Elemente r = Fuellen(editierbar);
+        for (size_t i = 0; i < r.size(); i++) {
+            if (r[i]->type != SCVIEW_TEXT)
+                continue;
+            for (size_t j = i + 1; j < r.size(); j++)
+                if (r[j]->type == SCVIEW_RECTANGLE && r[j]->x1 <= r[i]->x1 && r[i]->x1 < r[j]->x2
+                    && r[j]->y1 < r[i]->y1 - 2 && r[i]->y1 - 2 < r[j]->y2)
+                    ADD_FAILURE() << "\"" << r[i]->text << "\" covered at " << r[i]->y1;
+        }
+    }
+    e = Fuellen();
     Elemente bilder = Typ(e, SCVIEW_PICTURE);
     EXPECT_EQ(bilder.size(), 16u);
     for (const SCVIEW_ELEMENT *b : bilder) {
