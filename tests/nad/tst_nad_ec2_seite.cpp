@@ -803,6 +803,77 @@ TEST_F(Ec2Seite, NoAreaOrNoBlock)
     EXPECT_TRUE(SvaElemente(area).empty());
 }
 
+/* ---- A caller's session ------------------------------------------------- */
+
+TEST_F(Ec2Seite, SessionChangeScrollFoldAndFillAgain)
+{
+    /* The caller runs the sheet and fills the page again after every change
+    ** the area reports, as the annex editor does. */
+    const int AX1 = 30, AY1 = 40, AX2 = 460, AY2 = 600;
+    ASSERT_EQ(Define_Prop_Sheet(20, 10, 470, 650, 1, 0, "EN 1992", 16, 1), 1);
+    Add_Single_Button_to_PS(36, 610, 1, 3, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Destroy_Scrollable_View_Areas();
+    area = Add_Scrollable_View_Area(AX1, AY1, AX2, AY2, 0, 1);
+    Abschnitte({0, 1, 2, 6, 27, 31});
+    Fuellen();
+    Activate_Prop_Sheet();
+    int hoch = 0, breit = 0;
+    Inquire_Scrollable_View_Area_Contents_Size(area, &breit, &hoch);
+
+    /* gamma c of the persistent situation: 127 below the area's top. */
+    ZAMScriptClick(AX1 + 86, AY1 + 123);
+    ZAMScriptMove(AX1 + 86, AY1 + 123);
+    ZAMScriptText("1.60");
+    ZAMScriptKey(13);
+    /* 25 presses on the slider's lower half: 10 pixels each. */
+    for (int i = 0; i < 25; i++)
+        ZAMScriptClick(AX2 - 8, AY2 - 20);
+    ZAMScriptClick(36 + 4, 610 + 4);
+    int gefuellt = 0;
+    for (int runde = 0; runde < 50; runde++) {
+        int code = Edit_Prop_Sheet();
+        if (code == 3)
+            break;
+        if (code == 10 && Check_Buttons_in_Scrollable_View_Area(area)) {
+            Fuellen();
+            gefuellt++;
+        }
+    }
+    EXPECT_DOUBLE_EQ(p.gamc[0], 1.6);
+    EXPECT_EQ(gefuellt, 1);
+    int ox = 0, oy = 0;
+    Inquire_Scrollable_View_Area_Sliders(area, &ox, &oy);
+    EXPECT_EQ(oy, 250);
+    Elemente e = SvaElemente(area);
+    ASSERT_EQ(Felder(e, &p.gamc[0]).size(), 1u);
+
+    /* Scrolled back, EN 1992-1-1 folded by its button: the filled page
+    ** starts the fire header at 50 and the scroll range shrinks. */
+    for (int i = 0; i < 25; i++)
+        ZAMScriptClick(AX2 - 8, AY1 + 10);
+    ZAMScriptClick(AX1 + 26 - 5, AY1 + 20 - 5);
+    ZAMScriptClick(36 + 4, 610 + 4);
+    for (int runde = 0; runde < 50; runde++) {
+        int code = Edit_Prop_Sheet();
+        if (code == 3)
+            break;
+        if (code == 10 && Check_Buttons_in_Scrollable_View_Area(area))
+            Fuellen();
+    }
+    e = SvaElemente(area);
+    EXPECT_EQ(*Falter(e, TITEL_GRUNDNORM)->value, 0);
+    EXPECT_EQ(Falter(e, TITEL_BRAND)->y1, 50);
+    EXPECT_TRUE(Felder(e, &p.gamc[0]).empty());
+    int hoch2 = 0;
+    Inquire_Scrollable_View_Area_Contents_Size(area, &breit, &hoch2);
+    EXPECT_LT(hoch2, hoch);
+    /* Every action was taken; the sheet ended on the break button's press. */
+    ZAM_EREIGNIS ev;
+    ASSERT_EQ(ZAMScriptPending(), 1);
+    ZAMScriptPeek(&ev);
+    EXPECT_EQ(ev.art, ZAM_EV_LOSLASSEN);
+}
+
 /* ---- Diagrams ------------------------------------------------------------ */
 
 TEST_F(Ec2Seite, ShippedDiagramsFitTheirRectangles)
