@@ -50,11 +50,15 @@ static void gamZeile(int area, int y, double wert[2])
     feld(area, X_GAM[1], y, &wert[1], GAM_FORMAT);
 }
 
-/* Gamma rows of one situation: the rows listed (-1 ends), at y0 + 22 r. */
+/* Gamma rows of one situation: the rows listed (-1 ends), at y0 + 22 r.
+** The bridges' seismic row 14 stands in the place of row 13, which that
+** table does not offer. */
 static void gamTabelle(int area, int y0, double (*gam)[2], const int *zeilen)
 {
-    for (int i = 0; zeilen[i] >= 0; i++)
-        gamZeile(area, y0 + 22 * zeilen[i], gam[zeilen[i]]);
+    for (int i = 0; zeilen[i] >= 0; i++) {
+        int r = zeilen[i];
+        gamZeile(area, y0 + 22 * (r == 14 ? 13 : r), gam[r]);
+    }
 }
 
 /* One psi row of n values; without the middle one when ohneMitte. */

@@ -954,14 +954,16 @@ void Fill_NAD_EC2_Parameters_Area(int area, NAD_EC2_PARAMS *p, int editable)
 
     int yb = 20;
     int y = Teilkopf(yb, "EN 1992-1-1 (Eurocode 2, Hochbau)", &grundnorm);
-    int ende = grundnorm ? Ec2Grundnorm(y, p) : yb;
+    int offen = grundnorm;
+    int ende = offen ? Ec2Grundnorm(y, p) : yb;
     if (Brandbemessung) {
-        yb = ende + 30;
+        yb = NadSeite_Naechster(yb, offen, ende);
         Teilkopf(yb, "EN 1992-1-2 (Eurocode 2, Brandfall)", &brand);
-        ende = brand ? Ec2Brand(yb, p) : yb;
+        offen = brand;
+        ende = offen ? Ec2Brand(yb, p) : yb;
     }
     if (Betonbruecke) {
-        yb = ende + 30;
+        yb = NadSeite_Naechster(yb, offen, ende);
         y = Teilkopf(yb, "EN 1992-2 (Eurocode 2, Betonbr" CP850_ue "cken)", &bruecke);
         if (bruecke)
             Ec2Bruecke(y, p);

@@ -72,6 +72,11 @@ int NadSeite_Spalten(const NAD_SEITE *s, const NAD_ZEILENART *art, int area, int
     return yb + 60;
 }
 
+int NadSeite_Naechster(int yb, int offen, int ende)
+{
+    return (offen ? ende : yb) + 30;
+}
+
 void NadSeite_Symbol(const NAD_SEITE *s, int area, int x, int y, const char *zeichen, int xIndex,
                      const char *index)
 {

@@ -72,6 +72,11 @@ void NadSeite_Kopf(NAD_SEITE *s, int area, int yb, const char *titel, int *fold)
 ** yb+36. Returns yb+60, the y of the part's first row. */
 int NadSeite_Spalten(const NAD_SEITE *s, const NAD_ZEILENART *art, int area, int yb, int yLeer, int hLeer);
 
+/* The header position of the part that follows a part with its header at
+** yb: 30 below the y after its last row (ende) while it is open, 30 below
+** its own header when it is folded (offen 0). */
+int NadSeite_Naechster(int yb, int offen, int ende);
+
 /* A parameter symbol: the main letters in normal at (x, y), the subscript in
 ** small at (xIndex, y+2). An empty or NULL subscript adds nothing. */
 void NadSeite_Symbol(const NAD_SEITE *s, int area, int x, int y, const char *zeichen, int xIndex,

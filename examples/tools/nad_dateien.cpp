@@ -17,6 +17,7 @@
 
 #include "bitmap_test.h"
 #include "nad_anhang.h"
+#include "nad_ec0_bilder.h"
 
 /* ==== Annex files ======================================================== */
 
@@ -308,5 +309,6 @@ int Nad_Installation_Schreiben(const char *ordner)
 
     fehler |= schreibeBmp(o + "/EuroFlags.bmp", flaggen());
     fehler |= schreibeBmp(o + "/Buttons.bmp", knoepfe());
+    fehler |= Nad_EC0_Bilder_Schreiben(ordner);
     return fehler ? 1 : 0;
 }

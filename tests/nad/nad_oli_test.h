@@ -36,6 +36,18 @@ protected:
         ASSERT_EQ(ShowPartMethod(), 1);
     }
 
+    /* The selected program has no row strings: its own fixed choice. */
+    static void ProgrammOhneZeilen(int nummer)
+    {
+        N_FILTER = 1;
+        FILT[0].method = 0;
+        FILT[0].appnum = nummer;
+        BASE = 1;
+        APP = 0;
+        ALL_PROGS = 0;
+        ACTIV_APPNUM = nummer;
+    }
+
     /* What a writer puts into a fresh print list. */
     std::string Liste(void (*schreib)(FILE *))
     {

@@ -54,18 +54,6 @@ std::set<std::string> Alle()
 
 class Ec2OliTest : public NadOliTest {
 protected:
-    /* The selected program has no row strings: its own fixed choice. */
-    static void ProgrammOhneZeilen(int nummer)
-    {
-        N_FILTER = 1;
-        FILT[0].method = 0;
-        FILT[0].appnum = nummer;
-        BASE = 1;
-        APP = 0;
-        ALL_PROGS = 0;
-        ACTIV_APPNUM = nummer;
-    }
-
     void ProgrammMitZeilen(const std::string &ec2) { Programm("1 1 " + ec2); }
 
     std::string Bericht()

@@ -7,6 +7,7 @@
 
 #include "nad_aktiv.h"
 #include "nad_dateien.h"
+#include "nad_ec0_bilder.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ TEST_F(NadInstallation, GeneratorWritesTheShippedFiles)
 {
     TempOrdner neu;
     ASSERT_EQ(Nad_Installation_Schreiben(neu.pfad().c_str()), 0);
-    for (const char *name : {"Standard.NAD", "Deutschland.NAD", "EuroFlags.bmp", "Buttons.bmp"}) {
+    std::vector<std::string> namen = {"Standard.NAD", "Deutschland.NAD", "EuroFlags.bmp", "Buttons.bmp"};
+    namen.insert(namen.end(), std::begin(NAD_EC0_BILDER), std::end(NAD_EC0_BILDER));
+    for (const std::string &name : namen) {
         SCOPED_TRACE(name);
         std::string geschrieben = DateiLesen(neu.datei(name));
         ASSERT_FALSE(geschrieben.empty());

@@ -1,0 +1,122 @@
+/* nad_seiten.cpp -- shows annex editor pages on the scripted host and saves
+** the screen parts as PNG files: the EN 1996 page of program 94, and the
+** EN 1990 page with both sections open (top, the buildings' combination
+** factors, the bridges' header, the railway rows) and with the bridges
+** section alone.
+**
+**     nad_seiten <data folder> <PNG folder>
+*/
+#include "host_global.h"
+#include "itools_global.h"
+#include "nad_filter.h"
+#include "nad_global.h"
+#include "nad_seiten.h"
+#include "rivivizave.h"
+#include "rivivizave_skript.h"
+#include "scview.h"
+#include "scview_global.h"
+#include "zamlib_global.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+/* The area on the screen. */
+static const int X1 = 40, Y1 = 40, X2 = 600, Y2 = 1000;
+
+static int s_area = -1;
+
+/* Every library back to its start, a fresh sheet with the page's area, and
+** the host working in program nummer. */
+static void zurueck(const char *daten, int nummer)
+{
+    Destroy_Scrollable_View_Areas();
+    while (ZAMSheetCount() > 0)
+        Undefine_Prop_Sheet();
+    HOST_Reset_State();
+    ITOOLS_Reset_State();
+    SCVIEW_Reset_State();
+    ZAMLIB_Reset_State();
+    NAD_Reset_State();
+    ZAMSetGlyphsEnabled(1);
+    ZAMSetBitmapFolder(daten);
+    ZAMScreenClear();
+    Set_CurOb_Application_Number(nummer);
+    Prepare_Filter();
+    Define_Prop_Sheet(X1 - 20, Y1 - 30, X2 + 20, Y2 + 20, 1, 0, "Nationaler Anhang", 16, 1);
+    s_area = Add_Scrollable_View_Area(X1, Y1, X2, Y2, 0, 1);
+    Set_Scrollable_View_Area_BackgroundColor(s_area, WHITE_CI);
+    Activate_Prop_Sheet();
+}
+
+/* Scrolls the contents row y to the top and saves the sheet. */
+static void speichern(const std::string &pfad, int y)
+{
+    Move_ViewPort_of_Scrollable_View_Area(s_area, 0, y, 10, y + (Y2 - Y1) - 20);
+    Refresh_Scrollable_View_Area(s_area);
+    if (!ZAMScreenSavePNG(pfad.c_str(), X1 - 20, Y1 - 30, X2 + 20, Y2 + 20))
+        fprintf(stderr, "%s nicht geschrieben\n", pfad.c_str());
+}
+
+static bool datei(const std::string &pfad, const char *text)
+{
+    FILE *f = fopen(pfad.c_str(), "w");
+    if (f == nullptr)
+        return false;
+    fputs(text, f);
+    return fclose(f) == 0;
+}
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        fprintf(stderr, "Aufruf: %s <Datenordner> <PNG-Ordner>\n", argv[0]);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const std::string png = argv[2];
+
+    /* Two programs' filter files: 94 with its own choice of rows (the mask
+    ** of EN 1996), 7 with row strings that hide the EN 1990 buildings. */
+    QTemporaryDir exec;
+    const std::string ordner = exec.path().toStdString() + "/Statik";
+    QDir().mkpath(QString::fromStdString(ordner));
+    if (!exec.isValid() || !datei(ordner + "/APP0094.DEF", "#NADS 64\n")
+        || !datei(ordner + "/APP0007.DEF", "#NADS -1\n01\n0 0 0 0 0 0 0\n")) {
+        fprintf(stderr, "Programmordner nicht angelegt\n");
+        return 1;
+    }
+    setenv("EXEC", exec.path().toUtf8().constData(), 1);
+
+    zurueck(argv[1], 94);
+    NAD_EC6_PARAMS ec6;
+    Set_GermanDefault_NAD_EC6_Params(&ec6);
+    Fill_NAD_EC6_Parameters_Area(s_area, &ec6, 1);
+    speichern(png + "/ec6_programm94.png", 0);
+
+    NAD_EC0_PARAMS ec0;
+    Set_Default_NAD_EC0_Params(&ec0);
+    zurueck(argv[1], 0);
+    Fill_NAD_EC0_Parameters_Area(s_area, &ec0, 1);
+    speichern(png + "/ec0_beide_oben.png", 0);
+    speichern(png + "/ec0_beide_psi.png", 1000);
+    speichern(png + "/ec0_beide_bruecken.png", 1400);
+    speichern(png + "/ec0_beide_bahn.png", 1541 + 2239);
+
+    /* The bridges section alone, read-only. */
+    zurueck(argv[1], 7);
+    Fill_NAD_EC0_Parameters_Area(s_area, &ec0, 0);
+    speichern(png + "/ec0_nur_bruecken.png", 0);
+
+    Destroy_Scrollable_View_Areas();
+    while (ZAMSheetCount() > 0)
+        Undefine_Prop_Sheet();
+    NAD_Reset_State();
+    return 0;
+}
