@@ -15,19 +15,20 @@
 /* The page's picture rectangles run from x 206 to x 382 and are drawn
 ** unscaled, both edges included. */
 const NAD_EC2_BILD NAD_EC2_BILD_LISTE[NAD_EC2_BILDER] = {
-    {"NAD_Func1.bmp", 177, 71},   /* k2, k4 over the ultimate strain */
-    {"NAD_Func8.bmp", 177, 16},   /* lambda lim over the axial force */
-    {"NAD_Func2a.bmp", 177, 21},  /* v min over the concrete strength */
-    {"NAD_Func2b.bmp", 177, 33},  /* nu over the concrete strength */
-    {"NAD_Func2c.bmp", 177, 21},  /* v l,min, lightweight concrete */
-    {"NAD_Func2d.bmp", 177, 33},  /* nu l over the density factor */
-    {"NAD_Func7a.bmp", 177, 31},  /* nu 1 over the concrete strength */
-    {"NAD_Func7b.bmp", 177, 31},  /* nu 1l over the density factor */
-    {"NAD_Func5.bmp", 177, 49},   /* A s,min of beams with its lower bound */
-    {"NAD_Func6.bmp", 177, 41},   /* rho w,min over the concrete strength */
-    {"NAD_Func3a.bmp", 177, 51},  /* A s,min of columns with its lower bound */
-    {"NAD_Func3b.bmp", 177, 21},  /* A s,vmin of walls over the section */
-    {"NAD_Func4.bmp", 177, 56},   /* lambda c between its two limits */
+    {"NAD_Func1.bmp", 177, 71, 0},   /* k2, k4 over the ultimate strain */
+    {"NAD_Func8.bmp", 177, 16, 0},   /* lambda lim over the axial force */
+    {"NAD_Func2a.bmp", 177, 21, 0},  /* v min over the concrete strength */
+    {"NAD_Func2b.bmp", 177, 33, 0},  /* nu over the concrete strength */
+    {"NAD_Func2c.bmp", 177, 21, 0},  /* v l,min, lightweight concrete */
+    {"NAD_Func2d.bmp", 177, 33, 0},  /* nu l over the density factor */
+    {"NAD_Func7a.bmp", 177, 31, 0},  /* nu 1 over the concrete strength */
+    {"NAD_Func7b.bmp", 177, 31, 0},  /* nu 1l over the density factor */
+    {"NAD_Func5.bmp", 177, 49, 0},   /* A s,min of beams with its lower bound */
+    {"NAD_Func6.bmp", 177, 41, 0},   /* rho w,min over the concrete strength */
+    {"NAD_Func3a.bmp", 177, 51, 0},  /* A s,min of columns with its lower bound */
+    {"NAD_Func3b.bmp", 177, 21, 0},  /* A s,vmin of walls over the section */
+    {"NAD_Func4.bmp", 177, 56, 8},   /* lambda c between its two limits; the
+                                      ** clause row 3.3.3 stands in its top */
 };
 
 static const int WEISS = 0xFFFFFF;
@@ -93,7 +94,7 @@ static int aufKurve(FORM f, int x, int y, int cols, int rows)
 static int farbe(int k, int x, int y)
 {
     const NAD_EC2_BILD &b = NAD_EC2_BILD_LISTE[k];
-    const int links = 6, oben = 2, rechts = b.breite - 6, unten = b.hoehe - 3;
+    const int links = 6, oben = 2 + b.frei, rechts = b.breite - 6, unten = b.hoehe - 3;
     if ((x == links && y >= oben && y <= unten) || (y == unten && x >= links && x <= rechts))
         return ACHSE;
     /* The arrow heads of the axes. */

@@ -3,11 +3,13 @@
 #ifndef NAD_EC2_BILDER_H
 #define NAD_EC2_BILDER_H
 
-/* One diagram: its file name below the data folder's NAD folder and its
-** size in pixels (the rectangle the page gives it). */
+/* One diagram: its file name below the data folder's NAD folder, its size
+** in pixels (the rectangle the page gives it) and the rows kept free at its
+** top where a row's text of the page reaches into the rectangle. */
 typedef struct {
     const char *datei;
     int breite, hoehe;
+    int frei;
 } NAD_EC2_BILD;
 
 #define NAD_EC2_BILDER 13
