@@ -581,6 +581,29 @@ TEST_F(Ec2Seite, ShearGroupOnlyWithShearDesign)
     EXPECT_EQ(Falter(e, TITEL_BRUECKE)->y1, 80 + 96 + 30);
 }
 
+TEST_F(Ec2Seite, BuildingOnlyRowsOfChaptersSixToNine)
+{
+    /* Without Hochbau EN 1992-1-1 drops 6.8.7 and 9.5.2; the bridge part
+    ** (header 30 below, sections 60 below it) keeps its own. */
+    struct Fall {
+        const char *name;
+        std::set<int> pos;
+        Klauselliste soll;
+    };
+    const Fall faelle[] = {
+        {"fatigue, buildings", {17}, {{"6.8.4", 80}, {"6.8.7", 135}}},
+        {"fatigue, bridges", {17, 31}, {{"6.8.4", 80}, {"6.8.7", 80 + 55 + 90}}},
+        {"columns, buildings", {25}, {{"9.5.2", 85}}},
+        {"columns, bridges", {25, 31}, {{"9.5.2", 80 + 90 + 5}}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        NAD_Reset_State();
+        Abschnitte(f.pos);
+        EXPECT_EQ(Klauseln(Fuellen()), f.soll);
+    }
+}
+
 TEST_F(Ec2Seite, TorsionButtonsNeverChangeAnything)
 {
     ASSERT_EQ(Define_Prop_Sheet(10, 10, 1000, 900, 1, 1, "", 10, 1), 1);
