@@ -21,6 +21,7 @@ void NAD_Reset_State(void)
     NAD_EC5_Teile_Reset_State();
     NAD_EC3_Seite_Reset_State();
     NAD_EC5_Seite_Reset_State();
+    NAD_EC2_Seite_Reset_State();
     NAD_Anhang_Reset_State();
     NAD_Aktiv_Reset_State();
     STBMAT_Reset_State();

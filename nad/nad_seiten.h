@@ -32,6 +32,7 @@ void Fill_NAD_EC6_Parameters_Area(int area, NAD_EC6_PARAMS *p, int editable);
 ** these put one page file back to its start (colours unset, every part at
 ** its initial fold state). Part of NAD_Reset_State. */
 void NAD_EC0_Seite_Reset_State(void);
+void NAD_EC2_Seite_Reset_State(void);
 void NAD_EC6_Seite_Reset_State(void);
 void NAD_EC3_Seite_Reset_State(void);
 void NAD_EC5_Seite_Reset_State(void);
