@@ -13,6 +13,7 @@
 ** The sheet's result is written to standard output.
 */
 #include "bewehrung.h"
+#include "blatt_material.h"
 #include "blatt_werteditor.h"
 #include "host_fenster.h"
 #include "host_global.h"
@@ -191,6 +192,7 @@ static const BLATT BLAETTER[] = {
     {"kommentar", kommentar, "Anmerkung bearbeiten, Druckliste, zweiter Lauf"},
     {"filter", filter, "Darstellungsoptionen der NAD-Seiten (Filterdateien aus EXEC)"},
     {"werteditor", BlattWerteditor, "Werteditor: Texte, Wertfelder, Knoepfe, Skizze, Tabellenkopf, Hinweise"},
+    {"material", BlattMaterial, "Beton- und Stahlsorten, freie Baustoffe im eigenen Dialog"},
 };
 
 /* ==================== Pictures ==================== */
@@ -319,7 +321,8 @@ int main(int argc, char **argv)
 
     QTemporaryDir bilder;
     if (qEnvironmentVariableIsEmpty("ZAM_BITMAP_DIR")) {
-        if (!bilder.isValid() || !knopfBilder(bilder.path()) || !WerteditorBilder(bilder.path())) {
+        if (!bilder.isValid() || !knopfBilder(bilder.path()) || !WerteditorBilder(bilder.path())
+            || !MaterialBilder(bilder.path())) {
             fprintf(stderr, "Knopfbilder nicht angelegt\n");
             return 1;
         }
