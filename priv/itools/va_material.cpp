@@ -36,7 +36,8 @@ StahlDIN1045_1 *S1_EDIT = nullptr;
 typedef struct VA_MAT_LINKS {
     int anfrage;                    /* 0 none, else 1 + index into satz */
     const void *satz[VA_MAT_NLINK]; /* compared only, never read through */
-    int n;
+    int n;                          /* entries in use */
+    int neu;                        /* entry the next newcomer takes when full */
 } VA_MAT_LINKS;
 static VA_MAT_LINKS s_betonLinks;
 static VA_MAT_LINKS s_stahlLinks;
@@ -279,16 +280,17 @@ static void stilZurueck(const VA_MAT_STIL *z)
 }
 
 /* The value of the links of satz: its number in the table, which it joins
-** on its first link (a full table gives its last entry to the newcomer). */
+** on its first link. A full table gives its oldest entry to a newcomer, so
+** the records of the pages shown last keep theirs. */
 static int linkWert(VA_MAT_LINKS *l, const void *satz)
 {
     for (int i = 0; i < l->n; i++)
         if (l->satz[i] == satz)
             return i + 1;
-    if (l->n < VA_MAT_NLINK)
-        l->n++;
-    l->satz[l->n - 1] = satz;
-    return l->n;
+    int i = l->n < VA_MAT_NLINK ? l->n++ : l->neu;
+    l->neu = (i + 1) % VA_MAT_NLINK;
+    l->satz[i] = satz;
+    return i + 1;
 }
 
 /* 1 when the link of satz was clicked since the last build; the request is

@@ -259,3 +259,53 @@ TEST_F(VaMaterialDialog, VerweisOeffnetDenDialogAufSeinemSatz)
 }
 
 }  // namespace
+
+namespace {
+
+/* More records with links than the table holds: the newest take the oldest
+** entries, and a click still opens the dialog on its own record only. */
+TEST_F(VaMaterialDialog, VolleVerweistabelle)
+{
+    int area = Add_Scrollable_View_Area(0, 0, 300, 200, 0, 0);
+    VA_STRLST_MATERIAL *l = VA_StrLstMaterial_Create_Beton(1, VA_MAT_MIT_FREI);
+    int zeile = VA_StrLstMaterial_GetZeile(l, VA_MAT_BETON_FREI, 0);
+    Set_VA_MATERIAL_PARAM_NEW_SHEET(1);
+    static BetonDIN1045_1 satz[25];
+    for (BetonDIN1045_1 &b : satz) {
+        InitBetonDIN1045_1(&b, 1, 0, 2200.0);
+        Clear_Scrollable_View_Area(area);
+        VA_Area(area);
+        EXPECT_EQ(VA_CONCRET_1_Liste(area, 85, 30, &b, l, &zeile), 23);
+    }
+    /* The user clicks the link of the last record. */
+    const SCVIEW_ELEMENT *link = nullptr;
+    for (const SCVIEW_ELEMENT *e : SvaElemente(area))
+        if (e->type == SCVIEW_SELAREA)
+            link = e;
+    ASSERT_NE(link, nullptr);
+    const int wert = link->selvalue;
+    *link->target = wert;
+
+    BetonDIN1045_1 *geoeffnet = nullptr;
+    s_schritte = {[&] {
+        geoeffnet = C1_EDIT;
+        abbrechen();
+    }};
+    /* The record whose entry the last one took opens nothing ... */
+    Clear_Scrollable_View_Area(area);
+    VA_CONCRET_1_Liste(area, 85, 30, &satz[wert - 1], l, &zeile);
+    EXPECT_EQ(s_naechster, 0u);
+    /* ... the clicked one opens its dialog, once. */
+    Clear_Scrollable_View_Area(area);
+    VA_Area(area);
+    VA_CONCRET_1_Liste(area, 85, 30, &satz[24], l, &zeile);
+    EXPECT_EQ(s_naechster, 1u);
+    EXPECT_EQ(geoeffnet, &satz[24]);
+    VA_Area(area);
+    VA_CONCRET_1_Liste(area, 85, 30, &satz[24], l, &zeile);
+    EXPECT_EQ(s_naechster, 1u);
+    VA_StrLstMaterial_Destroy(l);
+    Free_Scrollable_View_Area(area);
+}
+
+}  // namespace
