@@ -191,7 +191,9 @@ static const BLATT BLAETTER[] = {
     {"tabelle3", tabelle3, "Tabelle mit hoechstens drei Zeilen"},
     {"kommentar", kommentar, "Anmerkung bearbeiten, Druckliste, zweiter Lauf"},
     {"filter", filter, "Darstellungsoptionen der NAD-Seiten (Filterdateien aus EXEC)"},
-    {"werteditor", BlattWerteditor, "Werteditor: Texte, Wertfelder, Knoepfe, Skizze, Tabellenkopf, Hinweise"},
+    {"werteditor", BlattWerteditor,
+     "Registerdialog: Texte, Wertfelder, Knoepfe, Skizze, Tabellenkopf, Hinweise, Tabelle"},
+    {"meldungspuffer", BlattMeldungspuffer, "Meldungspuffer im Registerdialog mit 'nicht nochmal anzeigen'"},
     {"material", BlattMaterial, "Beton- und Stahlsorten, freie Baustoffe im eigenen Dialog"},
 };
 

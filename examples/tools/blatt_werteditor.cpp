@@ -1,16 +1,18 @@
-/* blatt_werteditor.cpp -- a sheet of zam_blaetter that shows the value-editor
-** layer: six view areas with texts, value fields, buttons with pop-up
-** comments, a sketch, a table header with legend and the hints page.
+/* blatt_werteditor.cpp -- a register dialog of zam_blaetter that shows the
+** value-editor layer: a register each for texts, value fields, buttons with
+** pop-up comments, a sketch, a table header with legend, the hints page and
+** a table; and a message buffer shown in a register dialog.
 **
-** The pages are rebuilt after every event, as a register dialog does; the
-** sheet ends with its confirm button, and the bound values are printed.
+** The bound values are printed when the dialog ends.
 */
 #include "blatt_werteditor.h"
 
 #include "psmenue.h"
 #include "rivivizave.h"
 #include "scview.h"
-#include "va_ebene.h"
+#include "msgpuffer.h"
+#include "sctab.h"
+#include "va_register.h"
 #include "va_knopf.h"
 #include "va_tabkopf.h"
 #include "va_text.h"
@@ -241,75 +243,119 @@ static void seiteTabelle(void)
     VA_Tab_Kopf_Free(&kopf);
 }
 
-/* ==================== Sheet ==================== */
+/* ==================== Table ==================== */
 
-#define NSEITEN 6
+typedef struct SCHICHT {
+    double dicke;      /* m */
+    double gamma;      /* kN/m3 */
+    char name[24];
+} SCHICHT;
+
+static void schichtZeile(int, int area, int x, int y, void *record)
+{
+    SCHICHT *z = static_cast<SCHICHT *>(record);
+    Add_Float_to_Scrollable_View_Area(area, x + 75, y + 15, &z->dicke, "%7.2f", 4096, BLACK_CI, &s_an);
+    Add_Float_to_Scrollable_View_Area(area, x + 150, y + 15, &z->gamma, "%6.1f", 4096, BLACK_CI, &s_an);
+    Add_Text_to_Scrollable_View_Area(area, x + 220, y + 15, z->name, 4096, BLACK_CI, 0);
+}
+
+/* The table's rows and icons, once after the dialog is built. */
+static void tabelleFuellen(int tab)
+{
+    Use_Function_in_Scrollable_Table(tab, SCVT_REMOVE, 4, 3);
+    Use_Function_in_Scrollable_Table(tab, SCVT_DUPLIC, 22, 3);
+    Use_Function_in_Scrollable_Table(tab, SCVT_CREATE, 4, 2);
+    Use_Function_in_Scrollable_Table(tab, SCVT_NUMBERS, 66, 15);
+    SCHICHT neu = {1.0, 19.0, "neue Schicht"};
+    Set_DefaultData_of_Scrollable_Table(tab, &neu);
+    for (int i = 1; i <= 4; i++) {
+        SCHICHT z = {0.5 * i, 17.0 + i, ""};
+        snprintf(z.name, sizeof z.name, "Schicht %d", i);
+        Fill_Line_of_Scrollable_Table(tab, &z);
+    }
+}
+
+static void seiteTabelleZeilen(int)
+{
+    VA_TextB(10, 20, "Tabelle", &s_an);
+    VA_Text(100, 40, "Dicke", &s_an);
+    VA_Text(178, 40, "Wichte", &s_an);
+    VA_Text(238, 40, "Name", &s_an);
+}
+
+/* The rows as they stand when the dialog is confirmed. */
+static int tabelleWerte(int tab)
+{
+    int k = 1;
+    for (void *p = First_Line_of_Scrollable_Table(tab); p; p = Next_Line_of_Scrollable_Table(tab), k++) {
+        const SCHICHT *z = static_cast<const SCHICHT *>(p);
+        printf("%d: %.2f m  %.1f kN/m3  %s\n", k, z->dicke, z->gamma, z->name);
+    }
+    return 0;
+}
+
+/* ==================== Dialog ==================== */
+
+#define NSEITEN 7
+#define SEITE_B 460
+
+static void refreshTexte(int, int) { seiteTexte(); }
+static void refreshWerte(int, int) { seiteWerte(); }
+static void refreshKnoepfe(int area, int) { seiteKnoepfe(area); }
+static void refreshSkizze(int, int) { seiteSkizze(); }
+static void refreshKopf(int, int) { seiteTabelle(); }
+static void refreshHinweise(int area, int) { VA_Hinweis_Refresh(area, &s_hinweise, SEITE_B); }
+static void refreshTabelle(int, int tab) { seiteTabelleZeilen(tab); }
 
 void BlattWerteditor(void)
 {
-    const int X1 = 20, Y1 = 20, X2 = 1260, Y2 = 1000;
-    const int BW = 400, BH = 440;
-    Define_Prop_Sheet(X1, Y1, X2, Y2, 1, 0, "Werteditor", 400, 1);
-    int dx = 0, dy = 0;
-    int area[NSEITEN], esc[NSEITEN];
+    static const struct {
+        const char *oben, *name;
+        VA_REG_REFRESH refresh;
+    } SEITEN[NSEITEN] = {
+        {"", "Texte", refreshTexte},        {"Wert-", "felder", refreshWerte},
+        {"", "Kn\x94pfe", refreshKnoepfe},  {"", "Skizze", refreshSkizze},
+        {"Tabellen-", "kopf", refreshKopf}, {"", "Hinweise", refreshHinweise},
+        {"", "Tabelle", refreshTabelle},
+    };
+    VA_PS ps;
+    VA_REG reg[NSEITEN];
+    InitVA_PS(&ps);
+    InitVA_REG(NSEITEN, reg);
+    snprintf(ps.title, sizeof ps.title, "Werteditor");
+    snprintf(ps.helpkey, sizeof ps.helpkey, "Werteditor");
+    ps.width = SEITE_B;
+    ps.height = 440;
     for (int k = 0; k < NSEITEN; k++) {
-        int x1 = X1 + 10 + (k % 3) * (BW + 13), y1 = Y1 + 35 + (k / 3) * (BH + 15);
-        esc[k] = Add_Escape_Area_to_PS(x1, y1, x1 + BW, y1 + BH, 1, 2000 + k);
-        area[k] = Add_Scrollable_View_Area(x1, y1, x1 + BW, y1 + BH, 0, 0);
+        snprintf(reg[k].uppername, sizeof reg[k].uppername, "%s", SEITEN[k].oben);
+        snprintf(reg[k].name, sizeof reg[k].name, "%s", SEITEN[k].name);
+        reg[k].refresh = SEITEN[k].refresh;
     }
-    /* Only the buttons' area takes part in the roll-over effects. */
-    int knoepfe = 2;
-    int x1 = X1 + 10 + 2 * (BW + 13), y1 = Y1 + 35;
-    VA_RollOverStart(esc[knoepfe], area[knoepfe], x1, y1, x1 + BW, y1 + BH, &dx, &dy);
-    Add_Single_Button_to_PS(X2 - 40, Y2 - 32, 1, 200, 0, SYMBOLIC_OK_RASTER, 0);
-    Activate_Prop_Sheet();
-    Prop_Sheet_Displacement(&dx, &dy);
-    NPS = 1;
-    _VA_CheckMousePos();
-    for (;;) {
-        /* The buttons' page last: the watcher serves the current page. */
-        static const int REIHE[NSEITEN] = {0, 1, 3, 4, 5, 2};
-        for (int k = 0; k < NSEITEN; k++) {
-            int s = REIHE[k];
-            Clear_Scrollable_View_Area(area[s]);
-            if (s == 5) {
-                VA_Hinweis_Refresh(area[s], &s_hinweise, BW);
-            } else {
-                VA_Area(area[s]);
-                if (s == 0)
-                    seiteTexte();
-                else if (s == 1)
-                    seiteWerte();
-                else if (s == 2)
-                    seiteKnoepfe(area[s]);
-                else if (s == 3)
-                    seiteSkizze();
-                else
-                    seiteTabelle();
-            }
-            Refresh_Scrollable_View_Area(area[s]);
-        }
-        int code = Edit_Prop_Sheet();
-        if (code == 200 || code <= 0)
-            break;
-        /* A press in an area (its escape area or the area itself): the
-        ** area under the mouse handles it. */
-        for (int k = 0; k < NSEITEN; k++) {
-            int ax = 0, ay = 0, aw = 0, ah = 0;
-            Inquire_Scrollable_View_Area_Position(area[k], &ax, &ay);
-            Inquire_Scrollable_View_Area_Size(area[k], &aw, &ah);
-            if (M_XPOS >= ax && M_XPOS <= ax + aw && M_YPOS >= ay && M_YPOS <= ay + ah)
-                Check_Buttons_in_Scrollable_View_Area(area[k]);
-        }
-    }
-    VA_Ebene_Ende();
-    NPS = 0;
-    VA_RollOverEnd();
-    for (int k = 0; k < NSEITEN; k++)
-        Free_Scrollable_View_Area(area[k]);
-    VA_Area(-1);
-    Undefine_Prop_Sheet();
+    reg[6].vslider = 1;
+    reg[6].tablerowsize = (int)sizeof(SCHICHT);
+    reg[6].tablex = 8;
+    reg[6].tabley = 50;
+    reg[6].tablewidth = 350;
+    reg[6].rowcallback = schichtZeile;
+    reg[6].tablecallback = tabelleFuellen;
+    reg[6].values = tabelleWerte;
+    int r = VA_EditPropertySheetRegister2(&ps, NSEITEN, reg);
+    printf("%s, zuletzt Register %d\n", r ? "best\x84tigt" : "abgebrochen", ps.lastregister);
     printf("d = %g m, phi = %g, n = %d, Liste %d, Wahl %d, Name \"%s\", Hinweise %d %d %d %d\n", s_d, s_phi, s_n,
            s_liste, s_wahl, s_name, s_hinweise.hinweis[0], s_hinweise.hinweis[1], s_hinweise.hinweis[2],
            s_hinweise.hinweis[3]);
+}
+
+/* A message buffer shown in a register dialog with the question whether the
+** hint should come again. */
+void BlattMeldungspuffer(void)
+{
+    int nr = MsgBufferOpen();
+    MsgBufferTitel(nr, "Hinweis");
+    MsgAddBuffer("^bDie Wand steht im Grundwasser.");
+    MsgAddBuffer("Der Wasserdruck wird bis zur Wandunterkante angesetzt.");
+    MsgAddBuffer("Die Wichte unter Auftrieb ist f\x81r jede Schicht anzugeben.");
+    int r = MsgBufferVA_QuestionAgain();
+    printf("%s\n", r ? "Hinweis wieder zeigen" : "Hinweis nicht mehr zeigen");
+    MsgBufferClose(nr);
 }

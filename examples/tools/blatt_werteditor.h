@@ -7,7 +7,10 @@
 
 /* Writes the sheet's bitmaps into the folder; false when one failed. */
 bool WerteditorBilder(const QString &ordner);
-/* Runs the sheet until it is confirmed and prints the bound values. */
+/* Runs the register dialog and prints the bound values. */
 void BlattWerteditor(void);
+/* Shows a message buffer in a register dialog with the "not again" question
+** and prints the answer. */
+void BlattMeldungspuffer(void);
 
 #endif

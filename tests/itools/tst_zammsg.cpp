@@ -10,6 +10,8 @@
 #include "itools_global.h"
 #include "rivivizave.h"
 #include "scview_elemente.h"
+#include "va_dialog.h"
+#include "va_register.h"
 #include "va_text.h"
 #include "zamalloc.h"
 #include "zammsg.h"
@@ -190,27 +192,43 @@ TEST_F(ZamMsg, LongMessageFitsItsSlotWithNewline)
     EXPECT_EQ(ZAMCheckAlloc(), 0);
 }
 
-TEST_F(ZamMsg, ViewAreaDrawsLinesWithFontAndLineStep)
+/* Mode 4 writes into the page of a register dialog: the refresh callback
+** sends the messages, the page is read while the dialog waits. */
+void seiteMitMeldungen(int, int)
 {
-    int area = Add_Scrollable_View_Area(0, 0, 300, 200, 0, 1);
-    ASSERT_GE(area, 0);
-    VA_Area(area);
     MsgModeSet(4);
     Msg("^bKopf\n");
     Msg("^2klein");
     Msg("normal");
-    auto el = SvaElemente(area);
+}
+
+TEST_F(ZamMsg, ViewAreaDrawsLinesWithFontAndLineStep)
+{
+    VA_PS ps;
+    VA_REG reg[1];
+    InitVA_PS(&ps);
+    InitVA_REG(1, reg);
+    reg[0].vslider = 1;
+    reg[0].refresh = seiteMitMeldungen;
+    std::vector<VaElement> el;
+    int yva = -1;
+    ImDialog([&] {
+        el = VaSeite(VA_GetArea());
+        yva = YVA;
+        KlickBestaetigen();
+    });
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&ps, 1, reg), 1);
     ASSERT_EQ(el.size(), 3u);
-    EXPECT_STREQ(el[0]->text, "Kopf");
-    EXPECT_EQ(el[0]->x1, 15);
-    EXPECT_EQ(el[0]->y1, 20);
-    EXPECT_EQ(el[0]->font, 4096);
-    EXPECT_EQ(el[0]->x2, 1);   /* bold */
-    EXPECT_EQ(el[1]->y1, 36);
-    EXPECT_EQ(el[1]->font, 4096);
-    EXPECT_EQ(el[1]->x2, 0);
-    EXPECT_EQ(el[2]->y1, 44);
-    EXPECT_EQ(YVA, 60);
+    EXPECT_EQ(el[0].text, "Kopf");
+    EXPECT_EQ(el[0].x1, 15);
+    EXPECT_EQ(el[0].y1, 20);
+    EXPECT_EQ(el[0].font, 4096);
+    EXPECT_EQ(el[0].x2, 1);   /* bold */
+    EXPECT_EQ(el[1].y1, 36);
+    EXPECT_EQ(el[1].font, 4096);
+    EXPECT_EQ(el[1].x2, 0);
+    EXPECT_EQ(el[2].y1, 44);
+    EXPECT_EQ(yva, 60);
 }
 
 TEST_F(ZamMsg, ViewAreaRendersColourAndBoldSpans)

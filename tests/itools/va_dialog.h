@@ -44,8 +44,15 @@ inline std::function<void()> &VaDialogAktion()
     return f;
 }
 
+/* The mouse position that the queued move of ImDialog takes the mouse to. */
+#define VA_DIALOG_MARKE 1
+
 inline void VaDialogAktionAusfuehren()
 {
+    /* The host calls this after every event it takes: the action waits for
+    ** its own move, queued after what the script put before it. */
+    if (M_XPOS != VA_DIALOG_MARKE || M_YPOS != VA_DIALOG_MARKE || M_LEFT)
+        return;
     std::function<void()> f = VaDialogAktion();
     VaDialogAktion() = nullptr;
     Set_CallSometimesFunc_to_PS(nullptr);
@@ -53,14 +60,24 @@ inline void VaDialogAktionAusfuehren()
         f();
 }
 
-/* Runs f once inside the next dialog, while it waits for its first event
-** (the page is built): a mouse move far from any sheet is queued, and the
-** host calls f after taking it. f may queue further events. */
+/* Runs f once inside the dialog, when the host takes a mouse move to a
+** corner far from any sheet, queued now after the events already queued:
+** called before the dialog, f sees the first page built. f may queue further
+** events and call ImDialog again for a later look. */
 inline void ImDialog(std::function<void()> f)
 {
     VaDialogAktion() = std::move(f);
     Set_CallSometimesFunc_to_PS(VaDialogAktionAusfuehren);
-    ZAMScriptMove(1, 1);
+    ZAMScriptMove(VA_DIALOG_MARKE, VA_DIALOG_MARKE);
+}
+
+/* A click on the confirm button of a framed sheet of the newer dialog with
+** the right margin rm. */
+inline void KlickBestaetigen(int rm = 8)
+{
+    int x2 = 0, y2 = 0;
+    ZAMSheetRect(nullptr, nullptr, &x2, &y2);
+    ZAMScriptClick(x2 - rm - 23 + 12, y2 - 29 + 10);
 }
 
 /* A click on the contents point (x, y) of a shown view area. */
@@ -70,6 +87,20 @@ inline void KlickInSeite(int area, int x, int y)
     Inquire_Scrollable_View_Area_Position(area, &ax, &ay);
     Inquire_Scrollable_View_Area_Sliders(area, &ox, &oy);
     ZAMScriptClick(ax + x - ox, ay + y - oy);
+}
+
+/* A click on the field at the contents point (x, y), the text typed over
+** its value and Enter. The pointer moves once more before the keys: the
+** editor drops keys typed ahead of the click's release. */
+inline void FeldEingabe(int area, int x, int y, const char *text)
+{
+    KlickInSeite(area, x, y);
+    int ax = 0, ay = 0, ox = 0, oy = 0;
+    Inquire_Scrollable_View_Area_Position(area, &ax, &ay);
+    Inquire_Scrollable_View_Area_Sliders(area, &ox, &oy);
+    ZAMScriptMove(ax + x - ox, ay + y - oy);
+    ZAMScriptText(text);
+    ZAMScriptKey(13);
 }
 
 /* A click in the middle of member handle of the current sheet. */
