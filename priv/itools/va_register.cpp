@@ -647,6 +647,8 @@ static void inaktiveTabs(int e, const DIALOG *d)
                     reg[i].inactivecolour);
 }
 
+static int zyklenLaufen(int e, DIALOG *d, VA_PS_INFOTEXT infotext, int *gezeigtZuletzt, int gezeigt, int *aktivAlt);
+
 /* The event cycles until the dialog ends; 1 confirmed, 0 cancelled. */
 static int zyklen(int e, DIALOG *d, VA_PS_INFOTEXT infotext, int *gezeigtZuletzt)
 {
@@ -663,10 +665,20 @@ static int zyklen(int e, DIALOG *d, VA_PS_INFOTEXT infotext, int *gezeigtZuletzt
         if (gezeigt < 0)
             gezeigt = 0;
     }
-    int aktivAlt[64];
-    const int nAktivAlt = count < 64 ? count : 64;
-    for (int i = 0; i < nAktivAlt; i++)
+    /* The older dialog's tabs follow their registers' activity. */
+    int *aktivAlt = intFeld(count, 0);
+    for (int i = 0; i < count; i++)
         aktivAlt[i] = reg[i].activity;
+    int rc = zyklenLaufen(e, d, infotext, gezeigtZuletzt, gezeigt, aktivAlt);
+    FREEN_(&aktivAlt);
+    return rc;
+}
+
+static int zyklenLaufen(int e, DIALOG *d, VA_PS_INFOTEXT infotext, int *gezeigtZuletzt, int gezeigt, int *aktivAlt)
+{
+    VA_PS *ps = REG_PS[e];
+    VA_REG *reg = REG_REG[e];
+    int count = NREG[e];
     VA_PS_REG_ABBRECHEN = VA_PS_REG_BESTAETIGEN = 0;
     for (;;) {
         /* 1: the info text in the button row. */
@@ -698,9 +710,12 @@ static int zyklen(int e, DIALOG *d, VA_PS_INFOTEXT infotext, int *gezeigtZuletzt
         if (count > 1) {
             int cur = CURRENT_REG[e];
             if (d->alt) {
-                for (int i = 0; i < nAktivAlt; i++)
+                /* The tabs are the members right after the register
+                ** control: member number k has the sheet handle
+                ** control + k. */
+                for (int i = 0; i < count; i++)
                     if ((reg[i].activity != 0) != (aktivAlt[i] != 0)) {
-                        Change_Activity_PS(REG_PAGE[e][i], reg[i].activity != 0 ? 1 : -1);
+                        Change_Activity_PS(s_regCtl[e] + REG_PAGE[e][i], reg[i].activity != 0 ? 1 : -1);
                         aktivAlt[i] = reg[i].activity;
                     }
                 if (reg[cur].activity == 0)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,7 @@ TEST_F(VaRegister, KnoepfeNachModus)
         {7, {"abbrechen", "Hilfe"}, 0},
         {1, {}, 0},                  /* "Weiter": cancel */
         {3, {}, 1},                  /* "Weiter": confirm */
+        {8, {}, 1},                  /* "Weiter" on the whole screen: confirm */
     };
     for (const Fall &c : FAELLE) {
         SCOPED_TRACE(c.mode);
@@ -618,6 +620,92 @@ TEST_F(VaRegister, AelterDialogBehaeltDasRegisterDerEbene)
     EXPECT_EQ(VA_EditPropertySheetRegister(150, 200, "Alt", 3, reg, nullptr, ""), 0);
     EXPECT_EQ(P.refreshs[0], 1);
     EXPECT_EQ(P.refreshs[1], 0);
+}
+
+/* A register switched inactive while the older dialog runs: its tab takes
+** no press any more. */
+TEST_F(VaRegister, AelterDialogSchaltetTabsNachAktivitaet)
+{
+    reg[0].refresh = [](int area, int) {
+        P.refreshs[0]++;
+        P.letzteArea = area;
+        Set_VA_REG_Aktivety(2, 0);
+    };
+    ImDialog([&] {
+        int x1, y1;
+        ZAMSheetRect(&x1, &y1, nullptr, nullptr);
+        /* A press on the empty page starts the next cycle, which switches
+        ** the tab; then the press on it. */
+        KlickInSeite(P.letzteArea >= 0 ? P.letzteArea : 0, 150, 120);
+        ZAMScriptClick(x1 + 10 + 2 * 80 + 30, y1 + 40 + 15);
+    });
+    EXPECT_EQ(VA_EditPropertySheetRegister(150, 200, "Alt", 3, reg, nullptr, ""), 0);
+    /* Had the press reached the tab, register 2 would have been left for
+    ** register 1. */
+    EXPECT_EQ(P.refreshs[2], 0);
+    EXPECT_EQ(P.refreshs[1], 0);
+    EXPECT_GE(P.refreshs[0], 1);
+    EXPECT_EQ(reg[2].activity, 0);
+}
+
+/* The user drags the sheet 60 pixels right by its title bar; a refused
+** confirm and the final one move the sheet centre by the drag once. */
+int s_bestaetigenRufe = 0;
+int bestaetigenEinmalVerweigert() { return ++s_bestaetigenRufe == 1; }
+
+TEST_F(VaRegister, VerschobenesBlattVerschiebtDieMitteEinmal)
+{
+    s_bestaetigenRufe = 0;
+    ps.confirm = bestaetigenEinmalVerweigert;
+    snprintf(ps.title, sizeof ps.title, "Titel");
+    int xa = -1, ya = -1;
+    ImDialog([&] {
+        int x1, y1;
+        ZAMSheetRect(&x1, &y1, nullptr, nullptr);
+        ZAMScriptDrag(x1 + 100, y1 + 10, x1 + 160, y1 + 10);
+        ImDialog([&] {
+            KlickBestaetigen();
+            ImDialog([&] {
+                VA_EditPropertySheetRegister_GetXYA(&xa, &ya);
+                KlickBestaetigen();
+            });
+        });
+    });
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&ps, 1, reg), 1);
+    EXPECT_EQ(s_bestaetigenRufe, 2);
+    EXPECT_EQ(xa, 532 + 60);
+    EXPECT_EQ(ya, 399);
+    EXPECT_EQ(VA_PS_XM, NPIXEL_X / 2 + 60);
+    EXPECT_EQ(VA_PS_YM, NPIXEL_Y / 2);
+}
+
+void infoText(char *text)
+{
+    /* The buffer comes zeroed: a short text needs no terminator of its own. */
+    memcpy(text, "Lastfall 2 von 5", 16);
+}
+
+TEST_F(VaRegister, InfotextInDerKnopfzeile)
+{
+    ps.infotext = infoText;
+    snprintf(ps.helpkey, sizeof ps.helpkey, "Thema");
+    std::string text;
+    int hilfeX = -1;
+    ImDialog([&] {
+        int x1, y1, x2, y2;
+        ZAMSheetRect(&x1, &y1, &x2, &y2);
+        const ZAM_TEXT_SATZ *t = ZAMScreenTextAt(x1 + 8 + 62, y2 - 26, (x1 + x2) / 2 - 20, y2 - 9);
+        if (t)
+            text = t->text;
+        for (int h = 1; ZAMSheetMemberRect(h, nullptr, nullptr, nullptr, nullptr); h++)
+            if (ZAMSheetComment(h) && std::string(ZAMSheetComment(h)) == "Hilfe")
+                ZAMSheetMemberRect(h, &hilfeX, nullptr, nullptr, nullptr);
+        hilfeX -= x1;
+    });
+    VA_EditPropertySheetRegister2(&ps, 1, reg);
+    EXPECT_EQ(text, "Lastfall 2 von 5");
+    /* With an info text the help button moves to the left. */
+    EXPECT_EQ(hilfeX, 8 + 32);
 }
 
 } // namespace
