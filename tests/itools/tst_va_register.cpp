@@ -13,6 +13,7 @@
 #include "rivivizave.h"
 #include "rivivizave_skript.h"
 #include "scview.h"
+#include "sctab.h"
 #include "va_dialog.h"
 #include "va_register.h"
 #include "va_text.h"
@@ -706,6 +707,93 @@ TEST_F(VaRegister, InfotextInDerKnopfzeile)
     EXPECT_EQ(text, "Lastfall 2 von 5");
     /* With an info text the help button moves to the left. */
     EXPECT_EQ(hilfeX, 8 + 32);
+}
+
+/* ---- The register's table ------------------------------------------------------- */
+
+struct ZEILE {
+    double wert;
+};
+
+void zeileZeichnen(int, int area, int x, int y, void *record)
+{
+    Add_Float_to_Scrollable_View_Area(area, x + 60, y + 15, &static_cast<ZEILE *>(record)->wert, "%6.2f", 4096,
+                                      BLACK_CI, nullptr);
+}
+
+void tabelleAnlegen(int tab)
+{
+    Use_Function_in_Scrollable_Table(tab, SCVT_DUPLIC, 22, 3);
+    ZEILE z = {1.5};
+    Fill_Line_of_Scrollable_Table(tab, &z);
+}
+
+int s_zeilen = -1;
+int zeilenZaehlen(int tab)
+{
+    s_zeilen = Inquire_Size_of_Scrollable_Tabel(tab);
+    return 0;
+}
+
+/* A press inside the page reaches the register's table: the duplicate icon
+** of the first row (table at 30, 10; icon 22, 3 from the row). */
+TEST_F(VaRegister, DruckAufDieSeiteErreichtDieTabelle)
+{
+    reg[0].refresh = [](int area, int) { P.letzteArea = area; };
+    reg[0].tablerowsize = (int)sizeof(ZEILE);
+    reg[0].rowcallback = zeileZeichnen;
+    reg[0].tablecallback = tabelleAnlegen;
+    reg[0].values = zeilenZaehlen;
+    s_zeilen = -1;
+    ImDialog([&] {
+        KlickInSeite(P.letzteArea, 30 + 22 + 8, 10 + 3 + 8);
+        ImDialog([&] { KlickBestaetigen(); });
+    });
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&ps, 1, reg), 1);
+    EXPECT_EQ(s_zeilen, 2);
+    /* Without table activity the page holds no row. */
+    reg[0].refresh = [](int area, int) { VA_EditPropertySheetRegister_SetTableActivity(0, 0); P.letzteArea = area; };
+    std::vector<VaElement> el;
+    ImDialog([&] {
+        el = VaSeite(P.letzteArea);
+        KlickBestaetigen();
+    });
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&ps, 1, reg), 1);
+    EXPECT_TRUE(VaTyp(el, SCVIEW_FLOAT).empty());
+}
+
+/* With the pointer switch on, the pointer stands on the default button when
+** the first page is built. */
+TEST_F(VaRegister, ZeigerAufDenVorgabeknopf)
+{
+    struct Fall {
+        int mode, an;
+        int dx;   /* pointer x from the sheet's left edge, -1: not moved */
+    };
+    const Fall FAELLE[] = {
+        {0, 1, 8 - 3 + 12},          /* cancel */
+        {5, 1, 216 - 1 - 8 - 23 + 12},   /* confirm */
+        {0, 0, -1},
+    };
+    for (const Fall &c : FAELLE) {
+        SCOPED_TRACE(c.mode);
+        InitVA_PS(&ps);
+        ps.mode = c.mode;
+        VA_EditPropertySheetRegister_SetMausZeigerPos(c.an);
+        msStCu(-5, -5);
+        reg[0].refresh = [](int, int) {
+            int x1;
+            ZAMSheetRect(&x1, nullptr, nullptr, nullptr);
+            P.ereignisse.push_back(std::to_string(M_XPOS < 0 ? -1 : M_XPOS - x1));
+        };
+        P.ereignisse.clear();
+        ps.forcedevent = 100;
+        VA_EditPropertySheetRegister2(&ps, 1, reg);
+        ASSERT_EQ(P.ereignisse.size(), 1u);
+        EXPECT_EQ(P.ereignisse[0], std::to_string(c.dx));
+    }
+    VA_EditPropertySheetRegister_SetMausZeigerPos_OFF();
+    EXPECT_EQ(VA_POS_MAUSZEIGER, 0);
 }
 
 } // namespace
