@@ -14,6 +14,7 @@
 */
 #include "bewehrung.h"
 #include "blatt_sicherheit.h"
+#include "blatt_material.h"
 #include "blatt_werteditor.h"
 #include "host_fenster.h"
 #include "host_global.h"
@@ -197,6 +198,7 @@ static const BLATT BLAETTER[] = {
     {"din1054_1976", BlattSicherheit1976, "Globale Sicherheitsbeiwerte DIN 1054:1976"},
     {"din1054_2005", BlattSicherheit2005, "Teilsicherheitsbeiwerte DIN 1054:2005, Einwirkung und Widerstand"},
     {"din1054_2010", BlattSicherheit2010, "Teilsicherheitsbeiwerte DIN 1054:2010, Einwirkung und Widerstand"},
+    {"material", BlattMaterial, "Beton- und Stahlsorten, freie Baustoffe im eigenen Dialog"},
 };
 
 /* ==================== Pictures ==================== */
@@ -325,7 +327,8 @@ int main(int argc, char **argv)
 
     QTemporaryDir bilder;
     if (qEnvironmentVariableIsEmpty("ZAM_BITMAP_DIR")) {
-        if (!bilder.isValid() || !knopfBilder(bilder.path()) || !WerteditorBilder(bilder.path())) {
+        if (!bilder.isValid() || !knopfBilder(bilder.path()) || !WerteditorBilder(bilder.path())
+            || !MaterialBilder(bilder.path())) {
             fprintf(stderr, "Knopfbilder nicht angelegt\n");
             return 1;
         }

@@ -25,6 +25,7 @@
 #include "psmenue.h"
 #include "pxzeichnen.h"
 #include "stb_din1045_1.h"
+#include "va_material.h"
 
 void ITOOLS_Reset_State(void)
 {
@@ -52,5 +53,6 @@ void ITOOLS_Reset_State(void)
     ZAMCONSOLE_Reset_State();
     VA_REGISTER_Reset_State();
     VA_Reset_State();
+    VA_MATERIAL_Reset_State();
     ZAMALLOC_Reset_State();
 }

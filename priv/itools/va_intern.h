@@ -22,6 +22,10 @@ int VA_GrauCI(void);
 ** cleared (0 for null). */
 int VA_PixLen(const char *text, int font);
 
+/* The display factor of a scaled number among the current dialog level's
+** entries; 1 when it is not registered there (a number shown as it is). */
+double VA_Faktor(const double *number);
+
 /* Left and right edge of the current area as recorded in its area-info
 ** entry; 0 when it has none. */
 int VA_AreaInfoBreite(int area);

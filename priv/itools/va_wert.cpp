@@ -161,6 +161,12 @@ static int suchFFL(const double *number)
     return -1;
 }
 
+double VA_Faktor(const double *number)
+{
+    int i = number ? suchFFL(number) : -1;
+    return i >= 0 ? FFL[i].faktor : 1.0;
+}
+
 /* The number element of width characters; format as given. */
 static int zahlFeld(int x, int y, double *number, const char *format, int width, int *aktiv)
 {
