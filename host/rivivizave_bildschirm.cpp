@@ -629,9 +629,7 @@ static void zeichneGlyphen(int x, int y, const char *text, int n, int font, int 
     QFont f(QStringLiteral("DejaVu Sans Mono"));
     f.setStyleHint(QFont::TypeWriter);
     f.setPixelSize(groesse < 1 ? 1 : groesse);
-    /* Bold is drawn as the regular glyph twice, one pixel apart: the font's
-    ** own bold fills the narrow cells solid at these sizes ("m" became a block). */
-    const bool fett = (font & 0x10000) != 0;
+    f.setBold((font & 0x10000) != 0);
     f.setStyleStrategy(QFont::NoAntialias);
     QPainter p(&bild());
     maler(p);
@@ -648,9 +646,8 @@ static void zeichneGlyphen(int x, int y, const char *text, int n, int font, int 
             p.drawText(QPointF(i * vorschub + 1, 1), QString(QChar(ZAMHostZeichen((unsigned char)text[i]))));
     }
     p.setPen(farbe(s_fgc));
-    for (int dx = 0; dx <= (fett ? 1 : 0); dx++)
-        for (int i = 0; i < n; i++)
-            p.drawText(QPointF(i * vorschub + dx, 0), QString(QChar(ZAMHostZeichen((unsigned char)text[i]))));
+    for (int i = 0; i < n; i++)
+        p.drawText(QPointF(i * vorschub, 0), QString(QChar(ZAMHostZeichen((unsigned char)text[i]))));
 }
 
 void pxText(int x, int y, const char *text, int len)
