@@ -124,12 +124,6 @@ static int feldFarbe(int x, int y, int w, const int *aktiv)
     return VA_GrauCI();
 }
 
-/* Colour of edit texts and buttons: the foreground unless inactive. */
-static int knopfFarbe(const int *aktiv)
-{
-    return zustand(aktiv) == 0 ? VA_GrauCI() : VA_GetFgc();
-}
-
 static void ziel(int x, int y, int w, const int *aktiv, int mitAktivitaet)
 {
     XL_COM = x;
@@ -392,7 +386,7 @@ int VA_EditText(int x, int y, char *buffer, int, int *aktiv)
         return 0;
     int p = Get_TextLength_Using_Font(buffer, 0);
     int w = p > 0 ? p + 16 : 13;
-    Add_EditText_to_Scrollable_View_Area(VA_GetArea(), x + 7, y, buffer, 0, knopfFarbe(aktiv),
+    Add_EditText_to_Scrollable_View_Area(VA_GetArea(), x + 7, y, buffer, 0, VA_AktivFarbe(aktiv),
                                          elementAktiv(aktiv));
     ziel(x, y, w, aktiv, 0);
     return w;
@@ -479,7 +473,7 @@ int VA_LogBut(int x, int y, const char *label, int *value, int *aktiv)
         return 0;
     int a = zustand(aktiv);
     int font = VA_GetFnt() | (value && *value && a ? VA_BOLD : 0);
-    int farbe = knopfFarbe(aktiv);
+    int farbe = VA_AktivFarbe(aktiv);
     Add_LBUT_to_Scrollable_View_Area(VA_GetArea(), x + 20, y, label, font, farbe, value,
                                      elementAktiv(aktiv));
     if (a == -1 && !leer(label))
@@ -502,7 +496,7 @@ int VA_AltBut(int x, int y, const char *label, int value, int *chosen, int *akti
         return 0;
     int a = zustand(aktiv);
     int font = VA_GetFnt() | (chosen && *chosen == value && a ? VA_BOLD : 0);
-    int farbe = a ? VA_GetFgc() : VA_GrauCI();
+    int farbe = VA_AktivFarbe(aktiv);
     Add_ABUT_to_Scrollable_View_Area(VA_GetArea(), x + 20, y, label, font, farbe, value, chosen,
                                      aktiv ? aktiv : &_active);
     int w;
