@@ -257,11 +257,7 @@ static ZAMObjectSelection *waehleObjekt(const ZAMObjectSelection *object)
 static int importiere(const ZAMObjectSelection *object, int p1, int p2, int p3, int p4, int mehrere, int n,
                       const char *const *names)
 {
-    Free_BeamCutResultValues();
-    freeCuts();
-    BEAMCUTRESULT_N = 0;
-    BEAMCUTRESULT_M = 0;
-    BEAMCUTRESULT_OK = 0;
+    Destroy_BeamCutResults();
     if (mehrere && n > BEAMCUT_MAX_CUTS) {
         printf("Import_BeamCutMultiResults0: n=%d ? to much :-(\n", n);
         return 0;
