@@ -10,6 +10,7 @@
 
 #include "rivivizave.h"
 #include "sctext.h"
+#include "scview_intern.h"
 
 #include <climits>
 #include <cstdio>
@@ -97,12 +98,13 @@ void SCSCHNITT_Reset_State(void)
 
 /* ==================== Reading ==================== */
 
-/* A quoted text as a new string (null for the empty text) into *ziel.
-** 1 when read, 0 when the quote is missing or memory runs out. */
+/* A quoted text as a new string (null for the empty text) into *ziel; a
+** text longer than 255 characters is cut. 1 when read, 0 when the quote is
+** missing or memory runs out. */
 static int liesText(FILE *f, char **ziel)
 {
     char puffer[256];
-    int n = Get_Special_String(f, puffer);
+    int n = SCVIEW_ReadSpecialText(f, puffer);
     if (n < 0)
         return 0;
     if (n == 0)
