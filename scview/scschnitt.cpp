@@ -10,6 +10,7 @@
 
 #include "rivivizave.h"
 #include "sctext.h"
+#include "scview_intern.h"
 
 #include <climits>
 #include <cstdio>
@@ -97,12 +98,13 @@ void SCSCHNITT_Reset_State(void)
 
 /* ==================== Reading ==================== */
 
-/* A quoted text as a new string (null for the empty text) into *ziel.
-** 1 when read, 0 when the quote is missing or memory runs out. */
+/* A quoted text as a new string (null for the empty text) into *ziel; a
+** text longer than 255 characters is cut. 1 when read, 0 when the quote is
+** missing or memory runs out. */
 static int liesText(FILE *f, char **ziel)
 {
     char puffer[256];
-    int n = Get_Special_String(f, puffer);
+    int n = SCVIEW_ReadSpecialText(f, puffer);
     if (n < 0)
         return 0;
     if (n == 0)
@@ -257,11 +259,7 @@ static ZAMObjectSelection *waehleObjekt(const ZAMObjectSelection *object)
 static int importiere(const ZAMObjectSelection *object, int p1, int p2, int p3, int p4, int mehrere, int n,
                       const char *const *names)
 {
-    Free_BeamCutResultValues();
-    freeCuts();
-    BEAMCUTRESULT_N = 0;
-    BEAMCUTRESULT_M = 0;
-    BEAMCUTRESULT_OK = 0;
+    Destroy_BeamCutResults();
     if (mehrere && n > BEAMCUT_MAX_CUTS) {
         printf("Import_BeamCutMultiResults0: n=%d ? to much :-(\n", n);
         return 0;

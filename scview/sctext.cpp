@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "rivivizave.h"
+#include "scview_intern.h"
 
 #define SC_PUFFER 512
 #define SC_SPECIAL_MAX 255
@@ -73,6 +74,17 @@ int Get_Special_String(FILE *f, char *buffer)
     while (n < SC_SPECIAL_MAX && (c = fgetc(f)) != EOF && c != 0xAF)
         buffer[n++] = (char)c;
     buffer[n] = '\0';
+    return n;
+}
+
+int SCVIEW_ReadSpecialText(FILE *f, char *buffer)
+{
+    int n = Get_Special_String(f, buffer);
+    if (n == SC_SPECIAL_MAX) {
+        int c;
+        while ((c = fgetc(f)) != EOF && c != 0xAF) {
+        }
+    }
     return n;
 }
 

@@ -3,6 +3,8 @@
 #ifndef SCVIEW_INTERN_H
 #define SCVIEW_INTERN_H
 
+#include <cstdio>
+
 #include "scview.h"
 
 /* The slot of area, or null for an index outside 0..19 or a free slot. */
@@ -39,6 +41,11 @@ int SCVIEW_Grey(void);
 /* Draws action button e with its top-left at (sx1, sy1) in frame 0
 ** (inactive), 1 (normal), 2 (hover) or 3 (pressed). */
 void SCVIEW_DrawActionButton(const SCVIEW_ELEMENT *e, int sx1, int sy1, int frame);
+
+/* Get_Special_String for the host tools' files: the rest of a text longer
+** than buffer takes is skipped to its closing byte, so that the next read
+** starts after it. Same result as Get_Special_String. */
+int SCVIEW_ReadSpecialText(FILE *f, char *buffer);
 
 /* Resets of the units. */
 void SCVIEW_Draw_Reset_State(void);

@@ -5,6 +5,7 @@
 
 #include "rivivizave.h"
 #include "sctext.h"
+#include "scview_intern.h"
 
 #include <cstdio>
 #include <cstring>
@@ -127,14 +128,8 @@ void ZAMToolWaitBox(const char *title, int length, const char *text, int tx)
 static void liesText(FILE *f, char *feld, size_t size)
 {
     char puffer[256];
-    int n = Get_Special_String(f, puffer);
-    if (n < 0)
+    if (SCVIEW_ReadSpecialText(f, puffer) < 0)
         return;
-    if (n == 255) {
-        int c;
-        while ((c = fgetc(f)) != EOF && c != 0xAF) {
-        }
-    }
     snprintf(feld, size, "%s", puffer);
 }
 

@@ -82,6 +82,23 @@ std::string zeile(int m, int v, int sit, const char *kmod, const std::string &na
 
 /* ---- One cut ---------------------------------------------------------- */
 
+/* A name longer than 255 characters is cut, and the texts and lines after it
+** are still read from their own places. */
+TEST_F(Schnitt, OneCutOverlongName)
+{
+    const std::string lang(300, 'N');
+    antwort("Quarnix.exe", "V:3 2 3\n" + zeile(3, 10, 1, "0.8", lang, "erste") + zeile(3, 20, 2, "0.9", "LK 2", "z"));
+    ASSERT_EQ(Import_BeamCutResults0(&obj, 1, 2, 3, 4), 2);
+    EXPECT_EQ(std::string(Get_BeamCutResultName(0)), std::string(255, 'N'));
+    EXPECT_STREQ(Get_BeamCutResultComment(0), "erste");
+    EXPECT_STREQ(Get_BeamCutResultName(1), "LK 2");
+    EXPECT_STREQ(Get_BeamCutResultComment(1), "z");
+    float v[3];
+    ASSERT_EQ(Get_BeamCutResultValues(1, v), 1);
+    EXPECT_EQ(v[0], 20.5f);
+    EXPECT_EQ(v[2], 22.5f);
+}
+
 TEST_F(Schnitt, OneCutFiles)
 {
     const std::string zwei = zeile(3, 10, 1, "0.8", "LK 1", "erste") + zeile(3, 20, 2, "0.9", "LK 2", "");
