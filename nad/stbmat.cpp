@@ -258,9 +258,6 @@ int IndexStahlNeu2Old(int index, const char *text)
 
 /* ==== Material partial factors ========================================== */
 
-static const double GAMMA_C_1045_1[STB_N_BEMSIT] = {1.5, 1.3, 1.5, 1.5, 1.0};
-static const double GAMMA_S_1045_1[STB_N_BEMSIT] = {1.15, 1.0, 1.15, 1.15, 1.0};
-
 /* The annex block orders its situations persistent/transient, fatigue,
 ** earthquake, accidental: its index for our situations 0 to 3. */
 static const int EC2_BEMSIT[4] = {0, 3, 2, 1};
@@ -280,8 +277,12 @@ int Init_STB_GAMMA_M(int modus, int frei, STB_GAMMA_M *gm)
     if (modus == 0)
         return 0;
     if (modus == 1) {
-        memcpy(gm->gamma_c, GAMMA_C_1045_1, sizeof gm->gamma_c);
-        memcpy(gm->gamma_s, GAMMA_S_1045_1, sizeof gm->gamma_s);
+        /* the fixed set is the one of normal-strength concrete, where the
+        ** high-strength increase does not apply */
+        for (int i = 0; i < STB_N_BEMSIT; i++) {
+            gm->gamma_c[i] = GammaC_1045_1(25000.0, i);
+            gm->gamma_s[i] = GammaS_1045_1(i);
+        }
         return 1;
     }
     NAD_EC2_PARAMS deutsch;

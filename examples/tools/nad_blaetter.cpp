@@ -5,15 +5,12 @@
 **
 **     nad_blaetter <data folder> <PNG folder>
 */
-#include "host_global.h"
-#include "itools_global.h"
 #include "nad_aktiv.h"
 #include "nad_anhang.h"
 #include "nad_global.h"
+#include "nad_werkzeug.h"
 #include "rivivizave.h"
 #include "rivivizave_skript.h"
-#include "scview_global.h"
-#include "zamlib_global.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,19 +37,10 @@ static bool benutzer(const std::string &dram, int k, int symbol, const char *nam
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        fprintf(stderr, "Aufruf: %s <Datenordner> <PNG-Ordner>\n", argv[0]);
+    if (!Nad_Werkzeug_Aufruf(argc, argv))
         return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    HOST_Reset_State();
-    ITOOLS_Reset_State();
-    SCVIEW_Reset_State();
-    ZAMLIB_Reset_State();
-    NAD_Reset_State();
-    ZAMSetGlyphsEnabled(1);
+    Nad_Werkzeug_Zurueck();
 
     QTemporaryDir tmp;
     const std::string dram = tmp.path().toStdString();

@@ -6,17 +6,14 @@
 **
 **     nad_ec2_seite <data folder> <PNG folder>
 */
-#include "host_global.h"
-#include "itools_global.h"
 #include "nad_ec2.h"
 #include "nad_filter.h"
 #include "nad_global.h"
 #include "nad_seiten.h"
+#include "nad_werkzeug.h"
 #include "rivivizave.h"
 #include "rivivizave_skript.h"
 #include "scview.h"
-#include "scview_global.h"
-#include "zamlib_global.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,20 +81,11 @@ static std::string zeilen(std::initializer_list<int> pos)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        fprintf(stderr, "Aufruf: %s <Datenordner> <PNG-Ordner>\n", argv[0]);
+    if (!Nad_Werkzeug_Aufruf(argc, argv))
         return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setlocale(LC_NUMERIC, "C");
-    HOST_Reset_State();
-    ITOOLS_Reset_State();
-    SCVIEW_Reset_State();
-    ZAMLIB_Reset_State();
-    NAD_Reset_State();
-    ZAMSetGlyphsEnabled(1);
+    Nad_Werkzeug_Zurueck();
     ZAMSetBitmapFolder(argv[1]);
     PNG = argv[2];
 

@@ -8,16 +8,13 @@
 **
 **     nad_seiten <data folder> <PNG folder>
 */
-#include "host_global.h"
-#include "itools_global.h"
 #include "nad_filter.h"
 #include "nad_global.h"
 #include "nad_seiten.h"
+#include "nad_werkzeug.h"
 #include "rivivizave.h"
 #include "rivivizave_skript.h"
 #include "scview.h"
-#include "scview_global.h"
-#include "zamlib_global.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,12 +36,7 @@ static void zurueck(const char *daten, int nummer)
     Destroy_Scrollable_View_Areas();
     while (ZAMSheetCount() > 0)
         Undefine_Prop_Sheet();
-    HOST_Reset_State();
-    ITOOLS_Reset_State();
-    SCVIEW_Reset_State();
-    ZAMLIB_Reset_State();
-    NAD_Reset_State();
-    ZAMSetGlyphsEnabled(1);
+    Nad_Werkzeug_Zurueck();
     ZAMSetBitmapFolder(daten);
     ZAMScreenClear();
     Set_CurOb_Application_Number(nummer);
@@ -75,12 +67,8 @@ static bool datei(const std::string &pfad, const char *text)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        fprintf(stderr, "Aufruf: %s <Datenordner> <PNG-Ordner>\n", argv[0]);
+    if (!Nad_Werkzeug_Aufruf(argc, argv))
         return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const std::string png = argv[2];
 
