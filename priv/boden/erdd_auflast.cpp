@@ -28,6 +28,7 @@ int SCHMAL = 0;
 static const double RAD = 0.017453292519943295;
 
 #define Q_DIN_2011 "DIN 4085: Baugrund, Berechnung des Erddrucks, Mai 2011"
+#define Q_DIN_2017 "DIN 4085: Baugrund, Berechnung des Erddrucks, August 2017"
 #define Q_RIL836                                                                          \
     "Richtlinie 836: Erdbauwerke und sonstige geotechnische Bauwerke planen, bauen und " \
     "instand halten, EBA, Februar 2013"
@@ -82,12 +83,261 @@ static double linear(double za, double va, double zb, double vb, double z) {
     return va + (vb - va) * (z - za) / (zb - za);
 }
 
+/* The coefficients of one layer for a load, with the inclinations of its
+** pressure. */
+typedef struct {
+    double delta;   /* wall friction */
+    double delta0;  /* inclination of the at-rest part, as for soil weight */
+    double K, K0;   /* vertical load: active (or passive) and at-rest coefficient */
+    double Kcal;    /* their blend by the active share */
+    double Kcal0;   /* the blend for a smooth wall (narrow pressure areas) */
+    double KH, KH0, KHcal; /* the same for the horizontal load */
+} LAST_BEIWERTE;
+
+/* True when passive pressure in soil of friction angle phi takes plane slip
+** surfaces (the rule of Erdd_Kgh_Clc). */
+static int passivEben(double phi) { return roundXY(phi - P.phi_curved, 3) < 0; }
+
+/* The coefficient type the engine takes for a load of type kTyp. */
+static int beiwertTyp(int aktiv, int kTyp, int form, int lage, double phi) {
+    if (kTyp != ERDD_KTYP_AUTO) return kTyp;
+    /* On plane slip surfaces an area load shares the soil weight's critical
+    ** plane, so it takes the plane coefficient; on curved ones Sokolovsky's. */
+    if (!aktiv) return passivEben(phi) ? ERDD_KTYP_ALLGEMEIN : ERDD_KTYP_SOKOLOVSKY;
+    if (form != ERDD_FORM_STANDARD) return ERDD_KTYP_LINIE;
+    if (lage == 2 && SCHMAL) return TAMSEL_WIRKA ? ERDD_KTYP_LINIE_TAMSEL : ERDD_KTYP_LINIE;
+    return ERDD_KTYP_ALLGEMEIN;
+}
+
+/* Ratio of the surcharge coefficient (per horizontal length of terrain) to
+** the soil-weight coefficient of a plane wedge: on every trial plane the
+** wedge's weight is gamma/2 (1 - tan(alpha) tan(beta)) times the loaded
+** length, so the two forces are proportional with this factor. */
+static double flaechenFaktor(double alpha, double beta) {
+    return 1 / (1 - tanG(alpha) * tanG(beta));
+}
+
+/* The area-load coefficients through the soil-weight rule; on a plane wedge
+** (active, or passive below phi_g) carried over to a surcharge per horizontal
+** length of an inclined terrain by the factor of flaechenFaktor. */
+static void beiwerteAllgemein(int aktiv, double alpha, double beta, double phi, LAST_BEIWERTE *b) {
+    double kS, k0S;
+    b->Kcal0 = Erdd_Kgh_Clc(P.edition, aktiv, 'p', P.share, alpha, beta, 0, phi, P.phi_curved,
+                            P.passive_method, &kS, &k0S, NULL);
+    b->Kcal = Erdd_Kgh_Clc(P.edition, aktiv, 'p', P.share, alpha, beta, b->delta, phi,
+                           P.phi_curved, P.passive_method, &b->K, &b->K0, NULL);
+    Erdd_setKp1_Erl(Erdd_Kg1_Erl());
+    Erdd_setKp1_Quelle(Erdd_Kg1_Quelle());
+    Erdd_setKp0_Erl(Erdd_Kg0_Erl());
+    Erdd_setKp0_Quelle(Erdd_Kg0_Quelle());
+    if (!aktiv && !passivEben(phi)) return;
+    if (roundXY(fabs(alpha), 2) == 0 || roundXY(fabs(beta), 2) == 0) return;
+    double f = flaechenFaktor(alpha, beta);
+    b->K *= f;
+    b->K0 *= f;
+    b->Kcal *= f;
+    b->Kcal0 *= f;
+    if (aktiv) {
+        Erdd_setKp1_Erl("Abschn. 6.2.1, Gl.(9)");
+        Erdd_setKp1_Quelle(Q_DIN_2017);
+    }
+    Erdd_setKp0_Erl("Abschn. 6.4.2, Gl.(59)");
+    Erdd_setKp0_Quelle(Q_DIN_2011);
+}
+
+/* Chooses the coefficients of layer s for a load (type kTyp, shape form,
+** position lage, surface inclination beta) and leaves their texts in the
+** load text buffers. */
+static void lastBeiwerte(int aktiv,                /* 1 active or at rest, 0 passive */
+                         int kTyp,                 /* the load's k_type */
+                         int form,                 /* its shape */
+                         double beta,              /* surface inclination, degrees */
+                         int lage,                 /* 1 from the wall, 2 from a distance */
+                         const ERDDR_SCHICHT *s,   /* the layer */
+                         LAST_BEIWERTE *b) {       /* out */
+    double eta = P.share;
+    double phi = s->phi, alpha = s->alpha;
+    double bS = minD(beta, phi);
+    b->delta = _ErddDelta(aktiv, s);
+    Erdd_K0gh(P.edition, alpha, bS, b->delta, phi, &b->delta0);
+
+    int k = beiwertTyp(aktiv, kTyp, form, lage, phi);
+    switch (k) {
+    case ERDD_KTYP_KAPH:
+        b->K = Erdd_Kaph(alpha, bS, b->delta, phi);
+        b->K0 = Erdd_Kap0h(P.edition, alpha, bS, b->delta, phi);
+        b->Kcal = Erdd_KhErhoeht(aktiv, &b->K0, b->K, eta);
+        b->Kcal0 = Erdd_Kaph(alpha, bS, 0, phi);
+        break;
+    case ERDD_KTYP_LINIE:
+    case ERDD_KTYP_LINIE_TAMSEL: {
+        if (k == ERDD_KTYP_LINIE_TAMSEL) {
+            b->Kcal0 = Erdd_KaVh_Tamsel(P.plain_theta, alpha, bS, 0, phi);
+            b->K = Erdd_KaVh_Tamsel(P.plain_theta, alpha, bS, b->delta, phi);
+        } else {
+            b->Kcal0 = Erdd_KaVh(P.plain_theta, alpha, bS, 0, phi);
+            b->K = Erdd_KaVh(P.plain_theta, alpha, bS, b->delta, phi);
+        }
+        KP_TEXTE t;
+        kpMerken(&t);
+        double Kap = Erdd_Kaph(alpha, bS, b->delta, phi);
+        double Kap0 = Erdd_Kap0h(P.edition, alpha, bS, b->delta, phi);
+        kpZurueck(&t);
+        b->K0 = Kap0 * b->K / Kap;
+        Erdd_setKp0_Erl("Abschn. 6.4.3, Gl.(61)");
+        Erdd_setKp0_Quelle(Q_DIN_2011);
+        b->Kcal = Erdd_KhErhoeht(aktiv, &Kap0, Kap, eta) * b->K / Kap;
+        break;
+    }
+    case ERDD_KTYP_SOKOLOVSKY:
+        b->K = Erdd_Kpph_Sokolovsky(alpha, bS, b->delta, phi);
+        b->K0 = Erdd_Kap0h(P.edition, alpha, bS, b->delta, phi);
+        b->Kcal = Erdd_KhErhoeht(aktiv, &b->K0, b->K, eta);
+        b->Kcal0 = Erdd_Kpph_Sokolovsky(alpha, bS, 0, phi);
+        break;
+    default:
+        beiwerteAllgemein(aktiv, alpha, bS, phi, b);
+        break;
+    }
+
+    if (form == ERDD_FORM_RIL836) {
+        b->KH = b->KH0 = b->KHcal = 1;
+        Erdd_setKH1_Erl("Bild 2");
+        Erdd_setKH1_Quelle(Q_RIL836);
+        Erdd_setKH0_Erl("Bild 2");
+        Erdd_setKH0_Quelle(Q_RIL836);
+    } else {
+        KP_TEXTE t;
+        kpMerken(&t);
+        b->KH = Erdd_KaHh(P.plain_theta, alpha, bS, b->delta, phi);
+        b->KH0 = Erdd_Kap0h(P.edition, alpha, bS, b->delta, phi) * b->KH /
+                 Erdd_Kaph(alpha, bS, b->delta, phi);
+        kpZurueck(&t);
+        b->KHcal = Erdd_KhErhoeht(aktiv, &b->KH0, b->KH, eta);
+    }
+    /* At rest is never less than active: the at-rest coefficients of a
+    ** load are bounded below by the active ones before the blend. */
+    if (aktiv && P.cap_load_k0) {
+        b->K0 = maxD(b->K, b->K0);
+        b->KH0 = maxD(b->KH, b->KH0);
+        b->Kcal = Erdd_KhErhoeht(aktiv, &b->K0, b->K, eta);
+        b->KHcal = Erdd_KhErhoeht(aktiv, &b->KH0, b->KH, eta);
+    }
+}
+
+/* The active share as the blend of Erdd_KhErhoeht counts it. */
+static double anteilWirksam(double eta) {
+    if (roundXY(eta, 3) <= 0) return 0;
+    if (roundXY(eta - 1, 3) >= 0) return 1;
+    return eta;
+}
+
+/* tan of the inclination of a load's pressure, as -e_v / e_h: the active (or
+** passive) part K leans at the wall friction delta, the at-rest part at
+** delta0 as the soil weight's does (at delta, too, in the comparison mode).
+** Kcal is the blend of the two by the active share. */
+static double lastNeigung(int aktiv, double alpha, double delta, double delta0, double K,
+                          double Kcal) {
+    double tanD = aktiv ? tanG(alpha - fabs(delta)) : tanG(alpha + fabs(delta));
+    double tanD0;
+    if (VGL_ZUMPO) tanD0 = tanD;
+    else tanD0 = aktiv ? tanG(alpha - delta0) : tanG(alpha + fabs(delta0));
+    double a0 = Kcal != 0 ? 1 - anteilWirksam(P.share) * K / Kcal : 0;
+    return (1 - a0) * tanD + a0 * tanD0;
+}
+
+/* Fills the segment r of layer i over [za, ze] with the coefficients b, the
+** shadowed load ordinates e and horizontal ordinates h at its ends. */
+static void segmentFuellen(int aktiv,                /* 1 active or at rest, 0 passive */
+                           int form,                 /* the load's shape */
+                           int i,                    /* layer index */
+                           double za, double ze,     /* segment top and bottom */
+                           const double *e,          /* load ordinates there */
+                           const double *h,          /* horizontal ordinates there */
+                           const ERDDR_SCHICHT *s,   /* the layer */
+                           const LAST_BEIWERTE *b,   /* its coefficients */
+                           ERDDR_RES *r) {           /* out */
+    double bn = W.b_narrow, bx = W.b_extra;
+    double alpha = s->alpha, phi = s->phi;
+    double zz[2] = {za, ze};
+    double lg[2] = {1, 1}, lc[2];
+    if (!aktiv && bn > 0)
+        for (int j = 0; j < 2; j++) _getLgLc(&lg[j], &lc[j], zz[j] - P.z_top, phi);
+
+    double tanP = lastNeigung(aktiv, alpha, b->delta, b->delta0, b->K, b->Kcal);
+    double tanH = lastNeigung(aktiv, alpha, b->delta, b->delta0, b->KH, b->KHcal);
+    double tanD = aktiv ? tanG(alpha - fabs(b->delta)) : tanG(alpha + fabs(b->delta));
+    double ep[2], epv[2], eH[2], eHv[2];
+    for (int j = 0; j < 2; j++) {
+        ep[j] = lg[j] * b->Kcal * e[j];
+        epv[j] = -ep[j] * tanP;
+        eH[j] = b->KHcal * h[j] * lg[j];
+        eHv[j] = form == ERDD_FORM_RIL836 ? 0 : -eH[j] * tanH;
+    }
+    double D = 1;
+    if (bn > 0 && bx > 0) {
+        for (int j = 0; j < 2; j++) {
+            double c = bn * b->Kcal * e[j] + bx * b->Kcal0 * e[j];
+            double cv = -tanG(alpha) * bx * b->Kcal0 * e[j] - tanD * bn * b->Kcal * e[j];
+            if (aktiv ? c > ep[j] : c < ep[j]) {
+                ep[j] = c;
+                epv[j] = cv;
+                lg[j] = 1;
+            }
+        }
+        if (P.narrow_per_width == 1) D = bn + bx;
+    } else if (bn > 0 && !aktiv && P.narrow_per_width == 1) {
+        /* the widths l_g made the ordinates totals over the area */
+        D = bn;
+    }
+
+    r->layer = i;
+    r->z_top = za;
+    r->z_bottom = ze;
+    r->sv_top = r->svt_top = e[0];
+    r->sv_bottom = r->svt_bottom = e[1];
+    r->h_top = h[0];
+    r->h_bottom = h[1];
+    r->alpha = alpha;
+    r->delta = b->delta;
+    r->delta0 = b->delta0;
+    r->theta = Erdd_Theta(aktiv, alpha, i < N_CV ? CV[i].beta : 0, b->delta, phi);
+    r->kp_cal = b->Kcal;
+    r->kp = b->K;
+    r->kp0 = b->K0;
+    r->kh_cal = b->KHcal;
+    r->kh = b->KH;
+    r->kh0 = b->KH0;
+    r->ep_top = ep[0] / D;
+    r->ep_bottom = ep[1] / D;
+    r->epv_top = epv[0] / D;
+    r->epv_bottom = epv[1] / D;
+    r->eH_top = eH[0] / D;
+    r->eH_bottom = eH[1] / D;
+    r->eHv_top = eHv[0] / D;
+    r->eHv_bottom = eHv[1] / D;
+    r->eh_top = r->ep_top + r->eH_top;
+    r->eh_bottom = r->ep_bottom + r->eH_bottom;
+    r->ev_top = r->epv_top + r->eHv_top;
+    r->ev_bottom = r->epv_bottom + r->eHv_bottom;
+    r->lg_top = lg[0];
+    r->lg_bottom = lg[1];
+    r->lc_top = r->lc_bottom = 0;
+    r->omega_r = bn > 0 ? Erdd_OmegaR_Streck(b->Kcal, phi, bn, W.z_foot - P.z_top) : -1e100;
+    r->erl_k1 = textKopie(Erdd_Kp1_Erl());
+    r->erl_k0 = textKopie(Erdd_Kp0_Erl());
+    r->erl_kh1 = textKopie(Erdd_KH1_Erl());
+    r->erl_kh0 = textKopie(Erdd_KH0_Erl());
+    r->quelle_k1 = textKopie(Erdd_Kp1_Quelle());
+    r->quelle_k0 = textKopie(Erdd_Kp0_Quelle());
+    r->quelle_kh1 = textKopie(Erdd_KH1_Quelle());
+    r->quelle_kh0 = textKopie(Erdd_KH0_Quelle());
+}
+
 int _GetAuflastSchichtenResults(int aktiv, int kTyp, int form, double z_from, double z_to,
                                 double e_from, double e_to, double h_from, double h_to,
                                 double beta, int lage, int nSchicht, ERDDR_SCHICHT *aSchicht,
                                 int index, ERDDR_RES *res) {
-    double eta = P.share;
-    double bn = W.b_narrow, bx = W.b_extra;
     double zt = P.z_top;
     for (int i = 0; i < nSchicht; i++) {
         const ERDDR_SCHICHT *s = &aSchicht[i];
@@ -98,168 +348,18 @@ int _GetAuflastSchichtenResults(int aktiv, int kTyp, int form, double z_from, do
         if (!(roundXY(zb - z_from, 5) > 0 && roundXY(z_to - ztL, 5) > 0)) continue;
         Erdd_resetErlQuellenKp();
 
-        double phi = s->phi, alpha = s->alpha;
-        double delta = _ErddDelta(aktiv, s);
-        double bS = minD(beta, phi);
-        double delta0 = P.edition == 1 ? Erdd_delta0(alpha, bS, phi) : delta;
-
-        int k = kTyp;
-        if (k == 0) {
-            if (!aktiv) k = 5;
-            else if (form == 0) k = (lage == 2 && SCHMAL) ? (TAMSEL_WIRKA ? 4 : 3) : 1;
-            else k = 3;
-        }
-        double K, K0, Kcal, Kcal0, kS, k0S;
-        switch (k) {
-        case 2:
-            K = Erdd_Kaph(alpha, bS, delta, phi);
-            K0 = Erdd_Kap0h(P.edition, alpha, bS, delta0, phi);
-            Kcal = Erdd_KhErhoeht(aktiv, &K0, K, eta);
-            Kcal0 = Erdd_Kaph(alpha, bS, 0, phi);
-            break;
-        case 3:
-        case 4: {
-            if (k == 3) {
-                Kcal0 = Erdd_KaVh(P.plain_theta, alpha, bS, 0, phi);
-                K = Erdd_KaVh(P.plain_theta, alpha, bS, delta, phi);
-            } else {
-                Kcal0 = Erdd_KaVh_Tamsel(P.plain_theta, alpha, bS, 0, phi);
-                K = Erdd_KaVh_Tamsel(P.plain_theta, alpha, bS, delta, phi);
-            }
-            KP_TEXTE t;
-            kpMerken(&t);
-            double Kap = Erdd_Kaph(alpha, bS, delta, phi);
-            double Kap0 = Erdd_Kap0h(P.edition, alpha, bS, delta0, phi);
-            kpZurueck(&t);
-            K0 = Kap0 * K / Kap;
-            Erdd_setKp0_Erl("Abschn. 6.4.3, Gl.(61)");
-            Erdd_setKp0_Quelle(Q_DIN_2011);
-            Kcal = Erdd_KhErhoeht(aktiv, &Kap0, Kap, eta) * K / Kap;
-            break;
-        }
-        case 5:
-            K = Erdd_Kpph_Sokolovsky(alpha, bS, delta, phi);
-            K0 = Erdd_Kap0h(P.edition, alpha, bS, delta0, phi);
-            Kcal = Erdd_KhErhoeht(aktiv, &K0, K, eta);
-            Kcal0 = Erdd_Kpph_Sokolovsky(alpha, bS, 0, phi);
-            break;
-        default:
-            Kcal0 = Erdd_Kgh_Clc(P.edition, aktiv, 'p', eta, alpha, bS, 0, phi, P.phi_curved,
-                                 P.passive_method, &kS, &k0S, NULL);
-            Kcal = Erdd_Kgh_Clc(P.edition, aktiv, 'p', eta, alpha, bS, delta, phi, P.phi_curved,
-                                P.passive_method, &K, &K0, NULL);
-            if (aktiv) {
-                Erdd_setKp1_Erl(Erdd_Kg1_Erl());
-                Erdd_setKp1_Quelle(Erdd_Kg1_Quelle());
-                Erdd_setKp0_Erl(Erdd_Kg0_Erl());
-                Erdd_setKp0_Quelle(Erdd_Kg0_Quelle());
-            }
-            break;
-        }
-
-        double KH, KH0, KHcal;
-        if (form == 5) {
-            KH = KH0 = KHcal = 1;
-            Erdd_setKH1_Erl("Bild 2");
-            Erdd_setKH1_Quelle(Q_RIL836);
-            Erdd_setKH0_Erl("Bild 2");
-            Erdd_setKH0_Quelle(Q_RIL836);
-        } else {
-            KP_TEXTE t;
-            kpMerken(&t);
-            KH = Erdd_KaHh(P.plain_theta, alpha, bS, delta, phi);
-            KH0 = Erdd_Kap0h(P.edition, alpha, bS, delta0, phi) * KH /
-                  Erdd_Kaph(alpha, bS, delta, phi);
-            kpZurueck(&t);
-            KHcal = Erdd_KhErhoeht(aktiv, &KH0, KH, eta);
-        }
-        /* At rest is never less than active: the at-rest coefficients of a
-        ** load are bounded below by the active ones before the blend. */
-        if (aktiv && P.cap_load_k0) {
-            K0 = maxD(K, K0);
-            KH0 = maxD(KH, KH0);
-            Kcal = Erdd_KhErhoeht(aktiv, &K0, K, eta);
-            KHcal = Erdd_KhErhoeht(aktiv, &KH0, KH, eta);
-        }
-        double omegaR = bn > 0 ? Erdd_OmegaR_Streck(Kcal, phi, bn, W.z_foot - P.z_top) : -1e100;
+        LAST_BEIWERTE b;
+        lastBeiwerte(aktiv, kTyp, form, beta, lage, s, &b);
 
         double za = maxD(ztL, z_from), ze = minD(zb, z_to);
         double zz[2] = {za, ze};
-        double e[2], h[2], lg[2] = {1, 1}, lc[2];
+        double e[2], h[2];
         for (int j = 0; j < 2; j++) {
             double f = i < N_CV ? linear(ztL, CV[i].shadow_top, zb, CV[i].shadow_bottom, zz[j]) : 1;
             e[j] = linear(z_from, e_from, z_to, e_to, zz[j]) * f;
             h[j] = linear(z_from, h_from, z_to, h_to, zz[j]) * f;
-            if (!aktiv && bn > 0) _getLgLc(&lg[j], &lc[j], zz[j] - P.z_top, phi);
         }
-
-        double tanD = aktiv ? tanG(alpha - fabs(delta)) : tanG(alpha + fabs(delta));
-        double ep[2], epv[2], eH[2], eHv[2];
-        for (int j = 0; j < 2; j++) {
-            ep[j] = lg[j] * Kcal * e[j];
-            epv[j] = -ep[j] * tanD;
-            eH[j] = KHcal * h[j] * lg[j];
-            eHv[j] = form == 5 ? 0 : -eH[j] * tanD;
-        }
-        double D = 1;
-        if (bn > 0 && bx > 0) {
-            for (int j = 0; j < 2; j++) {
-                double c = bn * Kcal * e[j] + bx * Kcal0 * e[j];
-                double cv = -tanG(alpha) * bx * Kcal0 * e[j] - tanD * bn * Kcal * e[j];
-                if (aktiv ? c > ep[j] : c < ep[j]) {
-                    ep[j] = c;
-                    epv[j] = cv;
-                    lg[j] = 1;
-                }
-            }
-            if (P.narrow_per_width == 1) D = bn + bx;
-        } else if (bn > 0 && !aktiv && P.narrow_per_width == 1) {
-            /* the widths l_g made the ordinates totals over the area */
-            D = bn;
-        }
-
-        ERDDR_RES *r = &res[index++];
-        r->layer = i;
-        r->z_top = za;
-        r->z_bottom = ze;
-        r->sv_top = r->svt_top = e[0];
-        r->sv_bottom = r->svt_bottom = e[1];
-        r->h_top = h[0];
-        r->h_bottom = h[1];
-        r->alpha = alpha;
-        r->delta = delta;
-        r->delta0 = delta0;
-        r->theta = Erdd_Theta(aktiv, alpha, i < N_CV ? CV[i].beta : 0, delta, phi);
-        r->kp_cal = Kcal;
-        r->kp = K;
-        r->kp0 = K0;
-        r->kh_cal = KHcal;
-        r->kh = KH;
-        r->kh0 = KH0;
-        r->ep_top = ep[0] / D;
-        r->ep_bottom = ep[1] / D;
-        r->epv_top = epv[0] / D;
-        r->epv_bottom = epv[1] / D;
-        r->eH_top = eH[0] / D;
-        r->eH_bottom = eH[1] / D;
-        r->eHv_top = eHv[0] / D;
-        r->eHv_bottom = eHv[1] / D;
-        r->eh_top = r->ep_top + r->eH_top;
-        r->eh_bottom = r->ep_bottom + r->eH_bottom;
-        r->ev_top = r->epv_top + r->eHv_top;
-        r->ev_bottom = r->epv_bottom + r->eHv_bottom;
-        r->lg_top = lg[0];
-        r->lg_bottom = lg[1];
-        r->lc_top = r->lc_bottom = 0;
-        r->omega_r = omegaR;
-        r->erl_k1 = textKopie(Erdd_Kp1_Erl());
-        r->erl_k0 = textKopie(Erdd_Kp0_Erl());
-        r->erl_kh1 = textKopie(Erdd_KH1_Erl());
-        r->erl_kh0 = textKopie(Erdd_KH0_Erl());
-        r->quelle_k1 = textKopie(Erdd_Kp1_Quelle());
-        r->quelle_k0 = textKopie(Erdd_Kp0_Quelle());
-        r->quelle_kh1 = textKopie(Erdd_KH1_Quelle());
-        r->quelle_kh0 = textKopie(Erdd_KH0_Quelle());
+        segmentFuellen(aktiv, form, i, za, ze, e, h, s, &b, &res[index++]);
     }
     return index;
 }
@@ -303,20 +403,20 @@ static int anWandflaeche(ERDDR_AUFLAST *L) {
 static void figur(int form, double pp, double b, double a, double a_end, double f_top,
                   double f_bottom, double *z, double *e) {
     switch (form) {
-    case 1:
-    case 5:
-    case 7:
+    case ERDD_FORM_RECHTECK:
+    case ERDD_FORM_RIL836:
+    case ERDD_FORM_RECHTECK_AUSLAUF:
         z[1] = z[0];
         z[2] = z[3];
         e[0] = e[1] = e[2] = e[3] = b * pp / (z[3] - z[0]);
         break;
-    case 4:
+    case ERDD_FORM_FAKTOREN:
         z[1] = z[0];
         z[2] = z[3];
         e[0] = e[1] = f_top * pp;
         e[2] = e[3] = f_bottom * pp;
         break;
-    case 6: {
+    case ERDD_FORM_TRAPEZ: {
         z[1] = z[0];
         z[2] = z[3];
         double e0 = b * pp / (z[3] - z[0]);
@@ -325,7 +425,7 @@ static void figur(int form, double pp, double b, double a, double a_end, double 
         e[2] = e[3] = (1 - r) * e0;
         break;
     }
-    case 8:
+    case ERDD_FORM_DREIECK:
         z[1] = z[0];
         z[2] = z[3];
         e[0] = e[1] = 2 * b * pp / (z[3] - z[0]);
@@ -380,12 +480,13 @@ static void gleicheFlaeche(int n, ERDDR_RES *res, const double *z, int form, int
         r->eH_top = trapez(z, mH, r->z_top, 0);
         r->eH_bottom = trapez(z, mH, r->z_bottom, 1);
         /* The vertical components follow the new figure with the wall
-        ** friction of the segment's layer. */
-        double tanD = aktiv ? tanG(r->alpha - fabs(r->delta)) : tanG(r->alpha + fabs(r->delta));
-        r->epv_top = -r->ep_top * tanD;
-        r->epv_bottom = -r->ep_bottom * tanD;
-        r->eHv_top = form == 5 ? 0 : -r->eH_top * tanD;
-        r->eHv_bottom = form == 5 ? 0 : -r->eH_bottom * tanD;
+        ** friction of the segment's layer (and delta0 for its at-rest part). */
+        double tanP = lastNeigung(aktiv, r->alpha, r->delta, r->delta0, r->kp, r->kp_cal);
+        double tanH = lastNeigung(aktiv, r->alpha, r->delta, r->delta0, r->kh, r->kh_cal);
+        r->epv_top = -r->ep_top * tanP;
+        r->epv_bottom = -r->ep_bottom * tanP;
+        r->eHv_top = form == ERDD_FORM_RIL836 ? 0 : -r->eH_top * tanH;
+        r->eHv_bottom = form == ERDD_FORM_RIL836 ? 0 : -r->eH_bottom * tanH;
         r->ev_top = r->epv_top + r->eHv_top;
         r->ev_bottom = r->epv_bottom + r->eHv_bottom;
     }
@@ -422,6 +523,8 @@ int Erdd_Elh(int aktiv, int iLast, const ERDDR_PROFIL *profil, const ERDDR_WAND 
 
     if (P.n_schicht > 0) {
         ERDDR_SCHICHT *s = &P.schicht[P.n_schicht - 1];
+        /* Every friction and slip line must meet the wall inside the stack,
+        ** however deep the foot: the last layer reaches well below it. */
         s->d += maxD(100, 3 * W.z_foot);
         double zt = P.z_top;
         for (int i = 0; i < P.n_schicht; i++) {
@@ -445,35 +548,45 @@ int Erdd_Elh(int aktiv, int iLast, const ERDDR_PROFIL *profil, const ERDDR_WAND 
     double zS = L->z + L->dz_start, zE = L->z + L->dz_end;
 
     double z[4], e[4], eu[4];
-    int lage;
     int modus = L->level_mode;
-    if (roundXY(a - 0.005, 3) > 0 || modus > 0) {
+    int lage = (roundXY(a - 0.005, 3) > 0 || modus > 0) ? 2 : 1;
+
+    /* Inclination of the loaded surface: it sets the load's coefficients
+    ** and, through their critical plane, its slip lines. */
+    double beta = L->beta;
+    if (lage == 2 && b > 0 && roundXY(aEnd, 3) >= 0)
+        beta = atan((L->dz_start - L->dz_end) / b) / RAD;
+
+    if (lage == 2) {
         double o = 0;
         double zPhi = _WandschnittpunktPhi(aktiv, modus, &o, a, zS);
-        lage = 2;
         if (o > 0) {
             z[0] = (1 + o) * zPhi;
             z[1] = (1 + 2 * o) * zPhi;
         } else {
             z[0] = zPhi;
-            z[1] = _WandschnittpunktTheta(aktiv, modus, a, zS);
+            z[1] = _WandschnittpunktThetaBeta(aktiv, modus, a, zS, beta);
         }
     } else {
         z[0] = z[1] = modus == 0 ? P.z_top : zS;
-        lage = 1;
     }
 
+    int form = L->shape;
+    /* Strips of 99 m and more count as unlimited, the engine's "no limit". */
     if (roundXY(aEnd, 3) < 0 || b > 99) {
         z[2] = z[3] = ERDD_KEIN_SCHNITT;
-    } else if (roundXY(a, 3) < 0 && L->shape != 1 && L->shape != 4 && L->shape != 5) {
-        z[2] = _WandschnittpunktTheta(aktiv, modus, aEnd, zE);
+    } else if (roundXY(a, 3) < 0 && form != ERDD_FORM_RECHTECK && form != ERDD_FORM_FAKTOREN &&
+               form != ERDD_FORM_RIL836) {
+        z[2] = _WandschnittpunktThetaBeta(aktiv, modus, aEnd, zE, beta);
+        /* A load from the wall has no start lines: its figure runs out below
+        ** the slip line of its end, over half that depth again. */
         z[3] = 1.5 * z[2];
     } else {
         z[2] = _WandschnittpunktPhi(aktiv, modus, NULL, aEnd, zE);
-        z[3] = _WandschnittpunktTheta(aktiv, modus, aEnd, zE);
+        z[3] = _WandschnittpunktThetaBeta(aktiv, modus, aEnd, zE, beta);
         if (roundXY(z[3] - z[0], 3) <= 0) return leer(pRes, res, 0);
         if (z[1] > z[2]) {
-            if (L->shape != 0) z[2] = z[1];
+            if (form != ERDD_FORM_STANDARD) z[2] = z[1];
             else SCHMAL = 1;
         }
     }
@@ -483,16 +596,12 @@ int Erdd_Elh(int aktiv, int iLast, const ERDDR_PROFIL *profil, const ERDDR_WAND 
     }
 
     double zu[4] = {z[0], z[1], z[2], z[3]};
-    figur(L->shape, p, b, a, aEnd, L->f_top, L->f_bottom, z, e);
+    figur(form, p, b, a, aEnd, L->f_top, L->f_bottom, z, e);
     /* The horizontal resultant is spread like the figure of a unit load, so
     ** that it acts also without a vertical load. */
-    figur(L->shape, 1, b, a, aEnd, L->f_top, L->f_bottom, zu, eu);
+    figur(form, 1, b, a, aEnd, L->f_top, L->f_bottom, zu, eu);
     double H = maxD(L->h, 0);
     double bH = b > 0 ? b : 1;
-
-    double beta = L->beta;
-    if (lage == 2 && b > 0 && roundXY(aEnd, 3) >= 0)
-        beta = atan((L->dz_start - L->dz_end) / b) / RAD;
 
     /* The zones add at most two boundaries to the layers. */
     res = (ERDDR_RES *)ReallocCheck_(res, (size_t)nRes * sizeof(ERDDR_RES));
@@ -500,7 +609,7 @@ int Erdd_Elh(int aktiv, int iLast, const ERDDR_PROFIL *profil, const ERDDR_WAND 
     int n = 0;
     for (int j = 0; j < 3; j++) {
         if (!(roundXY(z[j + 1] - z[j], 2) > 0)) continue;
-        n = _GetAuflastSchichtenResults(aktiv, L->k_type, L->shape, z[j], z[j + 1], e[j], e[j + 1],
+        n = _GetAuflastSchichtenResults(aktiv, L->k_type, form, z[j], z[j + 1], e[j], e[j + 1],
                                         H * eu[j] / bH, H * eu[j + 1] / bH, beta, lage,
                                         P.n_schicht, P.schicht, n, res);
     }
@@ -508,7 +617,7 @@ int Erdd_Elh(int aktiv, int iLast, const ERDDR_PROFIL *profil, const ERDDR_WAND 
     for (int j = 0; j < 4; j++) z[j] = minD(maxD(z[j], W.z_top), W.z_foot);
     if (roundXY(fabs(z[0] - z[3]), 3) == 0 || n == 0) return leer(pRes, res, n);
 
-    if (L->equal_area == 0) gleicheFlaeche(n, res, z, L->shape, aktiv);
+    if (L->equal_area == 0) gleicheFlaeche(n, res, z, form, aktiv);
 
     _ErddZRes(n, res, 0);
     res = (ERDDR_RES *)ReallocCheck_(res, (size_t)n * sizeof(ERDDR_RES));

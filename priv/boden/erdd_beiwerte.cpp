@@ -352,13 +352,48 @@ static const double TAB_KPGH_CAQUOT_KERISEL[4 * 16] = {
     -1.0 / 3,  1.40, 1.70, 1.95, 2.20, 2.50, 3.00, 3.50, 3.80, 4.09, 4.75, 5.58, 6.60,  7.89,  9.56,  11.80,
 };
 
+/* Row key of the table's row next to a smooth wall. */
+static const double CK_ZEILE_GLATT = -1.0 / 3;
+
+/* The plane passive wedge's K_pgh for a vertical wall and level ground, which
+** no curved slip surface exceeds; 0 where the plane wedge gives no finite
+** bound (its force polygon does not close). Writes no texts. */
+static double kpghEbenerKeil(double delta, double phi) {
+    double d = fabs(delta);
+    double R = sinG(phi + d) * sinG(phi) / cosG(d);
+    if (!(R >= 0)) return 0;
+    double w = 1 - sqrt(R);
+    if (!(w > 1e-9)) return 0;
+    return sq(cosG(phi)) / sq(w);
+}
+
 double Erdd_Kpgh_Caquot_Kerisel(double delta, double phi) {
     setKg1("Tafel 241.2", Q_ZIRNAK);
     /* The table has no row for a frictionless soil (its row key delta/phi is
     ** undefined, and extrapolating towards it gives no usable value); such a
     ** soil, which carries no wall friction either, has K_pgh = 1. */
     if (phi <= 0) return 1;
-    return TabSZInterpol(TAB_KPGH_CAQUOT_KERISEL, 3, 15, -fabs(delta / phi), phi, 1);
+    double r = -fabs(delta / phi);
+    double K;
+    if (r > CK_ZEILE_GLATT) {
+        /* Towards a smooth wall the slip surface turns plane and the value is
+        ** Rankine's; interpolating to it keeps the smooth wall from the
+        ** overestimate that extrapolating the two rough rows gives. */
+        double K3 = TabSZInterpol(TAB_KPGH_CAQUOT_KERISEL, 3, 15, CK_ZEILE_GLATT, phi, 1);
+        double KR = sq(tanG(45 + phi / 2));
+        K = KR + (K3 - KR) * r / CK_ZEILE_GLATT;
+    } else {
+        K = TabSZInterpol(TAB_KPGH_CAQUOT_KERISEL, 3, 15, r, phi, 1);
+    }
+    /* The plane wedge is an upper bound of the passive pressure: rows of the
+    ** table that lie above it are cut to it. */
+    double Kmax = kpghEbenerKeil(delta, phi);
+    if (Kmax > 0 && K > Kmax) {
+        K = Kmax;
+        setKg1("Tafel 241.2, begrenzt auf ebene Gleitfl" CP850_ae "che (Abschn. 6.2.1, Gl.(7))",
+               Q_ZIRNAK);
+    }
+    return K;
 }
 
 /* The Sokolovsky approximations count the wall inclination the other way

@@ -74,7 +74,10 @@ double Erdd_delta0(double alpha, double beta, double phi);
 
 /* ---------------------------------------------------------------- Passive, curved slip surfaces */
 
-/* K_pgh from the Caquot-Kerisel table (interpolated, extrapolated outside). Texts Kg1. */
+/* K_pgh from the Caquot-Kerisel table (interpolated, extrapolated outside;
+** between the row delta/phi = -1/3 and a smooth wall towards Rankine's value),
+** never above the plane wedge for the same delta and phi. Texts Kg1; the
+** explanation names the plane wedge when it bounds the value. */
 double Erdd_Kpgh_Caquot_Kerisel(double delta, double phi);
 /* Sokolovsky approximations for soil weight (Kg1), surcharge (Kp1), cohesion (Kc). */
 double Erdd_Kpgh_Sokolovsky(double alpha, double beta, double delta, double phi);

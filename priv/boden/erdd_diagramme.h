@@ -60,8 +60,8 @@ int Erdd_Elh_schmal(void);
 ** written from res[index] on. Returns the next free index. res must have room
 ** for one segment per layer that the zone overlaps. */
 int _GetAuflastSchichtenResults(int aktiv,
-                                int kTyp,        /* coefficient type of the load */
-                                int form,        /* its shape */
+                                int kTyp,        /* coefficient type, ERDD_KTYP_... */
+                                int form,        /* its shape, ERDD_FORM_... */
                                 double z_from,   /* zone top and bottom */
                                 double z_to,
                                 double e_from,   /* load ordinates there */

@@ -27,8 +27,8 @@ static const ERDDR_AUFLAST AUFLAST_DEFAULT = {
     0,     /* beta */
     0,     /* p */
     0,     /* h */
-    0,     /* k_type: chosen by the engine */
-    0,     /* shape */
+    ERDD_KTYP_AUTO,     /* k_type: chosen by the engine */
+    ERDD_FORM_STANDARD, /* shape */
     1,     /* equal_area */
     0,     /* f_top */
     0,     /* f_bottom */

@@ -23,6 +23,25 @@
 
 #include <type_traits>
 
+/* Coefficient types of a load (ERDDR_AUFLAST.k_type). */
+#define ERDD_KTYP_AUTO 0          /* chosen by the engine from the side, shape and position */
+#define ERDD_KTYP_ALLGEMEIN 1     /* area surcharge through the soil-weight rule */
+#define ERDD_KTYP_KAPH 2          /* active surcharge coefficient K_aph */
+#define ERDD_KTYP_LINIE 3         /* line load after DIN 4085 */
+#define ERDD_KTYP_LINIE_TAMSEL 4  /* line load after the worked-examples book */
+#define ERDD_KTYP_SOKOLOVSKY 5    /* passive surcharge on curved slip surfaces */
+
+/* Distributions of a load over the depth (ERDDR_AUFLAST.shape). The zone runs
+** from the friction line of the load's start to the slip line of its end.
+** Codes 2, 3 and unknown codes act as ERDD_FORM_STANDARD. */
+#define ERDD_FORM_STANDARD 0         /* 0, rising to p, p, falling to 0; narrow: a triangle */
+#define ERDD_FORM_RECHTECK 1         /* uniform; from the wall, too, it ends at the slip line */
+#define ERDD_FORM_FAKTOREN 4         /* from f_top p at the top to f_bottom p at the bottom */
+#define ERDD_FORM_RIL836 5           /* uniform; the horizontal load with coefficient 1, level */
+#define ERDD_FORM_TRAPEZ 6           /* trapezoid, larger at the top by the ratio a / a_end */
+#define ERDD_FORM_RECHTECK_AUSLAUF 7 /* uniform; from the wall it runs out below the slip line */
+#define ERDD_FORM_DREIECK 8          /* triangle, largest at the top, 0 at the bottom */
+
 /* One surcharge load: a strip from a to a_end from the wall at the level z. */
 typedef struct ERDDR_AUFLAST {
     double a;          /* start distance from the wall; negative = at the wall */
@@ -36,8 +55,8 @@ typedef struct ERDDR_AUFLAST {
     double beta;       /* surface inclination for the coefficients, degrees */
     double p;          /* load ordinate, kN/m2 */
     double h;          /* horizontal load, kN/m2 */
-    int k_type;        /* coefficient type 0..5 */
-    int shape;         /* distribution over the depth */
+    int k_type;        /* coefficient type, ERDD_KTYP_... */
+    int shape;         /* distribution over the depth, ERDD_FORM_... */
     int equal_area;    /* 0 = replace the figure by the trapezoid of equal area */
     double f_top;      /* user factor at the top of the figure (shape 4) */
     double f_bottom;   /* user factor at the bottom of the figure (shape 4) */

@@ -80,23 +80,26 @@ static double wandX(int i) {
     return x;
 }
 
-/* Angle at which the line falls through layer i. */
-static double winkelSchicht(int aktiv, int bTheta, const ERDDR_SCHICHT *s) {
+/* Angle at which the line falls through layer i. A slip line takes the
+** ground inclination beta (up to the region's phi, as the coefficients do). */
+static double winkelSchicht(int aktiv, int bTheta, double beta, const ERDDR_SCHICHT *s) {
     if (!bTheta) return s->phi;
     if (P.plain_theta) return Erdd_Theta(aktiv, 0, 0, 0, s->phi);
-    return Erdd_Theta(aktiv, s->alpha, 0, _ErddDelta(aktiv, s), s->phi);
+    double b = beta < s->phi ? beta : s->phi;
+    return Erdd_Theta(aktiv, s->alpha, b, _ErddDelta(aktiv, s), s->phi);
 }
 
 /* Angle at which the line falls through terrain segment j: its friction
 ** angle, or the slip angle of its soil with alpha and delta of the layer of
 ** the same index (the last layer when the terrain has more segments). */
-static double winkelBoeschung(int aktiv, int bTheta, int j) {
+static double winkelBoeschung(int aktiv, int bTheta, double beta, int j) {
     const ERDDR_BOESCHUNG *b = &P.boeschung[j];
     if (!bTheta) return b->phi;
     if (P.plain_theta || P.n_schicht < 1) return Erdd_Theta(aktiv, 0, 0, 0, b->phi);
     ERDDR_SCHICHT s = P.schicht[j < P.n_schicht ? j : P.n_schicht - 1];
     s.phi = b->phi;
-    return Erdd_Theta(aktiv, s.alpha, 0, _ErddDelta(aktiv, &s), b->phi);
+    double bb = beta < b->phi ? beta : b->phi;
+    return Erdd_Theta(aktiv, s.alpha, bb, _ErddDelta(aktiv, &s), b->phi);
 }
 
 /* x after the line has dropped by dz at the angle psi; a level line runs off
@@ -124,14 +127,14 @@ static double boeschungsFaktor(int aktiv) {
 }
 
 /* Walk from the point (x, zs) in layer l downwards to the wall face. */
-static double schichtLauf(int aktiv, int bTheta, int l, double x, double zs) {
+static double schichtLauf(int aktiv, int bTheta, double beta, int l, double x, double zs) {
     double zt = _ErddSchichtOben(l);
     for (int i = l; i < P.n_schicht; i++) {
         const ERDDR_SCHICHT *s = &P.schicht[i];
         double zb = zt + s->d;
         double xwt = wandX(i);
         double xwb = xwt - tanG(s->alpha) * s->d;
-        double psi = winkelSchicht(aktiv, bTheta, s);
+        double psi = winkelSchicht(aktiv, bTheta, beta, s);
         double t = tanG(psi);
         if (!(t > 1e-12)) return zs; /* a level line meets the face at its own depth */
         double xb = x - (zb - zs) / t;
@@ -147,7 +150,8 @@ static double schichtLauf(int aktiv, int bTheta, int l, double x, double zs) {
     return ERDD_KEIN_SCHNITT;
 }
 
-static double wandschnitt(int aktiv, int modus, double *pFaktor, double x, double z, int bTheta) {
+static double wandschnitt(int aktiv, int modus, double *pFaktor, double x, double z, int bTheta,
+                          double beta) {
     if (pFaktor) *pFaktor = 0;
     int k = -1; /* terrain segment of the point, from 0 */
 
@@ -168,7 +172,7 @@ static double wandschnitt(int aktiv, int modus, double *pFaktor, double x, doubl
         double zt = P.z_top;
         for (int i = 0; i < P.n_schicht; i++) {
             double zb = zt + P.schicht[i].d;
-            if (roundXY(z - zb, 3) <= 0) return schichtLauf(aktiv, bTheta, i, x, z);
+            if (roundXY(z - zb, 3) <= 0) return schichtLauf(aktiv, bTheta, beta, i, x, z);
             zt = zb;
         }
         return ERDD_KEIN_SCHNITT;
@@ -184,7 +188,7 @@ static double wandschnitt(int aktiv, int modus, double *pFaktor, double x, doubl
                 s -= P.boeschung[i].height;
             }
             X += P.boeschung[j].x;
-            double psi = winkelBoeschung(aktiv, bTheta, j);
+            double psi = winkelBoeschung(aktiv, bTheta, beta, j);
             x = fallen(x, s - zl, psi);
             if (s > zl) zl = s;
             if (x < X) {
@@ -194,15 +198,19 @@ static double wandschnitt(int aktiv, int modus, double *pFaktor, double x, doubl
         }
     }
     if (P.n_schicht < 1) return ERDD_KEIN_SCHNITT;
-    return schichtLauf(aktiv, bTheta, 0, x, P.z_top);
+    return schichtLauf(aktiv, bTheta, beta, 0, x, P.z_top);
 }
 
 double _WandschnittpunktPhi(int aktiv, int modus, double *pFaktor, double x, double z) {
-    return wandschnitt(aktiv, modus, pFaktor, x, z, 0);
+    return wandschnitt(aktiv, modus, pFaktor, x, z, 0, 0);
 }
 
 double _WandschnittpunktTheta(int aktiv, int modus, double x, double z) {
-    return wandschnitt(aktiv, modus, NULL, x, z, 1);
+    return wandschnitt(aktiv, modus, NULL, x, z, 1, 0);
+}
+
+double _WandschnittpunktThetaBeta(int aktiv, int modus, double x, double z, double beta) {
+    return wandschnitt(aktiv, modus, NULL, x, z, 1, beta);
 }
 
 /* ---------------------------------------------------------------- Compaction depth */

@@ -29,8 +29,15 @@ void _getLgLc(double *lg, double *lc, double z, double phi);
 ** that is steeper than its friction angle. aktiv: 1 active, 0 passive. */
 double _WandschnittpunktPhi(int aktiv, int modus, double *pFaktor, double x, double z);
 
-/* As _WandschnittpunktPhi, the line falling at the slip angle of each region. */
+/* As _WandschnittpunktPhi, the line falling at the slip angle of each region
+** for level ground. */
 double _WandschnittpunktTheta(int aktiv, int modus, double x, double z);
+
+/* As _WandschnittpunktTheta, the slip angle taken for the ground inclination
+** beta (degrees, at most each region's phi): the slip line of a load on a
+** slope is the critical plane of the load's own coefficient. beta 0 gives
+** _WandschnittpunktTheta. */
+double _WandschnittpunktThetaBeta(int aktiv, int modus, double x, double z, double beta);
 
 /* Depth z_p at which the passive pressure K * gamma * z of the layers reaches
 ** the compaction ordinate e (kN/m2): K from the Sokolovsky formula when

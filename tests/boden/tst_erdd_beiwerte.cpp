@@ -6,6 +6,7 @@
 #include "boden_fixture.h"
 #include "erdd_beiwerte.h"
 #include "erdd_texte.h"
+#include "gleitkeil.h"
 
 class ErddBeiwerte : public BodenTest {};
 
@@ -259,12 +260,27 @@ TEST_F(ErddBeiwerte, KchVanishingDenominatorGivesZero) {
     EXPECT_EQ(Erdd_Kch(0, 0, 0, 45, 45, 60, 0), 0.0);
 }
 
+/* The book's cohesion form leaves out the factor cos(alpha - delta) of the
+** standard's: for a smooth wall both give Rankine's 2 tan(45 - phi/2); with
+** wall friction the book's value is the standard's divided by cos(delta).
+** Hand figures for phi 30, delta 20: 2 cos 30 / (1 + sin 50) = 1.73205 /
+** 1.76604 = 0.98075 (the standard's 0.92161 / cos 20). */
 TEST_F(ErddBeiwerte, KchTamselForm) {
     TAMSEL_WIRKA = 1;
-    EXPECT_NEAR(Erdd_Kch(1, 0, 0, 20, 30, 30, 0), 2 * cos(M_PI / 6) / (1 + sin(50 * M_PI / 180)),
-                1e-12);
-    EXPECT_STREQ(Erdd_Kc_Erl(), "Abschn. 6.02.6, Gl.(6.10)");
-    EXPECT_STREQ(Erdd_Kc_Quelle(), TAMSEL);
+    struct Fall {
+        const char *name;
+        double delta, erwartet;
+    };
+    const Fall FAELLE[] = {
+        {"smooth wall: Rankine", 0, 2 * tan(30 * M_PI / 180)},
+        {"delta 20", 20, 0.98075},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        EXPECT_NEAR(Erdd_Kch(1, 0, 0, f.delta, 30, 30, 0), f.erwartet, EPS5);
+        EXPECT_STREQ(Erdd_Kc_Erl(), "Abschn. 6.02.6, Gl.(6.10)");
+        EXPECT_STREQ(Erdd_Kc_Quelle(), TAMSEL);
+    }
 }
 
 /* ---------------------------------------------------------------- Loads */
@@ -291,10 +307,14 @@ TEST_F(ErddBeiwerte, InclinedWallLoadCoefficients) {
     EXPECT_NEAR(Erdd_Kap0h(0, 10, 15, 20, 35), 0.42743, EPS5);
 }
 
+/* With the plain-theta flag the line-load coefficients take the slip plane of
+** level ground and a smooth vertical wall (60 degrees for phi 30) whatever the
+** wall, slope and friction: the force of the load on that plane from the
+** trial wedge's force polygon. */
 TEST_F(ErddBeiwerte, LineLoadsPlainTheta) {
     EXPECT_NEAR(Erdd_Theta(1, 0, 0, 0, 30), 60.0, 1e-9);
     EXPECT_NEAR(Erdd_KaVh(1, 10, 15, 20, 30),
-                0.5 * cos(10 * M_PI / 180) / cos((60 + 10 - 20 - 30) * M_PI / 180), 1e-12);
+                gleitkeil::wandKraftH(10, 15, 20, 30, 60, gleitkeil::LINIE_V), EPS5);
     EXPECT_NEAR(Erdd_KaVh(1, 0, 0, 0, 30), 0.57735, EPS5);
     EXPECT_NEAR(Erdd_KaHh(1, 0, 0, 0, 30), 1.0, EPS5);
     EXPECT_NEAR(Erdd_KaVh_Tamsel(1, 0, 0, 0, 30), 0.57735, EPS5);
@@ -380,7 +400,6 @@ TEST_F(ErddBeiwerte, CaquotKeriselTable) {
         {"on a cell", -20, 30, 5.17},
         {"between columns", -31.25, 31.25, 6.165},
         {"between rows", -15, 30, 4.63},
-        {"delta 0 extrapolated", 0, 30, 3.01},
         {"phi 50 extrapolated", -50, 50, 35.91},
         {"phi 5 extrapolated", -5, 5, 1.16},
         {"positive delta counts as passive", 20, 30, 5.17},
@@ -389,9 +408,54 @@ TEST_F(ErddBeiwerte, CaquotKeriselTable) {
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
         EXPECT_NEAR(Erdd_Kpgh_Caquot_Kerisel(f.delta, f.phi), f.erwartet, 1e-9);
+        EXPECT_STREQ(Erdd_Kg1_Erl(), "Tafel 241.2");
     }
-    EXPECT_STREQ(Erdd_Kg1_Erl(), "Tafel 241.2");
     EXPECT_STREQ(Erdd_Kg1_Quelle(), "Zirnak, K.: Grundbau, T.1, 18.Aufl.");
+}
+
+/* No curved slip surface gives more passive resistance than the plane wedge,
+** and a smooth wall has Rankine's tan^2(45 + phi/2). The table's row
+** delta/phi = -1/3 lies above the plane wedge from phi 12.5 on (3.50 against
+** 3.09 at phi 25), and extrapolating the rows to a smooth wall gave 3.32 at
+** phi 25 against Rankine's 2.46. Expected: Rankine, the plane wedge of the
+** trial-wedge helper, and between the row -1/3 and a smooth wall the straight
+** line from the table's value to Rankine's. */
+TEST_F(ErddBeiwerte, CaquotKeriselRespectsThePlaneWedge) {
+    const double g = M_PI / 180;
+    auto rankine = [g](double phi) { return pow(tan((45 + phi / 2) * g), 2); };
+    struct Fall {
+        const char *name;
+        double delta, phi, erwartet;
+        bool begrenzt;
+    };
+    const Fall FAELLE[] = {
+        {"smooth wall, phi 25", 0, 25, rankine(25), false},
+        {"smooth wall, phi 30", 0, 30, 3.0, false},
+        {"row -1/3 above the plane wedge, phi 25", -25.0 / 3, 25,
+         gleitkeil::passivKeil(0, 0, 25.0 / 3, 25), true},
+        {"row -1/3 above the plane wedge, phi 22.5", -7.5, 22.5,
+         gleitkeil::passivKeil(0, 0, 7.5, 22.5), true},
+        {"half way to a smooth wall, phi 10", -10.0 / 6, 10, (rankine(10) + 1.40) / 2, false},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        double K = Erdd_Kpgh_Caquot_Kerisel(f.delta, f.phi);
+        EXPECT_NEAR(K, f.erwartet, 1e-4);
+        EXPECT_LE(K, gleitkeil::passivKeil(0, 0, fabs(f.delta), f.phi) + 1e-4);
+        if (f.begrenzt)
+            EXPECT_STREQ(Erdd_Kg1_Erl(),
+                         "Tafel 241.2, begrenzt auf ebene Gleitfl\x84" "che (Abschn. 6.2.1, Gl.(7))");
+        else
+            EXPECT_STREQ(Erdd_Kg1_Erl(), "Tafel 241.2");
+    }
+    EXPECT_NEAR(gleitkeil::passivKeil(0, 0, 25.0 / 3, 25), 3.09, 0.005) << "figure of the plane wedge";
+    EXPECT_NEAR(rankine(25), 2.46, 0.005);
+
+    /* the engine's coefficient with method 0 takes the same bound */
+    double K, K0;
+    EXPECT_NEAR(Erdd_Kgh_Clc(1, 0, 'g', 1, 0, 0, 25.0 / 3, 25, 0, ERDD_PASSIV_CAQUOT_KERISEL, &K,
+                             &K0, NULL),
+                gleitkeil::passivKeil(0, 0, 25.0 / 3, 25), 1e-4);
 }
 
 TEST_F(ErddBeiwerte, SokolovskyForms) {

@@ -52,8 +52,8 @@ void fuellen(ERDDR_PROFIL *p, ERDDR_WAND *w) {
         a->beta = 12;
         a->p = 15.5 + i;
         a->h = 2;
-        a->k_type = 4;
-        a->shape = 6;
+        a->k_type = ERDD_KTYP_LINIE_TAMSEL;
+        a->shape = ERDD_FORM_TRAPEZ;
         a->equal_area = 0;
         a->f_top = 0.5;
         a->f_bottom = 1.5;
@@ -244,8 +244,8 @@ TEST_F(ErddDatei, Version112GivesDefaults) {
     EXPECT_EQ(a.a, 0.5);
     EXPECT_EQ(a.level_mode, -1);
     EXPECT_EQ(a.h, 3);
-    EXPECT_EQ(a.k_type, 0);
-    EXPECT_EQ(a.shape, 4);
+    EXPECT_EQ(a.k_type, ERDD_KTYP_AUTO);
+    EXPECT_EQ(a.shape, ERDD_FORM_FAKTOREN);
     EXPECT_EQ(a.equal_area, 0);
     EXPECT_EQ(a.f_top, 0);
     EXPECT_EQ(a.f_bottom, 0);

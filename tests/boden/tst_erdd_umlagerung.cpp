@@ -71,20 +71,26 @@ TEST_F(ErddUmlagerung, ActiveFigures)
     EXPECT_STREQ(res[0].erl_k1, "Kg");
 }
 
+/* Hand figures: the curve's ordinates at every metre are 0, 1, 2.55, 4.9525,
+** 8.676375, 14.448381, 23.394991, 37.262236, 58.756466, 92.072522 and
+** 143.712409 (each 1.55 times the one before plus 1); the trapezoids between
+** them add up to A = 314.969675 m, so 75 kN/m of the 100 give the ordinates
+** 75 y / A: 0.238118 kN/m2 at 1 m and 34.220535 kN/m2 at the foot. */
 TEST_F(ErddUmlagerung, PassiveRotationAboutTheHeadKeeps75PercentIn155Curve)
 {
     nOut = Erdd_Umlagerung(0, 2, n, res, &out);
     ASSERT_EQ(nOut, 10);
-    double a = 0, y[11];
-    for (int k = 0; k <= 10; k++)
-        y[k] = (pow(1.55, k) - 1) / 0.55;
-    EXPECT_NEAR(y[10], 143.7124089099434, 1e-9);
-    for (int k = 0; k < 10; k++)
-        a += (y[k] + y[k + 1]) / 2;
-    EXPECT_NEAR(out[0].eh_top, 0, EPS);
-    EXPECT_NEAR(out[1].eh_top, 75 / a, EPS);
-    EXPECT_NEAR(out[9].z_top, 9, EPS);
-    EXPECT_NEAR(out[9].eh_bottom, 75 * 143.7124089099434 / a, 1e-9);
+    const double y[11] = {0,         1,         2.55,      4.9525,    8.676375,  14.448381,
+                          23.394991, 37.262236, 58.756466, 92.072522, 143.712409};
+    const double A = 314.969675;
+    for (int k = 0; k < 10; k++) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(out[k].z_top, k, EPS);
+        EXPECT_NEAR(out[k].eh_top, 75 * y[k] / A, 1e-6);
+        EXPECT_NEAR(out[k].eh_bottom, 75 * y[k + 1] / A, 1e-6);
+    }
+    EXPECT_NEAR(out[1].eh_top, 0.238118, 1e-6);
+    EXPECT_NEAR(out[9].eh_bottom, 34.220535, 1e-6);
     EXPECT_NEAR(Erdd_ResEh(nOut, out), 75, EPS);
     /* Vertical ordinates with the full wall friction |delta| = 10 degrees. */
     EXPECT_NEAR(Erdd_ResEv(nOut, out), -0.75 * 100 * tan(10 * GRAD), 1e-9);

@@ -130,8 +130,8 @@ TEST_F(VaroErddr, LinienlastWirdStreifenVon1cm)
     EXPECT_DOUBLE_EQ(a->p, 1000.0);
     EXPECT_DOUBLE_EQ(a->h, 0.0);
     EXPECT_EQ(a->level_mode, -1);
-    EXPECT_EQ(a->k_type, 3);
-    EXPECT_EQ(a->shape, 8);
+    EXPECT_EQ(a->k_type, ERDD_KTYP_LINIE);
+    EXPECT_EQ(a->shape, ERDD_FORM_DREIECK);
     EXPECT_DOUBLE_EQ(a->length, -1.0);
 }
 
@@ -175,17 +175,17 @@ TEST_F(VaroErddr, VerteilungWaehltBeiwerttypUndForm)
         int kType, shape;
     };
     static const Fall FAELLE[] = {
-        {"Streifen DIN aktiv", 0, 0, 1, 0, 0, 3, 6},
-        {"Streifen DIN aktiv mit Umlagerung", 0, 1, 1, 0, 0, 3, 7},
-        {"Streifen DIN Ruhedruck", 1, 0, 1, 0, 0, 3, 6},
-        {"Streifen Trapez", 0, 1, 1, 1, 0, 3, 6},
-        {"Streifen Rechteck", 0, 0, 1, 2, 0, 3, 7},
-        {"Streifen Tamsel/Wirka/Brosen", 0, 0, 1, 3, 0, 0, 0},
-        {"Block Ril 836", 0, 0, 2, 4, 0, 3, 5},
-        {"Block Beispielbuch-Formeln", 0, 0, 2, 0, 1, 4, 6},
-        {"Linie aktiv mit Umlagerung", 0, 1, 3, 0, 0, 3, 7},
-        {"Linie Beispielbuch-Formeln", 0, 0, 3, 0, 1, 4, 8},
-        {"Flaeche", 0, 1, 0, 2, 0, 0, 0},
+        {"Streifen DIN aktiv", 0, 0, 1, 0, 0, ERDD_KTYP_LINIE, ERDD_FORM_TRAPEZ},
+        {"Streifen DIN aktiv mit Umlagerung", 0, 1, 1, 0, 0, ERDD_KTYP_LINIE, ERDD_FORM_RECHTECK_AUSLAUF},
+        {"Streifen DIN Ruhedruck", 1, 0, 1, 0, 0, ERDD_KTYP_LINIE, ERDD_FORM_TRAPEZ},
+        {"Streifen Trapez", 0, 1, 1, 1, 0, ERDD_KTYP_LINIE, ERDD_FORM_TRAPEZ},
+        {"Streifen Rechteck", 0, 0, 1, 2, 0, ERDD_KTYP_LINIE, ERDD_FORM_RECHTECK_AUSLAUF},
+        {"Streifen Tamsel/Wirka/Brosen", 0, 0, 1, 3, 0, ERDD_KTYP_AUTO, ERDD_FORM_STANDARD},
+        {"Block Ril 836", 0, 0, 2, 4, 0, ERDD_KTYP_LINIE, ERDD_FORM_RIL836},
+        {"Block Beispielbuch-Formeln", 0, 0, 2, 0, 1, ERDD_KTYP_LINIE_TAMSEL, ERDD_FORM_TRAPEZ},
+        {"Linie aktiv mit Umlagerung", 0, 1, 3, 0, 0, ERDD_KTYP_LINIE, ERDD_FORM_RECHTECK_AUSLAUF},
+        {"Linie Beispielbuch-Formeln", 0, 0, 3, 0, 1, ERDD_KTYP_LINIE_TAMSEL, ERDD_FORM_DREIECK},
+        {"Flaeche", 0, 1, 0, 2, 0, ERDD_KTYP_AUTO, ERDD_FORM_STANDARD},
     };
     for (const Fall &c : FAELLE) {
         SCOPED_TRACE(c.name);

@@ -235,7 +235,7 @@ double _OliProtokollWandreibung(FILE *f, int art, double *pMax, double *pMargin)
 ** book when its formulas are switched on. */
 static int lastBeiwertTyp(void)
 {
-    return TAMSEL_WIRKA ? 4 : 3;
+    return TAMSEL_WIRKA ? ERDD_KTYP_LINIE_TAMSEL : ERDD_KTYP_LINIE;
 }
 
 /* Inclination of the ground surface between x1 and x2 > x1, degrees, positive
@@ -275,7 +275,7 @@ static void setzeLast(ERDDR_AUFLAST *a, const VARO_LASTBILD *b)
         if (b->aufOberflaeche) aufOberflaeche(a, b->a, a->a_end);
         else a->z = b->z;
         a->k_type = lastBeiwertTyp();
-        a->shape = (!bRuhe && bUmlagerung) ? 7 : 8;
+        a->shape = (!bRuhe && bUmlagerung) ? ERDD_FORM_RECHTECK_AUSLAUF : ERDD_FORM_DREIECK;
         break;
     case 1:   /* strip load */
     case 2:   /* block load */
@@ -288,15 +288,17 @@ static void setzeLast(ERDDR_AUFLAST *a, const VARO_LASTBILD *b)
         if (b->aufOberflaeche) aufOberflaeche(a, b->a, a->a_end);
         else a->z = b->z;
         if (b->verteilung == 3) {
-            a->k_type = 0;
-            a->shape = 0;
+            a->k_type = ERDD_KTYP_AUTO;
+            a->shape = ERDD_FORM_STANDARD;
         } else {
             a->k_type = lastBeiwertTyp();
             switch (b->verteilung) {
-            case 2: a->shape = 7; break;
-            case 4: a->shape = 5; break;
-            case 1: a->shape = 6; break;
-            default: a->shape = (bRuhe || !bUmlagerung) ? 6 : 7; break;
+            case 2: a->shape = ERDD_FORM_RECHTECK_AUSLAUF; break;
+            case 4: a->shape = ERDD_FORM_RIL836; break;
+            case 1: a->shape = ERDD_FORM_TRAPEZ; break;
+            default:
+                a->shape = (bRuhe || !bUmlagerung) ? ERDD_FORM_TRAPEZ : ERDD_FORM_RECHTECK_AUSLAUF;
+                break;
             }
         }
         break;
@@ -308,8 +310,8 @@ static void setzeLast(ERDDR_AUFLAST *a, const VARO_LASTBILD *b)
         a->a_end = -1.0;
         a->z = _zOberflaecheTiefe(x0);
         a->beta = SYS.hoehe > 0 ? oberflaechenNeigung(x0, x0 + 2.0 * SYS.hoehe) : 0.0;
-        a->k_type = 0;
-        a->shape = 0;
+        a->k_type = ERDD_KTYP_AUTO;
+        a->shape = ERDD_FORM_STANDARD;
         break;
     }
     default:
