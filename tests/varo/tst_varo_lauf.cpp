@@ -758,6 +758,20 @@ TEST_F(VaroDruckliste, SchichtweiseMitBermenIstNachrechenbar)
 }
 /* ---- Loads against independent figures -------------------------------------- */
 
+/* Depth of the resultant of a line load at x on a slope beta (the program
+** takes a strip of 0.01 m): a triangle from the friction line of x down to
+** the slip line of x + 0.01 at the trial wedge's critical angle, both drawn
+** from the load's points on the slope, its resultant a third down. */
+static double zELinieAufBoeschung(double x, double beta, double delta, double phi)
+{
+    const double GRAD = M_PI / 180;
+    double theta, Eh;
+    gleitkeil::suche(0, beta, delta, phi, gleitkeil::BODEN, &theta, &Eh);
+    double tb = tan(beta * GRAD);
+    double z1 = x * (tan(phi * GRAD) - tb), z4 = (x + 0.01) * (tan(theta * GRAD) - tb);
+    return z1 + (z4 - z1) / 3;
+}
+
 /* One load image on one layer (gamma 19): the force of its summary row against
 ** a closed form or the trial wedge (gleitkeil.h); a negative z_E is not
 ** checked. Rough walls take delta = 2/3 phi', at rest delta = 0. */
@@ -790,7 +804,7 @@ TEST_F(VaroDruckliste, LastGegenUnabhaengigenWert)
          10 * 4 * gleitkeil::kaph(0, 30, 20, 30), 2},
         /* a line load 1 m from the wall on the slope: V K_aV(beta) */
         {"Boeschung 20 Grad, Linienlast", 0, 0, 1, 30, 6, 1, 20, 3, 10, 1, 0,
-         10 * gleitkeil::kaVh(0, 20, 20, 30), -1},
+         10 * gleitkeil::kaVh(0, 20, 20, 30), zELinieAufBoeschung(1, 20, 20, 30)},
         /* phi' 15 at a smooth wall: p tan^2(45 - phi'/2) H over the whole height */
         {"weicher Boden, glatte Wand, Flaechenlast", 0, 0, 3, 15, 6, 0, 0, 0, 10, 0, 0,
          10 * pow(tan(37.5 * GRAD), 2) * 6, 3},
