@@ -549,6 +549,7 @@ int Erdd_Elh(int aktiv, int iLast, const ERDDR_PROFIL *profil, const ERDDR_WAND 
 
     double z[4], e[4], eu[4];
     int modus = L->level_mode;
+    /* A start within 5 mm of the wall counts as at the wall. */
     int lage = (roundXY(a - 0.005, 3) > 0 || modus > 0) ? 2 : 1;
 
     /* Inclination of the loaded surface: it sets the load's coefficients
