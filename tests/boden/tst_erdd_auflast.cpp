@@ -401,11 +401,48 @@ TEST_F(ErddAuflast, StripAndLineLoadOnASlopeFollowTheirSlipPlane) {
     }
 }
 
+/* The plane passive wedge under a unit surcharge per horizontal length of the
+** terrain, wall height 1: the smallest horizontal wall force over the slip
+** angle (the force polygon of gleitkeil::wandKraftPassivH with the surcharge
+** on the wedge's top instead of its weight). */
+static double passivFlaechenlast(double alpha, double beta, double delta, double phi) {
+    const double g = M_PI / 180;
+    auto kraft = [&](double theta) -> double {
+        double flaeche, xs;
+        if (!gleitkeil::keil(alpha, beta, theta, &flaeche, &xs)) return NAN;
+        double a = alpha * g, d = delta * g, p = phi * g, t = theta * g;
+        double ex = cos(a + d), ez = sin(a + d);
+        double qx = -sin(t) * cos(p) - cos(t) * sin(p);
+        double qz = -cos(t) * cos(p) + sin(t) * sin(p);
+        double E = xs * qx / (ex * qz - ez * qx);
+        return E > 0 ? E * ex : NAN;
+    };
+    double best = 1e300, thBest = 0;
+    for (double th = 0.05; th < 180; th += 0.05) {
+        double e = kraft(th);
+        if (!isnan(e) && e < best) {
+            best = e;
+            thBest = th;
+        }
+    }
+    double lo = thBest - 0.05, hi = thBest + 0.05;
+    for (int i = 0; i < 80; i++) {
+        double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+        double e1 = kraft(m1), e2 = kraft(m2);
+        if (isnan(e2) || (!isnan(e1) && e1 < e2)) hi = m2;
+        else lo = m1;
+    }
+    double e = kraft((lo + hi) / 2);
+    return isnan(e) || e > best ? best : e;
+}
+
 /* A passive area load on plane slip surfaces shares the soil weight's critical
 ** plane: K_pph = K_pgh of the plane wedge (3.8505 for phi 27.5 and a wall
 ** friction of -12 degrees), E_ph = 15 * 3 * 3.8505 = 173.27 kN/m over 3 m.
-** With curved slip surfaces the load keeps its curved-surface coefficient,
-** which lies below the plane bound. */
+** Behind an inclined wall under a slope the surcharge's plane wedge differs
+** from the soil weight's by the same factor as on the active side. With
+** curved slip surfaces the load keeps its curved-surface coefficient, which
+** lies below the plane bound. */
 TEST_F(ErddAuflast, PassiveAreaLoadOnPlaneSlipSurfaces) {
     const double Kp = gleitkeil::passivKeil(0, 0, 12, 27.5);
     ASSERT_NEAR(Kp, 3.8505, 5e-5);
@@ -414,6 +451,7 @@ TEST_F(ErddAuflast, PassiveAreaLoadOnPlaneSlipSurfaces) {
         double phiCurved;
     };
     const Fall FAELLE[] = {{"plane slip surfaces", 99}, {"curved slip surfaces", 0}};
+    EXPECT_NEAR(passivFlaechenlast(0, 0, 12, 27.5), Kp, 1e-4) << "the wedge under a surcharge";
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
         last(0, -1);
@@ -433,6 +471,27 @@ TEST_F(ErddAuflast, PassiveAreaLoadOnPlaneSlipSurfaces) {
             EXPECT_LT(res[0].kp_cal, 0.97 * Kp);
             EXPECT_STREQ(res[0].erl_k1, "Abschn. 7.1, Gl.(42)");
         }
+    }
+
+    struct Geneigt {
+        const char *name;
+        double alpha, beta;
+    };
+    const Geneigt GENEIGT[] = {{"wall 10, slope 10", 10, 10}, {"wall -10, slope 10", -10, 10}};
+    for (const Geneigt &f : GENEIGT) {
+        SCOPED_TRACE(f.name);
+        last(0, -1);
+        prof.schicht[0].phi = 27.5;
+        prof.schicht[0].d = 1;
+        prof.schicht[0].delta = 12;
+        prof.schicht[0].alpha = f.alpha;
+        prof.wall_inclination = -f.alpha;
+        prof.phi_curved = 99;
+        wand.z_foot = 1;
+        L->p = 1;
+        L->beta = f.beta;
+        ASSERT_EQ(elh(0), 1);
+        EXPECT_NEAR(res[0].kp_cal, passivFlaechenlast(f.alpha, f.beta, 12, 27.5), 1e-4);
     }
 }
 
