@@ -185,9 +185,11 @@ TEST_F(DateiErsetzen, RemnantsOfKilledRunsAreRemovedLiveOnesKept)
         {"xpos.oli.a1B2c3", false},  /* another position */
         {"pos.oli", false},
     };
-    for (const Fall &f : FAELLE)
-        if (!DateiExistiert(tmp.datei(f.name)))
+    for (const Fall &f : FAELLE) {
+        if (!DateiExistiert(tmp.datei(f.name))) {
             ASSERT_TRUE(DateiSchreiben(tmp.datei(f.name), "rest\n"));
+        }
+    }
     fs::create_symlink(ziel, tmp.datei("pos.oli.Link01"));
     fs::create_directory(tmp.datei("pos.oli.Ordnr1"));
 
