@@ -335,11 +335,20 @@ static int importiere(const ZAMObjectSelection *object, int p1, int p2, int p3, 
     FILE *f = fopen(ergebnis, "rb");
     if (!f)
         return 0;
+    const int nZeilen = Read_BeamCutResults(f, mehrere, n);
+    fclose(f);
+    return nZeilen;
+}
+
+int Read_BeamCutResults(FILE *f, int mehrere, int n)
+{
+    Destroy_BeamCutResults();
+    if (!f || (mehrere && (n < 0 || n > BEAMCUT_MAX_CUTS)))
+        return 0;
     if (mehrere)
         liesMehrereSchnitte(f, n);
     else
         liesEinSchnitt(f);
-    fclose(f);
     return BEAMCUTRESULT_OK ? BEAMCUTRESULT_N : 0;
 }
 

@@ -31,6 +31,13 @@ int Import_BeamCutMultiResults0(const ZAMObjectSelection *object, int p1, int p2
                                 const char *const *names);
 int Import_BeamCutMultiResults(int p1, int p2, int p3, int p4, int n, const char *const *names);
 
+/* Reads the result file f of the selection tool as the imports above do
+** once the tool has ended: a multi-cut file of n cuts (0 .. BEAMCUT_MAX_CUTS)
+** with mehrere set, else a one-cut file. The earlier import is destroyed
+** first. Returns the number of lines imported, 0 when the file is unusable;
+** f stays open at the position reached. */
+int Read_BeamCutResults(FILE *f, int mehrere, int n);
+
 /* Accessors of line 0 .. N-1 of the last import: 0 or null unless it
 ** succeeded and the line exists. Get_BeamCutResultValues copies the line's
 ** M values into out. Texts belong to the import. */

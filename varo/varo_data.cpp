@@ -6,13 +6,13 @@
 */
 #include "varo_data.h"
 
+#include "datei_ersetzen.h"
 #include "varo_app_global.h"
 #include "varo_datei.h"
 #include "varo_daten.h"
 
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 VARO_DATA QDATA;
 
@@ -56,18 +56,15 @@ int VARO_DATA::write_data(char *outfilename)
     if (outfilename == nullptr || outfilename[0] == '\0')
         return 1;
 
-    const std::string zNeu = std::string(outfilename) + ".tmp";
-    FILE *f = fopen(zNeu.c_str(), "w");
+    /* A temporary file of its own beside the input, renamed over it only when
+    ** complete and on the disk: two windows on one position never share it,
+    ** and a crash or a full disk leaves the old input byte for byte. */
+    NEUE_DATEI neu;
+    FILE *f = NeueDateiOeffnen(&neu, outfilename);
     if (f == nullptr)
         return 1;
     int rc = VaroSchreibAll(f) != 0 ? 1 : 0;
-    if (fclose(f) != 0)
-        rc = 1;
-    if (rc == 0 && rename(zNeu.c_str(), outfilename) != 0)
-        rc = 1;
-    if (rc != 0)
-        remove(zNeu.c_str());
-    return rc;
+    return NeueDateiAbschliessen(&neu, rc == 0) != 0 ? 1 : 0;
 }
 
 int VARO_DATA::write_data_input()

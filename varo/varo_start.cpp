@@ -31,6 +31,7 @@
 #include <cerrno>
 #include <climits>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
@@ -373,6 +374,11 @@ int VaroStart(int argc, char **argv)
         setConsolePrintfOn(0);
         IQMsg::setMsgOn(false);
     }
+
+    /* A write beyond the file-size limit must fail like one on a full disk:
+    ** the run reports it and keeps the old print list, instead of dying in
+    ** the middle of it without a word. */
+    signal(SIGXFSZ, SIG_IGN);
 
     umgebungUebernehmen();
     positionstextSetzen();

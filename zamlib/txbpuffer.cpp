@@ -1,18 +1,21 @@
 /* txbpuffer.cpp -- text-box buffers: create, write, read, size and free.
 **
 ** Buffers come from the checking allocator. A declared length is taken in
-** size_t, so that "TXB2147483647" cannot wrap to a tiny block.
+** size_t, so that "TXB2147483647" cannot wrap to a tiny block, and a buffer
+** being read grows with the text actually read.
 */
 #include "txbpuffer.h"
 
 #include <cstring>
 
+#include "datei.h"
 #include "zamalloc.h"
 #include "zeze.h"
 
 #define TXB_CHUNK_MAX   100     /* bytes of text per written chunk */
 #define TXB_LESE_MAX    255     /* bytes a chunk may hold when read */
 #define TXB_CHUNKS_MAX  100000  /* chunks read at most per block */
+#define TXB_PLATZ_START 4096    /* bytes of text a buffer first has room for */
 
 char *Create_TextBoxBuffer(const char *text, int maximum)
 {
@@ -84,8 +87,17 @@ char *Read_TextBoxText(FILE *f)
     int laenge = 0;
     if (fscanf(f, "XB%d", &laenge) != 1 || laenge <= 0)
         return nullptr;
+    /* The declared length is a claim of the file. Every byte of text takes
+    ** at least one byte of the file, so a longer claim is a damaged block,
+    ** refused before anything behind the header is read. Where the size is
+    ** not known the buffer grows with the chunks actually read and reaches
+    ** length + 1 bytes only when the file holds that much text. */
+    const long long nRest = DateiRestBytes(f);
+    if (nRest >= 0 && (long long)laenge > nRest)
+        return nullptr;
     size_t soll = (size_t)laenge;
-    char *buf = static_cast<char *>(ZAMCalloc(soll + 1, 1));
+    size_t platz = (soll < TXB_PLATZ_START ? soll : TXB_PLATZ_START) + 1;
+    char *buf = static_cast<char *>(ZAMCalloc(platz, 1));
     if (buf == nullptr)
         return nullptr;
     size_t ist = 0;
@@ -94,6 +106,22 @@ char *Read_TextBoxText(FILE *f)
         int n = liesChunk(f, chunk);
         if (n < 0)
             break;
+        if (ist + (size_t)n + 1 > platz && platz < soll + 1) {
+            size_t neu = 2 * platz;
+            if (neu < ist + (size_t)n + 1)
+                neu = ist + (size_t)n + 1;
+            if (neu > soll + 1)
+                neu = soll + 1;
+            char *groesser = static_cast<char *>(ZAMCalloc(neu, 1));
+            if (groesser == nullptr) {
+                ZAMFree(buf);
+                return nullptr;
+            }
+            memcpy(groesser, buf, ist);
+            ZAMFree(buf);
+            buf = groesser;
+            platz = neu;
+        }
         for (int j = 0; j < n && ist < soll; j++)
             buf[ist++] = chunk[j] == '\x01' ? '\n' : chunk[j];
     }

@@ -390,6 +390,22 @@ static int liesString(FILE *f, char **s)
     return *s ? 1 : 0;
 }
 
+/* Makes place i of an array that holds n elements when complete: doubles
+** it, never beyond n, so that its size stays within twice the values read.
+** 1, or 0 when the block cannot be had (the array is unchanged). */
+template <class T>
+static int platzFuer(T **pFeld, int *anzahl, int i, int n)
+{
+    if (i < *anzahl)
+        return 1;
+    long long groesse = *anzahl > 0 ? 2LL * *anzahl : 16;
+    if (groesse > n)
+        groesse = n;
+    if (groesse <= i)
+        groesse = (long long)i + 1;
+    return feld(pFeld, anzahl, (int)groesse);
+}
+
 int Lies_ZAMParam(FILE *f, int nI, int nR, int nC, ZAMParam *p, int flags)
 {
     if (p == nullptr)
@@ -407,14 +423,23 @@ int Lies_ZAMParam(FILE *f, int nI, int nR, int nC, ZAMParam *p, int flags)
         if (fscanf(f, " %d", &anzahl[k]) != 1 || anzahl[k] < 0)
             return 0;
     }
-    int ok = (flags & 1) ? Realloc_ZAMParam(p, anzahl[0], anzahl[1], anzahl[2])
-                         : Realloc_ZAMParam(p, nI, nR, nC);
-    if (!ok)
+    /* A count is a claim of the file: every value takes at least one byte,
+    ** so a file claiming more values than it has bytes left is damaged and
+    ** fails here. Where the size is not known, the arrays sized by the counts
+    ** grow with the values actually read, so that a damaged file fails at
+    ** its end instead of first taking gigabytes. */
+    const long long nRest = DateiRestBytes(f);
+    if (nRest >= 0 && (long long)anzahl[0] + anzahl[1] + anzahl[2] > nRest)
+        return 0;
+    const int bGezaehlt = flags & 1;
+    if (!bGezaehlt && !Realloc_ZAMParam(p, nI, nR, nC))
         return 0;
 
     for (int i = 0; i < anzahl[0]; i++) {
         int v;
         if (fscanf(f, " %d", &v) != 1)
+            return 0;
+        if (bGezaehlt && !platzFuer(&p->I, &p->nI, i, anzahl[0]))
             return 0;
         if (i < p->nI)
             p->I[i] = v;
@@ -423,6 +448,8 @@ int Lies_ZAMParam(FILE *f, int nI, int nR, int nC, ZAMParam *p, int flags)
         double v;
         if (fscanf(f, " %lf", &v) != 1)
             return 0;
+        if (bGezaehlt && !platzFuer(&p->R, &p->nR, i, anzahl[1]))
+            return 0;
         if (i < p->nR)
             p->R[i] = v;
     }
@@ -430,6 +457,10 @@ int Lies_ZAMParam(FILE *f, int nI, int nR, int nC, ZAMParam *p, int flags)
         char *s = nullptr;
         if (!liesString(f, &s))
             return 0;
+        if (bGezaehlt && !platzFuer(&p->C, &p->nC, i, anzahl[2])) {
+            ZAMFree(s);
+            return 0;
+        }
         if (i < p->nC)
             p->C[i] = s;
         else

@@ -451,14 +451,21 @@ double Erdd_Kpch_Sokolovsky(double alpha, double beta, double delta, double phi)
     return cos(a + d) * g;
 }
 
+/* The passive wall friction -|delta| of Streck's mechanism. The wall cannot
+** take more friction than the soil has: without phi' there is none (a rule
+** such as phi' - 2.5 would otherwise give a wedge that does not exist). */
+static double streckDelta(double delta, double phi) { return phi > 0 ? -fabs(delta) : 0.0; }
+
 /* Streck's mechanism for the passive wall friction -|delta|: the wedge angle
 ** alpha_s, the slip angle theta1, the angle eps and the factor a1 (degrees). */
 static void Get_alp_theta1_eps_a1(double delta, double phi, double *pAlpS, double *pTheta1,
                                   double *pEps, double *pA1) {
-    double ds = -fabs(delta);
+    double ds = streckDelta(delta, phi);
     double alpS = 45 + phi / 2;
     double tp = tanG(phi), td = tanG(ds);
-    double X = (tp * tp + 1) * (td + tp) / (tp - td);
+    /* At phi' = 0 (and so delta = 0) the quotient is 0 / 0: its limit for a
+    ** smooth wall, tan^2 phi' + 1, is 1, which gives K_pgh = 1. */
+    double X = tp - td > 0 ? (tp * tp + 1) * (td + tp) / (tp - td) : tp * tp + 1;
     double theta1 = 90 - atan(sqrt(X) - tp) / RAD;
     double eps = 180 - alpS / 2 - theta1;
     *pAlpS = alpS;
@@ -472,7 +479,7 @@ double Erdd_Kpgh_Streck(double delta, double phi) {
     double alpS, theta1, eps, a1;
     Get_alp_theta1_eps_a1(delta, phi, &alpS, &theta1, &eps, &a1);
     double c = 1 / tanG(theta1 - phi);
-    double td = tanG(-fabs(delta));
+    double td = tanG(streckDelta(delta, phi));
     return ((a1 + a1 * a1) * tanG(alpS / 2) * c + a1 * a1 * sq(tanG(alpS))) / (1 + td * c);
 }
 
@@ -481,7 +488,7 @@ double Erdd_Kpch_Streck(double delta, double phi) {
     double alpS, theta1, eps, a1;
     Get_alp_theta1_eps_a1(delta, phi, &alpS, &theta1, &eps, &a1);
     double c = 1 / tanG(theta1 - phi);
-    double td = tanG(-fabs(delta));
+    double td = tanG(streckDelta(delta, phi));
     return (sinG(alpS / 2) * cosG(theta1) * (tanG(theta1) + c) / (2 * sinG(eps)) +
             tanG(alpS) * a1) /
            (1 + td * c);

@@ -11,6 +11,8 @@
 #include <cstdarg>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "runden.h"
 #include "zamalloc.h"
 #include "zammsg.h"
@@ -473,4 +475,18 @@ int StringSpacesClear(char *text)
     if (n == 1 && text[0] == ' ')
         text[0] = '\0';
     return n;
+}
+
+long long DateiRestBytes(FILE *f)
+{
+    if (f == NULL)
+        return -1;
+    int fd = fileno(f);
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    long pos = ftell(f);
+    if (pos < 0)
+        return -1;
+    return st.st_size > (off_t)pos ? (long long)(st.st_size - pos) : 0;
 }

@@ -35,6 +35,13 @@ void DATEI_Reset_State(void);
 ** the *_l functions; it is made once and never freed. */
 locale_t DateiCLocale(void);
 
+/* Bytes from the current position of f (read-ahead and pushed-back bytes
+** counted as the C library counts them) to the end of its file, or -1 when
+** that is not known (no regular file behind the stream, a failed ftell). A
+** reader compares a count or length it has read with it before allocating:
+** a file cannot hold more values than it has bytes. */
+long long DateiRestBytes(FILE *f);
+
 /* ---- Reading: 0 on success, 1 on a read error unless stated ---------- */
 
 /* Makes f the current input, sets the level to 0 and reads the data version.

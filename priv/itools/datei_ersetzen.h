@@ -22,10 +22,18 @@ typedef struct {
     char *zTmp;    /* the temporary file's name (heap) */
 } NEUE_DATEI;
 
-/* Creates an empty temporary file in zZiel's folder and opens it for writing
-** into p->f. Returns p->f, or NULL when no file could be made (p then holds
+/* Creates an empty temporary file in zZiel's folder, locks it (flock,
+** exclusive) and opens it for writing into p->f. Returns p->f, or NULL when no file could be made (p then holds
 ** nothing to release). zZiel itself is not touched. */
 FILE *NeueDateiOeffnen(NEUE_DATEI *p, const char *zZiel);
+
+/* Removes the temporary files that runs killed while writing a new version
+** of zZiel left beside it: files named like zZiel followed by a dot and six
+** letters or digits, regular, owned by this user and locked by no writer
+** (NeueDateiOeffnen locks its temporary file until it ends). The temporary
+** file of a run still writing is left alone, as is everything else. Returns
+** the number of files removed. */
+int NeueDateiResteEntfernen(const char *zZiel);
 
 /* Ends the new version. With bUebernehmen set, the file is flushed to the
 ** disk and renamed over the target; when that succeeds the result is 0. In

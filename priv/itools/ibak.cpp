@@ -34,16 +34,19 @@ static int ibak_name(char *name, const char *stamm, const char *suffix, const ch
     return (n < 0 || n >= IBAK_NAME_BUF) ? 1 : 0;
 }
 
-/* Writes the current data into pfad. */
+/* Writes the current data into pfad. The file is written beside it under a
+** temporary name and renamed over it only when complete and on the disk, so
+** that a crash or a full disk while writing leaves the last backup whole. */
 static int ibak_schreib(const char *pfad)
 {
     if (!IBAK_ON || SCHREIBALLFKT == NULL || pfad == NULL || pfad[0] == '\0')
         return 1;
-    FILE *f = fopen(pfad, "w");
+    NEUE_DATEI neu;
+    FILE *f = NeueDateiOeffnen(&neu, pfad);
     if (f == NULL)
         return 1;
     int rc = SCHREIBALLFKT(f);
-    if (fclose(f) != 0 && rc == 0)
+    if (NeueDateiAbschliessen(&neu, rc == 0) != 0 && rc == 0)
         rc = 1;
     return rc;
 }

@@ -3,6 +3,8 @@
 ** worked out by hand from the formulas. */
 #include <math.h>
 
+#include <cmath>
+
 #include "boden_fixture.h"
 #include "erdd_beiwerte.h"
 #include "erdd_texte.h"
@@ -499,4 +501,18 @@ TEST_F(ErddBeiwerte, StreckAndOmega) {
     EXPECT_NEAR(Erdd_Kpch_Streck(-20, 35), 2.97680, EPS5);
     EXPECT_NEAR(Erdd_OmegaR_Streck(1, 45, 2, 2), 1.6434, 1e-9);
     EXPECT_NEAR(Erdd_OmegaK_Streck(2, 45, 1, 4), 3.8346, 1e-9);
+}
+
+/* Streck's mechanism divided 0 by 0 at phi' = 0 and gave nan for a passive
+** layer without friction (undrained clay, a fill entered without phi'). A
+** smooth vertical wall in such soil has K_pgh = 1 (Rankine: tan^2(45 + 0)),
+** and the wall cannot take friction the soil does not have. */
+TEST_F(ErddBeiwerte, StreckWithoutFriction) {
+    for (double delta : {0.0, 2.5, -2.5}) {
+        SCOPED_TRACE(delta);
+        EXPECT_NEAR(Erdd_Kpgh_Streck(delta, 0), 1.0, 1e-12);
+        EXPECT_TRUE(std::isfinite(Erdd_Kpch_Streck(delta, 0)));
+    }
+    /* Just above 0 the formula tends to the same value. */
+    EXPECT_NEAR(Erdd_Kpgh_Streck(0, 1e-6), 1.0, 1e-6);
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <vector>
 #include <unistd.h>
 
@@ -132,3 +134,85 @@ TEST_F(DateiErsetzen, NoFolderNoFile)
 }
 
 }  // namespace
+
+namespace {
+
+/* A run killed while writing left its temporary file beside the print list
+** for good. The next run removes what no writer holds; the file of a run
+** still writing, and everything not named like a temporary file, stay. */
+TEST_F(DateiErsetzen, RemnantsOfKilledRunsAreRemovedLiveOnesKept)
+{
+    const std::string ziel = tmp.datei("pos.oli");
+    ASSERT_TRUE(DateiSchreiben(ziel, "alt\n"));
+
+    /* A writer killed by SIGKILL while it holds its temporary file. */
+    int rohr[2];
+    ASSERT_EQ(pipe(rohr), 0);
+    pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        NEUE_DATEI neu;
+        FILE *f = NeueDateiOeffnen(&neu, ziel.c_str());
+        if (f != NULL) {
+            fputs("halb", f);
+            fflush(f);
+        }
+        (void)!write(rohr[1], "x", 1);
+        for (;;)
+            pause();
+    }
+    close(rohr[1]);
+    char c;
+    ASSERT_EQ(read(rohr[0], &c, 1), 1);
+    close(rohr[0]);
+    kill(kind, SIGKILL);
+    waitpid(kind, NULL, 0);
+    const std::vector<std::string> getoetet = andere({"pos.oli"});
+    ASSERT_EQ(getoetet.size(), 1u);
+
+    /* A run of this process still writing. */
+    NEUE_DATEI lebend;
+    ASSERT_NE(NeueDateiOeffnen(&lebend, ziel.c_str()), nullptr);
+    const std::string lebendName = fs::path(lebend.zTmp).filename().string();
+
+    struct Fall { const char *name; bool bEntfernt; };
+    const Fall FAELLE[] = {
+        {"pos.oli.a1B2c3", true},    /* an unlocked remnant */
+        {"pos.oli.a1B2c", false},    /* five characters */
+        {"pos.oli.a1B2c34", false},  /* seven */
+        {"pos.oli.a1-2c3", false},   /* not a letter or digit */
+        {"pos.oli.bak", false},
+        {"xpos.oli.a1B2c3", false},  /* another position */
+        {"pos.oli", false},
+    };
+    for (const Fall &f : FAELLE) {
+        if (!DateiExistiert(tmp.datei(f.name))) {
+            ASSERT_TRUE(DateiSchreiben(tmp.datei(f.name), "rest\n"));
+        }
+    }
+    fs::create_symlink(ziel, tmp.datei("pos.oli.Link01"));
+    fs::create_directory(tmp.datei("pos.oli.Ordnr1"));
+
+    EXPECT_EQ(NeueDateiResteEntfernen(ziel.c_str()), 2);
+    EXPECT_FALSE(DateiExistiert(tmp.datei(getoetet[0])));
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(DateiExistiert(tmp.datei(f.name)), !f.bEntfernt);
+    }
+    EXPECT_TRUE(fs::is_symlink(tmp.datei("pos.oli.Link01")));
+    EXPECT_TRUE(fs::is_directory(tmp.datei("pos.oli.Ordnr1")));
+    EXPECT_TRUE(DateiExistiert(tmp.datei(lebendName)));
+
+    /* The live run ends as usual. */
+    fputs("neu\n", lebend.f);
+    EXPECT_EQ(NeueDateiAbschliessen(&lebend, 1), 0);
+    EXPECT_EQ(DateiLesen(ziel), "neu\n");
+    EXPECT_FALSE(DateiExistiert(tmp.datei(lebendName)));
+
+    /* A name without a folder is looked for in the working folder. */
+    EXPECT_EQ(NeueDateiResteEntfernen("gibt_es_nicht.oli"), 0);
+    EXPECT_EQ(NeueDateiResteEntfernen(tmp.datei("fehlt/pos.oli").c_str()), 0);
+    EXPECT_EQ(NeueDateiResteEntfernen(nullptr), 0);
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "basis_test.h"
@@ -9,6 +10,17 @@
 #include "temp_ordner.h"
 
 namespace {
+
+/* How many entries the folder holds. */
+size_t anzahlDateien(const std::string &ordner)
+{
+    size_t n = 0;
+    for (const auto &e : std::filesystem::directory_iterator(ordner)) {
+        (void)e;
+        n++;
+    }
+    return n;
+}
 
 /* The "current data" the writer callback puts on the stream. */
 std::string AKTUELL;
@@ -115,6 +127,28 @@ TEST_F(Ibak, WriterFailure)
     WRITER_RC = 3;
     EXPECT_EQ(IBAK_Schreib(), 3);
     EXPECT_EQ(IBAK_Datenaenderung(), 1); /* a failed writer is a difference */
+}
+
+/* The backups were written in place: a writer failing half-way (a crash, a
+** full disk) left a cut backup. The old one now stays byte for byte, and no
+** temporary file is left beside it. */
+TEST_F(Ibak, AFailedWriteKeepsTheOldBackupWhole)
+{
+    ASSERT_EQ(IBAK_Schreib(), 0);
+    ASSERT_EQ(IBAK_SchreibClc(), 0);
+    const std::string alt = AKTUELL;
+    AKTUELL = " 1.000000  # Datenversionsnummer\n 6";
+    WRITER_RC = 1;
+    EXPECT_NE(IBAK_Schreib(), 0);
+    EXPECT_NE(IBAK_SchreibClc(), 0);
+    EXPECT_EQ(DateiLesen(bak()), alt);
+    EXPECT_EQ(DateiLesen(clc()), alt);
+    EXPECT_EQ(anzahlDateien(tmp_.pfad()), 2u);
+
+    WRITER_RC = 0;
+    EXPECT_EQ(IBAK_Schreib(), 0);
+    EXPECT_EQ(DateiLesen(bak()), AKTUELL);
+    EXPECT_EQ(anzahlDateien(tmp_.pfad()), 2u);
 }
 
 TEST_F(Ibak, SwitchedOff)

@@ -350,4 +350,25 @@ TEST_F(Schnitt, ImportEnabledOnlyWithTheToolInstalled)
     EXPECT_TRUE(starts("Quarnix.exe").empty());
 }
 
+/* An export object in the result file whose counts claim 268,435,455 reals
+** once took 2 GB before the import failed; the line counts were checked
+** against the file, the embedded objects were not. */
+TEST_F(Schnitt, ObjectClaimingMoreThanTheFileHoldsFailsAtOnce)
+{
+    FILE *f = fopen(VARO_SOURCE_DIR "/tests/fuzz/regression_zxp/schnitt_268435455_reals.txt", "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Read_BeamCutResults(f, 1, 1), 0);
+    fclose(f);
+    EXPECT_EQ(Get_BeamCutObjectInfo(0), nullptr);
+
+    /* The same file as the tool's answer to an import. */
+    const std::string text = DateiLesen(VARO_SOURCE_DIR "/tests/fuzz/regression_zxp/schnitt_268435455_reals.txt");
+    ASSERT_FALSE(text.empty());
+    antwort("Quarnix.exe", text);
+    const char *namen[] = {"Feld 1"};
+    EXPECT_EQ(Import_BeamCutMultiResults0(&obj, 1, 2, 3, 4, 1, namen), 0);
+    EXPECT_EQ(Get_BeamCutObjectInfo(0), nullptr);
+    EXPECT_EQ(Read_BeamCutResults(nullptr, 0, 0), 0);
+}
+
 } // namespace

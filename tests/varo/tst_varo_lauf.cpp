@@ -397,6 +397,30 @@ TEST_F(VaroDruckliste, BenutzertexteErscheinenWieSieStehen)
     EXPECT_TRUE(Hat(t, "horiz. Erddruck aus S %s%n%d"));
 }
 
+/* A markup byte in a name or the remark of the input file started markup in
+** the print list (a bold span, a heading). It is printed as "+", as the
+** window turns it into on saving; the caller's record keeps it. */
+TEST_F(VaroDruckliste, MarkupbyteInNamenWirdZumPlus)
+{
+    snprintf(v.system.schicht[0].name, sizeof v.system.schicht[0].name, "Sand \xCE" "bfett");
+    VARO_LASTBILD *b = Last(1, 10.0, "S \xCE" "H1");
+    b->laenge = 1.0;
+    Kombination("K \xCE" "s2\xCE");
+    v.oli.vorbemerkung = 1;
+    v.oli.text = ZAMStrdup("Text \xCE" "@9.\nzwei");
+    std::string t = Rechne();
+    for (const char *alt : {"\xCE" "bfett", "\xCE" "H1", "\xCE" "s2", "\xCE" "@9."}) {
+        SCOPED_TRACE(alt + 1);
+        EXPECT_FALSE(Hat(t, alt));
+    }
+    EXPECT_TRUE(Hat(t, "Sand +bfett"));
+    EXPECT_TRUE(Hat(t, "\xCE" "bS1: S +H1\n"));
+    EXPECT_TRUE(Hat(t, "K +s2+"));
+    EXPECT_TRUE(Hat(t, " Text +@9. \n zwei\n"));
+    EXPECT_STREQ(v.system.schicht[0].name, "Sand \xCE" "bfett");
+    EXPECT_STREQ(v.oli.text, "Text \xCE" "@9.\nzwei");
+}
+
 TEST_F(VaroDruckliste, ErlaeuterungenAusUnterdruecktLiteraturUndKleineZeilen)
 {
     VARO_LASTBILD *b = Last(1, 10.0, "Kran");

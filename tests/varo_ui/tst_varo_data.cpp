@@ -11,8 +11,11 @@
 #include "zamalloc.h"
 #include "zammsg.h"
 
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <sys/resource.h>
 
 namespace {
 
@@ -163,6 +166,41 @@ TEST_F(VaroData, WriteToAFileReplacesItOnlyWhenComplete)
     std::snprintf(INPUT_FILE, sizeof INPUT_FILE, "%s", ordner.datei("proj_04.inp").c_str());
     EXPECT_EQ(QDATA.write_data_input(), 0);
     EXPECT_EQ(DateiLesen(INPUT_FILE), erwartet);
+}
+
+/* Saving went through a fixed "<input>.tmp" opened in place: a second window
+** on the same position wrote into the same file. Each save now has a
+** temporary file of its own, and a failed write keeps the old input. */
+TEST_F(VaroData, SavingUsesATemporaryFileOfItsOwn)
+{
+    veraendern();
+    const std::string erwartet = alsDatei();
+    const std::string datei = ordner.datei("proj_03.inp");
+    ASSERT_TRUE(DateiSchreiben(datei, "alter Inhalt\n"));
+    ASSERT_TRUE(DateiSchreiben(datei + ".tmp", "das andere Fenster\n"));
+
+    std::string name = datei;
+    EXPECT_EQ(QDATA.write_data(&name[0]), 0);
+    EXPECT_EQ(DateiLesen(datei), erwartet);
+    EXPECT_EQ(DateiLesen(datei + ".tmp"), "das andere Fenster\n");
+
+    /* A file-size limit below the input's size: the write fails. */
+    ASSERT_TRUE(DateiSchreiben(datei, "alter Inhalt\n"));
+    void (*alt)(int) = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit grenze, klein;
+    getrlimit(RLIMIT_FSIZE, &grenze);
+    klein = grenze;
+    klein.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &klein);
+    const int rc = QDATA.write_data(&name[0]);
+    setrlimit(RLIMIT_FSIZE, &grenze);
+    signal(SIGXFSZ, alt);
+    EXPECT_EQ(rc, 1);
+    EXPECT_EQ(DateiLesen(datei), "alter Inhalt\n");
+    size_t n = 0;
+    for (const auto &e : std::filesystem::directory_iterator(ordner.pfad()))
+        n += e.path().filename().string().rfind("proj_03.inp", 0) == 0;
+    EXPECT_EQ(n, 2u); /* the input and the other window's file */
 }
 
 TEST_F(VaroData, WriteToAFileThatCannotBeMadeFails)

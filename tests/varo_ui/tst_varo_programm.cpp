@@ -327,9 +327,10 @@ TEST_F(Programm, InputThatIsNoRegularFileFails)
 /* ==================== The print list is replaced whole ==================== */
 
 /* A refresh of position 1 runs under a file-size limit of a few kB, far below
-** the print list's size. With the signal ignored the writes fail as on a full
-** disk; without, the run is killed in the middle of the print list. */
-TEST_F(Programm, FullDiskOrKilledRunKeepsTheOldPrintList)
+** the print list's size, with the file-size signal ignored by the host or
+** left at its default. Either way the writes fail as on a full disk: the run
+** says so, the old print list stays and no temporary file is left. */
+TEST_F(Programm, FullDiskOrFileSizeLimitKeepsTheOldPrintList)
 {
     const std::string titel = postext(BEISPIELE[0]);
     ProgrammLauf gut = refresh(1, umgebung());
@@ -347,23 +348,102 @@ TEST_F(Programm, FullDiskOrKilledRunKeepsTheOldPrintList)
         return starten({"-c", zSkript, "sh", "wand", "1", "1", "plot", "-refresh"}, env, QStringLiteral("/bin/sh"));
     };
 
-    /* Full disk: the run reports its failure, the old print list stays and
-    ** no temporary file is left. */
-    ProgrammLauf voll = begrenzt(true);
-    EXPECT_EQ(voll.rc, 1);
-    EXPECT_EQ(voll.ausgabe, "\nAktualisierung von '" + titel + "' gestartet.\n"
-                            "Fehler beim Schreiben des Ergebnisfiles!\n"
-                            "Aktualisierung von '" + titel + "' beendet -> FEHLER!\n");
-    EXPECT_TRUE(DateiLesen(datei("wand_01.oli")) == alt) << "print list changed";
-    for (const auto &e : fs::directory_iterator(projekt))
-        EXPECT_EQ(e.path().filename().string().rfind("wand_01.oli.", 0), std::string::npos) << e.path();
+    for (bool bSignalAus : {true, false}) {
+        SCOPED_TRACE(bSignalAus ? "signal ignored by the host" : "signal at its default");
+        ProgrammLauf voll = begrenzt(bSignalAus);
+        EXPECT_EQ(voll.rc, 1);
+        EXPECT_EQ(voll.ausgabe, "\nAktualisierung von '" + titel + "' gestartet.\n"
+                                "Fehler beim Schreiben des Ergebnisfiles!\n"
+                                "Aktualisierung von '" + titel + "' beendet -> FEHLER!\n");
+        EXPECT_TRUE(DateiLesen(datei("wand_01.oli")) == alt) << "print list changed";
+        for (const auto &e : fs::directory_iterator(projekt))
+            EXPECT_EQ(e.path().filename().string().rfind("wand_01.oli.", 0), std::string::npos) << e.path();
+    }
+}
 
-    /* Killed: the start line was flushed before the calculation, and the old
-    ** print list is still there byte for byte. */
-    ProgrammLauf tot = begrenzt(false);
-    EXPECT_NE(tot.rc, 1);
-    EXPECT_EQ(tot.ausgabe, "\nAktualisierung von '" + titel + "' gestartet.\n");
-    EXPECT_TRUE(DateiLesen(datei("wand_01.oli")) == alt) << "print list changed";
+/* A run killed while it writes the print list leaves its temporary file
+** behind; the next run of the position removes it, and keeps the temporary
+** file of a run that is still writing. */
+TEST_F(Programm, KilledRunsTemporaryFileIsRemovedByTheNextRun)
+{
+    const std::string titel = postext(BEISPIELE[0]);
+    ASSERT_TRUE(DateiSchreiben(datei("wand_01.oli"), "alt\n"));
+    auto temporaere = [&]() {
+        std::vector<std::string> namen;
+        for (const auto &e : fs::directory_iterator(projekt)) {
+            const std::string n = e.path().filename().string();
+            if (n.rfind("wand_01.oli.", 0) == 0)
+                namen.push_back(n);
+        }
+        return namen;
+    };
+
+    /* Killed with SIGKILL as soon as its temporary file is there. */
+    bool bGetoetet = false;
+    for (int versuch = 0; versuch < 5 && !bGetoetet; versuch++) {
+        QProcess p;
+        p.setProgram(QStringLiteral(VARO_PROGRAMM));
+        p.setArguments({"wand", "1", "1", "plot", "-refresh"});
+        p.setProcessEnvironment(umgebung());
+        p.setWorkingDirectory(QString::fromStdString(ordner.pfad()));
+        p.start();
+        ASSERT_TRUE(p.waitForStarted(30000));
+        while (p.state() == QProcess::Running && temporaere().empty())
+            p.waitForFinished(1);
+        if (p.state() == QProcess::Running) {
+            p.kill();
+            bGetoetet = true;
+        }
+        p.waitForFinished(30000);
+    }
+    ASSERT_TRUE(bGetoetet) << "no run could be caught while writing";
+    const std::vector<std::string> rest = temporaere();
+    ASSERT_EQ(rest.size(), 1u);
+    EXPECT_EQ(DateiLesen(datei("wand_01.oli")), "alt\n");
+
+    ProgrammLauf l = refresh(1, umgebung());
+    EXPECT_EQ(l.ausgabe, zeilen(titel, "OK"));
+    EXPECT_TRUE(temporaere().empty());
+    EXPECT_NE(DateiLesen(datei("wand_01.oli")).find(" Erddruckermittlung\n"), std::string::npos);
+}
+
+/* Sample 5 with phi' = 0 in a layer: the print list showed "nan" and "inf"
+** (the factor tan(beta) / tan(phi') of a berm steeper than phi') and the run
+** said "-> OK". Such a run now fails naming the layer, and the old print list
+** stays. */
+TEST_F(Programm, PhiNullWithoutAFiniteResultFailsNamingTheLayer)
+{
+    const std::string titel = postext(BEISPIELE[4]);
+    const std::string probe = DateiLesen(datei("wand_05.inp"));
+    auto ersetzt = [](std::string s, const std::string &alt, const std::string &neu) {
+        const size_t pos = s.find(alt);
+        EXPECT_NE(pos, std::string::npos) << alt;
+        if (pos != std::string::npos)
+            s.replace(pos, alt.size(), neu);
+        return s;
+    };
+    struct Fall { const char *name; std::string inhalt; std::string schicht; };
+    const Fall FAELLE[] = {
+        {"layer 1 (gravel), passive",
+         ersetzt(ersetzt(probe, "# VARO START\n 0  0 \n", "# VARO START\n 2  0 \n"), "3.500000e+01  0.000000e+00",
+                 "0.000000e+00  0.000000e+00"),
+         "Schicht 1 (Kies, sandig)"},
+        {"layer 2 (sand), active with layer-wise minimum pressure",
+         ersetzt(probe, "3.000000e+01  2.000000e+00", "0.000000e+00  0.000000e+00"), "Schicht 2 (Sand, schluffig)"},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(DateiSchreiben(datei("wand_05.inp"), f.inhalt));
+        ASSERT_TRUE(DateiSchreiben(datei("wand_05.oli"), "Druckliste der letzten Berechnung\n"));
+        ProgrammLauf l = refresh(5, umgebung());
+        EXPECT_EQ(l.rc, 1) << l.fehler;
+        EXPECT_EQ(l.ausgabe, "\nAktualisierung von '" + titel + "' gestartet.\n"
+                             "Kein endliches Ergebnis in " + f.schicht + "!\n"
+                             "Aktualisierung von '" + titel + "' beendet -> FEHLER!\n");
+        EXPECT_EQ(DateiLesen(datei("wand_05.oli")), "Druckliste der letzten Berechnung\n");
+        for (const auto &e : fs::directory_iterator(projekt))
+            EXPECT_EQ(e.path().filename().string().rfind("wand_05.oli.", 0), std::string::npos) << e.path();
+    }
 }
 
 /* A print list that is a symbolic link is replaced by the new print list; the

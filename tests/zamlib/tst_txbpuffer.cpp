@@ -101,4 +101,34 @@ TEST_F(TxbPuffer, ReadsOnlyWhatTheHeaderDeclares)
     EXPECT_EQ(Read_TextBoxText(nullptr), nullptr);
 }
 
+/* "TXB1000000000" once took 1 GB and many seconds for an empty text. A length
+** the rest of the file cannot hold is refused before anything behind the
+** header is read; from a pipe the buffer grows only with the text read. */
+TEST_F(TxbPuffer, ALengthBeyondTheFileTakesNoMemory)
+{
+    const long vorher = DEBUG_ALLOC_SIZE;
+    FILE *f = datei("TXB1000000000\n#EOC\n");
+    EXPECT_EQ(Read_TextBoxText(f), nullptr);
+    EXPECT_EQ(DEBUG_ALLOC_SIZE, vorher);
+    EXPECT_EQ(restZeile(f), "");
+    EXPECT_EQ(restZeile(f), "#EOC");
+
+    char *b = Read_TextBoxText(stromOhneGroesse("TXB1000000000\n\xAE" "ab\x01\xAF\n#EOC\n"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_STREQ(b, "ab\n");
+    EXPECT_LT(DEBUG_ALLOC_SIZE - vorher, 64 * 1024);
+    Free_TextBoxText(b);
+
+    /* A long text from a pipe grows past the first block and ends whole. */
+    std::string text, block = "TXB5000\n";
+    for (int i = 0; i < 5000; i++)
+        text += (char)('a' + i % 26);
+    for (size_t i = 0; i < text.size(); i += 100)
+        block += "\xAE" + text.substr(i, 100) + "\xAF\n";
+    b = Read_TextBoxText(stromOhneGroesse(block));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(std::string(b), text);
+    Free_TextBoxText(b);
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "rivivizave.h"
 #include "txbpuffer.h"
 #include "zamexport.h"
+#include "temp_ordner.h"
 #include "zxp_datei.h"
 
 namespace {
@@ -145,6 +146,37 @@ TEST_F(ZamExport, UnreadableObjectsLeaveNothingAllocated)
     EXPECT_EQ(Read_ZAMExportObject(nullptr), nullptr);
     EXPECT_EQ(Write_ZAMExportObject(datei(), nullptr), 0);
     Free_ZAMExportObject(nullptr);
+}
+
+/* 31 bytes whose counts claim 268,435,455 reals once took 2 GB and seconds in
+** each reader before the read failed; now the claim fails at once. */
+TEST_F(ZamExport, CountsTheFileCannotHoldFailAtOnce)
+{
+    const std::string objekt = DateiLesen(VARO_SOURCE_DIR "/tests/fuzz/regression_zxp/objekt_268435455_reals.zxp");
+    ASSERT_EQ(objekt.size(), 31u);
+    EXPECT_EQ(Read_ZAMExportObject(datei(objekt)), nullptr);
+    EXPECT_EQ(Read_ZAMExportObject_Header(datei(objekt)), nullptr);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 0);
+
+    /* The same claim in the cross-section of point-on-beam data and in an
+    ** object comment. */
+    ZAMExportObject *o =
+        Read_ZAMExportObject(datei("3 1 \xAEp\xAF 0 0\n1\n0 0 0\n1\n0 268435455 0\n\n#ZXP_OBJECT_EOD\n"));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->data, nullptr);
+    Free_ZAMExportObject(o);
+    o = Read_ZAMExportObject(datei("3 1 \xAEp\xAF 0 0\n268435456\n0 0 0\nTXB1000000000\n#ZXP_OBJECT_EOC\n"));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->comment, nullptr);
+    Free_ZAMExportObject(o);
+
+    ZAMExportParam p;
+    Init_ZAMExportParam(&p);
+    EXPECT_EQ(Read_ZAMExportParam(datei(DateiLesen(VARO_SOURCE_DIR "/tests/fuzz/regression_zxp/param_268435455_reals.zxp")),
+                                  nullptr, &p),
+              0);
+    EXPECT_EQ(p.params.nR, 0);
+    Destroy_ZAMExportParam(&p);
 }
 
 TEST_F(ZamExport, CreateAttachesATableOnlyForPointOnBeamData)

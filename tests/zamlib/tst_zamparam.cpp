@@ -261,6 +261,57 @@ TEST_F(ZamParamTest, UnreadableTextGivesZeroWithAConsistentRecord)
     EXPECT_EQ(Schreibe_ZAMParam(nullptr, &p), 0);
 }
 
+/* A damaged record claiming 268,435,455 reals once took 2 GB before its read
+** failed. The claim is refused against the bytes the file has left; where
+** that is not known (a pipe) the arrays grow only with the values read. */
+TEST_F(ZamParamTest, CountsBeyondTheFileTakeNoMemory)
+{
+    const std::string zuViele = "0 268435455 0\n 1.5 2.5\n";
+    {
+        SCOPED_TRACE("file");
+        const long vorher = DEBUG_ALLOC_SIZE;
+        EXPECT_EQ(Lies_ZAMParam(datei(zuViele), 0, 0, 0, &p, 1), 0);
+        EXPECT_EQ(p.nR, 0);
+        EXPECT_EQ(DEBUG_ALLOC_SIZE, vorher);
+        erwarteKonsistent(p);
+    }
+    {
+        SCOPED_TRACE("pipe");
+        ZAMParam q;
+        EXPECT_EQ(Lies_ZAMParam(stromOhneGroesse(zuViele), 0, 0, 0, &q, 1), 0);
+        ASSERT_GE(q.nR, 2);
+        EXPECT_LE(q.nR, 64);
+        EXPECT_EQ(q.R[0], 1.5);
+        EXPECT_EQ(q.R[1], 2.5);
+        erwarteKonsistent(q);
+        Destroy_ZAMParam(&q);
+    }
+    {
+        SCOPED_TRACE("counts the pipe holds");
+        std::string text = "3 40 2\n 7 8 9\n";
+        for (int i = 0; i < 40; i++)
+            text += " " + std::to_string(i) + ".25";
+        text += "\n\xAE" "a\xAF\n\xAE" "b\xAF\n";
+        ZAMParam q;
+        ASSERT_EQ(Lies_ZAMParam(stromOhneGroesse(text), 0, 0, 0, &q, 1), 1);
+        ASSERT_EQ(q.nI, 3);
+        ASSERT_EQ(q.nR, 40);
+        ASSERT_EQ(q.nC, 2);
+        EXPECT_EQ(q.I[2], 9);
+        for (int i = 0; i < 40; i++)
+            EXPECT_EQ(q.R[i], i + 0.25);
+        EXPECT_STREQ(q.C[1], "b");
+        Destroy_ZAMParam(&q);
+    }
+    {
+        SCOPED_TRACE("exactly one byte per value");
+        ZAMParam q;
+        EXPECT_EQ(Lies_ZAMParam(datei("3 0 0\n1 2 3"), 0, 0, 0, &q, 1), 1);
+        EXPECT_EQ(q.nI, 3);
+        Destroy_ZAMParam(&q);
+    }
+}
+
 /* ---- Parameter records: arrays and values ------------------------------ */
 
 TEST_F(ZamParamTest, ReallocGrowsWithZerosAndShrinkingFreesTheStrings)

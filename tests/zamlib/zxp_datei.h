@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "basis_test.h"
 #include "datei_strom.h"
 #include "zamalloc.h"
@@ -30,6 +32,24 @@ protected:
     FILE *datei(const std::string &bytes = std::string())
     {
         FILE *f = dateiMit(bytes);
+        EXPECT_NE(f, nullptr);
+        if (f != nullptr)
+            dateien_.push_back(f);
+        return f;
+    }
+    /* A stream of bytes whose size the reader cannot learn (a pipe, as when
+    ** a file comes from another program), closed by the fixture. */
+    FILE *stromOhneGroesse(const std::string &bytes)
+    {
+        int fd[2];
+        if (pipe(fd) != 0) {
+            ADD_FAILURE() << "no pipe";
+            return nullptr;
+        }
+        /* A pipe holds 64 KiB, more than any fixture here. */
+        EXPECT_EQ(write(fd[1], bytes.data(), bytes.size()), (ssize_t)bytes.size());
+        close(fd[1]);
+        FILE *f = fdopen(fd[0], "r");
         EXPECT_NE(f, nullptr);
         if (f != nullptr)
             dateien_.push_back(f);

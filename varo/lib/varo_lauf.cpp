@@ -59,6 +59,24 @@ static void entferneLastbild(int i)
     L.anzLastbild = n - 1;
 }
 
+/* Turns every markup byte of z into "+", as the window does when it saves. */
+static void markupEntschaerfen(char *z)
+{
+    for (; z && *z; z++)
+        if (*z == CP850_MARKUP[0]) *z = '+';
+}
+
+/* Text from the input file (names and the remark) reaches the print list as
+** it stands; a markup byte in it would start markup there. */
+static void texteEntschaerfen(void)
+{
+    for (int i = 0; i < SYS.anzSchicht; i++) markupEntschaerfen(SYS.schicht[i].name);
+    for (int i = 0; i < L.anzLastfall; i++) markupEntschaerfen(L.lastfall[i].name);
+    for (int i = 0; i < L.anzLastbild; i++) markupEntschaerfen(L.lastbild[i].name);
+    for (int i = 0; i < L.anzLk; i++) markupEntschaerfen(L.lk[i].name);
+    markupEntschaerfen(OLI.text);
+}
+
 /* Switches off in the working copies what does not apply to the kind. */
 static void optionenAnpassen(void)
 {
@@ -169,6 +187,52 @@ static const char *ohneErgebnis(void)
     return NULL;
 }
 
+/* 1 when the numbers of segment r that reach the print list are finite. */
+static int endlich(const ERDDR_RES *r)
+{
+    const double a[] = {r->z_top, r->z_bottom, r->sv_top, r->sv_bottom, r->svt_top, r->svt_bottom,
+                        r->h_top, r->h_bottom, r->c_cal, r->kg_cal, r->kp_cal, r->kh_cal, r->kc,
+                        r->slope_factor, r->ec_top, r->ec_bottom, r->ep_top, r->ep_bottom,
+                        r->epv_top, r->epv_bottom, r->eH_top, r->eH_bottom, r->eHv_top,
+                        r->eHv_bottom, r->ek_top, r->ek_bottom, r->e0_top, r->e0_bottom,
+                        r->eh_top, r->eh_bottom, r->ev_top, r->ev_bottom, r->ew_top,
+                        r->ew_bottom, r->ex_top, r->ex_bottom};
+    for (double x : a)
+        if (!isfinite(x)) return 0;
+    return 1;
+}
+
+/* The layer of segment r as an index into SYS.schicht: its own, or else
+** the one its middle lies in (segments of summed diagrams carry none); -1
+** when there is none. */
+static int schichtVon(const ERDDR_RES *r)
+{
+    if (r->layer >= 0 && r->layer < SYS.anzSchicht) return r->layer;
+    double z = (r->z_top + r->z_bottom) / 2, zOben = SYS.zSchicht;
+    for (int i = 0; isfinite(z) && i < SYS.anzSchicht; i++) {
+        double zUnten = zOben + SYS.schicht[i].dicke;
+        if (z >= zOben && z <= zUnten) return i;
+        zOben = zUnten;
+    }
+    return -1;
+}
+
+/* The last guard against a formula at its limit: the layer (index into
+** SYS.schicht, -1 for none) of the first segment of a diagram whose numbers
+** are not finite, or -2 when all are. Such a print list would show "nan" or
+** "inf" as a result. */
+static int schichtNichtEndlich(void)
+{
+    for (int i = 0; ED && i < NED; i++) {
+        const ERDDR_DIAGRAMM *d = &ED[i];
+        for (int k = 0; d->res_l && k < d->n_l; k++)
+            if (!endlich(&d->res_l[k])) return schichtVon(&d->res_l[k]);
+        for (int k = 0; d->res_r && k < d->n_r; k++)
+            if (!endlich(&d->res_r[k])) return schichtVon(&d->res_r[k]);
+    }
+    return -2;
+}
+
 static void ergebnisse(FILE *f)
 {
     /* The soil-weight section once without output to find the smallest scale
@@ -202,12 +266,16 @@ int VARO_Calc(const char *zDatei, const VARO *vrd)
     Copy_VARO_SYSTEM(&SYS, &vrd->system);
     Copy_VARO_LAST(&L, &vrd->last);
     Copy_VARO_OLI(&OLI, &vrd->oli);
+    texteEntschaerfen();
     optionenAnpassen();
 
     /* The print list is written beside the old one and takes its place only
     ** when complete: a full disk, a crash or a killed run leaves the old one,
     ** and a viewer never sees half a print list. */
     NEUE_DATEI neu;
+    /* A run killed while writing left its temporary file (the size of a
+    ** print list); one that a run still writes is locked and stays. */
+    if (zDatei) NeueDateiResteEntfernen(zDatei);
     FILE *f = zDatei ? NeueDateiOeffnen(&neu, zDatei) : NULL;
     if (!f) {
         Msg("Fehler beim " CP850_oe "ffnen des Ergebnisfiles!");
@@ -241,7 +309,7 @@ int VARO_Calc(const char *zDatei, const VARO *vrd)
     ergebnisUeberschrift(f);
     _InitDiagramme();
 
-    int rc = 0;
+    int rc = 0, bBehalten = 0, iSchicht;
     const char *zOhne = ohneErgebnis();
     if (zOhne) {
         abbruch(f, zOhne);
@@ -249,13 +317,22 @@ int VARO_Calc(const char *zDatei, const VARO *vrd)
     } else if (_InterfaceErddruckCalc() != 0) {
         abbruch(f, "Abbruch der Berechnung");
         rc = 1;
+    } else if ((iSchicht = schichtNichtEndlich()) != -2) {
+        /* No print list at all rather than one whose figures are "nan": the
+        ** old one stays. */
+        if (iSchicht >= 0)
+            Msg("Kein endliches Ergebnis in Schicht %d (%s)!", iSchicht + 1, SYS.schicht[iSchicht].name);
+        else
+            Msg("Kein endliches Ergebnis!");
+        rc = 1;
+        bBehalten = 1;
     } else {
         ergebnisse(f);
     }
 
     OliUeberschriftEnde(f);
     OliClrFP(f);
-    if (NeueDateiAbschliessen(&neu, 1) != 0) {
+    if (NeueDateiAbschliessen(&neu, !bBehalten) != 0 && !bBehalten) {
         Msg("Fehler beim Schreiben des Ergebnisfiles!");
         rc = 1;
     }
