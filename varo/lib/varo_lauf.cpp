@@ -59,9 +59,15 @@ static void entferneLastbild(int i)
     L.anzLastbild = n - 1;
 }
 
-/* Switches off in the working copies what does not apply to the kind. */
+/* Switches off in the working copies what does not apply to the kind, and
+** leaves out the load images that load nothing: the record keeps them with
+** their combination factors until the user deletes them. */
 static void optionenAnpassen(void)
 {
+    for (int i = 0; i < L.anzLastbild;) {
+        if (!VaroLastbildWirkt(&L.lastbild[i])) entferneLastbild(i);
+        else i++;
+    }
     if (P.art == 2) {
         /* Passive pressure takes area loads only. */
         P.mindesterddruck = 0;
