@@ -260,6 +260,13 @@ MainWindow::~MainWindow()
 {
     if (WIDGETS_WERT_BEGRENZT == wertBegrenztMelden)
         WIDGETS_WERT_BEGRENZT = nullptr;
+    /* A cell editor still open commits when the window goes: its change
+    ** must not reach this window's reactions any more. */
+    for (IQTabelle *t : std::initializer_list<IQTabelle *>{tabSchichten, tabBoeschung, tabFlaechenlast,
+                                                           tabStreifenlast, tabBlocklast, tabLinienlast,
+                                                           tabLastkombinationen})
+        if (t)
+            t->model->disconnect(this);
     /* The dialogs are windows of their own, without a parent. */
     delete dialogLkEdit;
     delete dialogOliParam;
