@@ -231,18 +231,19 @@ int GetZAMColor(int which)
 /* The console's character set, from the locale the program runs in. */
 typedef enum { KONSOLE_UTF8, KONSOLE_LATIN1, KONSOLE_HOST } KONSOLE_ZEICHEN;
 
+/* A locale that names no character set (the plain C locale of a batch job)
+** leaves the bytes as they are: nothing says what would show them. */
 static KONSOLE_ZEICHEN konsoleZeichen(void)
 {
     const char *zSatz = nl_langinfo(CODESET);
     if (!zSatz)
-        return KONSOLE_UTF8;
-    if (strcasecmp(zSatz, "CP850") == 0 || strcasecmp(zSatz, "IBM850") == 0)
         return KONSOLE_HOST;
+    if (strcasecmp(zSatz, "UTF-8") == 0 || strcasecmp(zSatz, "UTF8") == 0)
+        return KONSOLE_UTF8;
     if (strncasecmp(zSatz, "ISO-8859-", 9) == 0 || strncasecmp(zSatz, "ISO8859-", 8) == 0
         || strncasecmp(zSatz, "CP125", 5) == 0)
         return KONSOLE_LATIN1;
-    /* UTF-8, and a plain C locale, whose terminals show UTF-8 today. */
-    return KONSOLE_UTF8;
+    return KONSOLE_HOST;
 }
 
 void RivKonsoleZeile(FILE *f, const char *text)

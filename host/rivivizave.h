@@ -97,10 +97,11 @@ void PrintMessage(const char *text);
 
 /* Writes one line of host text (code page 850 with the host's signs) for a
 ** person at the console to f, followed by a line feed: converted to the
-** character set of the locale the program runs in (UTF-8, also for a plain
-** C locale; Latin-1 for ISO 8859 and Windows sets, '?' where it lacks a
-** character; unchanged for code page 850). Lines that a program reads keep
-** the host's bytes and do not come here. Null text writes an empty line. */
+** character set of the locale the program runs in (UTF-8; Latin-1 for ISO
+** 8859 and Windows sets, '?' where it lacks a character; unchanged for code
+** page 850 and for a locale that names no character set, such as the plain C
+** locale). Lines that a program reads keep the host's bytes and do not come
+** here. Null text writes an empty line. */
 void RivKonsoleZeile(FILE *f, const char *text);
 
 /* Multi-line message window: Init_Message starts an empty message,

@@ -39,8 +39,9 @@ TEST(Konsole, HostTextInTheConsolesCharacterSet)
     const Fall FAELLE[] = {
         {"C.UTF-8", "\xC3\xBC" "berschreiten, Gr\xC3\x9F\xC3\x9F" "e\n"},
         {"de_DE.UTF-8", "\xC3\xBC" "berschreiten, Gr\xC3\x9F\xC3\x9F" "e\n"},
-        /* the plain C locale of a batch job: terminals show UTF-8 */
-        {"C", "\xC3\xBC" "berschreiten, Gr\xC3\x9F\xC3\x9F" "e\n"},
+        {"de_DE.ISO-8859-1", "\xFC" "berschreiten, Gr\xDF\xDF" "e\n"},
+        /* the plain C locale names no character set: the bytes stay */
+        {"C", std::string(TEXT) + "\n"},
     };
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.locale);
