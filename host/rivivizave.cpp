@@ -6,6 +6,7 @@
 */
 #include "rivivizave.h"
 #include "rivivizave_intern.h"
+#include "rivivizave_zeichen.h"
 
 #include <cctype>
 #include <cerrno>
@@ -13,8 +14,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <langinfo.h>
 #include <locale.h>
 #include <spawn.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -225,9 +228,52 @@ int GetZAMColor(int which)
 ** Message window
 ** ------------------------------------------------------------------------- */
 
+/* The console's character set, from the locale the program runs in. */
+typedef enum { KONSOLE_UTF8, KONSOLE_LATIN1, KONSOLE_HOST } KONSOLE_ZEICHEN;
+
+/* A locale that names no character set (the plain C locale of a batch job)
+** leaves the bytes as they are: nothing says what would show them. */
+static KONSOLE_ZEICHEN konsoleZeichen(void)
+{
+    const char *zSatz = nl_langinfo(CODESET);
+    if (!zSatz)
+        return KONSOLE_HOST;
+    if (strcasecmp(zSatz, "UTF-8") == 0 || strcasecmp(zSatz, "UTF8") == 0)
+        return KONSOLE_UTF8;
+    if (strncasecmp(zSatz, "ISO-8859-", 9) == 0 || strncasecmp(zSatz, "ISO8859-", 8) == 0
+        || strncasecmp(zSatz, "CP125", 5) == 0)
+        return KONSOLE_LATIN1;
+    return KONSOLE_HOST;
+}
+
+void RivKonsoleZeile(FILE *f, const char *text)
+{
+    const KONSOLE_ZEICHEN art = konsoleZeichen();
+    for (const unsigned char *p = (const unsigned char *)(text ? text : ""); *p; p++) {
+        if (*p < 0x80 || art == KONSOLE_HOST) {
+            fputc(*p, f);
+            continue;
+        }
+        const unsigned short u = ZAMHostZeichen(*p);
+        if (art == KONSOLE_LATIN1)
+            fputc(u < 0x100 ? (int)u : '?', f);
+        else if (u < 0x80)
+            fputc((int)u, f);
+        else if (u < 0x800) {
+            fputc(0xC0 | (u >> 6), f);
+            fputc(0x80 | (u & 0x3F), f);
+        } else {
+            fputc(0xE0 | (u >> 12), f);
+            fputc(0x80 | ((u >> 6) & 0x3F), f);
+            fputc(0x80 | (u & 0x3F), f);
+        }
+    }
+    fputc('\n', f);
+}
+
 void PrintMessage(const char *text)
 {
-    fprintf(stderr, "%s\n", text ? text : "");
+    RivKonsoleZeile(stderr, text);
     fflush(stderr);
 }
 
@@ -256,9 +302,9 @@ void Set_Message_Symbol(int, int, int, int)
 static void writeMessage(void)
 {
     if (s_msgTitle[0])
-        fprintf(stderr, "%s\n", s_msgTitle);
+        RivKonsoleZeile(stderr, s_msgTitle);
     for (int i = 0; i < s_nMsgLines; i++)
-        fprintf(stderr, "%s\n", s_msgLines[i]);
+        RivKonsoleZeile(stderr, s_msgLines[i]);
     fflush(stderr);
 }
 
@@ -464,19 +510,26 @@ void DOSFindClose(DOS_FIND_DATA *fd)
 ** Programs and current object
 ** ------------------------------------------------------------------------- */
 
-int RivProgrammStarten(const char *cmd, const char *arg, int *pGestartet)
+int RivProgrammStarten(const char *cmd, const char *arg, int *pGestartet, int *pStatus)
 {
     /* argv of posix_spawnp is not const-qualified; the texts are not changed. */
     char *argv[3] = {const_cast<char *>(cmd), const_cast<char *>(arg), nullptr};
     pid_t pid;
     *pGestartet = 0;
+    if (pStatus)
+        *pStatus = 0;
     if (posix_spawnp(&pid, cmd, nullptr, nullptr, argv, environ) != 0)
         return 0;
     *pGestartet = 1;
     int status = 0;
     while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR)
+        if (errno != EINTR) {
+            if (pStatus)
+                *pStatus = -1;
             return 0;
+        }
+    if (pStatus)
+        *pStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
 }
 

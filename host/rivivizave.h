@@ -91,8 +91,18 @@ int formatNumber(double value, int flags, int width, int digits, int decimals,
 ** ------------------------------------------------------------------------- */
 
 /* Shows a text of at most 500 characters in the host's message window: here
-** written to standard error followed by a line feed. */
+** written to standard error followed by a line feed, in the console's
+** character set (RivKonsoleZeile). */
 void PrintMessage(const char *text);
+
+/* Writes one line of host text (code page 850 with the host's signs) for a
+** person at the console to f, followed by a line feed: converted to the
+** character set of the locale the program runs in (UTF-8; Latin-1 for ISO
+** 8859 and Windows sets, '?' where it lacks a character; unchanged for code
+** page 850 and for a locale that names no character set, such as the plain C
+** locale). Lines that a program reads keep the host's bytes and do not come
+** here. Null text writes an empty line. */
+void RivKonsoleZeile(FILE *f, const char *text);
 
 /* Multi-line message window: Init_Message starts an empty message,
 ** Fill_Message adds one line (the text as it stands, no format),
@@ -676,10 +686,18 @@ int Quick_OLI_View_Ex(const char *project, const char *file, int a, int flags);
 int Quick_OLI_Print_Ex(const char *project, const char *file, int a, int flags);
 
 /* Told by Quick_OLI_View_Ex and Quick_OLI_Print_Ex when the program their
-** variable names cannot be started, after the line on standard error: the
-** program as the variable gives it, the print-list file (never null) and 1
-** for printing, 0 for showing. Null tells no one. */
-typedef void (*RIV_OLI_STARTFEHLER_FKT)(const char *programm, const char *file, int drucken);
+** variable names cannot be started or does not end with status 0, after the
+** line on standard error: the program as the variable gives it, the
+** print-list file (never null), 1 for printing, 0 for showing, and the
+** status: RIV_OLI_NICHT_GESTARTET when it could not be started,
+** RIV_OLI_ABGEBROCHEN when a signal ended it, else its exit status (above
+** 0). Null tells no one. */
+#define RIV_OLI_NICHT_GESTARTET (-1)
+#define RIV_OLI_ABGEBROCHEN     (-2)
+typedef void (*RIV_OLI_STARTFEHLER_FKT)(const char *programm, /* as the variable names it */
+                                        const char *file,     /* the print list */
+                                        int drucken,          /* 1 printing, 0 showing */
+                                        int status);          /* see above */
 extern RIV_OLI_STARTFEHLER_FKT RIV_OLI_STARTFEHLER;   /* null */
 
 /* Puts RIV_OLI_STARTFEHLER back to null. Called by HOST_Reset_State. */

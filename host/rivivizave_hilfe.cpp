@@ -40,7 +40,7 @@ int Helpview(const char *topic)
     }
 
     int gestartet;
-    const int ok = RivProgrammStarten(cmd, topic, &gestartet);
+    const int ok = RivProgrammStarten(cmd, topic, &gestartet, nullptr);
     if (!gestartet)
         fprintf(stderr, "Helpview: %s (Hilfeprogramm nicht startbar: %s)\n", topic, cmd);
     return ok;

@@ -6,8 +6,9 @@
 /* Starts the program cmd, searched along PATH, with arg as its one argument
 ** (no shell is involved) and waits for its end. Returns 1 when it ended with
 ** exit status 0, else 0; *pGestartet is set to 0 when it could not be
-** started, else to 1. */
-int RivProgrammStarten(const char *cmd, const char *arg, int *pGestartet);
+** started, else to 1. pStatus, when not null, gets the exit status of a
+** program that ran, -1 when a signal ended it (and 0 when it did not run). */
+int RivProgrammStarten(const char *cmd, const char *arg, int *pGestartet, int *pStatus);
 
 /* Mouse position of "nobody there": far outside every screen. */
 #define RIV_MAUS_FERN (-10000)

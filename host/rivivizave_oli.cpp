@@ -28,12 +28,20 @@ static int zeigeOderDrucke(const char *variable, const char *aktion, int bDrucke
         return 0;
     }
 
-    int gestartet;
-    const int ok = RivProgrammStarten(cmd, zDatei, &gestartet);
+    int gestartet, status;
+    const int ok = RivProgrammStarten(cmd, zDatei, &gestartet, &status);
     if (!gestartet) {
         fprintf(stderr, "Druckliste %s: %s (Programm nicht startbar: %s)\n", aktion, zDatei, cmd);
         if (RIV_OLI_STARTFEHLER)
-            RIV_OLI_STARTFEHLER(cmd, zDatei, bDrucken);
+            RIV_OLI_STARTFEHLER(cmd, zDatei, bDrucken, RIV_OLI_NICHT_GESTARTET);
+    } else if (!ok) {
+        /* A program that starts and fails has shown nothing either. */
+        if (status >= 0)
+            fprintf(stderr, "Druckliste %s: %s (Programm %s endete mit Status %d)\n", aktion, zDatei, cmd, status);
+        else
+            fprintf(stderr, "Druckliste %s: %s (Programm %s abgebrochen)\n", aktion, zDatei, cmd);
+        if (RIV_OLI_STARTFEHLER)
+            RIV_OLI_STARTFEHLER(cmd, zDatei, bDrucken, status >= 0 ? status : RIV_OLI_ABGEBROCHEN);
     }
     return ok;
 }

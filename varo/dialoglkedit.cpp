@@ -14,11 +14,16 @@
 #include "varo_ui_global.h"
 #include "zamalloc.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QStandardItem>
 
 int ISP_AKTIV = -1;
 int ISP_FAKTOR = -1;
+
+/* Role of a factor cell that holds the factor as stored in the record. */
+static const int ROLLE_FAKTOR = Qt::UserRole + 1;
 
 void DIALOGLKEDIT_Reset_State(void)
 {
@@ -139,6 +144,9 @@ void DialogLkEdit::setData()
         QStandardItem *pName = new QStandardItem(name);
         pName->setEditable(false);
         QStandardItem *pFaktor = new QStandardItem(QString::number(faktor, 'f', 2));
+        /* The factor as stored: confirming the dialog keeps it while the
+        ** cell still shows it, also where it has more decimals. */
+        pFaktor->setData(faktor, ROLLE_FAKTOR);
         tabelle->neueZeile(QList<QStandardItem *>() << pAktiv << pName << pFaktor, -1);
     };
 
@@ -186,6 +194,9 @@ void DialogLkEdit::getData()
         double faktor = pFaktor->data(Qt::EditRole).toDouble(&ok);
         if (!ok)
             faktor = 0.0;
+        const QVariant gespeichert = pFaktor->data(ROLLE_FAKTOR);
+        if (ok && gespeichert.isValid() && QString::number(gespeichert.toDouble(), 'f', 2).toDouble() == faktor)
+            faktor = gespeichert.toDouble();
         if (r == 0) {
             lk->g = ein;
             lk->fg = faktor;
@@ -205,6 +216,19 @@ void DialogLkEdit::exit(int result)
         getData();
     if (mainWin)
         mainWin->Toolbar_ButtonAktivitat();
+}
+
+void DialogLkEdit::keyPressEvent(QKeyEvent *event)
+{
+    /* The cell's editor lets Return pass on to the dialog while the view
+    ** commits the value; the dialog must not take it for its OK button. */
+    const bool bZeilenende = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QWidget *pFokus = QApplication::focusWidget();
+    if (bZeilenende && tabelle && pFokus && tabelle->tv->viewport()->isAncestorOf(pFokus)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void DialogLkEdit::showHelpview()

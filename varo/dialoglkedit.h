@@ -17,6 +17,7 @@
 #include <QDialog>
 
 class IQcss;
+class QKeyEvent;
 class QStandardItem;
 
 /* ==================== Extern declarations ==================== */
@@ -85,6 +86,11 @@ public slots:
     void exit(int result);
 
     void showHelpview();
+
+protected:
+    /* Return or Enter while a cell is being edited ends that edit only; the
+    ** dialog is confirmed by its OK button or by Return outside an edit. */
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     IQSPalte m_spAktiv;    /* column descriptions the table refers to */

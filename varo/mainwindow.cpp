@@ -19,19 +19,27 @@
 #include "varo_ui_global.h"
 #include "varogrundeinstellungaktiv.h"
 #include "varogrundeinstellungpassiv.h"
+#include "widgets_global.h"
+#include "zezespinbox.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDialog>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
+#include <QLabel>
+#include <QLocale>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStyle>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -99,6 +107,93 @@ QTreeWidgetItem *_erzeugeBaumEintrag(QTreeWidget *tree, QTreeWidgetItem *parent,
     return item;
 }
 
+/* Plain text of a label that may hold rich text, without a closing "=" or
+** ":". */
+static QString labelText(const QLabel *l)
+{
+    QString t = l->text();
+    if (Qt::mightBeRichText(t))
+        t = QTextDocumentFragment::fromHtml(t).toPlainText();
+    t = t.simplified();
+    while (t.endsWith(QLatin1Char('=')) || t.endsWith(QLatin1Char(':')))
+        t = t.left(t.size() - 1).trimmed();
+    return t;
+}
+
+/* The label that stands for a field: its buddy, else the label before it in
+** its row of a grid or box layout, else the label of its form row. */
+static QString feldLabel(QWidget *feld)
+{
+    QWidget *pEltern = feld->parentWidget();
+    if (!pEltern)
+        return QString();
+    for (QLabel *l : pEltern->findChildren<QLabel *>())
+        if (l->buddy() == feld)
+            return labelText(l);
+    QList<QLayout *> layouts;
+    if (pEltern->layout())
+        layouts << pEltern->layout();
+    for (int k = 0; k < layouts.size(); k++) {
+        QLayout *pLayout = layouts.at(k);
+        const int i = pLayout->indexOf(feld);
+        if (i < 0) {
+            for (int j = 0; j < pLayout->count(); j++)
+                if (QLayout *pUnter = pLayout->itemAt(j)->layout())
+                    layouts << pUnter;
+            continue;
+        }
+        if (QGridLayout *g = qobject_cast<QGridLayout *>(pLayout)) {
+            int row, col, rs, cs;
+            g->getItemPosition(i, &row, &col, &rs, &cs);
+            for (int c = col - 1; c >= 0; c--) {
+                QLayoutItem *pItem = g->itemAtPosition(row, c);
+                QLabel *l = pItem ? qobject_cast<QLabel *>(pItem->widget()) : nullptr;
+                if (l && !labelText(l).isEmpty())
+                    return labelText(l);
+            }
+        } else if (QFormLayout *f = qobject_cast<QFormLayout *>(pLayout)) {
+            if (QLabel *l = qobject_cast<QLabel *>(f->labelForField(feld)))
+                return labelText(l);
+        } else {
+            for (int j = i - 1; j >= 0; j--) {
+                QLabel *l = qobject_cast<QLabel *>(pLayout->itemAt(j)->widget());
+                if (l && !labelText(l).isEmpty())
+                    return labelText(l);
+            }
+        }
+        break;
+    }
+    if (QGroupBox *g = qobject_cast<QGroupBox *>(pEltern))
+        return g->title();
+    return QString();
+}
+
+/* Names every decimal spin box below root after its label, so that a
+** limited value is told under the name the user reads. */
+static void feldnamenSetzen(QWidget *root)
+{
+    for (ZEZESpinBox *sb : root->findChildren<ZEZESpinBox *>())
+        if (sb->feldname().isEmpty())
+            sb->setFeldname(feldLabel(sb));
+}
+
+/* Tells in the status bar that a typed value was held to the field's
+** limits: the field, what was typed, the limits and what was kept. */
+static void wertBegrenztMelden(const QString &feld, const QString &getippt, double minimum, double maximum,
+                               int decimals)
+{
+    if (!mainWin)
+        return;
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const double wert = QLocale::c().toDouble(QString(getippt).replace(QLatin1Char(','), QLatin1Char('.')));
+    const double grenze = wert < minimum ? minimum : maximum;
+    QString text = feld.isEmpty() ? QString() : feld + QStringLiteral(": ");
+    text += QStringLiteral("Die Eingabe %1 liegt au\u00DFerhalb von %2 bis %3 und wurde auf %4 gesetzt.")
+                .arg(QString(getippt).replace(QLatin1Char('.'), QLatin1Char(',')), de.toString(minimum, 'f', decimals),
+                     de.toString(maximum, 'f', decimals), de.toString(grenze, 'f', decimals));
+    mainWin->statusBar()->showMessage(text, 30000);
+}
+
 /* ==================== Construction ==================== */
 
 MainWindow::MainWindow()
@@ -130,6 +225,17 @@ MainWindow::MainWindow()
     dialogOliParam->set_pointer(&VRD.oli);
     optionsDialog = new OptionsDialog();
     exitDialog = new ExitDialog();
+
+    /* Every field of the window and its dialogs: the wheel changes a value
+    ** only in the field that has the focus, a limited value is told in the
+    ** status bar under the field's name. */
+    for (QWidget *pWurzel : {(QWidget *)this, (QWidget *)dialogOliParam, (QWidget *)dialogLkEdit,
+                             (QWidget *)optionsDialog}) {
+        radNurMitFokus(pWurzel);
+        feldnamenSetzen(pWurzel);
+    }
+    statusBar()->setSizeGripEnabled(true);
+    WIDGETS_WERT_BEGRENZT = wertBegrenztMelden;
     tb_ergebnis->blockSignals(true);
 
     if (QFile::exists(QString::fromLocal8Bit(INIFILENAME_FONTS))) {
@@ -152,6 +258,15 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
+    if (WIDGETS_WERT_BEGRENZT == wertBegrenztMelden)
+        WIDGETS_WERT_BEGRENZT = nullptr;
+    /* A cell editor still open commits when the window goes: its change
+    ** must not reach this window's reactions any more. */
+    for (IQTabelle *t : std::initializer_list<IQTabelle *>{tabSchichten, tabBoeschung, tabFlaechenlast,
+                                                           tabStreifenlast, tabBlocklast, tabLinienlast,
+                                                           tabLastkombinationen})
+        if (t)
+            t->model->disconnect(this);
     /* The dialogs are windows of their own, without a parent. */
     delete dialogLkEdit;
     delete dialogOliParam;
@@ -206,6 +321,10 @@ void MainWindow::seitenRollbar()
         pInhalt->setLayout(pLayout);
         QScrollArea *pRollen = new QScrollArea(pSeite);
         pRollen->setObjectName(pSeite->objectName() + QStringLiteral("_scrollArea"));
+        /* No stop of its own between the page tabs and the first field: the
+        ** area shows no focus frame, and its keys would scroll instead of
+        ** reaching the field. */
+        pRollen->setFocusPolicy(Qt::NoFocus);
         pRollen->setFrameShape(QFrame::NoFrame);
         pRollen->setWidgetResizable(true);
         pRollen->setWidget(pInhalt);

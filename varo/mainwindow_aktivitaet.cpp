@@ -119,6 +119,23 @@ void MainWindow::setConnects()
             connect(w, prop.notifySignal(), this, slot);
     }
 
+    /* The loads page opens on the first of its sub-tabs that holds loads,
+    ** else on the first. */
+    const struct {
+        QWidget *seite;
+        const IQTabelle *tab;
+    } LASTEN[] = {{tab_belastung_tab_flaechenlast, tabFlaechenlast}, {tab_belastung_tab_streifenlast, tabStreifenlast},
+                  {tab_belastung_tab_blocklast, tabBlocklast}, {tab_belastung_tab_linienlast, tabLinienlast}};
+    int iLasten = 0;
+    for (const auto &l : LASTEN) {
+        const int i = tab_belastung_tab->indexOf(l.seite);
+        if (i >= 0 && l.tab->anzahlZeilen() > 0 && tab_belastung_tab->isTabEnabled(i)) {
+            iLasten = i;
+            break;
+        }
+    }
+    tab_belastung_tab->setCurrentIndex(iLasten);
+
     connect(tab_system_tab, &QTabWidget::currentChanged, this, &MainWindow::setTabellenzeilenZaehler);
     connect(tab_belastung_tab, &QTabWidget::currentChanged, this, &MainWindow::setTabellenzeilenZaehler);
     for (IQTabelle *t : std::initializer_list<IQTabelle *>{tabSchichten, tabBoeschung, tabFlaechenlast,

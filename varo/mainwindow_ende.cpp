@@ -105,17 +105,24 @@ static int _calcGespeichert()
     return rc;
 }
 
-/* The host could not start the viewer or printer program: the user must
-** learn it in the window, not only on the console. */
-static void oliProgrammNichtStartbar(const char *programm, const char *file, int drucken)
+/* The host's viewer or printer program could not be started or ended with
+** an error: the user must learn it in the window, not only on the console,
+** with the program, the file and what became of the program. */
+static void oliProgrammFehler(const char *programm, const char *file, int drucken, int status)
 {
+    QString ende;
+    if (status == RIV_OLI_NICHT_GESTARTET)
+        ende = QStringLiteral("\nkonnte nicht gestartet werden.");
+    else if (status == RIV_OLI_ABGEBROCHEN)
+        ende = QStringLiteral("\nwurde abgebrochen.");
+    else
+        ende = QStringLiteral("\nendete mit dem Fehlerstatus %1.").arg(status);
     IQMsg box;
     box.SetTitel(drucken ? "Drucken" : "Druckvorschau");
     box.AddText(QStringLiteral("Das Programm\n") + QString::fromLocal8Bit(programm)
                 + (drucken ? QStringLiteral("\nzum Drucken der Druckliste\n")
                            : QStringLiteral("\nzum Anzeigen der Druckliste\n"))
-                + QDir::toNativeSeparators(QString::fromLocal8Bit(file))
-                + QStringLiteral("\nkonnte nicht gestartet werden."));
+                + QDir::toNativeSeparators(QString::fromLocal8Bit(file)) + ende);
     box.SetSymbol(IQMsg::MSG_FEHLER);
     (void)box.Msg();
 }
@@ -125,6 +132,9 @@ void MainWindow::Quick_Oli(bool drucken)
     if (_calc() != 0)
         return;
     BUSY_WINDOW *pBusy = new BUSY_WINDOW();
+    /* The title names the work where a window list shows it. */
+    pBusy->setWindowTitle(drucken ? QStringLiteral("NOVX-VARO: Druckliste drucken")
+                                  : QStringLiteral("NOVX-VARO: Druckliste anzeigen"));
     pBusy->showBusyWindow(drucken ? QStringLiteral(":/busy/busy_oli_print191x91.png")
                                   : QStringLiteral(":/busy/busy_oli_view191x91.png"));
     /* One round of events, so that the picture is painted before the host
@@ -132,7 +142,7 @@ void MainWindow::Quick_Oli(bool drucken)
     QCoreApplication::processEvents();
     VAROUI_OLI_FKT fkt = drucken ? VAROUI_OLI_PRINT : VAROUI_OLI_VIEW;
     if (fkt) {
-        RIV_OLI_STARTFEHLER = oliProgrammNichtStartbar;
+        RIV_OLI_STARTFEHLER = oliProgrammFehler;
         (void)fkt(ProjectName(), OLI_FILE, 0, 0x2000);
         RIV_OLI_STARTFEHLER = nullptr;
     }
@@ -278,7 +288,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (ungesichert()) {
         IQMsg frage;
-        frage.AddText(QStringLiteral("Programm beenden\nohne vorherhige\nDatensicherung ?"));
+        frage.AddText(QStringLiteral("Programm beenden\nohne vorherige\nDatensicherung ?"));
         frage.SetSymbol(IQMsg::MSG_WARNUNG);
         /* "ja" discards the changes: Enter alone must keep them. */
         frage.SetFrageStandardNein(true);

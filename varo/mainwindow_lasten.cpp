@@ -14,6 +14,7 @@
 #include "varo_ui_global.h"
 
 #include <QStandardItem>
+#include <QVector>
 #include <cmath>
 
 /* A factor counts when it does not round to 0.00. */
@@ -27,14 +28,27 @@ void MainWindow::refreshLkFaktoren(int row)
     if (row < 0 || row >= VRD.last.anzLk || !VRD.last.lk)
         return;
     const VARO_LK *pLk = &VRD.last.lk[row];
+    /* The short labels count the load images as the calculation does: an
+    ** image that loads nothing is left out and does not count. */
+    QVector<VARO_LASTBILD> wirkend;
+    QVector<int> aNr(VRD.last.anzLastbild, -1);
+    for (int i = 0; i < VRD.last.anzLastbild; i++)
+        if (VaroLastbildWirkt(&VRD.last.lastbild[i])) {
+            aNr[i] = wirkend.size();
+            wirkend.append(VRD.last.lastbild[i]);
+        }
+    VARO_LAST gerechnet = VRD.last;
+    gerechnet.anzLastbild = wirkend.size();
+    gerechnet.lastbild = wirkend.data();
+
     QString text;
     if (pLk->g && zaehlt(pLk->fg))
         text += _fakTxt(pLk->fg, "G");
     if (pLk->w && zaehlt(pLk->fw))
         text += _fakTxt(pLk->fw, "W");
     for (int i = 0; i < VRD.last.anzLastbild && pLk->ein && pLk->faktor; i++)
-        if (pLk->ein[i] && zaehlt(pLk->faktor[i]))
-            text += _fakTxt(pLk->faktor[i], LfKurzBez(i + 2, &VRD.last));
+        if (aNr[i] >= 0 && pLk->ein[i] && zaehlt(pLk->faktor[i]))
+            text += _fakTxt(pLk->faktor[i], LfKurzBez(aNr[i] + 2, &gerechnet));
     if (text.length() < 3)
         text = QStringLiteral("-");
     else

@@ -4,6 +4,12 @@
 ** Load images and combinations are identified by the running row id of
 ** their table row (lastfall, nr); a combination's switches and factors
 ** follow its load images by (typ, lastfall) when the rows are read back.
+**
+** A field shows a value rounded to its decimals and within its limits, and
+** a name through the host character table, which cannot give every byte
+** back. So that opening and saving changes nothing the user did not touch,
+** every value taken back from a field is the value read from the file as
+** long as the field still shows what it showed for it.
 */
 #include "varo_data.h"
 #include "iqstring.h"
@@ -49,16 +55,26 @@ static IQTabelle *lastTabelle(MainWindow *w, int typ)
     }
 }
 
+/* Role of a cell filled from the record: the value as read (a double, the
+** code of a choice as an int, or the name's bytes). */
+static const int ROLLE_GELESEN = Qt::UserRole + 1;
+
+/* What a table cell shows for a number: two decimals. */
+static double gezeigteZahl(double v)
+{
+    return QString::number(v, 'f', 2).toDouble();
+}
+
 static double zelleZahl(const IQTabelle *t, int row, int col)
 {
     const QStandardItem *p = t->model->item(row, t->indexSpalte0() + col);
-    return p ? p->data(Qt::EditRole).toDouble() : 0.0;
-}
-
-static QString zelleText(const IQTabelle *t, int row, int col)
-{
-    const QStandardItem *p = t->model->item(row, t->indexSpalte0() + col);
-    return p ? p->data(Qt::DisplayRole).toString() : QString();
+    if (!p)
+        return 0.0;
+    const double v = p->data(Qt::EditRole).toDouble();
+    const QVariant gelesen = p->data(ROLLE_GELESEN);
+    if (gelesen.isValid() && gelesen.type() == QVariant::Double && gezeigteZahl(gelesen.toDouble()) == v)
+        return gelesen.toDouble();
+    return v;
 }
 
 /* The running id of a row, carried by each of its cells. */
@@ -82,6 +98,49 @@ static void nameKopieren(char *zZiel, const QString &text, int nMax)
     free(z);
 }
 
+/* The host text of a name as the window shows it. */
+static QString nameText(const char *zName, int nMax)
+{
+    QByteArray kopie(zName, (int)qstrnlen(zName, (uint)nMax));
+    return convert_char_2_QString(kopie.data());
+}
+
+/* A name cell into the field: the bytes read from the file while the cell
+** still shows them, else the text the user typed. */
+static void zelleName(char *zZiel, const IQTabelle *t, int row, int col, int nMax)
+{
+    const QStandardItem *p = t->model->item(row, t->indexSpalte0() + col);
+    const QString text = p ? p->data(Qt::DisplayRole).toString() : QString();
+    const QVariant gelesen = p ? p->data(ROLLE_GELESEN) : QVariant();
+    if (gelesen.isValid() && gelesen.type() == QVariant::ByteArray) {
+        const QByteArray bytes = gelesen.toByteArray();
+        if (nameText(bytes.constData(), nMax) == text) {
+            const int n = qMin(bytes.size(), nMax);
+            std::memcpy(zZiel, bytes.constData(), (size_t)n);
+            zZiel[n] = '\0';
+            return;
+        }
+    }
+    nameKopieren(zZiel, text, nMax);
+}
+
+/* A name cell that keeps the bytes it was filled from. */
+static QStandardItem *nameZelle(const char *zName, int nMax)
+{
+    const QByteArray bytes(zName, (int)qstrnlen(zName, (uint)nMax));
+    QStandardItem *p = new QStandardItem(nameText(zName, nMax));
+    p->setData(bytes, ROLLE_GELESEN);
+    return p;
+}
+
+/* A number cell that keeps the value it was filled from. */
+static QStandardItem *zahlZelle(double v)
+{
+    QStandardItem *p = new QStandardItem(QString::number(v, 'f', 2));
+    p->setData(v, ROLLE_GELESEN);
+    return p;
+}
+
 static int gerundet(double v)
 {
     return (int)(v < 0.0 ? v - 0.5 : v + 0.5);
@@ -97,23 +156,26 @@ static int an(const QGroupBox *g)
     return g->isChecked() ? 1 : 0;
 }
 
-/* An index of the choice when it is one of the codes from..to, else deflt. */
-static int code(const QComboBox *cb, int von, int bis, int deflt)
+/* An index of the choice when it is one of the codes from..to, else deflt;
+** the code read (alt) as long as the choice shows what it showed for it. */
+static int code(const QComboBox *cb, int von, int bis, int deflt, int alt)
 {
     const int i = cb->currentIndex();
+    if (alt >= 0 && alt < cb->count() && i == alt)
+        return alt;
+    /* A code the choice has no entry for (the passive movement 3) shows no
+    ** entry and stays until the user picks one. */
+    if (i == -1 && alt >= cb->count() && alt >= von && alt <= bis)
+        return alt;
     return i >= von && i <= bis ? i : deflt;
 }
 
-static QString zahlText(double v)
+/* The roughness class of a choice: 0, 2, 3 and 4 as they are, any other
+** index 1. Every class the file may hold is a choice of its own. */
+static int rauhigkeitCode(const QComboBox *cb)
 {
-    return QString::number(v, 'f', 2);
-}
-
-/* A load image is kept when it loads the wall at all: a vertical or a
-** horizontal ordinate that does not round to 0.00. */
-static bool lastbildZaehlt(const VARO_LASTBILD *b)
-{
-    return roundXY(std::fabs(b->p), 2) != 0.0 || roundXY(std::fabs(b->h), 2) != 0.0;
+    const int i = cb->currentIndex();
+    return (i == 0 || i == 2 || i == 3 || i == 4) ? i : 1;
 }
 
 static int verteilungCode(const QString &text)
@@ -143,18 +205,41 @@ static QString verteilungText(int code)
     }
 }
 
-/* ==================== Widgets to record ==================== */
-
-/* A spin box shows a fixed number of decimals, but the record may hold more
-** (2/3 as the double nearest to two thirds). A field the user has not
-** touched gives the record's value back, so that opening a position changes
-** nothing and 2/3 stays 2/3. */
-static double feldWert(const QDoubleSpinBox *sb, double alt)
+static int einleitungCode(const QString &text)
 {
-    const double halbeStelle = 0.5 * std::pow(10.0, -sb->decimals());
-    return std::fabs(sb->value() - alt) < halbeStelle ? alt : sb->value();
+    return text == TXT_OBERFLAECHE ? 1 : 0;
 }
 
+static QString einleitungText(int code)
+{
+    return code ? TXT_OBERFLAECHE : TXT_FREI;
+}
+
+/* ==================== Widgets to record ==================== */
+
+/* What a spin box shows for v: rounded to its decimals, within its limits
+** (as QDoubleSpinBox::setValue makes it). */
+static double gezeigt(const QDoubleSpinBox *sb, double v)
+{
+    const double gerundet = QString::number(v, 'f', sb->decimals()).toDouble();
+    return qBound(sb->minimum(), gerundet, sb->maximum());
+}
+
+/* A spin box shows a fixed number of decimals within its limits, but the
+** record may hold more (2/3 as the double nearest to two thirds) or a value
+** the box cannot show (a water level below the active limit). A field that
+** still shows what it showed for the record's value gives that value back,
+** so that opening a position changes nothing and 2/3 stays 2/3. */
+static double feldWert(const QDoubleSpinBox *sb, double alt)
+{
+    return sb->value() == gezeigt(sb, alt) ? alt : sb->value();
+}
+
+/* The same for a whole number shown in a spin box. */
+static int feldGanzzahl(const QDoubleSpinBox *sb, int alt)
+{
+    return sb->value() == gezeigt(sb, alt) ? alt : gerundet(sb->value());
+}
 
 static void scalareLesen(MainWindow *w)
 {
@@ -165,7 +250,7 @@ static void scalareLesen(MainWindow *w)
 
     TEST_VGL_ZUMPO = an(w->cb_vglzumpo);
     TEST_ZWANGSGLEITFLAECHE = an(w->cb_zwangsgleitflaeche);
-    TEST_THETAZWANG = w->dsb_thetaz->value();
+    TEST_THETAZWANG = feldWert(w->dsb_thetaz, TEST_THETAZWANG);
     TEST_TAMSEL_WIRKA = an(w->cb_tamsel_wirka);
 
     par->art = w->rb_modus_aktiv->isChecked() ? 0 : w->rb_modus_ruhe->isChecked() ? 1 : 2;
@@ -173,12 +258,9 @@ static void scalareLesen(MainWindow *w)
 
     par->deltaPhiAktiv = feldWert(a->dsb_fak_phi, par->deltaPhiAktiv);
     par->deltaPhiRuhe = feldWert(a->dsb_fak_phi_ruhe, par->deltaPhiRuhe);
-    {
-        const int i = a->cb_wandbeschaffenheit->currentIndex();
-        par->wandreibungAktiv = (i == 0 || i == 2 || i == 3 || i == 4) ? i : 1;
-    }
+    par->wandreibungAktiv = rauhigkeitCode(a->cb_wandbeschaffenheit);
     par->erhoehterErddruck = an(a->gb_erhoehter_erddruck);
-    par->nachgiebigkeit = code(a->cb_nachgiebigbekeit, 1, 4, 0);
+    par->nachgiebigkeit = code(a->cb_nachgiebigbekeit, 1, 4, 0, par->nachgiebigkeit);
     /* The yielding classes 0 to 3 fix the shares, and the calculation takes
     ** them from the class: their boxes show the class's shares and leave
     ** the record's as they are. Only free input ("freie Vorgabe") is taken. */
@@ -187,43 +269,49 @@ static void scalareLesen(MainWindow *w)
         par->anteilRuhe = feldWert(a->dsb_fak_e0h, par->anteilRuhe);
     }
     par->kohaesion = an(a->gb_kohaesion);
-    par->kohaesionProzent = gerundet(a->dsb_fak_kohaesion->value());
+    par->kohaesionProzent = feldGanzzahl(a->dsb_fak_kohaesion, par->kohaesionProzent);
     par->zugspannungen = an(a->cb_zug_aus_kohaesion);
     par->mindesterddruck = an(a->cb_mindesterddruck);
-    par->mindesterddruckSchichtweise = a->cbb_mindesterddruck_mode->currentIndex();
+    par->mindesterddruckSchichtweise =
+        code(a->cbb_mindesterddruck_mode, 0, a->cbb_mindesterddruck_mode->count() - 1,
+             a->cbb_mindesterddruck_mode->currentIndex(), par->mindesterddruckSchichtweise);
     par->verdichtung = an(a->gb_verdichtung);
-    par->verdichtungArt = code(a->cb_verdichtung_intensitaet, 1, 2, 0);
+    par->verdichtungArt = code(a->cb_verdichtung_intensitaet, 1, 2, 0, par->verdichtungArt);
     par->evhNachgiebig = feldWert(a->dsb_verdichtung_evh_nachgiebig, par->evhNachgiebig);
     par->einflusstiefe = feldWert(a->dsb_verdichtung_za_nachgiebig, par->einflusstiefe);
     par->evhUnnachgiebig = feldWert(a->dsb_verdichtung_evh_unnachgiebig, par->evhUnnachgiebig);
-    par->verfuellbreite = a->dsb_verdichtung_breite->value();
+    par->verfuellbreite = feldWert(a->dsb_verdichtung_breite, par->verfuellbreite);
     par->verdichtungSchalter = an(a->cb_verdichtung_gekruemmt);
     par->umlagerung = an(a->gb_umlagerung);
-    par->wandbewegung = code(a->cb_umlagerung_wandbewegung, 1, 3, 0);
+    par->wandbewegung = code(a->cb_umlagerung_wandbewegung, 1, 3, 0, par->wandbewegung);
 
     par->deltaPhiPassiv = feldWert(p->dsb_fak_phi, par->deltaPhiPassiv);
-    {
-        const int i = p->cb_wandbeschaffenheit->currentIndex();
-        par->wandreibungPassiv = (i == 0 || i == 2 || i == 3 || i == 4) ? i : 1;
-    }
+    par->wandreibungPassiv = rauhigkeitCode(p->cb_wandbeschaffenheit);
     par->gekruemmt = an(p->gb_gekruemmt);
     par->kohaesionPassiv = an(p->gb_kohaesion);
-    par->kohaesionProzentPassiv = gerundet(p->dsb_fak_kohaesion->value());
+    par->kohaesionProzentPassiv = feldGanzzahl(p->dsb_fak_kohaesion, par->kohaesionProzentPassiv);
     par->umlagerungPassiv = an(p->gb_umlagerung);
-    par->wandbewegungPassiv = code(p->cb_umlagerung_wandbewegung, 1, 3, 0);
-    par->faktorEpgh = p->dsb_fak_epgh->value();
+    par->wandbewegungPassiv = code(p->cb_umlagerung_wandbewegung, 1, 3, 0, par->wandbewegungPassiv);
+    par->faktorEpgh = feldWert(p->dsb_fak_epgh, par->faktorEpgh);
 
-    sys->hoehe = w->dsb_hoehe->value();
-    sys->wandneigung = w->dsb_neigung->value();
-    sys->zWandkopf = w->dsb_z_wandkopf->value();
-    sys->zSchicht = sys->zWandkopf;
+    sys->hoehe = feldWert(w->dsb_hoehe, sys->hoehe);
+    sys->wandneigung = feldWert(w->dsb_neigung, sys->wandneigung);
+    /* The window shows no layer top of its own: it keeps its distance from
+    ** the wall top, so a file whose layers begin below the wall top is
+    ** computed as refresh mode computes it, and one whose layers begin at
+    ** the wall top keeps them there when the wall top moves. */
+    const double zWandkopf = feldWert(w->dsb_z_wandkopf, sys->zWandkopf);
+    if (zWandkopf != sys->zWandkopf) {
+        sys->zSchicht = zWandkopf + (sys->zSchicht - sys->zWandkopf);
+        sys->zWandkopf = zWandkopf;
+    }
     sys->proMeter = an(w->rb_wand_lfdm);
-    sys->breite = w->dsb_wand_breite->value();
+    sys->breite = feldWert(w->dsb_wand_breite, sys->breite);
     sys->grundwasser = an(w->gb_gw);
-    sys->zWasserVorn = w->dsb_zwl->value();
-    sys->zWasserHinten = w->dsb_zwr->value();
+    sys->zWasserVorn = feldWert(w->dsb_zwl, sys->zWasserVorn);
+    sys->zWasserHinten = feldWert(w->dsb_zwr, sys->zWasserHinten);
     sys->oberflaeche = w->rb_gelaende_horizontal->isChecked() ? 0 : w->rb_gelaende_konstant->isChecked() ? 1 : 2;
-    sys->beta = w->dsb_beta->value();
+    sys->beta = feldWert(w->dsb_beta, sys->beta);
 }
 
 static void systemTabellenLesen(MainWindow *w)
@@ -252,7 +340,7 @@ static void systemTabellenLesen(MainWindow *w)
     for (int r = 0; r < nSchicht; r++) {
         VARO_SCHICHT *s = &sys->schicht[r];
         Init_VARO_SCHICHT(s);
-        nameKopieren(s->name, zelleText(w->tabSchichten, r, 0), VARO_SCHICHT_NAME_MAX);
+        zelleName(s->name, w->tabSchichten, r, 0, VARO_SCHICHT_NAME_MAX);
         s->dicke = zelleZahl(w->tabSchichten, r, 1);
         s->wichte = zelleZahl(w->tabSchichten, r, 2);
         s->wichteAuftrieb = zelleZahl(w->tabSchichten, r, 3);
@@ -261,9 +349,26 @@ static void systemTabellenLesen(MainWindow *w)
     }
 }
 
-/* Rebuilds the load images of VRD from the four load tables; rows that load
-** nothing are left out. */
-static void _getQTLastbilder(MainWindow *w)
+/* A choice cell's code: the code read while the cell still shows the text
+** of that code, else the code of the text. */
+static int zelleCode(const IQTabelle *t, int row, int col, int (*ausText)(const QString &),
+                     QString (*zuText)(int))
+{
+    const QStandardItem *p = t->model->item(row, t->indexSpalte0() + col);
+    const QString text = p ? p->data(Qt::DisplayRole).toString() : QString();
+    const QVariant gelesen = p ? p->data(ROLLE_GELESEN) : QVariant();
+    if (gelesen.isValid() && gelesen.type() == QVariant::Int && text == zuText(gelesen.toInt()))
+        return gelesen.toInt();
+    return ausText(text);
+}
+
+/* Rebuilds the load images of VRD from the four load tables, every row in
+** table order. A row whose ordinates round to 0.00 stays a load image of
+** the record, so that its combinations keep its switches and factors; the
+** calculation leaves it out while it loads nothing. A row filled from an
+** image (same type and row id in pAlt) keeps what its table does not show,
+** such as the distance of an area load. */
+static void _getQTLastbilder(MainWindow *w, const VARO_LASTBILD *pAlt, int nAlt)
 {
     VARO_LAST *l = &VRD.last;
     IQTabelle *const TABELLEN[4] = {w->tabFlaechenlast, w->tabStreifenlast, w->tabBlocklast, w->tabLinienlast};
@@ -284,9 +389,15 @@ static void _getQTLastbilder(MainWindow *w)
         const IQTabelle *t = TABELLEN[typ];
         for (int r = 0; r < t->anzahlZeilen(); r++) {
             VARO_LASTBILD *b = Init_VARO_LASTBILD(&l->lastbild[k]);
+            const int nr = zeilenNr(t, r);
+            for (int i = 0; i < nAlt; i++)
+                if (pAlt[i].typ == typ && pAlt[i].lastfall == nr) {
+                    Copy_VARO_LASTBILD(b, &pAlt[i]);
+                    break;
+                }
             b->typ = typ;
-            b->lastfall = zeilenNr(t, r);
-            nameKopieren(b->name, zelleText(t, r, 0), VARO_LASTBILD_NAME_MAX);
+            b->lastfall = nr;
+            zelleName(b->name, t, r, 0, VARO_LASTBILD_NAME_MAX);
             b->p = zelleZahl(t, r, 1);
             int iEinleitung = -1, iVerteilung = -1, iZ = -1;
             if (typ == 1) {
@@ -310,13 +421,12 @@ static void _getQTLastbilder(MainWindow *w)
                 iZ = 5;
             }
             if (iEinleitung >= 0) {
-                b->aufOberflaeche = zelleText(t, r, iEinleitung) == TXT_OBERFLAECHE ? 1 : 0;
+                b->aufOberflaeche = zelleCode(t, r, iEinleitung, einleitungCode, einleitungText);
                 b->z = zelleZahl(t, r, iZ);
             }
             if (iVerteilung >= 0)
-                b->verteilung = verteilungCode(zelleText(t, r, iVerteilung));
-            if (lastbildZaehlt(b))
-                k++;
+                b->verteilung = zelleCode(t, r, iVerteilung, verteilungCode, verteilungText);
+            k++;
         }
     }
     l->anzLastbild = k;
@@ -407,7 +517,7 @@ int VARO_DATA::getQTLastkomb(int n, VARO_LK **lk, int nBilder)
         VARO_LK *pLk = &pNeu[r];
         InitAlloc_VARO_LK(pLk, nBilder);
         pLk->nr = zeilenNr(w->tabLastkombinationen, r);
-        nameKopieren(pLk->name, zelleText(w->tabLastkombinationen, r, 0), VARO_LK_NAME_MAX);
+        zelleName(pLk->name, w->tabLastkombinationen, r, 0, VARO_LK_NAME_MAX);
         const VARO_LK *pGleich = nullptr;
         for (int i = 0; i < n && !pGleich; i++)
             if (pAlt[i].nr == pLk->nr)
@@ -444,7 +554,7 @@ int VARO_DATA::getQtData()
         for (int i = 0; i < nAlt; i++)
             Copy_VARO_LASTBILD(&pAlt[i], &l->lastbild[i]);
     }
-    _getQTLastbilder(w);
+    _getQTLastbilder(w, pAlt, pAlt ? nAlt : 0);
     if (l->anzLk > 0)
         kombinationenAnpassen(pAlt, pAlt ? nAlt : 0);
     l->anzLk = getQTLastkomb(l->anzLk, &l->lk, l->anzLastbild);
@@ -548,12 +658,12 @@ static void scalareSetzen(MainWindow *w)
     setzeWert(w->dsb_beta, sys->beta);
 }
 
-static QList<QStandardItem *> zeile(const QStringList &texte)
+/* A choice cell that keeps the code it was filled from. */
+static QStandardItem *codeZelle(const QString &text, int code)
 {
-    QList<QStandardItem *> z;
-    for (const QString &t : texte)
-        z.append(new QStandardItem(t));
-    return z;
+    QStandardItem *p = new QStandardItem(convertQString(text));
+    p->setData(code, ROLLE_GELESEN);
+    return p;
 }
 
 /* Appends one row per load image to the table of its type. */
@@ -561,31 +671,29 @@ static void _setQTLastbilder(MainWindow *w, int n, const VARO_LASTBILD *images)
 {
     for (int i = 0; i < n; i++) {
         const VARO_LASTBILD *b = &images[i];
-        /* A copy: the conversion takes a writable text. */
-        char zName[VARO_LASTBILD_NAME_LEN];
-        std::memcpy(zName, b->name, sizeof zName);
-        zName[VARO_LASTBILD_NAME_MAX] = '\0';
-        const QString name = convert_char_2_QString(zName);
-        const QString einleitung = convertQString(b->aufOberflaeche ? TXT_OBERFLAECHE : TXT_FREI);
-        const QString verteilung = convertQString(verteilungText(b->verteilung));
-        QStringList texte;
+        QList<QStandardItem *> z;
+        z << nameZelle(b->name, VARO_LASTBILD_NAME_MAX) << zahlZelle(b->p);
+        QStandardItem *pEinleitung = codeZelle(einleitungText(b->aufOberflaeche), b->aufOberflaeche);
+        QStandardItem *pVerteilung = codeZelle(verteilungText(b->verteilung), b->verteilung);
         switch (tabellenTyp(b->typ)) {
         case 0:
-            texte << name << zahlText(b->p);
+            delete pEinleitung;
+            delete pVerteilung;
             break;
         case 1:
-            texte << name << zahlText(b->p) << zahlText(b->h) << zahlText(b->a) << zahlText(b->laenge) << einleitung
-                  << zahlText(b->z) << verteilung;
+            z << zahlZelle(b->h) << zahlZelle(b->a) << zahlZelle(b->laenge) << pEinleitung << zahlZelle(b->z)
+              << pVerteilung;
             break;
         case 2:
-            texte << name << zahlText(b->p) << zahlText(b->a) << zahlText(b->laenge) << zahlText(b->breite)
-                  << einleitung << zahlText(b->z) << verteilung;
+            z << zahlZelle(b->a) << zahlZelle(b->laenge) << zahlZelle(b->breite) << pEinleitung << zahlZelle(b->z)
+              << pVerteilung;
             break;
         default:
-            texte << name << zahlText(b->p) << zahlText(b->h) << zahlText(b->a) << einleitung << zahlText(b->z);
+            z << zahlZelle(b->h) << zahlZelle(b->a) << pEinleitung << zahlZelle(b->z);
+            delete pVerteilung;
             break;
         }
-        lastTabelle(w, b->typ)->neueZeile(zeile(texte), -1);
+        lastTabelle(w, b->typ)->neueZeile(z, -1);
     }
 }
 
@@ -612,16 +720,16 @@ int VARO_DATA::setQtData()
     const VARO_SYSTEM *sys = &VRD.system;
     for (int i = 0; i < sys->anzBoeschung; i++) {
         const VRAO_BOESCHUNG *b = &sys->boeschung[i];
-        w->tabBoeschung->neueZeile(
-            zeile({zahlText(b->abstand), zahlText(b->laenge), zahlText(b->hoehe), zahlText(b->wichte)}), -1);
+        w->tabBoeschung->neueZeile(QList<QStandardItem *>() << zahlZelle(b->abstand) << zahlZelle(b->laenge)
+                                                            << zahlZelle(b->hoehe) << zahlZelle(b->wichte),
+                                   -1);
     }
     for (int i = 0; i < sys->anzSchicht; i++) {
         const VARO_SCHICHT *s = &sys->schicht[i];
-        char zName[VARO_SCHICHT_NAME_LEN];
-        std::memcpy(zName, s->name, sizeof zName);
-        zName[VARO_SCHICHT_NAME_MAX] = '\0';
-        w->tabSchichten->neueZeile(zeile({convert_char_2_QString(zName), zahlText(s->dicke), zahlText(s->wichte),
-                                          zahlText(s->wichteAuftrieb), zahlText(s->phi), zahlText(s->kohaesion)}),
+        w->tabSchichten->neueZeile(QList<QStandardItem *>() << nameZelle(s->name, VARO_SCHICHT_NAME_MAX)
+                                                            << zahlZelle(s->dicke) << zahlZelle(s->wichte)
+                                                            << zahlZelle(s->wichteAuftrieb) << zahlZelle(s->phi)
+                                                            << zahlZelle(s->kohaesion),
                                    -1);
     }
 
@@ -630,11 +738,11 @@ int VARO_DATA::setQtData()
     for (int k = 0; k < VRD.last.anzLk; k++) {
         IQTabelle *t = w->tabLastkombinationen;
         t->neueZeile(t->defaultZeile(), -1);
-        char zName[VARO_LK_NAME_LEN];
-        std::memcpy(zName, VRD.last.lk[k].name, sizeof zName);
-        zName[VARO_LK_NAME_MAX] = '\0';
-        if (QStandardItem *p = t->model->item(k, t->indexSpalte0()))
-            p->setData(convert_char_2_QString(zName), Qt::EditRole);
+        const char *zName = VRD.last.lk[k].name;
+        if (QStandardItem *p = t->model->item(k, t->indexSpalte0())) {
+            p->setData(nameText(zName, VARO_LK_NAME_MAX), Qt::EditRole);
+            p->setData(QByteArray(zName, (int)qstrnlen(zName, VARO_LK_NAME_MAX)), ROLLE_GELESEN);
+        }
         w->refreshLkFaktoren(k);
     }
 

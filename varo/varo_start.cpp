@@ -46,6 +46,8 @@ static const char *const ENDUNG_LAENGSTE = ".clcbak";
 
 /* ==================== Command line ==================== */
 
+static int aufrufZeigen(const char *zProgramm);
+
 /* Reads a decimal integer as "%d" does (leading white space, a sign, the
 ** digits; anything behind them is ignored). Returns 1 and the value, or 0
 ** when there are no digits or the number is beyond the range of an int. */
@@ -340,11 +342,8 @@ int SchreibBackup(FILE *f)
 
 int VaroStart(int argc, char **argv)
 {
-    if (argc < 5) {
-        consolePrintf("usage: %s Bauteilkennung Nachweistyp ProcNr Plotfilename\n",
-                      argc > 0 && argv[0] ? argv[0] : "varo");
-        return 0;
-    }
+    if (argc < 5)
+        return aufrufZeigen(argc > 0 ? argv[0] : nullptr);
     SetProjectName(argv[1]);
 
     int nNachweistyp = 0;
@@ -411,12 +410,17 @@ int VaroStart(int argc, char **argv)
 
 /* ==================== Program ==================== */
 
-/* 1 when the command line or the environment chooses the Qt platform. */
+/* The usage line, for a command line with too few arguments. */
+static int aufrufZeigen(const char *zProgramm)
+{
+    consolePrintf("usage: %s Bauteilkennung Nachweistyp ProcNr Plotfilename [-refresh]\n",
+                  zProgramm ? zProgramm : "varo");
+    return VARO_EXIT_AUFRUF;
+}
+
+/* 1 when the command line chooses the Qt platform. */
 static int plattformGewaehlt(int argc, char **argv)
 {
-    const char *zPlattform = getenv("QT_QPA_PLATFORM");
-    if (zPlattform != nullptr && zPlattform[0] != '\0')
-        return 1;
     for (int i = 1; i < argc; i++) {
         const char *zArg = argv[i];
         if (zArg == nullptr)
@@ -432,8 +436,16 @@ static int plattformGewaehlt(int argc, char **argv)
 
 int VaroMain(int argc, char **argv)
 {
-    /* Refresh mode is a batch job: it must run where no display exists. */
-    if (argc > 5 && argv[5] && strcmp(argv[5], "-refresh") == 0 && !plattformGewaehlt(argc, argv))
+    /* Too few arguments, whatever Qt would take out of them: the usage line
+    ** comes before any window system is asked for, so that it appears also
+    ** where no display exists. */
+    if (argc < 5)
+        return aufrufZeigen(argc > 0 ? argv[0] : nullptr);
+
+    /* Refresh mode is a batch job: it must run where no display exists, also
+    ** when the environment names a platform that needs one. Only a platform
+    ** chosen on the command line itself is kept. */
+    if (argv[5] && strcmp(argv[5], "-refresh") == 0 && !plattformGewaehlt(argc, argv))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     QApplication app(argc, argv);

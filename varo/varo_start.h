@@ -11,17 +11,24 @@
 
 #include <cstdio>
 
-/* The whole program: creates the application object (offscreen when
-** "-refresh" is the fifth argument and no platform is chosen), numbers in the
-** C locale, host start-up, then VaroStart. Returns the exit code: 0 after an
-** unusable command line, 1 after every other end (also when the refresh
-** calculation failed; its console line tells). */
+/* Exit code after a command line with fewer than four arguments: the usage
+** line was written. */
+#define VARO_EXIT_AUFRUF 2
+
+/* The whole program. With fewer than four arguments it writes the usage line
+** and returns VARO_EXIT_AUFRUF before any window system is touched.
+** Otherwise it creates the application object (offscreen when "-refresh" is
+** the fifth argument and the command line chooses no platform), numbers in
+** the C locale, host start-up, then VaroStart. Returns the exit code: 0
+** after an unreadable argument, 1 after every other end (also when the
+** refresh calculation failed; its console line tells). */
 int VaroMain(int argc, char **argv);
 
 /* The steps after the application object exists, with the arguments that it
 ** left. Fills the application globals, loads the input into VRD and then
 ** recalculates the print list (refresh mode) or runs the main window until
-** the application quits. Returns the exit code as VaroMain. */
+** the application quits. Returns the exit code as VaroMain (also
+** VARO_EXIT_AUFRUF when Qt's options left fewer than four arguments). */
 int VaroStart(int argc, char **argv);
 
 /* Backup writer registered with IBAK_Init: writes the current input to the

@@ -5,6 +5,8 @@
 */
 #include "comboboxdelegate.h"
 
+#include "zezespinbox.h"
+
 #include <QComboBox>
 
 ComboBoxDelegate::ComboBoxDelegate(QObject *parent, QStringList choices)
@@ -18,6 +20,7 @@ QWidget *ComboBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
 {
     QComboBox *pCombo = new QComboBox(parent);
     pCombo->addItems(m_choices);
+    radNurMitFokus(pCombo);
     connect(pCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &ComboBoxDelegate::currentIndexChanged);
     return pCombo;
 }

@@ -10,7 +10,9 @@
 #include "runden.h"
 #include "spinboxdelegate.h"
 
+#include <QAction>
 #include <QBrush>
+#include <QKeySequence>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QIcon>
@@ -22,6 +24,11 @@
 #include <cmath>
 
 /* ==================== Internals ==================== */
+
+/* The keys of the row icons as a German keyboard names them. */
+#define TASTE_NEU QStringLiteral("Strg+N oder Einfg")
+#define TASTE_DUPLIZIEREN QStringLiteral("Strg+D")
+#define TASTE_LOESCHEN QStringLiteral("Entf")
 
 /* A bound truncated to an int; bounds beyond the int range are cut. */
 static int alsInt(double x)
@@ -57,14 +64,16 @@ static int spaltenBreite(const QFontMetrics &fm, const IQSPalte *c)
 
 IQTabelle::IQTabelle(QWidget *parent)
     : QWidget(parent), modelM1(nullptr), model(nullptr), m_flags(),
-      m_minZeilen(0), m_laufendeId(0), m_inM1Schreiben(false), m_m1Ausstehend(-1)
+      m_minZeilen(0), m_laufendeId(0), m_inM1Schreiben(false), m_m1Ausstehend(-1),
+      m_aktNeu(nullptr), m_aktDuplizieren(nullptr), m_aktLoeschen(nullptr)
 {
     Init();
 }
 
 IQTabelle::IQTabelle(QFlags<IQTabelle::TabelleFlag> flags, QWidget *parent)
     : QWidget(parent), modelM1(nullptr), model(nullptr), m_flags(flags),
-      m_minZeilen(0), m_laufendeId(0), m_inM1Schreiben(false), m_m1Ausstehend(-1)
+      m_minZeilen(0), m_laufendeId(0), m_inM1Schreiben(false), m_m1Ausstehend(-1),
+      m_aktNeu(nullptr), m_aktDuplizieren(nullptr), m_aktLoeschen(nullptr)
 {
     Init();
 }
@@ -104,7 +113,34 @@ void IQTabelle::Init()
     connect(pb_loeschen, &QPushButton::clicked, this, &IQTabelle::clearQuestion);
     connect(pb_loeschen_2, &QPushButton::clicked, this, &IQTabelle::clearQuestion);
 
+    /* The keys of the row icons, while the table has the focus (an open
+    ** cell editor keeps the editing keys for itself). */
+    m_aktNeu = new QAction(this);
+    m_aktNeu->setShortcuts({QKeySequence(QKeySequence::New), QKeySequence(Qt::Key_Insert)});
+    m_aktDuplizieren = new QAction(this);
+    m_aktDuplizieren->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_D));
+    m_aktLoeschen = new QAction(this);
+    m_aktLoeschen->setShortcut(QKeySequence(QKeySequence::Delete));
+    for (QAction *a : {m_aktNeu, m_aktDuplizieren, m_aktLoeschen}) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        tv->addAction(a);
+    }
+    connect(m_aktNeu, &QAction::triggered, this, &IQTabelle::neuClicked);
+    connect(m_aktDuplizieren, &QAction::triggered, this, [this]() { aktuelleZeile(1); });
+    connect(m_aktLoeschen, &QAction::triggered, this, [this]() { aktuelleZeile(0); });
+    pb_neu_2->setToolTip(QStringLiteral("neue Zeile anf\u00FCgen (%1)").arg(TASTE_NEU));
+
     setFlags(m_flags);
+}
+
+/* Clicks the delete (0) or duplicate (1) cell of the current row, as the
+** mouse would. */
+void IQTabelle::aktuelleZeile(int spalte)
+{
+    const QModelIndex cur = tv->currentIndex();
+    if (!cur.isValid() || m_flags.testFlag(FesteZeilen))
+        return;
+    clicked(model->index(cur.row(), spalte));
 }
 
 void IQTabelle::setMinAnzZeilen(int n)
@@ -131,6 +167,9 @@ void IQTabelle::checkFlags()
     if (m_flags.testFlag(FesteZeilen)) {
         tv->setColumnHidden(0, true);
         tv->setColumnHidden(1, true);
+        for (QAction *a : {m_aktNeu, m_aktDuplizieren, m_aktLoeschen})
+            if (a)
+                a->setEnabled(false);
     }
 }
 
@@ -150,9 +189,12 @@ int IQTabelle::addSpalte(IQSPalte *spalte)
         tv1->setRowHidden(r, false);
 
     QAbstractItemDelegate *pDelegate = nullptr;
-    if (spalte->art == IQSPalte::SP_ZAHL)
-        pDelegate = new SpinBoxDelegate(this, spalte->nachkomma, spalte->minimum, spalte->maximum, 1.0);
-    else if (spalte->art == IQSPalte::SP_LISTE)
+    if (spalte->art == IQSPalte::SP_ZAHL) {
+        SpinBoxDelegate *pZahl = new SpinBoxDelegate(this, spalte->nachkomma, spalte->minimum, spalte->maximum, 1.0);
+        pZahl->setFeldname(bOhneEinheit ? spalte->titel
+                                        : spalte->titel + QStringLiteral(" [") + spalte->einheit + QStringLiteral("]"));
+        pDelegate = pZahl;
+    } else if (spalte->art == IQSPalte::SP_LISTE)
         pDelegate = new ComboBoxDelegate(this, spalte->auswahl);
     if (pDelegate) {
         tv->setItemDelegateForColumn(col, pDelegate);
@@ -214,11 +256,11 @@ QList<QStandardItem *> IQTabelle::defaultZeile()
 void IQTabelle::neueZeile(QList<QStandardItem *> items, int row)
 {
     QStandardItem *pLoeschen = new QStandardItem(QIcon(QStringLiteral(":/tabelle/trash.png")), QString());
-    pLoeschen->setToolTip(QStringLiteral("Zeile l\u00F6schen"));
+    pLoeschen->setToolTip(QStringLiteral("Zeile l\u00F6schen (%1)").arg(TASTE_LOESCHEN));
     pLoeschen->setBackground(QBrush(Qt::darkRed));
     pLoeschen->setEditable(false);
     QStandardItem *pDuplizieren = new QStandardItem(QIcon(QStringLiteral(":/tabelle/duplicate.png")), QString());
-    pDuplizieren->setToolTip(QStringLiteral("Zeile duplizieren"));
+    pDuplizieren->setToolTip(QStringLiteral("Zeile duplizieren (%1)").arg(TASTE_DUPLIZIEREN));
     pDuplizieren->setEditable(false);
 
     QList<QStandardItem *> zeile;

@@ -10,6 +10,7 @@
 #include "iqspalte.h"
 #include "ui_iqtabelle.h"
 
+#include <QAction>
 #include <QFlags>
 #include <QList>
 #include <QModelIndex>
@@ -78,6 +79,7 @@ public slots:
 
 private:
     QList<QStandardItem *> userZellen(int row) const;
+    void aktuelleZeile(int spalte);
     void zeigeZeile(int row);
     void zeigeZeileVerzoegert(int row);
     int zeileMitId(int id) const;
@@ -89,6 +91,9 @@ private:
     QVector<IQSPalte *> m_spalten;
     bool m_inM1Schreiben;   /* itemChangedM1 is writing into the table */
     int m_m1Ausstehend;     /* row of a deferred single-record rebuild, -1 none */
+    QAction *m_aktNeu;          /* keys of the row icons, on the view */
+    QAction *m_aktDuplizieren;
+    QAction *m_aktLoeschen;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(IQTabelle::TabelleFlags)

@@ -29,6 +29,11 @@ void SpinBoxDelegate::set_precision(int decimals)
     m_decimals = decimals;
 }
 
+void SpinBoxDelegate::setFeldname(const QString &name)
+{
+    m_feldname = name;
+}
+
 void SpinBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                             const QModelIndex &index) const
 {
@@ -47,6 +52,7 @@ QWidget *SpinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     pEditor->setSingleStep(m_step);
     pEditor->setFrame(false);
     pEditor->setAlignment(Qt::AlignRight);
+    pEditor->setFeldname(m_feldname);
     return pEditor;
 }
 
@@ -69,6 +75,7 @@ void SpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
         return;
     }
     pEditor->interpretText();
+    (void)pEditor->begrenzungMelden();
     model->setData(index, pEditor->value(), Qt::EditRole);
 }
 

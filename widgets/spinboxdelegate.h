@@ -20,6 +20,10 @@ public:
     void set_minmax(double minimum, double maximum);
     void set_precision(int decimals);
 
+    /* The name under which the user is told when an editor held a typed
+    ** value to the limits (the column's title and unit). */
+    void setFeldname(const QString &name);
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -37,6 +41,7 @@ public slots:
     void valueChanged(double);
 
 private:
+    QString m_feldname;
     double m_minimum;
     int m_decimals;
     double m_maximum;

@@ -12,6 +12,7 @@
 
 bool IQMsg::MSG_ON = true;
 WIDGETS_HELPVIEW_FCT WIDGETS_HELPVIEW = nullptr;
+WIDGETS_BEGRENZT_FCT WIDGETS_WERT_BEGRENZT = nullptr;
 char *IQSTRING_CONST_KOPIE = nullptr;
 
 void WIDGETS_Helpview(const char *topic)
@@ -24,6 +25,7 @@ void WIDGETS_Reset_State(void)
 {
     IQMsg::MSG_ON = true;
     WIDGETS_HELPVIEW = nullptr;
+    WIDGETS_WERT_BEGRENZT = nullptr;
     std::free(IQSTRING_CONST_KOPIE);
     IQSTRING_CONST_KOPIE = nullptr;
 }

@@ -6,14 +6,27 @@
 #ifndef WIDGETS_GLOBAL_H
 #define WIDGETS_GLOBAL_H
 
+#include <QString>
+
 /* A help viewer: opens the given topic; the result is not used. */
 typedef int (*WIDGETS_HELPVIEW_FCT)(const char *topic);
+
+/* Told when a spin box of the toolkit limited a value the user typed. */
+typedef void (*WIDGETS_BEGRENZT_FCT)(const QString &feld,  /* the field's name, may be empty */
+                                     const QString &getippt, /* the text as typed */
+                                     double minimum,         /* the limits the value was held to */
+                                     double maximum,
+                                     int decimals);          /* decimals the field shows */
 
 /* ==================== Extern declarations ==================== */
 
 /* The host's help viewer, asked by the toolkit's dialogs for their topic;
 ** null (the start value) opens nothing. */
 extern WIDGETS_HELPVIEW_FCT WIDGETS_HELPVIEW;
+
+/* Where the window tells the user of a value held to its limits; null (the
+** start value) tells no one. */
+extern WIDGETS_BEGRENZT_FCT WIDGETS_WERT_BEGRENZT;
 
 /* Copy of the text last converted by convert_const_char_2_QString, on the C
 ** runtime heap; null until the first call. */
@@ -23,7 +36,8 @@ extern char *IQSTRING_CONST_KOPIE;
 void WIDGETS_Helpview(const char *topic);
 
 /* Puts every process-wide variable of the toolkit back to its start value:
-** message boxes on, no help viewer, the conversion copy released. Called at
+** message boxes on, no help viewer, no one told of limited values, the
+** conversion copy released. Called at
 ** start-up and by the test fixtures. */
 void WIDGETS_Reset_State(void);
 

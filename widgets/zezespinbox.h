@@ -2,12 +2,17 @@
 **
 ** What the user may type is limited by the line edit's validator alone:
 ** an optional leading minus, digits, one separator, at most nine decimals.
+** A typed value beyond the limits is held to them, and the user is told
+** (WIDGETS_WERT_BEGRENZT). The wheel changes the value only while the box
+** has the focus; otherwise it scrolls what holds the box.
 */
 #ifndef ZEZESPINBOX_H
 #define ZEZESPINBOX_H
 
 #include <QDoubleSpinBox>
 #include <QString>
+
+class QWheelEvent;
 
 class ZEZESpinBox : public QDoubleSpinBox
 {
@@ -23,8 +28,33 @@ public:
     ** prefix; text that is no number gives 0. */
     double valueFromText(const QString &text) const override;
 
+    /* The name under which the user is told of a limited value; empty
+    ** tells the limits alone. */
+    void setFeldname(const QString &name);
+    QString feldname() const;
+
+    /* Tells WIDGETS_WERT_BEGRENZT once when the text last read from the
+    ** user lay beyond the limits; returns 1 when it did, else 0. Runs by
+    ** itself when editing ends; a cell editor's delegate calls it when it
+    ** takes the value. */
+    int begrenzungMelden();
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
     QString m_trennzeichen;
+    QString m_feldname;
+    mutable QString m_getippt;   /* text of the last read, for the notice */
+    mutable double m_gelesen;    /* value of the last read */
+    mutable bool m_neu;          /* a read not yet checked against the limits */
 };
+
+/* Makes every spin box and combo box below root (root included) take the
+** wheel only while it has the focus: a wheel turned over one that has not
+** goes on to what holds it, so that a page scrolls under the pointer
+** instead of changing a value. The boxes no longer take the focus by the
+** wheel. Boxes made later (cell editors) are not reached. */
+void radNurMitFokus(QWidget *root);
 
 #endif

@@ -112,20 +112,23 @@ struct Startfehler {
     int n = 0;
     std::string programm, datei;
     int drucken = -1;
+    int status = 99;
 };
 Startfehler STARTFEHLER;
 
-void startfehlerMerken(const char *programm, const char *file, int drucken)
+void startfehlerMerken(const char *programm, const char *file, int drucken, int status)
 {
     STARTFEHLER.n++;
     STARTFEHLER.programm = programm;
     STARTFEHLER.datei = file;
     STARTFEHLER.drucken = drucken;
+    STARTFEHLER.status = status;
 }
 
-/* The window learns of a program that cannot be started; a program that
-** runs and fails, or no program at all, is no such case. */
-TEST_F(QuickOli, ProgramThatCannotBeStartedIsReported)
+/* The window learns of a program that cannot be started and of one that
+** runs and fails, with its exit status; a program that succeeds, or no
+** program at all, is no such case. */
+TEST_F(QuickOli, ProgramThatCannotBeStartedOrFailsIsReported)
 {
     RIV_OLI_STARTFEHLER = startfehlerMerken;
     const std::string fehlt = ordner.datei("gibt_es_nicht");
@@ -140,10 +143,22 @@ TEST_F(QuickOli, ProgramThatCannotBeStartedIsReported)
         EXPECT_EQ(STARTFEHLER.programm, fehlt);
         EXPECT_EQ(STARTFEHLER.datei, "/tmp/x.oli");
         EXPECT_EQ(STARTFEHLER.drucken, a.fkt == Quick_OLI_Print_Ex ? 1 : 0);
+        EXPECT_EQ(STARTFEHLER.status, RIV_OLI_NICHT_GESTARTET);
 
         STARTFEHLER = Startfehler();
-        setenv(a.variable, aufzeichner(ordner.datei("aus.txt"), 4).c_str(), 1);
+        const std::string scheitert = aufzeichner(ordner.datei("aus.txt"), 4);
+        setenv(a.variable, scheitert.c_str(), 1);
+        testing::internal::CaptureStderr();
         EXPECT_EQ(a.fkt("wand", "/tmp/x.oli", 0, 0x2000), 0);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("endete mit Status 4"), std::string::npos);
+        EXPECT_EQ(STARTFEHLER.n, 1);
+        EXPECT_EQ(STARTFEHLER.programm, scheitert);
+        EXPECT_EQ(STARTFEHLER.datei, "/tmp/x.oli");
+        EXPECT_EQ(STARTFEHLER.status, 4);
+
+        STARTFEHLER = Startfehler();
+        setenv(a.variable, aufzeichner(ordner.datei("aus.txt"), 0).c_str(), 1);
+        EXPECT_EQ(a.fkt("wand", "/tmp/x.oli", 0, 0x2000), 1);
         unsetenv(a.variable);
         testing::internal::CaptureStdout();
         EXPECT_EQ(a.fkt("wand", "/tmp/x.oli", 0, 0x2000), 0);

@@ -292,9 +292,10 @@ TEST_F(Bindung, WidgetsNormaliseChoicesAndPresets)
               VRD.param.verdichtungArt = 5; },
          [] { EXPECT_EQ(VRD.param.art, 0); EXPECT_EQ(VRD.system.oberflaeche, 0);
               EXPECT_EQ(VRD.param.wandbewegung, 0); EXPECT_EQ(VRD.param.verdichtungArt, 0); }},
-        {"wall head gives the top of the layers",
+        /* The window shows no layer top: the one read stays. */
+        {"layer top below the wall head stays",
          [] { VRD.system.zWandkopf = 1.25; VRD.system.zSchicht = 7.0; },
-         [] { EXPECT_DOUBLE_EQ(VRD.system.zSchicht, 1.25); }},
+         [] { EXPECT_DOUBLE_EQ(VRD.system.zWandkopf, 1.25); EXPECT_DOUBLE_EQ(VRD.system.zSchicht, 7.0); }},
     };
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
@@ -314,8 +315,9 @@ TEST_F(Bindung, DistributionCodesAndTexts)
     struct Fall { int gespeichert; const char *text; int danach; };
     const Fall FAELLE[] = {
         {0, "DIN 4085", 0}, {1, "Trapez", 1}, {2, "Rechteck", 2},
-        /* code 3 has no text of its own: it comes back as DIN 4085 */
-        {3, "DIN 4085", 0}, {4, "Ril 836", 4},
+        /* code 3 has no text of its own: it shows as DIN 4085 and stays 3
+        ** until the user picks a distribution */
+        {3, "DIN 4085", 3}, {4, "Ril 836", 4},
     };
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.gespeichert);
@@ -338,9 +340,11 @@ TEST_F(Bindung, DistributionCodesAndTexts)
 
 /* ==================== Load images ==================== */
 
-TEST_F(Bindung, OnlyLoadImagesThatLoadTheWallAreTaken)
+/* Every row stays a load image of the record, so that its combinations keep
+** it; the calculation leaves out those that load nothing. */
+TEST_F(Bindung, EveryLoadRowStaysAndOnlyThoseThatLoadTheWallCount)
 {
-    struct Fall { const char *name; double p; double h; bool bleibt; };
+    struct Fall { const char *name; double p; double h; bool wirkt; };
     const Fall FAELLE[] = {
         {"p rounds to 0.00", 0.004, 0.0, false},
         {"p rounds to 0.01", 0.005, 0.0, true},
@@ -358,10 +362,11 @@ TEST_F(Bindung, OnlyLoadImagesThatLoadTheWallAreTaken)
         setzeZelle(w->tabStreifenlast, 1, 1, QString::number(f.p, 'f', 3));
         setzeZelle(w->tabStreifenlast, 1, 2, QString::number(f.h, 'f', 3));
         QDATA.getQtData();
-        ASSERT_EQ(VRD.last.anzLastbild, f.bleibt ? 3 : 2);
-        /* the following rows move up */
-        EXPECT_STREQ(VRD.last.lastbild[f.bleibt ? 2 : 1].name, "S3");
-        EXPECT_EQ(VRD.last.lastbild[f.bleibt ? 2 : 1].lastfall, 2);
+        ASSERT_EQ(VRD.last.anzLastbild, 3);
+        EXPECT_STREQ(VRD.last.lastbild[1].name, "S2");
+        EXPECT_EQ(VaroLastbildWirkt(&VRD.last.lastbild[1]), f.wirkt ? 1 : 0);
+        EXPECT_STREQ(VRD.last.lastbild[2].name, "S3");
+        EXPECT_EQ(VRD.last.lastbild[2].lastfall, 2);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -340,7 +341,7 @@ TEST_F(Ende, ClosingTheWindowAsksFirst)
         QCloseEvent e;
         QApplication::sendEvent(w, &e);
         EXPECT_FALSE(e.isAccepted());
-        EXPECT_EQ(texte, QStringList{QStringLiteral("Programm beenden\nohne vorherhige\nDatensicherung ?")});
+        EXPECT_EQ(texte, QStringList{QStringLiteral("Programm beenden\nohne vorherige\nDatensicherung ?")});
     }
     EXPECT_EQ(AUFRUFE.nRechnung, 0);
     EXPECT_TRUE(DateiExistiert(backup()));
@@ -453,6 +454,39 @@ TEST_F(Ende, ProgramThatCannotBeStartedShowsABox)
     EXPECT_FALSE(busyFensterSichtbar());
     /* the window does not keep listening to the host after the call */
     EXPECT_EQ(RIV_OLI_STARTFEHLER, nullptr);
+}
+
+/* A viewer or printer that starts but ends with an error gets the same box,
+** with its exit status. */
+TEST_F(Ende, ProgramThatFailsShowsABoxWithItsStatus)
+{
+    MainWindow *w = starteFenster();
+    VAROUI_OLI_VIEW = Quick_OLI_View_Ex;
+    VAROUI_OLI_PRINT = Quick_OLI_Print_Ex;
+    const std::string programm = ordner.datei("scheitert.sh");
+    ASSERT_TRUE(DateiSchreiben(programm, "#!/bin/sh\nexit 3\n"));
+    ASSERT_EQ(chmod(programm.c_str(), 0700), 0);
+    setenv("ZAM_OLI_VIEW_CMD", programm.c_str(), 1);
+    setenv("ZAM_OLI_PRINT_CMD", "false", 1);
+    QStringList texte;
+    ModalAntwort boxen([&](QWidget *m) {
+        texte << m->windowTitle() + QStringLiteral(": ") + qobject_cast<QMessageBox *>(m)->text();
+        beantworte(m, true);
+    });
+    testing::internal::CaptureStderr();
+    w->Quick_OliView();
+    w->Quick_OliPrint();
+    (void)testing::internal::GetCapturedStderr();
+    unsetenv("ZAM_OLI_VIEW_CMD");
+    unsetenv("ZAM_OLI_PRINT_CMD");
+    const QString p = QString::fromStdString(programm), d = QString::fromStdString(oli());
+    EXPECT_EQ(texte, (QStringList{
+                         QStringLiteral("Druckvorschau: Das Programm\n") + p
+                             + QStringLiteral("\nzum Anzeigen der Druckliste\n") + d
+                             + QStringLiteral("\nendete mit dem Fehlerstatus 3."),
+                         QStringLiteral("Drucken: Das Programm\nfalse\nzum Drucken der Druckliste\n") + d
+                             + QStringLiteral("\nendete mit dem Fehlerstatus 1.")}));
+    EXPECT_FALSE(busyFensterSichtbar());
 }
 
 TEST_F(Ende, RealCalculationWritesThePrintList)

@@ -102,10 +102,14 @@ TEST_F(Lasten, DepthCellOnlyForFreeIntroduction)
     w->tabStreifenlast->model->item(0, ISP_EINLEITUNG_SL)->setData(QStringLiteral("Frei"), Qt::EditRole);
     setzeZelle(w->tabStreifenlast, 0, 6, QStringLiteral("-2.00"));
     QDATA.getQtData();
-    ASSERT_EQ(VRD.last.anzLastbild, 0);   /* p is still 0: no load image yet */
+    /* p is still 0: the rows are kept, but they load nothing yet; the strip
+    ** load comes first */
+    ASSERT_EQ(VRD.last.anzLastbild, 3);
+    ASSERT_EQ(VRD.last.lastbild[0].typ, 1);
+    EXPECT_EQ(VaroLastbildWirkt(&VRD.last.lastbild[0]), 0);
     setzeZelle(w->tabStreifenlast, 0, 1, QStringLiteral("10.00"));
     QDATA.getQtData();
-    ASSERT_EQ(VRD.last.anzLastbild, 1);
+    EXPECT_EQ(VaroLastbildWirkt(&VRD.last.lastbild[0]), 1);
     EXPECT_EQ(VRD.last.lastbild[0].aufOberflaeche, 0);
     EXPECT_DOUBLE_EQ(VRD.last.lastbild[0].z, -2.0);
 }
@@ -256,10 +260,12 @@ TEST_F(Lasten, LoadTableChangesRebuildTheCombinationTexts)
     EXPECT_EQ(faktorText(0), QStringLiteral("G + W + S1"));
     EXPECT_EQ(faktorText(1), QString::fromUtf8("G + W + 1,5\u00B7F2"));
 
-    /* a load set to 0 is no load image: the strip load keeps its name, the
-    ** area load behind the emptied one moves up */
+    /* a load set to 0 stays in the record but is no load image for the
+    ** calculation: the strip load keeps its name, the area load behind the
+    ** emptied one moves up */
     setzeZelle(w->tabFlaechenlast, 0, 1, QStringLiteral("0.00"));
-    ASSERT_EQ(VRD.last.anzLastbild, 2);
+    ASSERT_EQ(VRD.last.anzLastbild, 3);
+    EXPECT_EQ(faktorText(0), QStringLiteral("G + W + S1"));
     EXPECT_EQ(faktorText(1), QString::fromUtf8("G + W + 1,5\u00B7F1"));
 }
 

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QAbstractSpinBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
@@ -250,6 +251,77 @@ TEST_F(NeuerBenutzer, EditSaveEndAndOpenAgain)
         werkzeug(w, w->actionEnde);
     });
     EXPECT_EQ(rc2, 1);
+}
+
+/* Tabs until the focus is on the widget (at most a page's worth of stops). */
+static bool tabBis(QWidget *ziel, const std::function<void(QWidget *)> &unterwegs = nullptr)
+{
+    for (int i = 0; i < 80; i++) {
+        QWidget *f = QApplication::focusWidget();
+        if (f == ziel)
+            return true;
+        if (unterwegs && f)
+            unterwegs(f);
+        if (QApplication::focusWidget() == ziel)
+            return true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return QApplication::focusWidget() == ziel;
+}
+
+/* The whole session without the mouse: from the page tabs to the wall
+** height, a new value, a layer added and removed by keys, saved with
+** Ctrl+S and ended with Ctrl+F4. */
+TEST_F(NeuerBenutzer, KeyboardOnlySession)
+{
+    double hoeheVorher = 0.0;
+    const int rc = starte([&](MainWindow *w) {
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QTabBar *reiter = w->tabWidget->tabBar();
+        reiter->setFocus(Qt::TabFocusReason);
+        /* 1. the System page by the arrow key, then Tab: the wall height */
+        QTest::keyClick(reiter, Qt::Key_Right);
+        ASSERT_EQ(w->tabWidget->currentWidget(), w->tab_system);
+        QTest::keyClick(reiter, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), w->dsb_hoehe);
+        bild(w, "k1_wandhoehe");
+
+        /* 2. a new height typed over the old one */
+        hoeheVorher = w->dsb_hoehe->value();
+        QTest::keyClick(w->dsb_hoehe, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5") + QLocale().decimalPoint() + QStringLiteral("5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_DOUBLE_EQ(w->dsb_hoehe->value(), 5.5);
+        EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+        bild(w, "k2_neue_hoehe");
+
+        /* 3. on to the layer table; its sub-tab is chosen by Home */
+        IQTabelle *t = w->tabSchichten;
+        ASSERT_TRUE(tabBis(t->tv, [w](QWidget *f) {
+            if (f == w->tab_system_tab->tabBar() && w->tab_system_tab->currentWidget() != w->tab_system_tab_schichten)
+                QTest::keyClick(f, Qt::Key_Home);
+        }));
+        const int n = t->anzahlZeilen();
+        QTest::keyClick(t->tv, Qt::Key_N, Qt::ControlModifier);
+        ASSERT_EQ(t->anzahlZeilen(), n + 1);
+        EXPECT_EQ(t->tv->currentIndex().row(), n);
+        bild(w, "k3_schicht_neu");
+        QTest::keyClick(t->tv, Qt::Key_Delete);
+        ASSERT_EQ(t->anzahlZeilen(), n);
+        bild(w, "k4_schicht_entfernt");
+
+        /* 4. saved and ended by keys */
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
+        bild(w, "k5_gesichert");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    });
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(hoeheVorher, 5.5);
+    const std::string eingabe = DateiLesen(stamm + "_03.inp");
+    EXPECT_NE(eingabe.find(" 5.500000e+00 "), std::string::npos);
+    EXPECT_FALSE(DateiExistiert(stamm + "_03.bak"));
 }
 
 } // namespace

@@ -222,28 +222,31 @@ TEST_F(Programm, CommaLocaleWritesTheSamePrintList)
 
 /* ==================== Command line ==================== */
 
-TEST_F(Programm, UnusableArgumentsEndWithExitCodeZero)
+TEST_F(Programm, UnusableArgumentsEndWithoutADisplay)
 {
+    /* No display and no platform chosen: the usage line comes before any
+    ** window system is asked for; refresh mode never needs one. */
     QProcessEnvironment env = umgebung();
-    struct Fall { const char *name; QStringList args; std::string zeile; bool anzeige; };
+    const std::string USAGE = std::string("usage: ") + VARO_PROGRAMM
+                              + " Bauteilkennung Nachweistyp ProcNr Plotfilename [-refresh]\n";
+    struct Fall { const char *name; QStringList args; std::string zeile; int rc; const char *plattform; };
     const Fall FAELLE[] = {
-        /* without "-refresh" the program wants a display */
-        {"no arguments", {}, std::string("usage: ") + VARO_PROGRAMM + " Bauteilkennung Nachweistyp ProcNr Plotfilename\n",
-         true},
-        {"three arguments", {"wand", "1", "1"},
-         std::string("usage: ") + VARO_PROGRAMM + " Bauteilkennung Nachweistyp ProcNr Plotfilename\n", true},
-        {"process number unreadable", {"wand", "1", "x", "plot", "-refresh"}, "ProzessNr. nicht lesbar\n", false},
-        {"process number too large", {"wand", "1", "4294967297", "plot", "-refresh"}, "ProzessNr. nicht lesbar\n",
-         false},
-        {"verification type unreadable", {"wand", "T", "1", "plot", "-refresh"}, "Nachweistyp nicht lesbar\n", false},
+        {"no arguments", {}, USAGE, 2, nullptr},
+        {"three arguments", {"wand", "1", "1"}, USAGE, 2, nullptr},
+        {"no arguments, a platform that needs a display", {}, USAGE, 2, "xcb"},
+        {"process number unreadable", {"wand", "1", "x", "plot", "-refresh"}, "ProzessNr. nicht lesbar\n", 0, nullptr},
+        {"process number too large", {"wand", "1", "4294967297", "plot", "-refresh"}, "ProzessNr. nicht lesbar\n", 0,
+         nullptr},
+        {"verification type unreadable", {"wand", "T", "1", "plot", "-refresh"}, "Nachweistyp nicht lesbar\n", 0,
+         "xcb"},
     };
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
         QProcessEnvironment e = env;
-        if (f.anzeige)
-            e.insert("QT_QPA_PLATFORM", "offscreen");
+        if (f.plattform)
+            e.insert("QT_QPA_PLATFORM", f.plattform);
         ProgrammLauf l = starten(f.args, e);
-        EXPECT_EQ(l.rc, 0) << l.fehler;
+        EXPECT_EQ(l.rc, f.rc) << l.fehler;
         EXPECT_EQ(l.ausgabe, f.zeile);
     }
     /* No print list was made. */

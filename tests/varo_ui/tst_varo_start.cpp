@@ -158,24 +158,28 @@ TEST_F(VaroStartTest, UnusableArgumentsEndWithOneLineAndExitCodeZero)
     const std::string zuLang(ZAM_MAX_NAME + 1, 'w');
     /* Fits the project name, but not with the suffix and ".clcbak". */
     const std::string ohneBackup(ZAM_MAX_NAME - 5, 'w');
-    struct Fall { const char *name; Argumente args; const char *zeile; };
+    struct Fall { const char *name; Argumente args; const char *zeile; int rc; };
     Fall FAELLE[] = {
+        /* too few arguments: the usage line, which names "-refresh" too */
         {"three arguments", {"varo", "wand", "1", "1"},
-         "usage: varo Bauteilkennung Nachweistyp ProcNr Plotfilename\n"},
-        {"no arguments", {"/opt/varo"}, "usage: /opt/varo Bauteilkennung Nachweistyp ProcNr Plotfilename\n"},
-        {"verification type not a number", {"varo", "wand", "x", "1", "plot"}, "Nachweistyp nicht lesbar\n"},
-        {"process number not a number", {"varo", "wand", "1", "abc", "plot"}, "ProzessNr. nicht lesbar\n"},
-        {"process number beyond an int", {"varo", "wand", "1", "99999999999", "plot"}, "ProzessNr. nicht lesbar\n"},
-        {"suffix would not fit", {"varo", "wand", "1", "123456789", "plot"}, "ProzessNr. nicht lesbar\n"},
-        {"refresh does not silence it", {"varo", "wand", "1", "", "plot", "-refresh"}, "ProzessNr. nicht lesbar\n"},
-        {"project name too long", {"varo", zuLang, "1", "1", "plot"}, "Bauteilkennung zu lang\n"},
-        {"backup names would not fit", {"varo", ohneBackup, "1", "1", "plot"}, "Bauteilkennung zu lang\n"},
+         "usage: varo Bauteilkennung Nachweistyp ProcNr Plotfilename [-refresh]\n", 2},
+        {"no arguments", {"/opt/varo"}, "usage: /opt/varo Bauteilkennung Nachweistyp ProcNr Plotfilename [-refresh]\n",
+         2},
+        {"verification type not a number", {"varo", "wand", "x", "1", "plot"}, "Nachweistyp nicht lesbar\n", 0},
+        {"process number not a number", {"varo", "wand", "1", "abc", "plot"}, "ProzessNr. nicht lesbar\n", 0},
+        {"process number beyond an int", {"varo", "wand", "1", "99999999999", "plot"}, "ProzessNr. nicht lesbar\n",
+         0},
+        {"suffix would not fit", {"varo", "wand", "1", "123456789", "plot"}, "ProzessNr. nicht lesbar\n", 0},
+        {"refresh does not silence it", {"varo", "wand", "1", "", "plot", "-refresh"}, "ProzessNr. nicht lesbar\n",
+         0},
+        {"project name too long", {"varo", zuLang, "1", "1", "plot"}, "Bauteilkennung zu lang\n", 0},
+        {"backup names would not fit", {"varo", ohneBackup, "1", "1", "plot"}, "Bauteilkennung zu lang\n", 0},
     };
     for (Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
         alleZuruecksetzen();
         Lauf l = starten(f.args);
-        EXPECT_EQ(l.rc, 0);
+        EXPECT_EQ(l.rc, f.rc);
         EXPECT_EQ(l.ausgabe, f.zeile);
         EXPECT_FALSE(REFRESH_CALC);
         EXPECT_STREQ(PRESUFFIX, "");

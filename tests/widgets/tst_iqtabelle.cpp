@@ -119,10 +119,10 @@ TEST_F(IQTabelleTest, DefaultRowFromColumns)
     EXPECT_TRUE(model()->item(3, spName + 2)->isEditable());
 
     QStandardItem *loeschen = model()->item(3, 0);
-    EXPECT_EQ(loeschen->toolTip(), QString::fromUtf16(u"Zeile l\u00F6schen"));
+    EXPECT_EQ(loeschen->toolTip(), QString::fromUtf16(u"Zeile l\u00F6schen (Entf)"));
     EXPECT_EQ(loeschen->background().color(), QColor(Qt::darkRed));
     EXPECT_FALSE(loeschen->isEditable());
-    EXPECT_EQ(model()->item(3, 1)->toolTip(), "Zeile duplizieren");
+    EXPECT_EQ(model()->item(3, 1)->toolTip(), QStringLiteral("Zeile duplizieren (Strg+D)"));
     EXPECT_FALSE(model()->item(3, 1)->isEditable());
 }
 

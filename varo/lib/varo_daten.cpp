@@ -5,8 +5,10 @@
 */
 #include "varo_daten.h"
 
+#include <math.h>
 #include <string.h>
 
+#include "runden.h"
 #include "zamalloc.h"
 
 /* ---------------------------------------------------------------------------
@@ -187,6 +189,11 @@ VARO_LASTBILD *Init_VARO_LASTBILD(VARO_LASTBILD *b)
 {
     *b = VARO_LASTBILD_INIT;
     return b;
+}
+
+int VaroLastbildWirkt(const VARO_LASTBILD *b)
+{
+    return roundXY(fabs(b->p), 2) != 0.0 || roundXY(fabs(b->h), 2) != 0.0 ? 1 : 0;
 }
 
 int Copy_VARO_LASTBILD(VARO_LASTBILD *ziel, const VARO_LASTBILD *quelle)

@@ -228,6 +228,12 @@ VARO_LASTBILD *Init_VARO_LASTBILD(VARO_LASTBILD *b);
 int Copy_VARO_LASTBILD(VARO_LASTBILD *ziel, const VARO_LASTBILD *quelle);
 void Destroy_VARO_LASTBILD(VARO_LASTBILD *b);
 
+/* Returns 1 when the load image loads the wall: its vertical or its
+** horizontal ordinate does not round to 0.00; else 0. An image that loads
+** nothing stays in the record with its combination factors, but the
+** calculation leaves it out. */
+int VaroLastbildWirkt(const VARO_LASTBILD *b);
+
 /* Initial values without arrays; switches and factors 0. */
 void Init_VARO_LK(VARO_LK *lk);
 

@@ -77,9 +77,15 @@ static void texteEntschaerfen(void)
     markupEntschaerfen(OLI.text);
 }
 
-/* Switches off in the working copies what does not apply to the kind. */
+/* Switches off in the working copies what does not apply to the kind, and
+** leaves out the load images that load nothing: the record keeps them with
+** their combination factors until the user deletes them. */
 static void optionenAnpassen(void)
 {
+    for (int i = 0; i < L.anzLastbild;) {
+        if (!VaroLastbildWirkt(&L.lastbild[i])) entferneLastbild(i);
+        else i++;
+    }
     if (P.art == 2) {
         /* Passive pressure takes area loads only. */
         P.mindesterddruck = 0;

@@ -1,0 +1,350 @@
+/* tst_bedienung.cpp -- how the window answers mouse wheel and keyboard: the
+** wheel changes only the field that has the focus, Tab leads from the page
+** tabs to the first field, keys add, duplicate and remove table rows, a
+** limited value is told in the status bar, Return in an editor cell ends
+** only the edit, and the loads page opens where the loads are.
+*/
+#include "fenster_test.h"
+#include "dialoglkedit.h"
+#include "zamalloc.h"
+#include "zezespinbox.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+
+namespace {
+
+class Bedienung : public FensterTest
+{
+protected:
+    /* The window filled from VRD, connected, shown and active. */
+    MainWindow *zeigeFenster(int breite = 900, int hoehe = 500)
+    {
+        MainWindow *w = starteFenster();
+        w->resize(breite, hoehe);
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    }
+
+    /* One notch of the wheel over the widget, as the window system delivers
+    ** it: the application hands it on to the parents while nobody takes it. */
+    static void rad(QWidget *w, int schritte = -1)
+    {
+        const QPointF p(w->width() / 2.0, w->height() / 2.0);
+        QWheelEvent e(p, w->mapToGlobal(p.toPoint()), QPoint(), QPoint(0, 120 * schritte), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        /* As QTest does: notify keeps the event spontaneous, sendEvent would
+        ** not. */
+        (void)qApp->notify(w, &e);
+    }
+
+    static QScrollArea *rollbereich(QWidget *seite)
+    {
+        return seite->findChild<QScrollArea *>(seite->objectName() + QStringLiteral("_scrollArea"));
+    }
+
+    /* Double-clicks a cell, types the text over it and ends with Return. */
+    static void tippe(IQTabelle *t, int row, int modelCol, const QString &text)
+    {
+        QTableView *v = t->tv;
+        const QModelIndex idx = t->model->index(row, modelCol);
+        v->scrollTo(idx);
+        const QPoint p = v->visualRect(idx).center();
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(v->viewport()->isAncestorOf(editor));
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+};
+
+/* ==================== Wheel ==================== */
+
+/* A wheel notch over a field without the focus scrolls the page and
+** changes nothing; with the focus it changes the field. */
+TEST_F(Bedienung, WheelChangesOnlyTheFocusedField)
+{
+    MainWindow *w = zeigeFenster(700, 260);
+    w->tabWidget->setCurrentWidget(w->tab_system);
+    QApplication::processEvents();
+    QScrollBar *balken = rollbereich(w->tab_system)->verticalScrollBar();
+    ASSERT_GT(balken->maximum(), 0) << "the page must scroll for this test";
+    w->tabWidget->tabBar()->setFocus();
+    const double hoehe = w->dsb_hoehe->value();
+    rad(w->dsb_hoehe);
+    rad(w->dsb_hoehe);
+    EXPECT_DOUBLE_EQ(w->dsb_hoehe->value(), hoehe);
+    EXPECT_GT(balken->value(), 0);
+    EXPECT_FALSE(w->dsb_hoehe->hasFocus());
+
+    w->dsb_hoehe->setFocus();
+    rad(w->dsb_hoehe, 1);
+    EXPECT_NE(w->dsb_hoehe->value(), hoehe);
+}
+
+/* Every spin box and combo box of the window and of its dialogs, and the
+** editors of the table cells, ignore the wheel without the focus and do
+** not take the focus by it. */
+TEST_F(Bedienung, NoFieldTakesTheWheelWithoutFocus)
+{
+    MainWindow *w = zeigeFenster();
+    w->tabBlocklast->neuClicked();
+    QList<QWidget *> felder;
+    for (QWidget *pWurzel : {(QWidget *)w, (QWidget *)w->dialogOliParam, (QWidget *)w->dialogLkEdit,
+                             (QWidget *)w->optionsDialog}) {
+        for (QAbstractSpinBox *sb : pWurzel->findChildren<QAbstractSpinBox *>())
+            felder << sb;
+        for (QComboBox *cb : pWurzel->findChildren<QComboBox *>())
+            felder << cb;
+    }
+    /* the editors of a number cell and of a choice cell */
+    QStyleOptionViewItem opt;
+    const QModelIndex zahl = w->tabBlocklast->model->index(0, w->tabBlocklast->indexSpalte0() + 1);
+    const QModelIndex wahl = w->tabBlocklast->model->index(0, ISP_EINLEITUNG_BL);
+    QWidget *pZahl = w->tabBlocklast->tv->itemDelegateForColumn(zahl.column())->createEditor(w, opt, zahl);
+    QWidget *pWahl = w->tabBlocklast->tv->itemDelegateForColumn(wahl.column())->createEditor(w, opt, wahl);
+    felder << pZahl << pWahl;
+    ASSERT_GT(felder.size(), 25);
+    w->tabWidget->tabBar()->setFocus();
+    for (QWidget *f : felder) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        EXPECT_NE(f->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus);
+        QAbstractSpinBox *sb = qobject_cast<QAbstractSpinBox *>(f);
+        QComboBox *cb = qobject_cast<QComboBox *>(f);
+        const QString vorher = sb ? sb->text() : cb->currentText();
+        if (cb && cb->count() > 1)
+            cb->setCurrentIndex(cb->count() / 2);
+        const QString stand = sb ? sb->text() : cb->currentText();
+        rad(f, 1);
+        rad(f, -1);
+        rad(f, -1);
+        EXPECT_EQ(sb ? sb->text() : cb->currentText(), stand);
+        (void)vorher;
+    }
+    delete pZahl;
+    delete pWahl;
+}
+
+/* ==================== Tab order ==================== */
+
+/* From the page tabs, Tab leads straight to the first field of the page;
+** no scroll area is a stop of its own. */
+TEST_F(Bedienung, TabFromThePageTabsReachesTheFirstField)
+{
+    MainWindow *w = zeigeFenster();
+    for (int i = 0; i < w->tabWidget->count(); i++) {
+        QWidget *seite = w->tabWidget->widget(i);
+        SCOPED_TRACE(seite->objectName().toStdString());
+        EXPECT_EQ(rollbereich(seite)->focusPolicy(), Qt::NoFocus);
+        w->tabWidget->setCurrentIndex(i);
+        w->tabWidget->tabBar()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->tabWidget->tabBar(), Qt::Key_Tab);
+        QWidget *f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(qobject_cast<QScrollArea *>(f), nullptr);
+        EXPECT_TRUE(seite->isAncestorOf(f)) << f->metaObject()->className() << " " << f->objectName().toStdString();
+    }
+    w->tabWidget->setCurrentWidget(w->tab_system);
+    w->tabWidget->tabBar()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->tabWidget->tabBar(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->dsb_hoehe);
+}
+
+/* ==================== Row keys ==================== */
+
+/* The keys add, duplicate and remove the current row as the icons do, in
+** the layer, load and combination tables; the tool tips name them. */
+TEST_F(Bedienung, KeysAddDuplicateAndRemoveRows)
+{
+    MainWindow *w = zeigeFenster();
+    struct Fall { const char *name; QWidget *seite; QTabWidget *reiter; QWidget *unter; IQTabelle *t; int minimum; };
+    const Fall FAELLE[] = {
+        {"layers", w->tab_system, w->tab_system_tab, w->tab_system_tab_schichten, w->tabSchichten, 1},
+        {"strip loads", w->tab_belastung, w->tab_belastung_tab, w->tab_belastung_tab_streifenlast, w->tabStreifenlast,
+         0},
+        {"combinations", w->tab_lastkollektive, nullptr, nullptr, w->tabLastkombinationen, 0},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        w->tabWidget->setCurrentWidget(f.seite);
+        if (f.reiter)
+            f.reiter->setCurrentWidget(f.unter);
+        QTableView *v = f.t->tv;
+        const int n0 = f.t->anzahlZeilen();
+        v->setFocus();
+        QTest::keyClick(v, Qt::Key_N, Qt::ControlModifier);
+        ASSERT_EQ(f.t->anzahlZeilen(), n0 + 1);
+        QTest::keyClick(v, Qt::Key_Insert);
+        ASSERT_EQ(f.t->anzahlZeilen(), n0 + 2);
+        /* a name to tell the copy by */
+        v->setCurrentIndex(f.t->model->index(n0, f.t->indexSpalte0()));
+        setzeZelle(f.t, n0, 0, QStringLiteral("Vorlage"));
+        v->setCurrentIndex(f.t->model->index(n0, f.t->indexSpalte0()));
+        QTest::keyClick(v, Qt::Key_D, Qt::ControlModifier);
+        ASSERT_EQ(f.t->anzahlZeilen(), n0 + 3);
+        EXPECT_EQ(zelle(f.t, n0 + 1, 0)->text(), QStringLiteral("Vorlage"));
+        EXPECT_NE(zelle(f.t, n0 + 1, 0)->data(Qt::UserRole), zelle(f.t, n0, 0)->data(Qt::UserRole));
+        v->setCurrentIndex(f.t->model->index(n0, f.t->indexSpalte0()));
+        QTest::keyClick(v, Qt::Key_Delete);
+        ASSERT_EQ(f.t->anzahlZeilen(), n0 + 2);
+        EXPECT_EQ(zelle(f.t, n0, 0)->text(), QStringLiteral("Vorlage"));   /* the copy moved up */
+        /* down to the minimum, which stays */
+        for (int k = 0; k < n0 + 5; k++) {
+            v->setCurrentIndex(f.t->model->index(0, f.t->indexSpalte0()));
+            QTest::keyClick(v, Qt::Key_Delete);
+        }
+        EXPECT_EQ(f.t->anzahlZeilen(), f.minimum);
+        EXPECT_TRUE(f.t->pb_neu_2->toolTip().contains(QStringLiteral("Strg+N")));
+    }
+    /* the tool tips of the row icons name their keys */
+    w->tabSchichten->neuClicked();
+    EXPECT_EQ(w->tabSchichten->model->item(0, 0)->toolTip(), QStringLiteral("Zeile l\u00F6schen (Entf)"));
+    EXPECT_EQ(w->tabSchichten->model->item(0, 1)->toolTip(), QStringLiteral("Zeile duplizieren (Strg+D)"));
+}
+
+/* A key typed into an open cell editor stays the editor's. */
+TEST_F(Bedienung, DeleteInACellEditorDeletesNoRow)
+{
+    MainWindow *w = zeigeFenster();
+    w->tabWidget->setCurrentWidget(w->tab_system);
+    w->tab_system_tab->setCurrentWidget(w->tab_system_tab_schichten);
+    IQTabelle *t = w->tabSchichten;
+    t->neuClicked();
+    const int n = t->anzahlZeilen();
+    const QModelIndex idx = t->model->index(0, t->indexSpalte0());
+    t->tv->setCurrentIndex(idx);
+    t->tv->edit(idx);
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && t->tv->viewport()->isAncestorOf(editor));
+    QTest::keyClick(editor, Qt::Key_Home);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    EXPECT_EQ(t->anzahlZeilen(), n);
+}
+
+/* ==================== Limited values ==================== */
+
+/* A typed value beyond the limits is held to them, and the status bar says
+** so with the field, the typed value and the limits. */
+TEST_F(Bedienung, LimitedValueIsToldInTheStatusBar)
+{
+    MainWindow *w = zeigeFenster();
+    w->tabWidget->setCurrentWidget(w->tab_system);
+    w->tab_system_tab->setCurrentWidget(w->tab_system_tab_schichten);
+    tippe(w->tabSchichten, 0, w->tabSchichten->indexSpalte0() + 4, QStringLiteral("95"));
+    EXPECT_EQ(zelle(w->tabSchichten, 0, 4)->data(Qt::EditRole).toDouble(), 70.0);
+    const QString meldung = w->statusBar()->currentMessage();
+    EXPECT_TRUE(meldung.startsWith(QStringLiteral("\u03C6' [\u00B0]: "))) << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains(QStringLiteral("95"))) << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains(QStringLiteral("0,00 bis 70,00"))) << meldung.toStdString();
+
+    /* a value within the limits says nothing */
+    w->statusBar()->clearMessage();
+    tippe(w->tabSchichten, 0, w->tabSchichten->indexSpalte0() + 1, QStringLiteral("2,5"));
+    EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
+
+    /* a field of the basic settings, under its label */
+    w->tabWidget->setCurrentWidget(w->tab_allgemein);
+    w->grundAktiv->gb_kohaesion->setChecked(true);
+    ZEZESpinBox *sb = qobject_cast<ZEZESpinBox *>(w->grundAktiv->dsb_fak_kohaesion);
+    ASSERT_NE(sb, nullptr);
+    EXPECT_FALSE(sb->feldname().isEmpty());
+    sb->setFocus();
+    QLineEdit *zeile = sb->findChild<QLineEdit *>();
+    zeile->selectAll();
+    QTest::keyClicks(zeile, QStringLiteral("150"));
+    QTest::keyClick(sb, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(sb->value(), sb->maximum());
+    EXPECT_TRUE(w->statusBar()->currentMessage().startsWith(sb->feldname() + QStringLiteral(": ")));
+    EXPECT_TRUE(w->statusBar()->currentMessage().contains(QStringLiteral("150")));
+}
+
+/* ==================== Combination editor ==================== */
+
+/* Return while a factor cell is edited ends that edit; the dialog stays
+** open until Return is pressed outside an edit. */
+TEST_F(Bedienung, ReturnInAnEditorCellEndsOnlyTheEdit)
+{
+    MainWindow *w = zeigeFenster();
+    w->tabWidget->setCurrentWidget(w->tab_lastkollektive);
+    w->tabLastkombinationen->neuClicked();
+    w->lkEditZeile = 0;
+    w->dialogLkEdit->showDialog(0);
+    DialogLkEdit *d = w->dialogLkEdit;
+    ASSERT_TRUE(d->isVisible());
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    tippe(d->tabelle, 0, ISP_FAKTOR, QStringLiteral("1,35"));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->tabelle->model->item(0, ISP_FAKTOR)->data(Qt::EditRole).toDouble(), 1.35);
+    d->tabelle->tv->setFocus();
+    QTest::keyClick(d->tabelle->tv, Qt::Key_Return);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_DOUBLE_EQ(VRD.last.lk[0].fg, 1.35);
+}
+
+/* ==================== Opening ==================== */
+
+/* The loads page opens on the first sub-tab that holds loads. */
+TEST_F(Bedienung, LoadsPageOpensWhereTheLoadsAre)
+{
+    struct Fall { const char *name; int typ; int art; const char *seite; };
+    const Fall FAELLE[] = {
+        {"no loads", -1, 0, "tab_belastung_tab_flaechenlast"},
+        {"block loads only", 2, 0, "tab_belastung_tab_blocklast"},
+        {"line loads only", 3, 0, "tab_belastung_tab_linienlast"},
+        /* passive pressure takes area loads only: their tab opens */
+        {"line loads, passive", 3, 2, "tab_belastung_tab_flaechenlast"},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        fenster.reset();
+        QDATA.init_data();
+        VRD.param.art = f.art;
+        if (f.typ >= 0) {
+            VRD.last.anzLastbild = 1;
+            VRD.last.lastbild = (VARO_LASTBILD *)ReallocCheck_(nullptr, sizeof(VARO_LASTBILD));
+            Init_VARO_LASTBILD(&VRD.last.lastbild[0]);
+            VRD.last.lastbild[0].typ = f.typ;
+            VRD.last.lastbild[0].p = 5.0;
+        }
+        MainWindow *w = starteFenster();
+        EXPECT_EQ(w->tab_belastung_tab->currentWidget()->objectName(), QString::fromLatin1(f.seite));
+    }
+}
+
+/* The busy window names its work, not the form's placeholder. */
+TEST_F(Bedienung, BusyWindowHasATitle)
+{
+    BUSY_WINDOW b;
+    EXPECT_EQ(b.windowTitle(), QStringLiteral("NOVX-VARO"));
+    QString titel;
+    VAROUI_OLI_VIEW = [](const char *, const char *, int, int) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<BUSY_WINDOW *>(w) && w->isVisible())
+                AUFRUFE.datei = w->windowTitle().toStdString();
+        return 1;
+    };
+    MainWindow *w = starteFenster();
+    w->Quick_OliView();
+    EXPECT_EQ(AUFRUFE.datei, "NOVX-VARO: Druckliste anzeigen");
+    (void)titel;
+}
+
+} // namespace
