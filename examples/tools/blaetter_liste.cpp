@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 /* ==================== Sheets ==================== */
 
@@ -84,9 +85,12 @@ static void tabelleLaufen(int maximum, int zeilen)
     Set_Maximum_Size_of_Scrollable_Tabel(tab, maximum);
     SCHICHT neu = {1.0, 19.0, "neue Schicht"};
     Set_DefaultData_of_Scrollable_Table(tab, &neu);
+    /* The caller's rows; the table edits its own copies of them. */
+    std::vector<SCHICHT> vorher;
     for (int i = 1; i <= zeilen; i++) {
         SCHICHT s = {0.5 * i, 17.0 + i, ""};
         snprintf(s.name, sizeof s.name, "Schicht %d", i);
+        vorher.push_back(s);
         Fill_Line_of_Scrollable_Table(tab, &s);
     }
     int r = 0;
@@ -101,13 +105,19 @@ static void tabelleLaufen(int maximum, int zeilen)
         while ((r = Edit_Prop_Sheet()) == 10 && Edit_Scrollable_Table(tab) == 0) {
         }
     } while (r != 1 && r != 2);
-    if (r == 2)
+    /* Confirmed, the rows are the table's; cancelled, the caller keeps its
+    ** own. */
+    std::vector<SCHICHT> nachher;
+    if (r == 2) {
         printf("abgebrochen\n");
-    int k = 1;
-    for (void *p = First_Line_of_Scrollable_Table(tab); p; p = Next_Line_of_Scrollable_Table(tab), k++) {
-        const SCHICHT *s = static_cast<const SCHICHT *>(p);
-        printf("%d: %.2f m  %.1f kN/m3  %s\n", k, s->dicke, s->gamma, s->name);
+        nachher = vorher;
+    } else {
+        for (void *p = First_Line_of_Scrollable_Table(tab); p; p = Next_Line_of_Scrollable_Table(tab))
+            nachher.push_back(*static_cast<const SCHICHT *>(p));
     }
+    int k = 1;
+    for (const SCHICHT &s : nachher)
+        printf("%d: %.2f m  %.1f kN/m3  %s\n", k++, s.dicke, s.gamma, s.name);
     Free_Tabel_of_Scrollable_View_Area(tab);
     Free_Scrollable_View_Area(area);
     Undefine_Prop_Sheet();

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -130,6 +132,60 @@ int warte(int ms)
     return 0;
 }
 
+/* Runs a sheet and returns what it printed. */
+std::string ausgabe(const BLATT &b)
+{
+    TempOrdner ordner;
+    const std::string pfad = ordner.pfad() + "/ausgabe.txt";
+    fflush(stdout);
+    const int alt = dup(1);
+    const int neu = open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(neu, 1);
+    close(neu);
+    b.lauf();
+    fflush(stdout);
+    dup2(alt, 1);
+    close(alt);
+    std::string text;
+    if (FILE *f = fopen(pfad.c_str(), "rb")) {
+        char puffer[4096];
+        size_t n;
+        while ((n = fread(puffer, 1, sizeof puffer, f)) > 0)
+            text.append(puffer, n);
+        fclose(f);
+    }
+    return text;
+}
+
+const BLATT *blatt(const char *name)
+{
+    for (int i = 0; i < BLAETTER_ZAHL; i++)
+        if (strcmp(BLAETTER[i].name, name) == 0)
+            return &BLAETTER[i];
+    return nullptr;
+}
+
+/* Each register page shown once, then cancelled: the caller's values come
+** back as they were, the name without the blanks its field pads it with. */
+TEST(Abbrechen, WerteditorGibtDieWerteDesAufrufersZurueck)
+{
+    allesZurueck();
+    ZAMScriptClear();
+    Befund b;
+    s_befund = &b;
+    s_blatt = "werteditor";
+    s_reiter = s_warten = 0;
+    ZAMSetWaitFunction(warte);
+    const std::string text = ausgabe(*blatt("werteditor"));
+    ZAMSetWaitFunction(nullptr);
+    EXPECT_GE(s_reiter, 7) << "nicht jede Seite gezeigt";
+    EXPECT_NE(text.find("abgebrochen"), std::string::npos) << text;
+    EXPECT_NE(text.find("d = 0.0025 m, phi = 32.5, n = 7, Liste 1, Wahl 1, Name \"Wand 1\", Hinweise 1 0 1 0"),
+              std::string::npos)
+        << text;
+    allesZurueck();
+}
+
 TEST(Lesbar, JedesBlattOhneUeberdeckteOderAbgeschnitteneTexte)
 {
     TempOrdner exec;
@@ -146,12 +202,7 @@ TEST(Lesbar, JedesBlattOhneUeberdeckteOderAbgeschnitteneTexte)
         s_reiter = s_warten = 0;
         ZAMSetWaitFunction(warte);
         /* The sheets print their results; the test needs only the screen. */
-        fflush(stdout);
-        FILE *alt = stdout;
-        stdout = fopen("/dev/null", "w");
-        BLAETTER[i].lauf();
-        fclose(stdout);
-        stdout = alt;
+        ausgabe(BLAETTER[i]);
         ZAMSetWaitFunction(nullptr);
         while (ZAMSheetCount() > 0)
             Undefine_Prop_Sheet();
