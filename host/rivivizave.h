@@ -184,9 +184,13 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes
 ** Fonts and texts
 **
 ** Font codes: the low 16 bits choose the font, 0x10000 bold, 0x20000 and
-** 0x40000 the two shadow styles. Every font has a fixed advance per character
-** and a line height (rivivizave_schrift.cpp has the table): font 0 8 pixels
-** per character and 13 pixels per line, the standard font 4096 7 and 15.
+** 0x40000 the two shadow styles. Font 0, the text boxes' font, has a fixed
+** advance of 8 pixels per character and 13 pixels per line; the others are
+** proportional (Liberation Sans, about 5.5 pixels per average character),
+** the standard font 4096 and 4097 and 4099 at 11 pixels, 4098 (indices) at
+** 9; lines are 15 pixels (14 for 4099). Bold keeps the regular advances
+** and adds one pixel to a text's width (rivivizave_bildschirm.cpp has the
+** table).
 ** Texts are host text (code page 850 with the host's codes) and are drawn
 ** through the one host character table (rivivizave_zeichen.h).
 ** ------------------------------------------------------------------------- */
@@ -204,10 +208,15 @@ int Get_RFont(void);
 void pxSFnt(int font);
 void Set_RFont(int font);
 
-/* Draws len characters of text with its baseline starting at (x, y). */
+/* Draws len characters of text with its baseline starting at (x, y). The
+** pixel log line is "pxText left top width height text": the text's
+** rectangle, from the first to the last glyph that shows ink (by their
+** advances, bold one pixel wider) and over the rows they ink; a text of
+** blanks has an empty one. Markup bytes are drawn as pxQTxX measures them:
+** see rivivizave_bildschirm.cpp. */
 void pxText(int x, int y, const char *text, int len);
 /* Text extent of len characters in the current font: box[0] left (0),
-** box[1] right (advance x len), box[2] top (minus the ascent), box[3]
+** box[1] right (the sum of the advances), box[2] top (minus the ascent), box[3]
 ** bottom (descent). x, y and flag are not used. box needs 4 ints. */
 void pxQTxX(const char *text, int len, int x, int y, int *box, int flag);
 

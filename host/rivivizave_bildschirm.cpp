@@ -6,6 +6,7 @@
 */
 #include "rivivizave.h"
 #include "rivivizave_intern.h"
+#include "rivivizave_schriftbreiten.h"
 #include "rivivizave_skript.h"
 #include "rivivizave_zeichen.h"
 
@@ -17,12 +18,14 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <cctype>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <unistd.h>
+#include <string>
 #include <vector>
 
 /* ==================== Process-wide state ==================== */
@@ -131,6 +134,8 @@ static QBrush pinsel(void)
                 muster.setPixel(x, y, c);
     return QBrush(muster);
 }
+
+static void verdecke(const QRect &r);
 
 static void zeige(void)
 {
@@ -389,6 +394,7 @@ void pxCls(void)
     std::lock_guard<std::recursive_mutex> g(s_lock);
     QPainter p(&bild());
     p.fillRect(viewRect(), farbe(s_bgc));
+    verdecke(viewRect());
 }
 
 /* Dash patterns of the line styles, 16 pixels each, most significant bit
@@ -478,6 +484,8 @@ void pxRect(int x1, int y1, int x2, int y2)
     QPainter p(&bild());
     maler(p);
     p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), pinsel());
+    if (s_faStyle == 0 && s_bop != 3)
+        verdecke(QRect(QPoint(x1, y1), QPoint(x2, y2)).intersected(viewRect()));
 }
 
 void pxFill(int n, const int *xs, const int *ys)
@@ -513,23 +521,33 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes
 
 /* ==================== Fonts and texts ==================== */
 
-/* Fixed advance, line height and glyph size in pixels per font; bold and
-** shadow flags do not change them. */
+/* Line height and glyph size in pixels per font, and its advances: font 0,
+** the fixed font of the text boxes, has 8 pixels per character; the others
+** are proportional (rivivizave_schriftbreiten.h). Bold and shadow flags do
+** not change the metrics: bold is drawn twice, one pixel apart, and so is
+** one pixel wider in all. */
 typedef struct SCHRIFT {
-    int code;       /* low 16 bits of the font code */
-    int vorschub;   /* pixels per character */
-    int hoehe;      /* line height */
-    int groesse;    /* glyph pixel size */
+    int code;                       /* low 16 bits of the font code */
+    int vorschub;                   /* fixed pixels per character, 0: proportional */
+    const unsigned char *breiten;   /* advance per host byte when proportional */
+    int hoehe;                      /* line height */
+    int groesse;                    /* glyph pixel size */
+    const unsigned char *oben;      /* rows a glyph inks above the baseline */
+    const unsigned char *unten;     /* and below it */
 } SCHRIFT;
 
 static const SCHRIFT SCHRIFTEN[] = {
-    {0, 8, 13, 12},        /* the fixed font of sheets and editors */
-    {4096, 7, 15, 11},     /* the standard font */
-    {4097, 7, 15, 11},
-    {4098, 7, 15, 10},     /* second style */
-    {4099, 7, 14, 11},     /* text boxes */
+    /* the fixed font of sheets and editors */
+    {0, 8, nullptr, 13, 12, TINTE_OBEN_FEST, TINTE_UNTEN_FEST},
+    /* the standard font */
+    {4096, 0, BREITEN_11, 15, 11, TINTE_OBEN_11, TINTE_UNTEN_11},
+    {4097, 0, BREITEN_11, 15, 11, TINTE_OBEN_11, TINTE_UNTEN_11},
+    /* second style: indices, explanations, column captions */
+    {4098, 0, BREITEN_9, 15, 9, TINTE_OBEN_9, TINTE_UNTEN_9},
+    /* text boxes */
+    {4099, 0, BREITEN_11, 14, 11, TINTE_OBEN_11, TINTE_UNTEN_11},
 };
-static const SCHRIFT SCHRIFT_SONST = {-1, 7, 15, 11};
+static const SCHRIFT SCHRIFT_SONST = {-1, 0, BREITEN_11, 15, 11, TINTE_OBEN_11, TINTE_UNTEN_11};
 
 static const SCHRIFT *schrift(int font)
 {
@@ -540,9 +558,90 @@ static const SCHRIFT *schrift(int font)
     return &SCHRIFT_SONST;
 }
 
-int ZAMFontAdvance(int font)
+/* Advance of one host byte in a font. */
+static int zeichenBreite(const SCHRIFT *s, unsigned char c)
 {
-    return schrift(font)->vorschub;
+    return s->breiten ? s->breiten[c] : s->vorschub;
+}
+
+/* A piece of a text that is shown: n bytes from von, bold or not. */
+typedef struct STUECK {
+    int von, n;
+    int fett;
+} STUECK;
+
+#define MARKE 0xCE   /* the print-list markup byte */
+
+/* The pieces of a text that show, read as the view areas measure texts with
+** print-list markup: a marker byte, a code letter, the content and a closing
+** marker with its letter. Of a markup with the letter B the content shows in
+** bold (when it is longer than one byte), of one with C the part after the
+** content's first blank; of any other nothing. So drawing and measuring agree
+** on every text, with or without markup. The fixed font of the editors
+** shows what was typed, markers too. */
+static void zerlege(const SCHRIFT *s, const char *t, int n, std::vector<STUECK> &stuecke)
+{
+    if (!s->breiten) {
+        if (n > 0)
+            stuecke.push_back({0, n, 0});
+        return;
+    }
+    int pos = 0;
+    for (;;) {
+        int m = pos;
+        while (m < n && (unsigned char)t[m] != MARKE)
+            m++;
+        if (m > pos)
+            stuecke.push_back({pos, m - pos, 0});
+        if (m >= n)
+            return;
+        const int code = m + 1 < n ? toupper((unsigned char)t[m + 1]) : 0;
+        const int anfang = m + 2 < n ? m + 2 : n;
+        int ende = anfang;
+        while (ende < n && (unsigned char)t[ende] != MARKE)
+            ende++;
+        const int laenge = ende - anfang;
+        if (code == 'B' && laenge > 1) {
+            stuecke.push_back({anfang, laenge, 1});
+        } else if (code == 'C') {
+            int leer = anfang;
+            while (leer < ende && t[leer] != ' ')
+                leer++;
+            if (leer + 1 < ende)
+                stuecke.push_back({leer + 1, ende - leer - 1, 0});
+        }
+        /* The scan goes on past the closing marker and its letter, unless
+        ** at most one byte follows the marker. */
+        if (ende >= n || n - (ende + 1) <= 1)
+            return;
+        pos = ende + 2;
+    }
+}
+
+/* Width of n bytes of text in a font: the sum of the advances of what shows,
+** plus the pixel that bold adds (none when nothing shows). */
+static int textBreite(int font, const char *text, int n)
+{
+    const SCHRIFT *s = schrift(font);
+    std::vector<STUECK> stuecke;
+    zerlege(s, text, n, stuecke);
+    int w = 0, zeichen = 0;
+    for (const STUECK &st : stuecke)
+        for (int i = st.von; i < st.von + st.n; i++, zeichen++)
+            w += zeichenBreite(s, (unsigned char)text[i]);
+    if (zeichen > 0 && (font & 0x10000))
+        w++;
+    return w;
+}
+
+int ZAMTextWidth(int font, const char *text, int len)
+{
+    if (!text || len <= 0)
+        return 0;
+    int n = 0;
+    while (n < len && text[n])
+        n++;
+    return textBreite(font, text, n);
 }
 
 int ZAMFontHeight(int font)
@@ -606,7 +705,32 @@ static int textLaenge(const char *text, int len)
     return n;
 }
 
-static void merkeText(int x, int y, const char *text, int n, int font)
+/* Ascent and descent of a font's text rectangle, as pxQTxX gives them. */
+static int oberlaenge(const SCHRIFT *s)
+{
+    return s->hoehe - 4;
+}
+static const int UNTERLAENGE = 3;
+
+/* Takes the texts whose rectangles lie wholly in r off the list of texts on
+** the screen: a fill or a restored part has covered them. */
+static void verdecke(const QRect &r)
+{
+    int n = ZAMScreenTextCount();
+    int start = s_nTexte > TEXT_SAETZE ? s_nTexte % TEXT_SAETZE : 0;
+    for (int i = 0; i < n; i++) {
+        ZAM_TEXT_SATZ *t = &s_texte[(start + i) % TEXT_SAETZE];
+        if (!t->sichtbar)
+            continue;
+        /* What the clip let show is what a fill can cover. */
+        QRect clip(QPoint(t->view_x1, t->view_y1), QPoint(t->view_x2, t->view_y2));
+        QRect teil = QRect(t->links, t->oben, t->breite, t->hoehe).intersected(clip);
+        if (teil.isEmpty() || r.contains(teil))
+            t->sichtbar = 0;
+    }
+}
+
+static void merkeText(int x, int y, const char *text, int n, int font, int tx, int breite, int oben, int hoehe)
 {
     ZAM_TEXT_SATZ *t = &s_texte[s_nTexte % TEXT_SAETZE];
     s_nTexte++;
@@ -617,49 +741,103 @@ static void merkeText(int x, int y, const char *text, int n, int font)
     int k = n < (int)sizeof t->text - 1 ? n : (int)sizeof t->text - 1;
     memcpy(t->text, text, (size_t)k);
     t->text[k] = '\0';
+    t->links = tx;
+    t->oben = oben;
+    t->breite = breite;
+    t->hoehe = hoehe;
+    QRect v = viewRect();
+    t->view_x1 = v.left();
+    t->view_y1 = v.top();
+    t->view_x2 = v.right();
+    t->view_y2 = v.bottom();
+    t->sichtbar = 1;
+    t->grafik = 0;
 }
 
-/* Draws n host characters, each in a cell of vorschub pixels, baseline y,
-** turned by winkel (radians, counter-clockwise) around the start. */
+/* Draws n host characters, the i-th with its left edge at links[i] from x,
+** baseline y, turned by winkel (radians, counter-clockwise) around the start;
+** in the proportional face or, with mono, in the fixed one. Bold is the
+** regular glyph drawn twice, one pixel apart, so that it keeps the regular
+** advances and stays legible at small sizes. */
 static void zeichneGlyphen(int x, int y, const char *text, int n, int font, int groesse,
-                           double vorschub, double winkel)
+                           const std::vector<double> &links, double winkel, bool mono,
+                           const std::vector<char> *fettZeichen = nullptr)
 {
     if (!glyphenErlaubt())
         return;
-    QFont f(QStringLiteral("DejaVu Sans Mono"));
-    f.setStyleHint(QFont::TypeWriter);
+    QFont f(mono ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("Liberation Sans"));
+    f.setStyleHint(mono ? QFont::TypeWriter : QFont::SansSerif);
     f.setPixelSize(groesse < 1 ? 1 : groesse);
-    f.setBold((font & 0x10000) != 0);
     f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
     QPainter p(&bild());
     maler(p);
     p.setFont(f);
     p.translate(x, y);
     if (winkel != 0.0)
         p.rotate(-winkel * 180.0 / M_PI);
+    auto mal = [&](int i) {
+        return ((font & 0x10000) || (fettZeichen && (*fettZeichen)[(size_t)i])) ? 2 : 1;
+    };
     const int schatten[2] = {0x20000, 0x40000};
     for (int s = 0; s < 2; s++) {
         if (!(font & schatten[s]))
             continue;
         p.setPen(farbe(s == 0 ? WHITE_CI : 8));
         for (int i = 0; i < n; i++)
-            p.drawText(QPointF(i * vorschub + 1, 1), QString(QChar(ZAMHostZeichen((unsigned char)text[i]))));
+            for (int k = 0; k < mal(i); k++)
+                p.drawText(QPointF(links[(size_t)i] + 1 + k, 1), QString(QChar(ZAMHostZeichen((unsigned char)text[i]))));
     }
     p.setPen(farbe(s_fgc));
-    for (int i = 0; i < n; i++)
-        p.drawText(QPointF(i * vorschub, 0), QString(QChar(ZAMHostZeichen((unsigned char)text[i]))));
+    for (int i = 0; i < n; i++) {
+        if ((unsigned char)text[i] < 32)
+            continue;
+        for (int k = 0; k < mal(i); k++)
+            p.drawText(QPointF(links[(size_t)i] + k, 0), QString(QChar(ZAMHostZeichen((unsigned char)text[i]))));
+    }
 }
 
 void pxText(int x, int y, const char *text, int len)
 {
     int n = textLaenge(text, len);
-    ZAMPxLog("pxText %d %d %.*s", x, y, n, n ? text : "");
-    if (n == 0)
+    if (n == 0) {
+        ZAMPxLog("pxText %d %d 0 0 ", x, y);
         return;
+    }
     std::lock_guard<std::recursive_mutex> g(s_lock);
-    merkeText(x, y, text, n, s_rfont);
     const SCHRIFT *s = schrift(s_rfont);
-    zeichneGlyphen(x, y, text, n, s_rfont, s->groesse, s->vorschub, 0.0);
+    /* Only what shows is drawn, one piece after the other; the rectangle
+    ** spans the rows its glyphs ink. */
+    std::vector<STUECK> stuecke;
+    zerlege(s, text, n, stuecke);
+    std::string zeichen;
+    std::vector<double> links;
+    std::vector<char> fett;
+    int l = 0, tinteOben = 0, tinteUnten = 0, tinteLinks = -1, tinteRechts = 0;
+    for (const STUECK &st : stuecke)
+        for (int i = st.von; i < st.von + st.n; i++) {
+            const unsigned char c = (unsigned char)text[i];
+            zeichen += text[i];
+            links.push_back(l);
+            fett.push_back((char)st.fett);
+            if (s->oben[c] > 0 || s->unten[c] > 0) {
+                if (tinteLinks < 0)
+                    tinteLinks = l;
+                tinteRechts = l + zeichenBreite(s, c) + (st.fett || (s_rfont & 0x10000) ? 1 : 0);
+            }
+            l += zeichenBreite(s, c);
+            if (s->oben[c] > tinteOben)
+                tinteOben = s->oben[c];
+            if (s->unten[c] > tinteUnten)
+                tinteUnten = s->unten[c];
+        }
+    if (tinteLinks < 0)
+        tinteLinks = tinteRechts = 0;
+    const int oben = y - tinteOben, hoehe = tinteOben + tinteUnten;
+    ZAMPxLog("pxText %d %d %d %d %.*s", x + tinteLinks, oben, tinteRechts - tinteLinks, hoehe, n, text);
+    merkeText(x, y, text, n, s_rfont, x + tinteLinks, tinteRechts - tinteLinks, oben, hoehe);
+    zeichneGlyphen(x, y, zeichen.data(), (int)zeichen.size(), s_rfont, s->groesse, links, 0.0, s->breiten == nullptr,
+                   &fett);
 }
 
 void pxQTxX(const char *text, int len, int, int, int *box, int)
@@ -668,9 +846,9 @@ void pxQTxX(const char *text, int len, int, int, int *box, int)
         return;
     const SCHRIFT *s = schrift(s_rfont);
     box[0] = 0;
-    box[1] = textLaenge(text, len) * s->vorschub;
-    box[2] = -(s->hoehe - 4);
-    box[3] = 3;
+    box[1] = textBreite(s_rfont, text, textLaenge(text, len));
+    box[2] = -oberlaenge(s);
+    box[3] = UNTERLAENGE;
 }
 
 /* Baseline start of a text of width w and ascent a, descent d in a box by a
@@ -699,7 +877,7 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int len, int code)
         return;
     const SCHRIFT *s = schrift(s_rfont);
     int x, y;
-    platziere(x1, y1, x2, y2, n * s->vorschub, s->hoehe - 4, 3, code, &x, &y);
+    platziere(x1, y1, x2, y2, textBreite(s_rfont, text, n), oberlaenge(s), UNTERLAENGE, code, &x, &y);
     pxText(x, y, text, n);
 }
 
@@ -771,8 +949,130 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int len, int code)
     int x = (int)lround(ax + bx * c + by * s);
     int y = (int)lround(ay - bx * s + by * c);
     std::lock_guard<std::recursive_mutex> g(s_lock);
-    merkeText(x, y, text, n, s_rfont);
-    zeichneGlyphen(x, y, text, n, s_rfont, (int)lround(s_chH), grafikVorschub(), winkel);
+    /* The rectangle of an upright text; a turned one keeps its start. */
+    const double vorschub = grafikVorschub();
+    merkeText(x, y, text, n, s_rfont, x, (int)lround(w), y - (int)lround(a), (int)lround(a + d));
+    s_texte[(s_nTexte - 1) % TEXT_SAETZE].grafik = 1;
+    std::vector<double> links((size_t)n);
+    for (int i = 0; i < n; i++)
+        links[(size_t)i] = i * vorschub;
+    zeichneGlyphen(x, y, text, n, s_rfont, (int)lround(s_chH), links, winkel, true);
+}
+
+/* ==================== Checking the texts on the screen ==================== */
+
+/* The clip a text was drawn in, on the screen. */
+static QRect clipVon(const ZAM_TEXT_SATZ *t)
+{
+    return QRect(QPoint(t->view_x1, t->view_y1), QPoint(t->view_x2, t->view_y2)).intersected(QRect(0, 0, NPIXEL_X, NPIXEL_Y));
+}
+
+/* The words of a text as the screen shows them, each the rectangle of its
+** inked glyphs inside the clip: a blank between words leaves room that a
+** page may fill with a symbol or a field. A graphic text is one rectangle. */
+static void woerter(const ZAM_TEXT_SATZ *t, std::vector<QRect> &r)
+{
+    const QRect clip = clipVon(t);
+    if (t->grafik) {
+        r.push_back(QRect(t->links, t->oben, t->breite, t->hoehe).intersected(clip));
+        return;
+    }
+    const SCHRIFT *s = schrift(t->font);
+    const int n = (int)strlen(t->text);
+    std::vector<STUECK> stuecke;
+    zerlege(s, t->text, n, stuecke);
+    int l = t->x, anfang = -1, ende = 0, oben = 0, unten = 0;
+    auto wortEnde = [&] {
+        if (anfang >= 0)
+            r.push_back(QRect(anfang, t->y - oben, ende - anfang, oben + unten).intersected(clip));
+        anfang = -1;
+        oben = unten = 0;
+    };
+    for (const STUECK &st : stuecke)
+        for (int i = st.von; i < st.von + st.n; i++) {
+            const unsigned char c = (unsigned char)t->text[i];
+            const int w = zeichenBreite(s, c);
+            if (s->oben[c] > 0 || s->unten[c] > 0) {
+                if (anfang < 0)
+                    anfang = l;
+                ende = l + w + (st.fett || (t->font & 0x10000) ? 1 : 0);
+                oben = s->oben[c] > oben ? s->oben[c] : oben;
+                unten = s->unten[c] > unten ? s->unten[c] : unten;
+            } else {
+                wortEnde();
+            }
+            l += w;
+        }
+    wortEnde();
+}
+
+/* Two drawings of one text one pixel apart are one text made bold or
+** shadowed, not two texts. */
+static int einText(const ZAM_TEXT_SATZ *a, const ZAM_TEXT_SATZ *b)
+{
+    return strcmp(a->text, b->text) == 0 && abs(a->x - b->x) <= 1 && abs(a->y - b->y) <= 1;
+}
+
+/* A host text in UTF-8 for a report line. */
+static std::string druckbar(const char *text)
+{
+    QString u;
+    for (const char *c = text; *c; c++)
+        u += QChar(ZAMHostZeichen((unsigned char)*c));
+    return u.toUtf8().toStdString();
+}
+
+int ZAMScreenTextFaults(FILE *report, int *checked)
+{
+    std::lock_guard<std::recursive_mutex> g(s_lock);
+    std::vector<const ZAM_TEXT_SATZ *> v;
+    std::vector<std::vector<QRect>> w;
+    for (int i = 0; i < ZAMScreenTextCount(); i++) {
+        const ZAM_TEXT_SATZ *t = ZAMScreenText(i);
+        if (!t->sichtbar || t->breite <= 0)
+            continue;
+        std::vector<QRect> r;
+        woerter(t, r);
+        bool zeigt = false;
+        for (const QRect &q : r)
+            zeigt = zeigt || !q.isEmpty();
+        if (!zeigt)
+            continue;
+        v.push_back(t);
+        w.push_back(r);
+    }
+    if (checked)
+        *checked = (int)v.size();
+    int fehler = 0;
+    for (size_t i = 0; i < v.size(); i++) {
+        const ZAM_TEXT_SATZ *a = v[i];
+        /* Cut by the right edge of the area it was drawn in. */
+        const int rechts = a->links + a->breite - 1;
+        const bool ganzerSchirm = a->view_x1 <= 0 && a->view_x2 >= NPIXEL_X - 1;
+        if (!ganzerSchirm && a->links <= a->view_x2 && rechts > a->view_x2) {
+            fehler++;
+            if (report)
+                fprintf(report, "abgeschnitten %d %d %d %d bis %d: %s\n", a->links, a->oben, a->breite, a->hoehe,
+                        a->view_x2, druckbar(a->text).c_str());
+        }
+        for (size_t k = i + 1; k < v.size(); k++) {
+            const ZAM_TEXT_SATZ *b = v[k];
+            if (einText(a, b))
+                continue;
+            bool ueber = false;
+            for (const QRect &ra : w[i])
+                for (const QRect &rb : w[k])
+                    ueber = ueber || ra.intersects(rb);
+            if (!ueber)
+                continue;
+            fehler++;
+            if (report)
+                fprintf(report, "ueberdeckt %d %d %d %d: %s | %d %d %d %d: %s\n", a->links, a->oben, a->breite,
+                        a->hoehe, druckbar(a->text).c_str(), b->links, b->oben, b->breite, b->hoehe,
+                        druckbar(b->text).c_str());
+        }
+    }
+    return fehler;
 }
 
 /* ==================== Bitmaps ==================== */
@@ -943,6 +1243,8 @@ void pxStRc(int x, int y, const void *buffer)
     int w = kopf[0], h = kopf[1];
     const unsigned int *px = reinterpret_cast<const unsigned int *>(kopf + 2);
     std::lock_guard<std::recursive_mutex> g(s_lock);
+    if (w > 0 && h > 0)
+        verdecke(QRect(x, y, w, h));
     QImage &b = bild();
     for (int j = 0; j < h; j++)
         for (int i = 0; i < w; i++)
@@ -977,6 +1279,7 @@ void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2)
         QPainter p(&bild());
         p.drawImage(x1, y1, *s->bild);
         p.end();
+        verdecke(QRect(QPoint(x1, y1), QPoint(x2, y2)));
         for (int k = i; k < s_nSave; k++)
             delete s_save[k].bild;
         s_nSave = i;

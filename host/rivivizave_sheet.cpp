@@ -571,6 +571,21 @@ int ZAMSheetMemberRect(int handle, int *x1, int *y1, int *x2, int *y2)
     return 1;
 }
 
+int ZAMSheetTabPoint(int k, int *x, int *y)
+{
+    SHEET *s = aktuell();
+    if (!s)
+        return 0;
+    int n = 0;
+    for (const MEMBER &m : s->m)
+        if (m.art == ART_REITER && m.sichtbar && n++ == k) {
+            if (x) *x = (m.x1 + m.x2) / 2 + s->dx;
+            if (y) *y = (m.y1 + m.y2) / 2 + s->dy;
+            return 1;
+        }
+    return 0;
+}
+
 const char *ZAMSheetComment(int handle)
 {
     MEMBER *m = member(handle);

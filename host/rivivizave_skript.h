@@ -101,12 +101,19 @@ void ZAMScreenCopy(unsigned int *argb);
 ** program with a GUI application: without one texts are recorded only. */
 void ZAMSetGlyphsEnabled(int on);
 
-/* The texts drawn since the last clear (the last 1024 are kept). */
+/* The texts drawn since the last clear (the last 1024 are kept). A text
+** whose rectangle a later fill or restored screen part covers wholly is no
+** longer visible. */
 typedef struct ZAM_TEXT_SATZ {
     int x, y;           /* baseline start */
     int font;
     int farbe;          /* palette index */
     char text[128];
+    int links, oben;    /* the rectangle of its inked glyphs (see pxText): */
+    int breite, hoehe;  /* left, top, width, height */
+    int view_x1, view_y1, view_x2, view_y2;   /* the clip it was drawn in */
+    int sichtbar;       /* 1 while nothing has covered it */
+    int grafik;         /* 1 for a graphic text (pxGBTt) */
 } ZAM_TEXT_SATZ;
 int ZAMScreenTextCount(void);
 const ZAM_TEXT_SATZ *ZAMScreenText(int i);
@@ -114,8 +121,18 @@ const ZAM_TEXT_SATZ *ZAMScreenText(int i);
 ** null. */
 const ZAM_TEXT_SATZ *ZAMScreenTextAt(int x1, int y1, int x2, int y2);
 
-/* Advance per character and line height of a font code. */
-int ZAMFontAdvance(int font);
+/* Checks the texts still visible on the screen (drawn and not covered since,
+** inside their clip): a text cut by the right edge of the clip it was drawn
+** in (an area's edge), and two texts whose words' inked rectangles overlap
+** (one text drawn twice a pixel apart for bold or a shadow counts once; the
+** blanks between words are free room). Writes one line per
+** fault to report (may be null) and the number of texts checked to *checked
+** (may be null); returns the number of faults. */
+int ZAMScreenTextFaults(FILE *report, int *checked);
+
+/* Width in pixels of len bytes of host text (up to a 0) in a font code, as
+** pxQTxX measures it with that font selected; line height of a font code. */
+int ZAMTextWidth(int font, const char *text, int len);
 int ZAMFontHeight(int font);
 
 /* Writes one line per pixel-layer call to f (null: no log). The variable
@@ -138,6 +155,9 @@ int ZAMSheetCount(void);
 int ZAMSheetRect(int *x1, int *y1, int *x2, int *y2);
 /* The rectangle of member handle of the current sheet; 0 when unknown. */
 int ZAMSheetMemberRect(int handle, int *x1, int *y1, int *x2, int *y2);
+/* The middle of the k-th visible register tab (from 0) of the current sheet,
+** where a click selects it. Returns 0 when there is none. */
+int ZAMSheetTabPoint(int k, int *x, int *y);
 /* Tool-tip text of a member, or null. */
 const char *ZAMSheetComment(int handle);
 

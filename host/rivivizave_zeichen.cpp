@@ -81,6 +81,7 @@ static const ZEICHEN_HOSTCODE HOSTCODES[] = {
     {0xB9, /* ZEZE_Zeta */ 0x0396},          /* comes back as ZEZE_gzeta */
     /* Greek small letters */
     {0xBA, /* ZEZE_alpha */ 0x03B1},
+    {0xE0, 0x03B1},                         /* the annex pages' alpha; comes back as ZEZE_alpha */
     {0xBB, /* ZEZE_beta */ 0x03B2},
     {0xBC, /* ZEZE_chi */ 0x03C7},
     {0xBD, /* ZEZE_delta */ 0x03B4},

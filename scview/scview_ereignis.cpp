@@ -858,9 +858,16 @@ static int clickPhase(int area, SCVIEW_AREA *a)
             if (e->value)
                 *e->value = e->font;
             break;
-        case SCVIEW_TEXTBOX_EL:
-            SCVIEW_TextBox_Edit(area, e, sx, sy, ax1 + e->x2 - ox, ay1 + e->y2 - oy);
+        case SCVIEW_TEXTBOX_EL: {
+            const int bx2 = ax1 + e->x2 - ox, by2 = ay1 + e->y2 - oy;
+            SCVIEW_TextBox_Edit(area, e, sx, sy, bx2, by2);
+            /* Editing ends with a press outside the box; a press elsewhere
+            ** in this area also means what lies there (the comment sheet's
+            ** confirm button beside its box takes one click, not two). */
+            if (M_LEFT && !inside(M_XPOS, M_YPOS, sx, sy, bx2, by2) && inside(M_XPOS, M_YPOS, ax1, ay1, ax2, ay2))
+                return clickPhase(area, a);
             return 0;
+        }
         default:
             editChain(area, a, e, sx, sy);
             break;

@@ -339,7 +339,27 @@ void BlattWerteditor(void)
     reg[6].rowcallback = schichtZeile;
     reg[6].tablecallback = tabelleFuellen;
     reg[6].values = tabelleWerte;
+    /* The fields edit the values in place (the name is padded to its
+    ** length as soon as its page is shown): a cancel puts back what the
+    ** caller had. */
+    const double d = s_d, phi = s_phi, nur = s_nur;
+    const int n = s_n, wahl = s_wahl, log = s_log, liste = s_liste, klick = s_klick;
+    char name[sizeof s_name];
+    memcpy(name, s_name, sizeof name);
+    const VA_HINWEISE hinweise = s_hinweise;
     int r = VA_EditPropertySheetRegister2(&ps, NSEITEN, reg);
+    if (!r) {
+        s_d = d;
+        s_phi = phi;
+        s_nur = nur;
+        s_n = n;
+        s_wahl = wahl;
+        s_log = log;
+        s_liste = liste;
+        s_klick = klick;
+        memcpy(s_name, name, sizeof name);
+        s_hinweise = hinweise;
+    }
     printf("%s, zuletzt Register %d\n", r ? "best\x84tigt" : "abgebrochen", ps.lastregister);
     printf("d = %g m, phi = %g, n = %d, Liste %d, Wahl %d, Name \"%s\", Hinweise %d %d %d %d\n", s_d, s_phi, s_n,
            s_liste, s_wahl, s_name, s_hinweise.hinweis[0], s_hinweise.hinweis[1], s_hinweise.hinweis[2],

@@ -3,8 +3,12 @@
 ** of the data folder and two user annexes (one with a name too long for its
 ** row), before and after a row is clicked, and the warning sheet.
 **
-**     nad_blaetter <data folder> <PNG folder>
+**     nad_blaetter [--fenster] <data folder> <PNG folder>
+**
+** With --fenster the two sheets open in the host's window instead, for a
+** person to work them; nothing is clicked for them and no PNG is saved.
 */
+#include "host_fenster.h"
 #include "nad_aktiv.h"
 #include "nad_anhang.h"
 #include "nad_global.h"
@@ -37,10 +41,15 @@ static bool benutzer(const std::string &dram, int k, int symbol, const char *nam
 
 int main(int argc, char **argv)
 {
-    if (!Nad_Werkzeug_Aufruf(argc, argv))
+    bool fenster = false;
+    if (!Nad_Werkzeug_Aufruf(argc, argv, &fenster))
         return 2;
     QApplication app(argc, argv);
     Nad_Werkzeug_Zurueck();
+    if (fenster && !ZAMFensterOeffnen("Nationaler Anhang")) {
+        fprintf(stderr, "Kein Fenster\n");
+        return 1;
+    }
 
     QTemporaryDir tmp;
     const std::string dram = tmp.path().toStdString();
@@ -60,18 +69,23 @@ int main(int argc, char **argv)
 
     const int x1 = NPIXEL_X / 2 - 145, y1 = NPIXEL_Y / 2 - 145;
     ZAMScreenClear();
-    ZAMScriptSavePNG((png + "/auswahl.png").c_str());
-    ZAMScriptClick(x1 + 112, y1 + 60 + 5 + 3 * 25 + 11);
-    ZAMScriptSavePNG((png + "/auswahl_klick.png").c_str());
-    ZAMScriptClick(x1 + 26, y1 + 271);
+    if (!fenster) {
+        ZAMScriptSavePNG((png + "/auswahl.png").c_str());
+        ZAMScriptClick(x1 + 112, y1 + 60 + 5 + 3 * 25 + 11);
+        ZAMScriptSavePNG((png + "/auswahl_klick.png").c_str());
+        ZAMScriptClick(x1 + 26, y1 + 271);
+    }
     int rc = NAD_Selection();
     printf("Auswahl: %d, aktiv %s\n", rc, Inquire_ActivNadName());
 
     ZAMScreenClear();
-    ZAMScriptSavePNG((png + "/warnung.png").c_str());
-    ZAMScriptKey(13);
+    if (!fenster) {
+        ZAMScriptSavePNG((png + "/warnung.png").c_str());
+        ZAMScriptKey(13);
+    }
     rc = Set_Activ_NADName("Atlantis");
     printf("Warnung: %d, aktiv %s\n", rc, Inquire_ActivNadName());
     NAD_Reset_State();
+    ZAMFensterSchliessen();
     return 0;
 }

@@ -6,8 +6,13 @@
 ** of programs 220 and 242 (top and bottom) and the chapter table of a German
 ** EN 1995 block (program 73).
 **
-**     nad_seiten <data folder> <PNG folder>
+**     nad_seiten [--fenster] <data folder> <PNG folder>
+**
+** With --fenster each page opens in the host's window instead, for a person
+** to scroll, fold, type and confirm: the tick goes on to the next page, the
+** cross (or closing the window) ends the tool.
 */
+#include "host_fenster.h"
 #include "nad_filter.h"
 #include "nad_global.h"
 #include "nad_seiten.h"
@@ -22,12 +27,18 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 /* The area on the screen. */
 static const int X1 = 40, Y1 = 40, X2 = 600, Y2 = 1000;
 
 static int s_area = -1;
+static bool s_fenster = false;
+static bool s_ende = false;   /* the person ended the tour */
+
+#define WEITER 1
+#define ENDE 2
 
 /* Every library back to its start, a fresh sheet with the page's area, and
 ** the host working in program nummer. */
@@ -44,12 +55,41 @@ static void zurueck(const char *daten, int nummer)
     Define_Prop_Sheet(X1 - 20, Y1 - 30, X2 + 20, Y2 + 20, 1, 0, "Nationaler Anhang", 16, 1);
     s_area = Add_Scrollable_View_Area(X1, Y1, X2, Y2, 0, 1);
     Set_Scrollable_View_Area_BackgroundColor(s_area, WHITE_CI);
+    if (s_fenster) {
+        Add_Single_Button_to_PS(X1 - 8, Y2 - 2, 1, ENDE, 0, SYMBOLIC_BREAK_RASTER, 0);
+        Add_Single_Button_to_PS(X2 - 20, Y2 - 2, 1, WEITER, 0, SYMBOLIC_OK_RASTER, 0);
+    }
     Activate_Prop_Sheet();
+}
+
+/* In the window the person works the page until the tick or the cross; a
+** press in the area goes to its buttons and fields, and a page whose fold
+** or choice changed is filled anew. */
+static void bedienen(const std::function<void()> &fuellen)
+{
+    if (!s_fenster || s_ende)
+        return;
+    for (;;) {
+        const int code = Edit_Prop_Sheet();
+        if (code == 10) {
+            if (Check_Buttons_in_Scrollable_View_Area(s_area))
+                fuellen();
+            continue;
+        }
+        if (code == WEITER)
+            return;
+        if (code == ENDE) {
+            s_ende = true;
+            return;
+        }
+    }
 }
 
 /* Scrolls the contents row y to the top and saves the sheet. */
 static void speichern(const std::string &pfad, int y)
 {
+    if (s_fenster)
+        return;
     Move_ViewPort_of_Scrollable_View_Area(s_area, 0, y, 10, y + (Y2 - Y1) - 20);
     Refresh_Scrollable_View_Area(s_area);
     if (!ZAMScreenSavePNG(pfad.c_str(), X1 - 20, Y1 - 30, X2 + 20, Y2 + 20))
@@ -67,10 +107,14 @@ static bool datei(const std::string &pfad, const char *text)
 
 int main(int argc, char **argv)
 {
-    if (!Nad_Werkzeug_Aufruf(argc, argv))
+    if (!Nad_Werkzeug_Aufruf(argc, argv, &s_fenster))
         return 2;
     QApplication app(argc, argv);
     const std::string png = argv[2];
+    if (s_fenster && !ZAMFensterOeffnen("Nationaler Anhang")) {
+        fprintf(stderr, "Kein Fenster\n");
+        return 1;
+    }
 
     /* Two programs' filter files: 94 with its own choice of rows (the mask
     ** of EN 1996), 7 with row strings that hide the EN 1990 buildings. */
@@ -88,12 +132,14 @@ int main(int argc, char **argv)
     NAD_EC6_PARAMS ec6;
     Set_GermanDefault_NAD_EC6_Params(&ec6);
     Fill_NAD_EC6_Parameters_Area(s_area, &ec6, 1);
+    bedienen([&] { Fill_NAD_EC6_Parameters_Area(s_area, &ec6, 1); });
     speichern(png + "/ec6_programm94.png", 0);
 
     NAD_EC0_PARAMS ec0;
     Set_Default_NAD_EC0_Params(&ec0);
     zurueck(argv[1], 0);
     Fill_NAD_EC0_Parameters_Area(s_area, &ec0, 1);
+    bedienen([&] { Fill_NAD_EC0_Parameters_Area(s_area, &ec0, 1); });
     speichern(png + "/ec0_beide_oben.png", 0);
     speichern(png + "/ec0_beide_psi.png", 1000);
     speichern(png + "/ec0_beide_bruecken.png", 1400);
@@ -102,6 +148,7 @@ int main(int argc, char **argv)
     /* The bridges section alone, read-only. */
     zurueck(argv[1], 7);
     Fill_NAD_EC0_Parameters_Area(s_area, &ec0, 0);
+    bedienen([&] { Fill_NAD_EC0_Parameters_Area(s_area, &ec0, 0); });
     speichern(png + "/ec0_nur_bruecken.png", 0);
 
     /* EN 1993 and EN 1995 pages of programs with their own choice of rows. */
@@ -116,6 +163,7 @@ int main(int argc, char **argv)
     for (int nummer : {150, 151}) {
         zurueck(argv[1], nummer);
         Fill_NAD_EC3_Parameters_Area(s_area, &ec3, 1);
+        bedienen([&] { Fill_NAD_EC3_Parameters_Area(s_area, &ec3, 1); });
         speichern(png + "/ec3_programm" + std::to_string(nummer) + ".png", 0);
     }
     NAD_EC5_PARAMS ec5;
@@ -124,17 +172,20 @@ int main(int argc, char **argv)
     for (int nummer : {220, 242}) {
         zurueck(argv[1], nummer);
         Fill_NAD_EC5_Parameters_Area(s_area, &ec5, 1);
+        bedienen([&] { Fill_NAD_EC5_Parameters_Area(s_area, &ec5, 1); });
         speichern(png + "/ec5_programm" + std::to_string(nummer) + "_oben.png", 0);
         speichern(png + "/ec5_programm" + std::to_string(nummer) + "_unten.png", 880);
     }
     /* The timber programs' chapter table of a German block. */
     zurueck(argv[1], 73);
     Fill_NAD_EC5_Parameters_Area(s_area, &ec5, 1);
+    bedienen([&] { Fill_NAD_EC5_Parameters_Area(s_area, &ec5, 1); });
     speichern(png + "/ec5_programm73_kapitel.png", 0);
 
     Destroy_Scrollable_View_Areas();
     while (ZAMSheetCount() > 0)
         Undefine_Prop_Sheet();
     NAD_Reset_State();
+    ZAMFensterSchliessen();
     return 0;
 }

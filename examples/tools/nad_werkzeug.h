@@ -15,17 +15,28 @@
 #include <QtGlobal>
 
 #include <cstdio>
+#include <cstring>
 
 /* True for a call with a data folder and a PNG folder; otherwise prints the
 ** usage. Sets the offscreen platform unless QT_QPA_PLATFORM is set, so call it
-** before the QApplication is made. */
-inline bool Nad_Werkzeug_Aufruf(int argc, char **argv)
+** before the QApplication is made. A tool that can show its pages in the
+** host's window passes fenster: a leading "--fenster" is then taken off the
+** arguments and sets *fenster, and the platform stays the window system's. */
+inline bool Nad_Werkzeug_Aufruf(int &argc, char **argv, bool *fenster = nullptr)
 {
+    if (fenster) {
+        *fenster = argc > 1 && strcmp(argv[1], "--fenster") == 0;
+        if (*fenster) {
+            for (int i = 1; i + 1 <= argc; i++)
+                argv[i] = argv[i + 1];
+            argc--;
+        }
+    }
     if (argc != 3) {
-        fprintf(stderr, "Aufruf: %s <Datenordner> <PNG-Ordner>\n", argv[0]);
+        fprintf(stderr, "Aufruf: %s %s<Datenordner> <PNG-Ordner>\n", argv[0], fenster ? "[--fenster] " : "");
         return false;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (!(fenster && *fenster) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;
 }

@@ -131,6 +131,10 @@ int warte(int ms)
     }
     if (!s_fenster || s_fenster->geschlossen)
         return 0;
+    /* Before the user is waited for, the window shows the screen as it is
+    ** now, not when Qt next gets round to painting it. */
+    if (ms < 0 && s_fenster->isVisible())
+        s_fenster->repaint();
     QElapsedTimer uhr;
     uhr.start();
     for (;;) {

@@ -14,6 +14,9 @@
 #include "va_zeichnen.h"
 #include "zeze.h"
 
+#include <cstdio>
+#include <cstring>
+
 #define FONT_NORMAL 0x1000
 
 /* ==================== State ==================== */
@@ -112,10 +115,33 @@ static int farbe(double wert, double standard)
     return wert == standard ? BLACK_CI : Nearest_RGB_Color(255, 0, 0);
 }
 
+/* Decimals of a field: the page's two, and more while the value would still
+** read as its standard (1.354 shows as 1.354, not as the red 1.35 beside the
+** standard 1.35); at most six. */
+static int stellen(double wert, double standard)
+{
+    int d = 2;
+    for (; d < 6 && wert != standard; d++) {
+        char a[64], b[64];
+        snprintf(a, sizeof a, "%.*f", d, wert);
+        snprintf(b, sizeof b, "%.*f", d, standard);
+        if (strcmp(a, b) != 0)
+            break;
+    }
+    return d;
+}
+
+/* A factor's field, one character wider for every further decimal. */
+static int faktorFeld(int x, int h, double *wert, double standard, int *aktiv)
+{
+    const int d = stellen(*wert, standard);
+    return VA_FloatC(x, h, wert, 4 + d - 2, d, farbe(*wert, standard), aktiv);
+}
+
 void Boden_Seite_Felder(int x, int h, double *werte, const double *standard, int n, int *aktiv)
 {
     for (int j = 0; j < n; j++)
-        VA_FloatC(x + 350 + 50 * j, h, &werte[j], 4, 2, farbe(werte[j], standard[j]), aktiv);
+        faktorFeld(x + 350 + 50 * j, h, &werte[j], standard[j], aktiv);
 }
 
 void Boden_Seite_Zeile(int x, int h, const char *label, const char *i1, const char *i2, const char *i3,
@@ -131,7 +157,7 @@ void Boden_Seite_Gebrauch(int x, int h, const char *index, double *wert, double 
 {
     int xs = x + VA_TextIndex(x, h, ZEZE_gamma, index, aktiv) + 2;
     xs += VA_Text(xs, h, "=", aktiv) + 3;
-    xs += VA_FloatC(xs, h, wert, 4, 2, farbe(*wert, standard), aktiv) + 5;
+    xs += faktorFeld(xs, h, wert, standard, aktiv) + 5;
     VA_Text(xs, h, text, aktiv);
 }
 

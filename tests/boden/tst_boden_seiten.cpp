@@ -175,6 +175,10 @@ TEST_F(Seiten2010, FieldRedOnExactInequalityWhileTheLinkStaysGrey)
     Refresh_BODEN_GAMMA_2010_E(area, X0, Y0, &g);
     EXPECT_EQ(Feld(&g.einwirkung[3][0])->colour, Rot());
     EXPECT_EQ(Feld(&g.einwirkung[3][1])->colour, BLACK_CI);
+    /* The red field shows the decimal that makes it differ; the others keep
+    ** the page's format. */
+    EXPECT_STREQ(Feld(&g.einwirkung[3][0])->text, "%5.3f");
+    EXPECT_STREQ(Feld(&g.einwirkung[3][1])->text, "%4.2f");
     EXPECT_EQ(Link(), nullptr);
     auto link = Texte(">> Standardwerte wieder herstellen <<");
     ASSERT_EQ(link.size(), 1u);
@@ -191,6 +195,31 @@ TEST_F(Seiten2010, FieldRedOnExactInequalityWhileTheLinkStaysGrey)
     EXPECT_EQ(Texte(">> Standardwerte wieder herstellen <<")[0]->colour, Blau());
     EXPECT_EQ(Feld(&g.sls_q)->colour, Rot());
     EXPECT_EQ(Feld(&g.sls_g)->colour, BLACK_CI);
+    EXPECT_STREQ(Feld(&g.einwirkung[3][0])->text, "%5.3f");
+    EXPECT_STREQ(Feld(&g.sls_q)->text, "%4.2f");
+}
+
+TEST_F(Seiten2010, RedFieldShowsTheDecimalsThatMakeItDiffer)
+{
+    const struct {
+        const char *name;
+        double wert;
+        const char *format;
+    } faelle[] = {
+        {"standard", 1.35, "%4.2f"},
+        {"second decimal", 1.36, "%4.2f"},
+        {"third decimal", 1.351, "%5.3f"},
+        {"fifth decimal", 1.35002, "%7.5f"},
+        {"beyond six decimals", 1.3500000001, "%8.6f"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        BODEN_GAMMA_2010 g = G2010(0x4 | 0x10);
+        g.einwirkung[3][0] = f.wert;   /* standard 1.35 */
+        Neu();
+        Refresh_BODEN_GAMMA_2010_E(area, X0, Y0, &g);
+        EXPECT_STREQ(Feld(&g.einwirkung[3][0])->text, f.format);
+    }
 }
 
 TEST_F(Seiten2010, RestoreLinkStoresTheMarkerOne)

@@ -364,7 +364,7 @@ TEST_F(TextBoxTest, SpecialExtentUsesTheFontZeroRuleOnlyWhileEditing)
 {
     int box[4] = {9, 9, 9, 9};
     pxQTxX_Special("abc", 3, 0, 0, box, 0);
-    EXPECT_EQ(box[1] - box[0], 3 * ZAMFontAdvance(Get_RFont()));
+    EXPECT_EQ(box[1] - box[0], ZAMTextWidth(Get_RFont(), "abc", 3));
     Neu("ab\n", 10);
     tb->font = 0;
     ACTIV_BOX = tb;

@@ -316,6 +316,22 @@ TEST_F(UserCommentEdit, ConfirmReturnsANewCopyEvenWhenUnchanged)
     free(neu);
 }
 
+/* The press that ends typing in the box is the press on the confirm button:
+** one click confirms. */
+TEST_F(UserCommentEdit, ConfirmTakesOneClickWhileTheCursorIsInTheBox)
+{
+    char *c = Kommentar("alt\n");
+    ZAMScriptClick(BOX_X1 + 30, BOX_Y1 + 12);
+    ZAMScriptText("neu");
+    ZAMScriptClick(KnopfX(2), KNOPF_Y);
+    char *neu = Edit_User_Comment(c, "Anmerkung");
+    ASSERT_NE(neu, nullptr);
+    EXPECT_NE(neu, c);
+    EXPECT_NE(strstr(neu, "neu"), nullptr) << neu;
+    EXPECT_EQ(ZAMSheetCount(), 0);
+    free(neu);
+}
+
 TEST_F(UserCommentEdit, HelpButtonOpensTheTopicAndTheSheetStays)
 {
     char *c = Kommentar("alt\n");

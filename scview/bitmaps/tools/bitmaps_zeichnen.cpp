@@ -22,12 +22,16 @@ static QImage weiss(int w, int h)
 }
 
 /* The picture of the comment sheet, 62 x 66: a note with lines and a
-** pencil across its corner. */
+** pencil across its corner. The sheet's text box covers the picture's rows
+** from 55 down, so the drawing stays above them. */
 static QImage ucomment()
 {
     QImage img = weiss(62, 66);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.translate(29, 0);
+    p.scale(0.82, 0.82);
+    p.translate(-29, 0);
     QPolygonF blatt;
     blatt << QPointF(6, 4) << QPointF(40, 4) << QPointF(52, 16) << QPointF(52, 62) << QPointF(6, 62);
     p.setBrush(QColor(255, 246, 200));
