@@ -29,20 +29,20 @@
 #define TXT_OBERFLAECHE QStringLiteral("Oberfl\u00E4che")
 #define TXT_FREI QStringLiteral("Frei")
 
-/* Table of a load-image type: 0 area, 1 strip, 2 block, any other line. */
+/* Table of a load-image type: area, strip, block, any other line. */
 static int tabellenTyp(int typ)
 {
-    return typ >= 0 && typ <= 2 ? typ : 3;
+    return typ >= VARO_LASTTYP_FLAECHE && typ <= VARO_LASTTYP_BLOCK ? typ : VARO_LASTTYP_LINIE;
 }
 
 static IQTabelle *lastTabelle(MainWindow *w, int typ)
 {
     switch (tabellenTyp(typ)) {
-    case 0:
+    case VARO_LASTTYP_FLAECHE:
         return w->tabFlaechenlast;
-    case 1:
+    case VARO_LASTTYP_STREIFEN:
         return w->tabStreifenlast;
-    case 2:
+    case VARO_LASTTYP_BLOCK:
         return w->tabBlocklast;
     default:
         return w->tabLinienlast;
@@ -168,7 +168,9 @@ static void scalareLesen(MainWindow *w)
     TEST_THETAZWANG = w->dsb_thetaz->value();
     TEST_TAMSEL_WIRKA = an(w->cb_tamsel_wirka);
 
-    par->art = w->rb_modus_aktiv->isChecked() ? 0 : w->rb_modus_ruhe->isChecked() ? 1 : 2;
+    par->art = w->rb_modus_aktiv->isChecked()  ? VARO_ART_AKTIV
+               : w->rb_modus_ruhe->isChecked() ? VARO_ART_RUHE
+                                               : VARO_ART_PASSIV;
     par->raeumlich = an(w->cb_raeumlich);
 
     par->deltaPhiAktiv = feldWert(a->dsb_fak_phi, par->deltaPhiAktiv);
@@ -280,7 +282,7 @@ static void _getQTLastbilder(MainWindow *w)
         Init_VARO_LASTBILD(&l->lastbild[k]);
 
     int k = 0;
-    for (int typ = 0; typ < 4; typ++) {
+    for (int typ = VARO_LASTTYP_FLAECHE; typ <= VARO_LASTTYP_LINIE; typ++) {
         const IQTabelle *t = TABELLEN[typ];
         for (int r = 0; r < t->anzahlZeilen(); r++) {
             VARO_LASTBILD *b = Init_VARO_LASTBILD(&l->lastbild[k]);
@@ -289,21 +291,21 @@ static void _getQTLastbilder(MainWindow *w)
             nameKopieren(b->name, zelleText(t, r, 0), VARO_LASTBILD_NAME_MAX);
             b->p = zelleZahl(t, r, 1);
             int iEinleitung = -1, iVerteilung = -1, iZ = -1;
-            if (typ == 1) {
+            if (typ == VARO_LASTTYP_STREIFEN) {
                 b->h = zelleZahl(t, r, 2);
                 b->a = zelleZahl(t, r, 3);
                 b->laenge = zelleZahl(t, r, 4);
                 iEinleitung = 5;
                 iZ = 6;
                 iVerteilung = 7;
-            } else if (typ == 2) {
+            } else if (typ == VARO_LASTTYP_BLOCK) {
                 b->a = zelleZahl(t, r, 2);
                 b->laenge = zelleZahl(t, r, 3);
                 b->breite = zelleZahl(t, r, 4);
                 iEinleitung = 5;
                 iZ = 6;
                 iVerteilung = 7;
-            } else if (typ == 3) {
+            } else if (typ == VARO_LASTTYP_LINIE) {
                 b->h = zelleZahl(t, r, 2);
                 b->a = zelleZahl(t, r, 3);
                 iEinleitung = 4;
@@ -491,7 +493,10 @@ static void scalareSetzen(MainWindow *w)
     setzeWert(w->dsb_thetaz, TEST_THETAZWANG);
     setzeAn(w->cb_tamsel_wirka, TEST_TAMSEL_WIRKA);
 
-    setzeAn(par->art == 1 ? w->rb_modus_ruhe : par->art == 2 ? w->rb_modus_passiv : w->rb_modus_aktiv, 1);
+    setzeAn(par->art == VARO_ART_RUHE     ? w->rb_modus_ruhe
+            : par->art == VARO_ART_PASSIV ? w->rb_modus_passiv
+                                          : w->rb_modus_aktiv,
+            1);
     setzeAn(w->cb_raeumlich, par->raeumlich);
 
     setzeWert(a->dsb_fak_phi, par->deltaPhiAktiv);
@@ -570,14 +575,14 @@ static void _setQTLastbilder(MainWindow *w, int n, const VARO_LASTBILD *images)
         const QString verteilung = convertQString(verteilungText(b->verteilung));
         QStringList texte;
         switch (tabellenTyp(b->typ)) {
-        case 0:
+        case VARO_LASTTYP_FLAECHE:
             texte << name << zahlText(b->p);
             break;
-        case 1:
+        case VARO_LASTTYP_STREIFEN:
             texte << name << zahlText(b->p) << zahlText(b->h) << zahlText(b->a) << zahlText(b->laenge) << einleitung
                   << zahlText(b->z) << verteilung;
             break;
-        case 2:
+        case VARO_LASTTYP_BLOCK:
             texte << name << zahlText(b->p) << zahlText(b->a) << zahlText(b->laenge) << zahlText(b->breite)
                   << einleitung << zahlText(b->z) << verteilung;
             break;

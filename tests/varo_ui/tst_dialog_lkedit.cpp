@@ -24,7 +24,8 @@ struct Bild { const char *name; int typ; };
 struct Kombination { int g, w; double fg, fw; int ein[3]; double faktor[3]; };
 
 /* Three load images and three combinations; the third is as a new one. */
-const Bild BILDER[] = {{"Fl\x84" "che", 0}, {"Streifen", 1}, {"Linie", 3}};
+const Bild BILDER[] = {
+    {"Fl\x84" "che", VARO_LASTTYP_FLAECHE}, {"Streifen", VARO_LASTTYP_STREIFEN}, {"Linie", VARO_LASTTYP_LINIE}};
 const Kombination KOMBINATIONEN[] = {
     {1, 0, 1.35, 1.0, {1, 0, 1}, {1.5, 1.0, 0.75}},
     {0, 1, 0.0, 1.0, {0, 1, 0}, {0.0, 2.25, 1.0}},
