@@ -69,7 +69,7 @@ int main(int argc, char **argv)
 
     ZAMScreenClear();
     ZAMScriptSavePNG((png + "/warnung.png").c_str());
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_ENTER);
     rc = Set_Activ_NADName("Atlantis");
     printf("Warnung: %d, aktiv %s\n", rc, Inquire_ActivNadName());
     NAD_Reset_State();

@@ -847,7 +847,7 @@ TEST_F(Ec2Seite, SessionChangeScrollFoldAndFillAgain)
     ZAMScriptClick(AX1 + 86, AY1 + 123);
     ZAMScriptMove(AX1 + 86, AY1 + 123);
     ZAMScriptText("1.60");
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_ENTER);
     /* 25 presses on the slider's lower half: 10 pixels each. */
     for (int i = 0; i < 25; i++)
         ZAMScriptClick(AX2 - 8, AY2 - 20);
