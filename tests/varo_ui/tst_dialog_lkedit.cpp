@@ -5,6 +5,7 @@
 #include "varo_ui_test.h"
 #include "dialoglkedit.h"
 #include "iqtablast.h"
+#include "knopfleiste_test.h"
 #include "varo_daten.h"
 #include "zamalloc.h"
 #include "zezespinbox.h"
@@ -134,22 +135,7 @@ TEST_F(LkEdit, FormAndTable)
     EXPECT_EQ(d->verticalLayout->indexOf(d->tabelle), 1);
     EXPECT_EQ(d->lkIndex, -1);
 
-    struct Knopf { QDialogButtonBox::StandardButton art; const char *tipp; };
-    const Knopf KNOEPFE[] = {
-        {QDialogButtonBox::Ok, "<p>best&auml;tigen</p>"},
-        {QDialogButtonBox::Cancel, "abbrechen"},
-        {QDialogButtonBox::Help, "Hilfe"},
-    };
-    for (const Knopf &k : KNOEPFE) {
-        SCOPED_TRACE(k.tipp);
-        QPushButton *pb = d->buttonBox->button(k.art);
-        ASSERT_NE(pb, nullptr);
-        EXPECT_TRUE(pb->text().isEmpty());
-        EXPECT_TRUE(pb->isFlat());
-        EXPECT_EQ(pb->iconSize(), QSize(30, 28));
-        EXPECT_EQ(pb->toolTip(), QString::fromLatin1(k.tipp));
-        EXPECT_TRUE(pb->icon().availableSizes().contains(QSize(41, 41)));
-    }
+    PruefeKnopfleiste(d->buttonBox);
 
     EXPECT_EQ(ISP_AKTIV, 2);
     EXPECT_EQ(ISP_FAKTOR, 4);
