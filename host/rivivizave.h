@@ -325,10 +325,30 @@ int pxQCR(int ci, int *r, int *g, int *b);
 ** a window is open, a momentarily empty queue leaves buttons and mouse as
 ** they are (the user may hold a button still).
 **
-** Key codes: characters as their code (8 Backspace, 9 Tab, 13 Enter, 27 Esc),
-** other keys 256 + PC scan code (315 F1, 327 Home, 328 Up, 329 Page up, 331
-** Left, 333 Right, 335 End, 336 Down, 337 Page down, 339 Del).
+** Key codes: characters as their code, other keys 256 + PC scan code (the
+** ZAM_KEY_... constants below).
 ** ------------------------------------------------------------------------- */
+
+#define ZAM_KEY_CTRL_A     1
+#define ZAM_KEY_CTRL_C     3
+#define ZAM_KEY_BACKSPACE  8
+#define ZAM_KEY_TAB        9
+#define ZAM_KEY_ENTER      13
+#define ZAM_KEY_CTRL_V     22
+#define ZAM_KEY_CTRL_X     24
+#define ZAM_KEY_ESC        27
+#define ZAM_KEY_F1         315   /* 256 + 59 */
+#define ZAM_KEY_HOME       327   /* 256 + 71 */
+#define ZAM_KEY_UP         328   /* 256 + 72 */
+#define ZAM_KEY_PAGE_UP    329   /* 256 + 73 */
+#define ZAM_KEY_LEFT       331   /* 256 + 75 */
+#define ZAM_KEY_RIGHT      333   /* 256 + 77 */
+#define ZAM_KEY_END        335   /* 256 + 79 */
+#define ZAM_KEY_DOWN       336   /* 256 + 80 */
+#define ZAM_KEY_PAGE_DOWN  337   /* 256 + 81 */
+#define ZAM_KEY_DEL        339   /* 256 + 83 */
+#define ZAM_KEY_CTRL_END   373   /* 256 + 117 */
+#define ZAM_KEY_CTRL_HOME  375   /* 256 + 119 */
 
 /* Callers may write the button and position variables (a simulated click);
 ** they stay as written until the next event is taken, which puts them back
@@ -426,7 +446,7 @@ extern RASTERDEF SYMBOLIC_BREAK_RASTER[1];   /* cross, 24 x 20 */
 extern RASTERDEF SYMBOLIC_OK_RASTER[1];      /* tick, 24 x 20 */
 extern RASTERDEF SYMBOLIC_MORE_RASTER[1];    /* three dots, 24 x 20 */
 
-/* Key with which the last short editor was left (13, 9, 27, 328, 336, ...);
+/* Key with which the last short editor was left (Enter, Tab, Esc, Up, Down);
 ** callers clear it. */
 extern int LAST_SHEET_EDIT_KEY;
 
@@ -506,15 +526,18 @@ int Inquire_Selected_Register_Member(int reg);
 ** with code. */
 int Add_Radio_Button_to_PS(int x, int y, const char *label, int value, int *target, int code);
 
+/* Width of a slider strip beside a scrollable area, pixels. */
+#define ZAM_SCHIEBER_BREITE 17
+
 /* Scrollable areas: a rectangle whose contents (contents size, origin) the
 ** caller draws through the callback, called with the host value 0, the
 ** origin, the area's rectangle on the screen and the user pointer whenever
 ** the area is redrawn (activity set to 1, a slider moved, the sheet drawn);
 ** drawing is clipped to the area. A press inside ends the edit with code.
-** Sliders add a strip of 17 pixels beside the area; a press on its first
-** half scrolls back 10 pixels, on its second half forward. The origin stays
-** within 0 .. contents size - visible size. Each call on areas and sliders,
-** and Change_Activity_PS, writes a line to the pixel-layer log. */
+** Sliders add a strip of ZAM_SCHIEBER_BREITE pixels beside the area; a press
+** on its first half scrolls back 10 pixels, on its second half forward. The
+** origin stays within 0 .. contents size - visible size. Each call on areas
+** and sliders, and Change_Activity_PS, writes a line to the pixel-layer log. */
 typedef void (*ZAM_AREA_DRAW_FCT)(int value, int ox, int oy, int x1, int y1, int x2, int y2,
                                   void *user);
 int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int a, int b,
@@ -565,8 +588,8 @@ void Activate_Call_Allways_Function(int on);
 ** ------------------------------------------------------------------------- */
 
 /* One-line editors at (x, y): keys replace the shown text (Backspace takes
-** one back) until an end key (13, 9, 27, 328, 336); Esc keeps the old value.
-** The end key goes to LAST_SHEET_EDIT_KEY. Returns 1 when the chain goes on
+** one back) until an end key (Enter, Tab, Esc, Up, Down); Esc keeps the old
+** value. The end key goes to LAST_SHEET_EDIT_KEY. Returns 1 when the chain goes on
 ** to the next field (Tab), else 0: Up and Down end the chain, so that the
 ** caller can open the same field in the row above or below. A float's text is read in the C locale (a comma
 ** counts as the point); text that is no number keeps the old value. */

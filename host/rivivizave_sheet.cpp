@@ -58,7 +58,6 @@ enum {
 };
 
 #define TITEL_HOEHE 20
-#define SCHIEBER    17
 #define MAX_SHEETS  16
 
 typedef struct MEMBER {
@@ -860,14 +859,14 @@ static int schieber(int area, int art)
     int x1, y1, x2, y2;
     if (art == ART_VSCHIEBER) {
         x1 = b->x2 + 1;
-        x2 = b->x2 + SCHIEBER;
+        x2 = b->x2 + ZAM_SCHIEBER_BREITE;
         y1 = b->y1;
         y2 = b->y2;
     } else {
         x1 = b->x1;
         x2 = b->x2;
         y1 = b->y2 + 1;
-        y2 = b->y2 + SCHIEBER;
+        y2 = b->y2 + ZAM_SCHIEBER_BREITE;
     }
     int k = neu(s, art, x1, y1, x2, y2, 0);
     s->m.back().bereich = area;
@@ -1136,7 +1135,7 @@ static void editiereFloat(SHEET &s, MEMBER &m)
     }
     neuZeichnen(s, m);
     s.autoNaechstes = 0;
-    if (s.autoModus && (LAST_SHEET_EDIT_KEY == 9 || LAST_SHEET_EDIT_KEY == 336)) {
+    if (s.autoModus && (LAST_SHEET_EDIT_KEY == ZAM_KEY_TAB || LAST_SHEET_EDIT_KEY == ZAM_KEY_DOWN)) {
         /* Auto mode: the next Edit_Prop_Sheet goes on with the next field. */
         size_t i = (size_t)(&m - &s.m[0]);
         for (size_t k = i + 1; k < s.m.size(); k++)
@@ -1250,11 +1249,11 @@ static int bewegung(SHEET &s, int x, int y)
 
 static int taste(SHEET &s, int k)
 {
-    if (k == 13 && s.ok)
+    if (k == ZAM_KEY_ENTER && s.ok)
         return s.ok;
-    if (k == 27)
+    if (k == ZAM_KEY_ESC)
         return ausweg(&s);
-    if (k == 315)
+    if (k == ZAM_KEY_F1)
         for (const MEMBER &m : s.m)
             if (m.art == ART_HILFE)
                 Helpview(m.text.c_str());
@@ -1318,7 +1317,7 @@ static int zeile(int x, int y, char *text, int cap, int visible, int ersetzen)
     Save_Screen_Rectangle(x, y, x + w, y + 17);
     std::string t = text;
     int erste = ersetzen;
-    int ende = 13;
+    int ende = ZAM_KEY_ENTER;
     for (;;) {
         rechteck(WHITE_CI, x, y, x + w, y + 17);
         rahmen(2, x, y, x + w, y + 17);
@@ -1336,17 +1335,17 @@ static int zeile(int x, int y, char *text, int cap, int visible, int ersetzen)
             break;
         }
         if (e.art == ZAM_EV_SCHLIESSEN) {
-            ende = 27;
+            ende = ZAM_KEY_ESC;
             break;
         }
         if (e.art != ZAM_EV_TASTE)
             continue;
         int k = getkey();
-        if (k == 13 || k == 9 || k == 27 || k == 328 || k == 336) {
+        if (k == ZAM_KEY_ENTER || k == ZAM_KEY_TAB || k == ZAM_KEY_ESC || k == ZAM_KEY_UP || k == ZAM_KEY_DOWN) {
             ende = k;
             break;
         }
-        if (k == 8) {
+        if (k == ZAM_KEY_BACKSPACE) {
             if (!t.empty())
                 t.pop_back();
             erste = 0;
@@ -1362,7 +1361,7 @@ static int zeile(int x, int y, char *text, int cap, int visible, int ersetzen)
     zurueck(z);
     pxFlsh();
     LAST_SHEET_EDIT_KEY = ende;
-    if (ende != 27)
+    if (ende != ZAM_KEY_ESC)
         snprintf(text, (size_t)cap, "%s", t.c_str());
     return ende;
 }
@@ -1381,7 +1380,7 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
     snprintf(text, sizeof text, "%s", a);
     int breite = (int)strlen(t) < 6 ? 6 : (int)strlen(t);
     int k = zeile(x, y, text, (int)sizeof text, breite, 1);
-    if (k != 27) {
+    if (k != ZAM_KEY_ESC) {
         for (char *p = text; *p; p++)
             if (*p == ',')
                 *p = '.';
@@ -1392,7 +1391,7 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
         if (ende != text && ende && *ende == '\0' && std::isfinite(v))
             *value = v;
     }
-    return k == 9;
+    return k == ZAM_KEY_TAB;
 }
 
 void Set_Short_Edit_Text_Scrollmode(int maximum)
@@ -1410,9 +1409,9 @@ int Short_Edit_Text(int x, int y, char *buffer, int visible, int)
     std::vector<char> t((size_t)cap + 1, '\0');
     memcpy(t.data(), buffer, (size_t)laenge);
     int k = zeile(x, y, t.data(), cap, visible, 0);
-    if (k != 27)
+    if (k != ZAM_KEY_ESC)
         memcpy(buffer, t.data(), strlen(t.data()) + 1);
-    return k == 9;
+    return k == ZAM_KEY_TAB;
 }
 
 /* ==================== Menus, special characters, clipboard ==================== */

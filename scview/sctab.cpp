@@ -31,8 +31,6 @@ static int s_nummerGrau = 0;
 
 #define SCVT_INFO_FONT   266246
 #define SCVT_CURSOR      18
-#define SCVT_KEY_UP      328
-#define SCVT_KEY_DOWN    336
 
 static void freeTable(SCVT_TABLE *t);
 
@@ -518,13 +516,13 @@ int Edit_Scrollable_Table(int tab)
         const int key = LAST_SHEET_EDIT_KEY;
         LAST_SHEET_EDIT_KEY = 0;
         int schritt = 0;
-        if (key == SCVT_KEY_UP) {
+        if (key == ZAM_KEY_UP) {
             M_YPOS -= t->dy;
             M_LEFT = 1;
             if (M_YPOS > ay + 9 || oy <= 0)
                 continue;
             schritt = -t->dy;
-        } else if (key == SCVT_KEY_DOWN) {
+        } else if (key == ZAM_KEY_DOWN) {
             M_YPOS += t->dy;
             M_LEFT = 1;
             if (M_YPOS - ay <= ah - t->dy + 10)

@@ -23,25 +23,6 @@
 #define TB_MASKE        0x1400A /* keys, wheel, right and left button */
 #define TB_ZIEH_MASKE   0x40000021 /* while marking: moves, wait limit */
 
-/* Host key codes of the editor. */
-#define K_CTRL_A   1
-#define K_CTRL_C   3
-#define K_BS       8
-#define K_ENTER    13
-#define K_CTRL_V   22
-#define K_CTRL_X   24
-#define K_HOME     327
-#define K_UP       328
-#define K_PGUP     329
-#define K_LEFT     331
-#define K_RIGHT    333
-#define K_END      335
-#define K_DOWN     336
-#define K_PGDN     337
-#define K_DEL      339
-#define K_CTRL_END 373
-#define K_CTRL_HOME 375
-
 SCVIEW_TEXTBOX *ACTIV_BOX = nullptr;
 
 /* Colour indices looked up once (-1: not yet). */
@@ -506,50 +487,50 @@ static int taste(SCVIEW_TEXTBOX *tb, int k)
 {
     const int k0 = tb->nlines ? zeileVon(tb, tb->cursor) : 0;
     switch (k) {
-    case K_CTRL_A:
+    case ZAM_KEY_CTRL_A:
         if (letztes(tb) == tb->start)
             return 0;
         tb->markstart = tb->start;
         tb->markend = letztes(tb);
         tb->cursor = tb->markend;
         return 1;
-    case K_CTRL_C:
+    case ZAM_KEY_CTRL_C:
         kopieren(tb);
         return 0;
-    case K_CTRL_X:
+    case ZAM_KEY_CTRL_X:
         kopieren(tb);
         markeLoeschen(tb);
         return 1;
-    case K_CTRL_V:
+    case ZAM_KEY_CTRL_V:
         einfuegenAblage(tb);
         return 1;
-    case K_UP: senkrecht(tb, -1); return 1;
-    case K_DOWN: senkrecht(tb, 1); return 1;
-    case K_LEFT: waagrecht(tb, -1); return 1;
-    case K_RIGHT: waagrecht(tb, 1); return 1;
-    case K_PGUP: senkrecht(tb, -tb->visible); return 1;
-    case K_PGDN: senkrecht(tb, tb->visible); return 1;
-    case K_HOME:
+    case ZAM_KEY_UP: senkrecht(tb, -1); return 1;
+    case ZAM_KEY_DOWN: senkrecht(tb, 1); return 1;
+    case ZAM_KEY_LEFT: waagrecht(tb, -1); return 1;
+    case ZAM_KEY_RIGHT: waagrecht(tb, 1); return 1;
+    case ZAM_KEY_PAGE_UP: senkrecht(tb, -tb->visible); return 1;
+    case ZAM_KEY_PAGE_DOWN: senkrecht(tb, tb->visible); return 1;
+    case ZAM_KEY_HOME:
         markeWeg(tb);
         if (tb->nlines)
             tb->cursor = tb->lines[k0];
         return 1;
-    case K_END:
+    case ZAM_KEY_END:
         markeWeg(tb);
         if (k0 + 1 < tb->nlines)
             tb->cursor = zeilenEnde(tb, k0);
         return 1;
-    case K_CTRL_HOME:
+    case ZAM_KEY_CTRL_HOME:
         markeWeg(tb);
         tb->cursor = tb->start;
         return 1;
-    case K_CTRL_END:
+    case ZAM_KEY_CTRL_END:
         markeWeg(tb);
         tb->cursor = letztes(tb);
         return 1;
-    case K_BS: loeschen(tb, 1); return 1;
-    case K_DEL: loeschen(tb, 0); return 1;
-    case K_ENTER: einfuegen(tb, '\n'); return 1;
+    case ZAM_KEY_BACKSPACE: loeschen(tb, 1); return 1;
+    case ZAM_KEY_DEL: loeschen(tb, 0); return 1;
+    case ZAM_KEY_ENTER: einfuegen(tb, '\n'); return 1;
     default:
         if (k >= 32 && k <= 255) {
             einfuegen(tb, (char)k);
@@ -566,7 +547,7 @@ void Insert_userSelected_SC(void)
     const int c = Get_UserSelected_SpecialCharacter();
     if (c < 0 || !ACTIV_BOX)
         return;
-    einfuegen(ACTIV_BOX, (char)(c == 13 ? 10 : c));
+    einfuegen(ACTIV_BOX, (char)(c == ZAM_KEY_ENTER ? '\n' : c));
     ACTIV_BOX->len = (int)strlen(ACTIV_BOX->start);
 }
 

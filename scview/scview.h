@@ -111,7 +111,7 @@ typedef struct SCVIEW_ELEMENT {
 /* One slot of the view-area table; the index is the area's handle. */
 typedef struct SCVIEW_AREA {
     int x1, y1, x2, y2;   /* visible rectangle on the sheet, without the
-                          ** 17-pixel slider strips */
+                          ** slider strips (ZAM_SCHIEBER_BREITE each) */
     int bgcolor;          /* background colour index */
     int frameflag;        /* 1: the area gets a frame */
     int width, height;    /* contents size in pixels */
@@ -176,8 +176,8 @@ extern int USE_JUMP_SHORTKEY;
 ** that talk to the host change only the slot.
 ** ------------------------------------------------------------------------- */
 
-/* A new area on the current sheet, with sliders as flagged (each takes 17
-** pixels off the rectangle). Returns the area index, or -1 with a line on
+/* A new area on the current sheet, with sliders as flagged (each takes
+** ZAM_SCHIEBER_BREITE pixels off the rectangle). Returns the area index, or -1 with a line on
 ** standard output when all 20 slots are in use. */
 int Add_Scrollable_View_Area(int x1, int y1, int x2, int y2, int hslider, int vslider);
 /* Reserves a slot without a host area, so that elements can be added before

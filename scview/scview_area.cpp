@@ -27,8 +27,6 @@ int USE_OK_SHORTKEY = 0;
 int USE_HELP_SHORTKEY = 0;
 int USE_JUMP_SHORTKEY = 0;
 
-#define SLIDER_STRIP 17
-
 static int s_shortKeysRead = 0;
 static int s_defaultBg = -1;     /* nearest index to RGB 255, 251, 240 */
 
@@ -699,8 +697,8 @@ static void setRect(SCVIEW_AREA *a, int x1, int y1, int x2, int y2, int hslider,
 {
     a->x1 = x1;
     a->y1 = y1;
-    a->x2 = vslider ? x2 - SLIDER_STRIP : x2;
-    a->y2 = hslider ? y2 - SLIDER_STRIP : y2;
+    a->x2 = vslider ? x2 - ZAM_SCHIEBER_BREITE : x2;
+    a->y2 = hslider ? y2 - ZAM_SCHIEBER_BREITE : y2;
 }
 
 /* Registers the slot's area and its sliders with the host. */

@@ -15,12 +15,6 @@
 #include "rivivizave_skript.h"
 #include "sctext.h"
 
-#define KEY_ENTER 13
-#define KEY_ESC   27
-#define KEY_F1    315
-#define KEY_UP    328
-#define KEY_DOWN  336
-
 #define POPUP_ROW 13      /* row height of the string pop-up */
 
 /* ==================== Process-wide state ==================== */
@@ -201,8 +195,8 @@ typedef struct HOVER {
 static int pendingShortKey(void)
 {
     int k = hitkey();
-    return (k == KEY_ESC && USE_BREAK_SHORTKEY) || (k == KEY_ENTER && USE_OK_SHORTKEY) ||
-           (k == KEY_F1 && USE_HELP_SHORTKEY);
+    return (k == ZAM_KEY_ESC && USE_BREAK_SHORTKEY) || (k == ZAM_KEY_ENTER && USE_OK_SHORTKEY) ||
+           (k == ZAM_KEY_F1 && USE_HELP_SHORTKEY);
 }
 
 /* 1 when the hover phase must end now. */
@@ -497,13 +491,13 @@ static int popupRun(POPUP *p)
         if (bits & 0x10000) {
             int k = rec.taste;
             getkey();
-            if (k == KEY_UP || k == KEY_DOWN) {
+            if (k == ZAM_KEY_UP || k == ZAM_KEY_DOWN) {
                 int from = p->hl >= 0 ? p->hl : (index ? *index : 0);
-                p->hl = clampInt(from + (k == KEY_UP ? -1 : 1), 0, p->n - 1);
+                p->hl = clampInt(from + (k == ZAM_KEY_UP ? -1 : 1), 0, p->n - 1);
                 follow(p);
                 continue;
             }
-            if (k == KEY_ENTER && p->hl >= 0 && index) {
+            if (k == ZAM_KEY_ENTER && p->hl >= 0 && index) {
                 *index = p->hl;
                 result = 1;
             }
@@ -893,13 +887,13 @@ static int shortKeys(SCVIEW_AREA *a)
     if (k < 0)
         return 0;
     int *target = nullptr, value = 0;
-    if (k == KEY_ESC && USE_BREAK_SHORTKEY) {
+    if (k == ZAM_KEY_ESC && USE_BREAK_SHORTKEY) {
         target = a->esctarget;
         value = a->escvalue;
-    } else if (k == KEY_ENTER && USE_OK_SHORTKEY) {
+    } else if (k == ZAM_KEY_ENTER && USE_OK_SHORTKEY) {
         target = a->oktarget;
         value = a->okvalue;
-    } else if (k == KEY_F1 && USE_HELP_SHORTKEY) {
+    } else if (k == ZAM_KEY_F1 && USE_HELP_SHORTKEY) {
         target = a->helptarget;
         value = a->helpvalue;
     }

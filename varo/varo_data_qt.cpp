@@ -35,20 +35,20 @@
 #define TXT_OBERFLAECHE QStringLiteral("Oberfl\u00E4che")
 #define TXT_FREI QStringLiteral("Frei")
 
-/* Table of a load-image type: 0 area, 1 strip, 2 block, any other line. */
+/* Table of a load-image type: area, strip, block, any other line. */
 static int tabellenTyp(int typ)
 {
-    return typ >= 0 && typ <= 2 ? typ : 3;
+    return typ >= VARO_LASTTYP_FLAECHE && typ <= VARO_LASTTYP_BLOCK ? typ : VARO_LASTTYP_LINIE;
 }
 
 static IQTabelle *lastTabelle(MainWindow *w, int typ)
 {
     switch (tabellenTyp(typ)) {
-    case 0:
+    case VARO_LASTTYP_FLAECHE:
         return w->tabFlaechenlast;
-    case 1:
+    case VARO_LASTTYP_STREIFEN:
         return w->tabStreifenlast;
-    case 2:
+    case VARO_LASTTYP_BLOCK:
         return w->tabBlocklast;
     default:
         return w->tabLinienlast;
@@ -253,7 +253,9 @@ static void scalareLesen(MainWindow *w)
     TEST_THETAZWANG = feldWert(w->dsb_thetaz, TEST_THETAZWANG);
     TEST_TAMSEL_WIRKA = an(w->cb_tamsel_wirka);
 
-    par->art = w->rb_modus_aktiv->isChecked() ? 0 : w->rb_modus_ruhe->isChecked() ? 1 : 2;
+    par->art = w->rb_modus_aktiv->isChecked()  ? VARO_ART_AKTIV
+               : w->rb_modus_ruhe->isChecked() ? VARO_ART_RUHE
+                                               : VARO_ART_PASSIV;
     par->raeumlich = an(w->cb_raeumlich);
 
     par->deltaPhiAktiv = feldWert(a->dsb_fak_phi, par->deltaPhiAktiv);
@@ -385,7 +387,7 @@ static void _getQTLastbilder(MainWindow *w, const VARO_LASTBILD *pAlt, int nAlt)
         Init_VARO_LASTBILD(&l->lastbild[k]);
 
     int k = 0;
-    for (int typ = 0; typ < 4; typ++) {
+    for (int typ = VARO_LASTTYP_FLAECHE; typ <= VARO_LASTTYP_LINIE; typ++) {
         const IQTabelle *t = TABELLEN[typ];
         for (int r = 0; r < t->anzahlZeilen(); r++) {
             VARO_LASTBILD *b = Init_VARO_LASTBILD(&l->lastbild[k]);
@@ -400,21 +402,21 @@ static void _getQTLastbilder(MainWindow *w, const VARO_LASTBILD *pAlt, int nAlt)
             zelleName(b->name, t, r, 0, VARO_LASTBILD_NAME_MAX);
             b->p = zelleZahl(t, r, 1);
             int iEinleitung = -1, iVerteilung = -1, iZ = -1;
-            if (typ == 1) {
+            if (typ == VARO_LASTTYP_STREIFEN) {
                 b->h = zelleZahl(t, r, 2);
                 b->a = zelleZahl(t, r, 3);
                 b->laenge = zelleZahl(t, r, 4);
                 iEinleitung = 5;
                 iZ = 6;
                 iVerteilung = 7;
-            } else if (typ == 2) {
+            } else if (typ == VARO_LASTTYP_BLOCK) {
                 b->a = zelleZahl(t, r, 2);
                 b->laenge = zelleZahl(t, r, 3);
                 b->breite = zelleZahl(t, r, 4);
                 iEinleitung = 5;
                 iZ = 6;
                 iVerteilung = 7;
-            } else if (typ == 3) {
+            } else if (typ == VARO_LASTTYP_LINIE) {
                 b->h = zelleZahl(t, r, 2);
                 b->a = zelleZahl(t, r, 3);
                 iEinleitung = 4;
@@ -601,7 +603,10 @@ static void scalareSetzen(MainWindow *w)
     setzeWert(w->dsb_thetaz, TEST_THETAZWANG);
     setzeAn(w->cb_tamsel_wirka, TEST_TAMSEL_WIRKA);
 
-    setzeAn(par->art == 1 ? w->rb_modus_ruhe : par->art == 2 ? w->rb_modus_passiv : w->rb_modus_aktiv, 1);
+    setzeAn(par->art == VARO_ART_RUHE     ? w->rb_modus_ruhe
+            : par->art == VARO_ART_PASSIV ? w->rb_modus_passiv
+                                          : w->rb_modus_aktiv,
+            1);
     setzeAn(w->cb_raeumlich, par->raeumlich);
 
     setzeWert(a->dsb_fak_phi, par->deltaPhiAktiv);
@@ -676,15 +681,15 @@ static void _setQTLastbilder(MainWindow *w, int n, const VARO_LASTBILD *images)
         QStandardItem *pEinleitung = codeZelle(einleitungText(b->aufOberflaeche), b->aufOberflaeche);
         QStandardItem *pVerteilung = codeZelle(verteilungText(b->verteilung), b->verteilung);
         switch (tabellenTyp(b->typ)) {
-        case 0:
+        case VARO_LASTTYP_FLAECHE:
             delete pEinleitung;
             delete pVerteilung;
             break;
-        case 1:
+        case VARO_LASTTYP_STREIFEN:
             z << zahlZelle(b->h) << zahlZelle(b->a) << zahlZelle(b->laenge) << pEinleitung << zahlZelle(b->z)
               << pVerteilung;
             break;
-        case 2:
+        case VARO_LASTTYP_BLOCK:
             z << zahlZelle(b->a) << zahlZelle(b->laenge) << zahlZelle(b->breite) << pEinleitung << zahlZelle(b->z)
               << pVerteilung;
             break;

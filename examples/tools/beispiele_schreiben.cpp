@@ -94,7 +94,7 @@ static VARO_LASTBILD *lastbild(int nTyp, const char *zName, double fP)
 
 static void flaechenlast(const char *zName, double fP)
 {
-    lastbild(0, zName, fP);
+    lastbild(VARO_LASTTYP_FLAECHE, zName, fP);
 }
 
 static void streifenlast(const char *zName,
@@ -105,7 +105,7 @@ static void streifenlast(const char *zName,
                          double fZ,          /* depth, m; < 0: on the surface */
                          int nVerteilung)    /* 0 DIN 4085, 1 trapezoid, 2 rectangle, 4 Ril 836 */
 {
-    VARO_LASTBILD *b = lastbild(1, zName, fP);
+    VARO_LASTBILD *b = lastbild(VARO_LASTTYP_STREIFEN, zName, fP);
     b->h = fH;
     b->a = fA;
     b->laenge = fLaenge;
@@ -122,7 +122,7 @@ static void blocklast(const char *zName,
                       double fZ,          /* depth, m; < 0: on the surface */
                       int nVerteilung)
 {
-    VARO_LASTBILD *b = lastbild(2, zName, fP);
+    VARO_LASTBILD *b = lastbild(VARO_LASTTYP_BLOCK, zName, fP);
     b->a = fA;
     b->laenge = fLaenge;
     b->breite = fBreite;
@@ -137,7 +137,7 @@ static void linienlast(const char *zName,
                        double fA,          /* distance from the wall, m */
                        double fZ)          /* depth, m; < 0: on the surface */
 {
-    VARO_LASTBILD *b = lastbild(3, zName, fP);
+    VARO_LASTBILD *b = lastbild(VARO_LASTTYP_LINIE, zName, fP);
     b->h = fH;
     b->a = fA;
     b->aufOberflaeche = fZ < 0.0;
@@ -188,7 +188,7 @@ static void kragwand(void)
 {
     neuePosition();
     VARO_PARAM *p = &VRD.param;
-    p->art = 0;
+    p->art = VARO_ART_AKTIV;
     p->erhoehterErddruck = 0;
     p->wandreibungAktiv = 1;
 
@@ -220,7 +220,7 @@ static void kellerwand(void)
 {
     neuePosition();
     VARO_PARAM *p = &VRD.param;
-    p->art = 1;
+    p->art = VARO_ART_RUHE;
     p->deltaPhiRuhe = 0.0;
     p->verdichtung = 1;
     p->verdichtungArt = 0;
@@ -255,7 +255,7 @@ static void ankerwand(void)
 {
     neuePosition();
     VARO_PARAM *p = &VRD.param;
-    p->art = 0;
+    p->art = VARO_ART_AKTIV;
     p->erhoehterErddruck = 1;
     p->nachgiebigkeit = 1;              /* 0.75 active + 0.25 at rest */
     p->anteilAktiv = 0.75;
@@ -294,7 +294,7 @@ static void erdwiderstand(void)
 {
     neuePosition();
     VARO_PARAM *p = &VRD.param;
-    p->art = 2;
+    p->art = VARO_ART_PASSIV;
     p->gekruemmt = 1;
     p->wandreibungPassiv = 1;
     p->kohaesionPassiv = 1;
@@ -327,7 +327,7 @@ static void boeschungswand(void)
 {
     neuePosition();
     VARO_PARAM *p = &VRD.param;
-    p->art = 0;
+    p->art = VARO_ART_AKTIV;
     p->erhoehterErddruck = 0;
     p->wandreibungAktiv = 1;
 

@@ -81,7 +81,7 @@ int main(int argc, char **argv)
     ZAMScreenClear();
     if (!fenster) {
         ZAMScriptSavePNG((png + "/warnung.png").c_str());
-        ZAMScriptKey(13);
+        ZAMScriptKey(ZAM_KEY_ENTER);
     }
     rc = Set_Activ_NADName("Atlantis");
     printf("Warnung: %d, aktiv %s\n", rc, Inquire_ActivNadName());

@@ -150,7 +150,7 @@ int main(int argc, char **argv)
     ZAMScriptClick(ax + 76 + 10, ay + 127 - 4);
     ZAMScriptMove(ax + 76 + 10, ay + 127 - 4);
     ZAMScriptText("1.60");
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_ENTER);
     ZAMScriptSavePNG((PNG + "/sitzung_2_gamma.png").c_str());
     for (int i = 0; i < 25; i++)
         ZAMScriptClick(AX2 - 8, AY2 - 20);

@@ -30,20 +30,20 @@ int hostTaste(const QKeyEvent *e)
 {
     switch (e->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_F1: return 315;
-    case Qt::Key_Home: return e->modifiers() & Qt::ControlModifier ? 375 : 327;
-    case Qt::Key_Up: return 328;
-    case Qt::Key_PageUp: return 329;
-    case Qt::Key_Left: return 331;
-    case Qt::Key_Right: return 333;
-    case Qt::Key_End: return e->modifiers() & Qt::ControlModifier ? 373 : 335;
-    case Qt::Key_Down: return 336;
-    case Qt::Key_PageDown: return 337;
-    case Qt::Key_Delete: return 339;
+    case Qt::Key_Enter: return ZAM_KEY_ENTER;
+    case Qt::Key_Escape: return ZAM_KEY_ESC;
+    case Qt::Key_Backspace: return ZAM_KEY_BACKSPACE;
+    case Qt::Key_Tab: return ZAM_KEY_TAB;
+    case Qt::Key_F1: return ZAM_KEY_F1;
+    case Qt::Key_Home: return e->modifiers() & Qt::ControlModifier ? ZAM_KEY_CTRL_HOME : ZAM_KEY_HOME;
+    case Qt::Key_Up: return ZAM_KEY_UP;
+    case Qt::Key_PageUp: return ZAM_KEY_PAGE_UP;
+    case Qt::Key_Left: return ZAM_KEY_LEFT;
+    case Qt::Key_Right: return ZAM_KEY_RIGHT;
+    case Qt::Key_End: return e->modifiers() & Qt::ControlModifier ? ZAM_KEY_CTRL_END : ZAM_KEY_END;
+    case Qt::Key_Down: return ZAM_KEY_DOWN;
+    case Qt::Key_PageDown: return ZAM_KEY_PAGE_DOWN;
+    case Qt::Key_Delete: return ZAM_KEY_DEL;
     default: break;
     }
     const QString t = e->text();

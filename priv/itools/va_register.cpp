@@ -52,6 +52,11 @@ static RASTERDEF s_textKnopf = {98, 20, 0, nullptr};
 #define CODE_ABBRECHEN 100
 #define CODE_BESTAETIGEN 200
 
+/* Heights on a framed sheet of the newer dialog, pixels. */
+#define TITEL_HOEHE  33   /* title bar above the register row */
+#define KNOPF_ZEILE  27   /* button row below the register areas */
+#define KNOPF_OBEN   29   /* top of the buttons above the sheet's bottom edge */
+
 static void ebeneFrei(int e)
 {
     FREEN_(&REG_PAGE[e]);
@@ -302,8 +307,8 @@ static void registerBereich(int e, const DIALOG *d, int i, int left, int top, in
             bottom = top + r->areaheight;
         }
     }
-    int esc = Add_Escape_Area_to_PS(left, top, right - (r->vslider ? 17 : 0), bottom - (r->hslider ? 17 : 0), 1,
-                                    2000 + i);
+    int esc = Add_Escape_Area_to_PS(left, top, right - (r->vslider ? ZAM_SCHIEBER_BREITE : 0),
+                                    bottom - (r->hslider ? ZAM_SCHIEBER_BREITE : 0), 1, VA_REG_CODE_SEITE + i);
     Set_Escape_Area_to_MouseMoveEvent(esc, 1);
     int area = Add_Scrollable_View_Area(left, top, right, bottom, r->hslider, r->vslider);
     REG_ESC[e][i] = esc;
@@ -316,9 +321,10 @@ static void registerBereich(int e, const DIALOG *d, int i, int left, int top, in
     if (d->rollover)
         VA_RollOverStart(esc, area, left, top, right, bottom, &s_dx[e], &s_dy[e]);
     REG_TABAKTIV[e][i] = 1;
-    int tright = r->tablewidth > 0 ? r->tablex + r->tablewidth : (right - left) - 10 - (r->vslider ? 17 : 0);
-    REG_TAB[e][i] = Add_Tabel_to_Scrollable_View_Area(area, r->tabley, r->tablex, tright, 20, r->tablerowsize,
-                                                      r->rowcallback);
+    int tright = r->tablewidth > 0 ? r->tablex + r->tablewidth
+                                   : (right - left) - 10 - (r->vslider ? ZAM_SCHIEBER_BREITE : 0);
+    REG_TAB[e][i] = Add_Tabel_to_Scrollable_View_Area(area, r->tabley, r->tablex, tright, VA_REG_ZEILENHOEHE,
+                                                      r->tablerowsize, r->rowcallback);
 }
 
 /* A button at (x, y) ending the edit with code, with its comment. */
@@ -337,22 +343,32 @@ static int textKnopf(int x, int y, int code)
     return k;
 }
 
-/* Builds the sheet of the newer dialog (level e already holds its arrays). */
-static void aufbauNeu(int e, DIALOG *d)
+/* Heights and margins of the newer dialog's sheet, pixels. */
+typedef struct MASSE {
+    int titel;      /* title bar; 0 for a full-screen sheet */
+    int reihe;      /* register row; 0 with one register */
+    int rand;       /* margin around the register areas; 0 with one register */
+    int knoepfe;    /* button row; 0 in mode 2 and for a full-screen sheet */
+} MASSE;
+
+/* The newer dialog's sheet: its heights and margins into *pM, its rectangle
+** and tab width into d, and the sheet defined (framed and centred on
+** VA_PS_XM, VA_PS_YM, or the whole screen in modes 4 and 8). */
+static void rechteckeNeu(int e, DIALOG *d, MASSE *pM)
 {
     VA_PS *ps = REG_PS[e];
     VA_REG *reg = REG_REG[e];
     int count = NREG[e];
     int mode = ps->mode;
     int ganz = mode == 4 || mode == 8;
-    int T = ganz ? 0 : 33;
+    int T = ganz ? 0 : TITEL_HOEHE;
     int R = 0, Rplatz = 0, m = 0;
     if (count > 1) {
-        R = ps->tabheight > 0 ? ps->tabheight : 30;
+        R = ps->tabheight > 0 ? ps->tabheight : VA_REG_TABHOEHE;
         Rplatz = R + 10;
         m = 10;
     }
-    int B = mode == 2 || ganz ? 0 : 27;
+    int B = mode == 2 || ganz ? 0 : KNOPF_ZEILE;
     int lm = ps->leftmargin, rm = ps->rightmargin, tm = ps->topmargin, bm = ps->bottommargin;
     int w = ps->width;
     if (w > NPIXEL_X - 2 * m - lm - rm - 15)
@@ -400,9 +416,24 @@ static void aufbauNeu(int e, DIALOG *d)
     d->y1 = y1;
     d->x2 = x2;
     d->y2 = y2;
+    pM->titel = T;
+    pM->reihe = R;
+    pM->rand = m;
+    pM->knoepfe = B;
+}
 
-    /* Register row. */
-    int rowTop = y1 + T + tm;
+/* The newer dialog's register row below the title: its frame, the labels (or
+** the row's picture) and one register member per register, hidden registers
+** with an empty one. Nothing but the row's bottom for one register. */
+static void registerReiheNeu(int e, DIALOG *d, const MASSE *pM)
+{
+    VA_PS *ps = REG_PS[e];
+    VA_REG *reg = REG_REG[e];
+    int count = NREG[e];
+    int x1 = d->x1, x2 = d->x2, y2 = d->y2;
+    int lm = ps->leftmargin, rm = ps->rightmargin, bm = ps->bottommargin;
+    int R = pM->reihe, B = pM->knoepfe;
+    int rowTop = d->y1 + pM->titel + ps->topmargin;
     d->rowBottom = rowTop + R;
     d->labelx0 = x1 + lm + 8;
     if (count > 1) {
@@ -425,7 +456,7 @@ static void aufbauNeu(int e, DIALOG *d)
                 letzter = i;
         for (int i = 0; i < count; i++) {
             if (reg[i].activity == -2) {
-                REG_PAGE[e][i] = Add_Member_to_Register(s_regCtl[e], x2 - rm, x2 - rm, 1000 + i, 0);
+                REG_PAGE[e][i] = Add_Member_to_Register(s_regCtl[e], x2 - rm, x2 - rm, VA_REG_CODE_TAB + i, 0);
                 continue;
             }
             int k = tabPosition(d, reg, i);
@@ -433,20 +464,19 @@ static void aufbauNeu(int e, DIALOG *d)
             int tx2 = x1 + lm + k + (k + 1) * d->tabw;
             if (i == letzter && ps->tabwidth <= 0)
                 tx2 = x2 - rm;
-            REG_PAGE[e][i] = Add_Member_to_Register(s_regCtl[e], tx1, tx2, 1000 + i, 1);
+            REG_PAGE[e][i] = Add_Member_to_Register(s_regCtl[e], tx1, tx2, VA_REG_CODE_TAB + i, 1);
         }
     }
+}
 
-    /* Areas. */
-    d->rollover = mode != 1 && mode != 3;
-    for (int i = 0; i < count; i++) {
-        if (reg[i].activity == -2 || !reg[i].refresh)
-            continue;
-        registerBereich(e, d, i, x1 + m + lm, y1 + T + tm + R + m, x2 - m - rm, y2 - m - bm - B);
-    }
-
-    /* Buttons. */
-    int cx = (x1 + x2) / 2, by = y2 - 29;
+/* The newer dialog's buttons by its mode, and which of them is the default. */
+static void knoepfeNeu(int e, DIALOG *d)
+{
+    VA_PS *ps = REG_PS[e];
+    int mode = ps->mode;
+    int x1 = d->x1, x2 = d->x2, y2 = d->y2;
+    int lm = ps->leftmargin, rm = ps->rightmargin;
+    int cx = (x1 + x2) / 2, by = y2 - KNOPF_OBEN;
     d->abbrechen = CODE_ABBRECHEN;
     d->bestaetigen = CODE_BESTAETIGEN;
     d->vorgabe = 0;
@@ -490,6 +520,30 @@ static void aufbauNeu(int e, DIALOG *d)
     }
 }
 
+/* Builds the sheet of the newer dialog (level e already holds its arrays):
+** the sheet, the register row, one area per shown register with a refresh
+** callback, the buttons, in this order (the host numbers the members so). */
+static void aufbauNeu(int e, DIALOG *d)
+{
+    VA_PS *ps = REG_PS[e];
+    VA_REG *reg = REG_REG[e];
+    MASSE m;
+    rechteckeNeu(e, d, &m);
+    registerReiheNeu(e, d, &m);
+
+    /* Areas. */
+    d->rollover = ps->mode != 1 && ps->mode != 3;
+    int lm = ps->leftmargin, rm = ps->rightmargin, tm = ps->topmargin, bm = ps->bottommargin;
+    for (int i = 0; i < NREG[e]; i++) {
+        if (reg[i].activity == -2 || !reg[i].refresh)
+            continue;
+        registerBereich(e, d, i, d->x1 + m.rand + lm, d->y1 + m.titel + tm + m.reihe + m.rand, d->x2 - m.rand - rm,
+                        d->y2 - m.rand - bm - m.knoepfe);
+    }
+
+    knoepfeNeu(e, d);
+}
+
 /* Builds the sheet of the older dialog. */
 static void aufbauAlt(int e, DIALOG *d, int height, int width, const char *title, const char *helpkey,
                       int mitInfo)
@@ -504,7 +558,7 @@ static void aufbauAlt(int e, DIALOG *d, int height, int width, const char *title
         unten = 30;
     } else {
         f = 10;
-        R = 30;
+        R = VA_REG_TABHOEHE;
         oben = 40;
         unten = 35;
     }
@@ -543,7 +597,8 @@ static void aufbauAlt(int e, DIALOG *d, int height, int width, const char *title
         s_regCtl[e] = Add_Register_to_PS(x1 + f, rowTop, x2 - f, y2 - unten, d->rowBottom);
         for (int i = 0; i < count; i++) {
             int tx1 = x1 + f + i * (d->tabw + 1), tx2 = x1 + f + i + (i + 1) * d->tabw;
-            REG_PAGE[e][i] = Add_Member_to_Register(s_regCtl[e], tx1, tx2, 1000 + i, reg[i].activity != 0 ? 1 : -1);
+            REG_PAGE[e][i] = Add_Member_to_Register(s_regCtl[e], tx1, tx2, VA_REG_CODE_TAB + i,
+                                                    reg[i].activity != 0 ? 1 : -1);
             tabText(&reg[i], d->labelx0 + i * (d->tabw + 1), d->rowBottom,
                     reg[i].activity != 0 ? reg[i].labelcolour : reg[i].inactivecolour);
         }
@@ -553,7 +608,7 @@ static void aufbauAlt(int e, DIALOG *d, int height, int width, const char *title
     for (int i = 0; i < count; i++)
         registerBereich(e, d, i, x1 + 2 * f, y1 + oben + R + f, x2 - 2 * f, y2 - unten - f);
 
-    int by = y2 - 29;
+    int by = y2 - KNOPF_OBEN;
     d->abbrechen = 1;
     d->bestaetigen = 2;
     d->vorgabe = knopf(x1 + f - 3, by, 1, SYMBOLIC_BREAK_RASTER, "abbrechen");
@@ -774,11 +829,11 @@ static int zyklenLaufen(int e, DIALOG *d, VA_PS_INFOTEXT infotext, int *gezeigtZ
                 VA_RollOverSwitch(1);
             }
             if (!behandelt) {
-                if (code >= 1000 && code < 1000 + count) {
+                if (code >= VA_REG_CODE_TAB && code < VA_REG_CODE_TAB + count) {
                     if (count > 1)
-                        CURRENT_REG[e] = code - 1000;
-                } else if (code >= 2000 && code < 2000 + count) {
-                    seiteBedienen(e, code - 2000);
+                        CURRENT_REG[e] = code - VA_REG_CODE_TAB;
+                } else if (code >= VA_REG_CODE_SEITE && code < VA_REG_CODE_SEITE + count) {
+                    seiteBedienen(e, code - VA_REG_CODE_SEITE);
                 } else {
                     int i = seiteUnterZeiger(e);
                     if (i >= 0)

@@ -32,6 +32,16 @@
 ** Records
 ** ------------------------------------------------------------------------- */
 
+/* Codes with which a dialog's own members end an edit, as the event callback
+** sees them: the tab of register i, and a press on the page of register i. */
+#define VA_REG_CODE_TAB    1000
+#define VA_REG_CODE_SEITE  2000
+
+/* Height of the register row when tabheight <= 0, and of a table row in a
+** register area, pixels. */
+#define VA_REG_TABHOEHE     30
+#define VA_REG_ZEILENHOEHE  20
+
 /* Callbacks of a sheet description. */
 typedef void (*VA_PS_INFOTEXT)(char *text);        /* fills up to 199 characters */
 typedef void (*VA_PS_NACHAUFBAU)(int x1, int y1, int x2, int y2);
@@ -52,7 +62,7 @@ typedef struct VA_PS {
     int bottommargin;
     int leftmargin;
     int rightmargin;
-    int tabheight;          /* register row height; <= 0: 30 */
+    int tabheight;          /* register row height; <= 0: VA_REG_TABHOEHE */
     int tabwidth;           /* width of one tab; <= 0: the row shared */
     char tabpicture[100];   /* bitmap drawn over the register row ("" none) */
     char helpkey[52];       /* help topic; "" no help button */

@@ -139,7 +139,7 @@ protected:
         size_t i = 0;
         for (const char *t : texte) {
             ZAMScriptText(t);
-            ZAMScriptKey(++i < texte.size() ? 9 : 13);
+            ZAMScriptKey(++i < texte.size() ? ZAM_KEY_TAB : ZAM_KEY_ENTER);
         }
         Get_Mouse_Event();
         Get_Mouse_Event();

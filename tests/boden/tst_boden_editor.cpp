@@ -115,7 +115,7 @@ protected:
         KlickInSeite(area, x, y);
         ZAMScriptMove(ax + x - ox, ay + y - oy);
         ZAMScriptText(text);
-        ZAMScriptKey(13);
+        ZAMScriptKey(ZAM_KEY_ENTER);
     }
 
     /* Queues a click in the middle of tab k: the register row lies below the

@@ -3,13 +3,13 @@
 ** non-cohesive profile, written by hand from the column rules and the table
 ** writer's layout; the column mask with a value array.
 */
-#include <locale.h>
 #include <string.h>
 
 #include <initializer_list>
 #include <string>
 
 #include "boden_oli_schichten.h"
+#include "komma_locale.h"
 #include "oli_boden_fixture.h"
 #include "oli_erl.h"
 #include "zamalloc.h"
@@ -275,12 +275,13 @@ TEST_F(BodenOliSchichten, PfahlspaltenMitEigenenTexten) {
 
 /* Under a comma locale the table still prints its numbers with a point. */
 TEST_F(BodenOliSchichten, KommaLocale) {
-    if (!setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 missing";
+    KommaLocale komma;
+    if (!komma.aktiv()) GTEST_SKIP() << "no German locale installed";
     profil(1, {9, 16});
     schicht(0, 0, "Sand", "S", 2).qc = 10000;
     p.schicht[0].es_o = 12000;
     Oli_BODEN_PROFIL_SCHICHTEN(oli, &p, NULL);
-    setlocale(LC_NUMERIC, "C");
+    komma.zurueck();
     std::vector<std::string> z = TextZeilen(Block());
     ASSERT_EQ(z.size(), 8u);
     EXPECT_EQ(z[6], "  10.00  12.00");

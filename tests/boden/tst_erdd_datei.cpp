@@ -1,6 +1,5 @@
 /* tst_erdd_datei.cpp -- the engine's record file: round trip, files of older
 ** versions, refused and damaged files, hooks. */
-#include <locale.h>
 #include <math.h>
 #include <string.h>
 
@@ -10,6 +9,7 @@
 #include "datei_strom.h"
 #include "datei.h"
 #include "erdd_datei.h"
+#include "komma_locale.h"
 #include "zamalloc.h"
 
 namespace {
@@ -388,9 +388,8 @@ TEST_F(ErddDatei, HooksWriteAndReadTheirData) {
 }
 
 TEST_F(ErddDatei, CommaLocaleStillWritesPoints) {
-    const char *alt = setlocale(LC_NUMERIC, NULL);
-    std::string altLocale = alt ? alt : "C";
-    if (!setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 missing";
+    KommaLocale komma;
+    if (!komma.aktiv()) GTEST_SKIP() << "no German locale installed";
     ERDDR_PROFIL p;
     ERDDR_WAND w;
     fuellen(&p, &w);
@@ -400,7 +399,7 @@ TEST_F(ErddDatei, CommaLocaleStillWritesPoints) {
     rewind(f);
     int rcLies = Erddr_Lies(f, &gelesen, &wand, NULL);
     fclose(f);
-    setlocale(LC_NUMERIC, altLocale.c_str());
+    komma.zurueck();
     EXPECT_EQ(rc, 0);
     EXPECT_EQ(s.find(','), std::string::npos);
     EXPECT_NE(s.find("3.250000e+00"), std::string::npos);

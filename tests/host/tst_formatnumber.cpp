@@ -2,11 +2,11 @@
 ** print list uses: table cells with decimals, integers, and trimmed factors. */
 #include <gtest/gtest.h>
 
-#include <locale.h>
 
 #include <string>
 
 #include "host_global.h"
+#include "komma_locale.h"
 #include "rivivizave.h"
 
 namespace {
@@ -77,11 +77,12 @@ TEST_F(FormatNumber, BleibtImPuffer)
 ** list. */
 TEST_F(FormatNumber, KommaLocaleSchreibtPunkt)
 {
-    if (!setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 missing";
+    KommaLocale komma;
+    if (!komma.aktiv()) GTEST_SKIP() << "no German locale installed";
     char zelle[64], faktor[64];
     formatNumber(10.0, 0, 6, 0, 2, zelle, sizeof zelle);
     formatNumber(1.35, 882, 20, 5, 2, faktor, sizeof faktor);
-    setlocale(LC_NUMERIC, "C");
+    komma.zurueck();
     EXPECT_STREQ(zelle, " 10.00");
     EXPECT_STREQ(faktor, "1.35");
 }

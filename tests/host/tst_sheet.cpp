@@ -97,11 +97,11 @@ TEST_F(Sheet, GetZamMessageWaitsForItsMaskAndTheClockRuns)
     ZAMMESSAGE rec;
     InitZAMMessage(&rec);
     ZAMScriptMove(3, 4);
-    ZAMScriptKey(336);
+    ZAMScriptKey(ZAM_KEY_DOWN);
     EXPECT_EQ(GetZAMMessage(ZAM_MSG_TASTE | ZAM_MSG_LINKS, &rec), ZAM_MSG_TASTE);
-    EXPECT_EQ(rec.taste, 336);
+    EXPECT_EQ(rec.taste, ZAM_KEY_DOWN);
     EXPECT_EQ(rec.x, 3);
-    EXPECT_EQ(getkey(), 336);
+    EXPECT_EQ(getkey(), ZAM_KEY_DOWN);
 
     rec.warte = 100;
     long t0 = ZAMClock();
@@ -257,11 +257,11 @@ TEST_F(Sheet, FloatFieldsEditTypedValuesAndSingleSteps)
         double erwartet;
     };
     const Fall FAELLE[] = {
-        {"typed count replaces the old one", "12", 13, 12.0},
-        {"comma counts as the point", "7,0", 13, 7.0},
-        {"Esc keeps the old value", "55", 27, 7.0},
-        {"no number keeps the old value", "x1", 13, 7.0},
-        {"above the steps' maximum", "150", 13, 99.0},
+        {"typed count replaces the old one", "12", ZAM_KEY_ENTER, 12.0},
+        {"comma counts as the point", "7,0", ZAM_KEY_ENTER, 7.0},
+        {"Esc keeps the old value", "55", ZAM_KEY_ESC, 7.0},
+        {"no number keeps the old value", "x1", ZAM_KEY_ENTER, 7.0},
+        {"above the steps' maximum", "150", ZAM_KEY_ENTER, 99.0},
     };
     for (const Fall &fa : FAELLE) {
         SCOPED_TRACE(fa.name);
@@ -285,9 +285,9 @@ TEST_F(Sheet, FloatFieldsEditTypedValuesAndSingleSteps)
     Set_Prop_Sheet_Edit_Float_Auto_Mode(1);
     ZAMScriptClick(x1 + 3, y1 + 3);
     ZAMScriptText("4");
-    ZAMScriptKey(9);
+    ZAMScriptKey(ZAM_KEY_TAB);
     ZAMScriptText("2.25");
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_ENTER);
     EXPECT_EQ(Edit_Prop_Sheet(), 10);
     EXPECT_EQ(Edit_Prop_Sheet(), 11);
     EXPECT_DOUBLE_EQ(v, 4.0);
@@ -355,14 +355,14 @@ TEST_F(Sheet, ShortTextEditorMenusAndClipboard)
     char text[16] = "abc";
     Set_Short_Edit_Text_Scrollmode(10);
     ZAMScriptText("de");
-    ZAMScriptKey(8);
+    ZAMScriptKey(ZAM_KEY_BACKSPACE);
     ZAMScriptText("xyz");
-    ZAMScriptKey(9);
+    ZAMScriptKey(ZAM_KEY_TAB);
     EXPECT_EQ(Short_Edit_Text(10, 10, text, 5, 0), 1);
     EXPECT_STREQ(text, "abcdxyz");
-    EXPECT_EQ(LAST_SHEET_EDIT_KEY, 9);
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, ZAM_KEY_TAB);
     /* Up and Down end the chain: the caller moves to the row above or below. */
-    for (int taste : {328, 336}) {
+    for (int taste : {ZAM_KEY_UP, ZAM_KEY_DOWN}) {
         double v = 1;
         ZAMScriptText("2");
         ZAMScriptKey(taste);

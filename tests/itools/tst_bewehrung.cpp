@@ -141,7 +141,7 @@ protected:
     {
         ZAMScriptClick(X + 16, Y + 45 + 25 * i);
         ZAMScriptText(anzahl);
-        ZAMScriptKey(13);
+        ZAMScriptKey(ZAM_KEY_ENTER);
     }
 
     static std::string textBei(int x, int y)
@@ -187,7 +187,7 @@ TEST_F(StabstahlSheet, TheMovedSheetDrawsWhereItStandsAndIsRememberedThere)
     ZAMScriptDrag(X + 50, Y + 8, X + 150, Y + 28);
     ZAMScriptClick(X + 100 + 16, Y + 20 + 45 + 25 * 2);
     ZAMScriptText("1");
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_ENTER);
     ZAMScriptClick(X + 100 + 185, Y + 20 + 310);
     EXPECT_EQ(EditCalcAsStabstahlPropertySheet(), stabA(1, 0.010));
     EXPECT_EQ(textBei(X + 100 + 123, Y + 20 + 54 + 50), "  0.79 cm\xFD");

@@ -1,4 +1,5 @@
 /* tst_datei.cpp -- versioned text data files: format, versions, texts. */
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -9,6 +10,7 @@
 #include "basis_test.h"
 #include "datei.h"
 #include "itools_global.h"
+#include "komma_locale.h"
 #include "temp_ordner.h"
 #include "zamalloc.h"
 #include "zammsg.h"
@@ -548,17 +550,32 @@ TEST_F(Datei, InputPosition)
     EXPECT_EQ(SetINPsoition(0), 1);
 }
 
+/* An assertion that fails under the comma locale ends the function early. */
+static void kommaAbbruch()
+{
+    KommaLocale komma;
+    ASSERT_FALSE(komma.aktiv()) << "ends under the comma locale";
+}
+
+/* The guard puts the locale back when a failed assertion ends a test under
+** the comma locale; the tests after it in the same process keep the point. */
+TEST_F(Datei, CommaLocaleGuardRestoresAfterAFailedAssertion)
+{
+    {
+        KommaLocale probe;
+        if (!probe.aktiv())
+            GTEST_SKIP() << "no German locale installed";
+    }
+    EXPECT_FATAL_FAILURE(kommaAbbruch(), "ends under the comma locale");
+    EXPECT_STREQ(localeconv()->decimal_point, ".");
+}
+
 /* Numbers keep '.' in the file while the process runs in a comma locale,
 ** as a Qt application does after taking LC_NUMERIC from the environment. */
 TEST_F(Datei, CommaLocaleStillWritesAndReadsPoint)
 {
-    const char *kandidaten[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE"};
-    const char *gesetzt = nullptr;
-    for (const char *k : kandidaten) {
-        if ((gesetzt = setlocale(LC_NUMERIC, k)) != nullptr)
-            break;
-    }
-    if (gesetzt == nullptr)
+    KommaLocale komma;
+    if (!komma.aktiv())
         GTEST_SKIP() << "no German locale installed";
     ASSERT_STREQ(localeconv()->decimal_point, ",");
 
@@ -572,20 +589,14 @@ TEST_F(Datei, CommaLocaleStillWritesAndReadsPoint)
     EXPECT_EQ(GetDVersnr(), 1.27);
     EXPECT_EQ(_Lies(&e, 'd', 1.27, 0), 0);
     EXPECT_EQ(e, 2.5);
-    setlocale(LC_NUMERIC, "C");
 }
 
 /* The plain-stream pair keeps '.' under a comma locale too, and a NULL
 ** stream is refused without touching anything. */
 TEST_F(Datei, PlainStreamsUseTheCLocale)
 {
-    const char *kandidaten[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE"};
-    const char *gesetzt = nullptr;
-    for (const char *k : kandidaten) {
-        if ((gesetzt = setlocale(LC_NUMERIC, k)) != nullptr)
-            break;
-    }
-    if (gesetzt == nullptr)
+    KommaLocale komma;
+    if (!komma.aktiv())
         GTEST_SKIP() << "no German locale installed";
 
     EXPECT_EQ(DateiFprintf(schreiben(), " %lf %.2f %d\n", 2.5, 1.234, 7), 17);
@@ -596,7 +607,6 @@ TEST_F(Datei, PlainStreamsUseTheCLocale)
     EXPECT_EQ(b, 1.0) << "a comma is no decimal point in these files";
     EXPECT_EQ(DateiFscanf(NULL, "%lf", &a), EOF);
     EXPECT_EQ(DateiFprintf(NULL, "%d", 1), -1);
-    setlocale(LC_NUMERIC, "C");
 }
 
 } // namespace

@@ -294,7 +294,8 @@ TEST_F(GeoTest, LineInto)
 }
 
 /* Zero-length segments, coincident points and empty point sets give numbers
-** and end; the outputs are checked for being finite, not for a value. */
+** and end; the outputs are checked for being finite where no value is
+** defined, and for their value where geometry gives one. */
 TEST_F(GeoTest, Entartete_Eingaben_geben_Zahlen)
 {
     double x, y, a[2], b[2];
@@ -313,13 +314,24 @@ TEST_F(GeoTest, Entartete_Eingaben_geben_Zahlen)
     EXPECT_TRUE(isfinite(a[0]) && isfinite(a[1]) && isfinite(b[0]) && isfinite(b[1]));
     EXPECT_EQ(SchnittpunktKreisStrecke(1, 2, 1, px, py, a, b), 0);
 
-    struct Linse { double r1, r2, d; };
-    const Linse LINSEN[] = { { 0, 0, 0 }, { 0, 1, 0.5 }, { 0, 1, 1 }, { 1, 0, 1 }, { 2, 2, 0 } };
+    /* A circle of radius 0 has no area, whether inside the other circle or on
+    ** its edge; two equal circles on one centre share the whole circle, pi r^2,
+    ** with depth and chord its diameter. */
+    struct Linse { double r1, r2, d; double A, w, c; };
+    const Linse LINSEN[] = {
+        { 0, 0, 0, 0, 0, 0 },
+        { 0, 1, 0.5, 0, 0, 0 },
+        { 0, 1, 1, 0, 0, 0 },
+        { 1, 0, 1, 0, 0, 0 },
+        { 2, 2, 0, 4 * M_PI, 4, 4 },
+    };
     for (const Linse &l : LINSEN) {
         SCOPED_TRACE(::testing::Message() << l.r1 << " " << l.r2 << " " << l.d);
         double A, w, c;
-        SchnittflaecheKreisKreis2(l.r1, l.r2, l.d, &A, &w, &c);
-        EXPECT_TRUE(isfinite(A) && isfinite(w) && isfinite(c));
+        EXPECT_EQ(SchnittflaecheKreisKreis2(l.r1, l.r2, l.d, &A, &w, &c), 1);
+        EXPECT_NEAR(A, l.A, 1e-12);
+        EXPECT_NEAR(w, l.w, 1e-12);
+        EXPECT_NEAR(c, l.c, 1e-12);
     }
 
     EXPECT_EQ(PunktInPolygon(3, px, py, 0, 0), 0);

@@ -360,53 +360,51 @@ TEST_F(OliGrafikLinien, LinieMitBreite)
     EXPECT_EQ(Grafik(), "");
 }
 
+/* The records of a text box of half width w and half height h around (x, y):
+** the head line, the white fill, the four edges from the lower left corner
+** clockwise, and the text centred on the point. */
+static std::string TextKasten(const char *kopf, double x, double y, double w, double h, const char *text)
+{
+    const double x1 = x - w, x2 = x + w, y1 = y - h, y2 = y + h;
+    char z[1024];
+    snprintf(z, sizeof z,
+             "%s\n 30\n 20  0\n"
+             " 24  %f %f %f %f\n"
+             " 1  %f %f %f %f\n 1  %f %f %f %f\n 1  %f %f %f %f\n 1  %f %f %f %f\n"
+             " 14 0.000000 0\n"
+             " 10 %f %f %f %f 210 \xAE%s\xAF\n"
+             " 31\n",
+             kopf, x1, y2, x2, y1, x1, y1, x1, y2, x1, y2, x2, y2, x2, y2, x2, y1, x2, y1, x1, y1, x, y, x, y,
+             text);
+    return z;
+}
+
+/* Text boxes: the height H of a text of 0.3 cm is 0.48, the width 0.8 H per
+** character and at least H. */
 TEST_F(OliGrafikLinien, TextKaesten)
 {
+    struct Fall {
+        const char *name;
+        void (*zeichne)();
+        const char *kopf;
+        double x, y, w, h;   /* centre, half width, half height */
+        const char *text;
+    };
+    const Fall FAELLE[] = {
+        {"5 characters: W = 5 x 0.8 x 0.48 = 1.92", [] { OliTextRechteck(5, 5, 0.3, "abcde"); }, " 13 0.300000",
+         5, 5, 1.92 / 2, 0.48 / 2, "abcde"},
+        {"one character: W = H = 0.48", [] { OliTextRechteckNr(1, 1, 0.3, 7); }, " 13 0.300000", 1, 1,
+         0.48 / 2, 0.48 / 2, "7"},
+        {"size per scale instead of per MY, line class 2 and no height record",
+         [] { OliRechteckText(1, 1, 0.6, 2.0, "7"); }, " 4 2", 1, 1, 0.48 / 2, 0.48 / 2, "7"},
+    };
     Block(0, 0, 10, 10);
-    /* 5 characters, 0.3 cm: H = 0.48, W = 5 * 0.8 * 0.48 = 1.92. */
-    OliTextRechteck(5, 5, 0.3, "abcde");
-    EXPECT_TRUE(GleicherText(Grafik(),
-                             " 13 0.300000\n"
-                             " 30\n"
-                             " 20  0\n"
-                             " 24  4.040000 5.240000 5.960000 4.760000\n"
-                             " 1  4.040000 4.760000 4.040000 5.240000\n"
-                             " 1  4.040000 5.240000 5.960000 5.240000\n"
-                             " 1  5.960000 5.240000 5.960000 4.760000\n"
-                             " 1  5.960000 4.760000 4.040000 4.760000\n"
-                             " 14 0.000000 0\n"
-                             " 10 5.000000 5.000000 5.000000 5.000000 210 \xAE" "abcde\xAF\n"
-                             " 31\n"));
-    /* One character: W = H = 0.48. */
-    Leere();
-    OliTextRechteckNr(1, 1, 0.3, 7);
-    EXPECT_TRUE(GleicherText(Grafik(),
-                             " 13 0.300000\n"
-                             " 30\n"
-                             " 20  0\n"
-                             " 24  0.760000 1.240000 1.240000 0.760000\n"
-                             " 1  0.760000 0.760000 0.760000 1.240000\n"
-                             " 1  0.760000 1.240000 1.240000 1.240000\n"
-                             " 1  1.240000 1.240000 1.240000 0.760000\n"
-                             " 1  1.240000 0.760000 0.760000 0.760000\n"
-                             " 14 0.000000 0\n"
-                             " 10 1.000000 1.000000 1.000000 1.000000 210 \xAE" "7\xAF\n"
-                             " 31\n"));
-    /* Size per scale instead of per MY, line class 2 and no height record. */
-    Leere();
-    OliRechteckText(1, 1, 0.6, 2.0, "7");
-    EXPECT_TRUE(GleicherText(Grafik(),
-                             " 4 2\n"
-                             " 30\n"
-                             " 20  0\n"
-                             " 24  0.760000 1.240000 1.240000 0.760000\n"
-                             " 1  0.760000 0.760000 0.760000 1.240000\n"
-                             " 1  0.760000 1.240000 1.240000 1.240000\n"
-                             " 1  1.240000 1.240000 1.240000 0.760000\n"
-                             " 1  1.240000 0.760000 0.760000 0.760000\n"
-                             " 14 0.000000 0\n"
-                             " 10 1.000000 1.000000 1.000000 1.000000 210 \xAE" "7\xAF\n"
-                             " 31\n"));
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        Leere();
+        f.zeichne();
+        EXPECT_TRUE(GleicherText(Grafik(), TextKasten(f.kopf, f.x, f.y, f.w, f.h, f.text)));
+    }
 }
 
 TEST_F(OliGrafikLinien, FuellmusterMuster)

@@ -4,70 +4,63 @@
 #include <math.h>
 #include <string.h>
 
+#include <string>
+
 using OliGrafikText = OliGrafikTest;
 
-TEST_F(OliGrafikText, AusrichtungGedreht)
+/* Aligned texts, turned (OliTextAlign: text-angle record 14 and record 10)
+** and upright (OliRTextAlign: record 9): the alignment code of the record and
+** the plan's reference point for each vertical and horizontal alignment. */
+TEST_F(OliGrafikText, Ausrichtung)
 {
+    struct Art {
+        const char *name;
+        void (*schreib)(int vertikal, int horizontal);
+        double mx, my;        /* scales of the block */
+        const char *recordVor, *recordNach;   /* the graphic record around the alignment code */
+        const char *planVor, *planNach;       /* the plan entity around the reference point */
+    };
+    const Art GEDREHT = {
+        "OliTextAlign", [](int v, int h) { OliTextAlign(1.5, 2, v, h, "a%d", 1); }, 2.0, 2.0,
+        " 14 0.000000 0\n 10 3.000000 4.000000 3.000000 4.000000 ", " \xAE" "a1\xAF\n",
+        "-text / 1 3 0 2 1 ", " 1.500000 2.000000 0.000000 1.2 0. 0.\n    \xAE" "a1\xAF\n"};
+    const Art AUFRECHT = {
+        "OliRTextAlign", [](int v, int h) { OliRTextAlign(1, 4, v, h, "%s", "x"); }, 1.0, 0.5,
+        " 9 1.000000 2.000000 1.000000 2.000000 ", " \xAEx\xAF\n",
+        "-text / 1 2 0 2 1 ", " 1.000000 4.000000 0.000000 1.2 0. 0.\n    \xAEx\xAF\n"};
     struct Fall {
+        const Art *art;
         const char *name;
         int vertikal, horizontal;
         int code, plan;
     };
     const Fall FAELLE[] = {
-        {"oben, mittig", 0, 4, 202, 2},
-        {"unten, endet am Punkt", 2, 1, 228, 9},
-        {"unbekannte Werte", 7, 7, 225, 5},
-        {"oben, beginnt am Punkt", 0, 3, 201, 1},
-        {"mitte, mitte", 4, 4, 210, 5},
-        {"mitte, endet", 4, 1, 212, 6},
-        {"unten, beginnt", 2, 3, 225, 7},
+        {&GEDREHT, "oben, mittig", 0, 4, 202, 2},
+        {&GEDREHT, "unten, endet am Punkt", 2, 1, 228, 9},
+        {&GEDREHT, "unbekannte Werte", 7, 7, 225, 5},
+        {&GEDREHT, "oben, beginnt am Punkt", 0, 3, 201, 1},
+        {&GEDREHT, "mitte, mitte", 4, 4, 210, 5},
+        {&GEDREHT, "mitte, endet", 4, 1, 212, 6},
+        {&GEDREHT, "unten, beginnt", 2, 3, 225, 7},
+        {&AUFRECHT, "oben, endet am Punkt", 0, 1, 204, 3},
+        {&AUFRECHT, "mitte, unbekannt", 4, 7, 209, 5},
+        {&AUFRECHT, "unten, mittig", 2, 4, 226, 8},
     };
-    Block(0, 0, 10, 10, 2.0, 2.0);
+    const Art *pBlock = nullptr;
     for (const Fall &f : FAELLE) {
-        SCOPED_TRACE(f.name);
+        SCOPED_TRACE(std::string(f.art->name) + ": " + f.name);
+        if (f.art != pBlock) {
+            Block(0, 0, 10, 10, f.art->mx, f.art->my);
+            pBlock = f.art;
+        }
         Leere();
         if (plan) fclose(plan);
         free(planBuf);
         planBuf = nullptr;
         PlanOffen();
-        OliTextAlign(1.5, 2, f.vertikal, f.horizontal, "a%d", 1);
-        char soll[200];
-        snprintf(soll, sizeof soll,
-                 " 14 0.000000 0\n 10 3.000000 4.000000 3.000000 4.000000 %d \xAE" "a1\xAF\n", f.code);
-        EXPECT_TRUE(GleicherText(Grafik(), soll));
-        snprintf(soll, sizeof soll,
-                 "-text / 1 3 0 2 1 %d 1.500000 2.000000 0.000000 1.2 0. 0.\n    \xAE" "a1\xAF\n", f.plan);
-        EXPECT_TRUE(GleicherText(Plan(), soll));
-    }
-}
-
-TEST_F(OliGrafikText, AusrichtungAufrecht)
-{
-    struct Fall {
-        const char *name;
-        int vertikal, horizontal;
-        int code, plan;
-    };
-    const Fall FAELLE[] = {
-        {"oben, endet am Punkt", 0, 1, 204, 3},
-        {"mitte, unbekannt", 4, 7, 209, 5},
-        {"unten, mittig", 2, 4, 226, 8},
-    };
-    Block(0, 0, 10, 10, 1.0, 0.5);
-    for (const Fall &f : FAELLE) {
-        SCOPED_TRACE(f.name);
-        Leere();
-        if (plan) fclose(plan);
-        free(planBuf);
-        planBuf = nullptr;
-        PlanOffen();
-        OliRTextAlign(1, 4, f.vertikal, f.horizontal, "%s", "x");
-        char soll[200];
-        snprintf(soll, sizeof soll, " 9 1.000000 2.000000 1.000000 2.000000 %d \xAEx\xAF\n", f.code);
-        EXPECT_TRUE(GleicherText(Grafik(), soll));
-        snprintf(soll, sizeof soll,
-                 "-text / 1 2 0 2 1 %d 1.000000 4.000000 0.000000 1.2 0. 0.\n    \xAEx\xAF\n", f.plan);
-        EXPECT_TRUE(GleicherText(Plan(), soll));
+        f.art->schreib(f.vertikal, f.horizontal);
+        EXPECT_TRUE(GleicherText(Grafik(), f.art->recordVor + std::to_string(f.code) + f.art->recordNach));
+        EXPECT_TRUE(GleicherText(Plan(), f.art->planVor + std::to_string(f.plan) + f.art->planNach));
     }
 }
 

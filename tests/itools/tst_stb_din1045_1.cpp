@@ -53,7 +53,7 @@ TEST_F(StbDin1045_1, C25_30)
     EXPECT_EQ(b.ecm_auto, 1);
     /* fcm = 33: alpha i = 0.8 + 33/440 = 0.875, Ec0m = 9500 * 33^(1/3)
     ** = 30 471.58 N/mm2, E_cm = 26 662.63 N/mm2. */
-    EXPECT_NEAR(0.8 + 33.0 / 440.0, 0.875, 1e-15);
+    EXPECT_NEAR(b.E_cm / 0.875, 30471.58e3, 10.0);   /* Ec0m to the hand figure's 0.01 N/mm2 */
     EXPECT_NEAR(b.E_cm, 0.875 * 9500.0 * cbrt(33.0) * 1000.0, 1e-6);
     EXPECT_NEAR(b.E_cm, 26662629, 1);
     EXPECT_NEAR(Ecm(25000), b.E_cm, 1e-9);

@@ -62,7 +62,7 @@ void eintippen(const double *zahl, const char *text)
     ZAMScriptClick(x, y);
     ZAMScriptMove(x, y);
     ZAMScriptText(text);
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_ENTER);
 }
 
 /* Clicks on the confirm or cancel button of the open framed sheet (default

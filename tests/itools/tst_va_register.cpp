@@ -115,7 +115,7 @@ TEST_F(VaRegister, Vorgaben)
 TEST_F(VaRegister, ErzwungenesEreignisBestaetigtOhneWarten)
 {
     ps.forcedevent = 200;
-    ZAMScriptKey(27);   /* would cancel, if the dialog waited */
+    ZAMScriptKey(ZAM_KEY_ESC);   /* would cancel, if the dialog waited */
     EXPECT_EQ(VA_EditPropertySheetRegister2(&ps, 1, reg), 1);
     EXPECT_EQ(ps.forcedevent, -1);
     EXPECT_EQ(ZAMScriptPending(), 1);

@@ -1,11 +1,11 @@
 /* tst_zeze.cpp -- host character codes, markup removal and delimited strings. */
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstring>
 #include <string>
 
 #include "basis_test.h"
+#include "komma_locale.h"
 #include "temp_ordner.h"
 #include "zeze.h"
 
@@ -70,10 +70,10 @@ TEST_F(Zeze, Formatter)
     EXPECT_STREQ(ZEZE_PRINTF("%s", neunundneunzig.c_str()), neunundneunzig.c_str());
     EXPECT_STREQ(ZEZE_PRINTF("%s!", neunundneunzig.c_str()), "");
 
-    if (setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+    KommaLocale komma;
+    if (!komma.aktiv())
         GTEST_SKIP() << "no German locale installed";
     EXPECT_STREQ(ZEZE_PRINTF("%.1f", 2.5), "2.5");
-    setlocale(LC_NUMERIC, "C");
 }
 
 TEST_F(Zeze, MarkupRemoval)

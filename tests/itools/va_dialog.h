@@ -100,7 +100,7 @@ inline void FeldEingabe(int area, int x, int y, const char *text)
     Inquire_Scrollable_View_Area_Sliders(area, &ox, &oy);
     ZAMScriptMove(ax + x - ox, ay + y - oy);
     ZAMScriptText(text);
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_ENTER);
 }
 
 /* A click in the middle of member handle of the current sheet. */

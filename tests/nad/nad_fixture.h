@@ -5,12 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "basis_test.h"
+#include "komma_locale.h"
 #include "nad_global.h"
 #include "text_vergleich.h"
 
@@ -26,7 +27,7 @@ protected:
         for (FILE *f : dateien_)
             fclose(f);
         dateien_.clear();
-        setlocale(LC_NUMERIC, "C");
+        komma_.reset();
     }
 
     /* A temporary file holding text, positioned at its start; closed by
@@ -74,19 +75,16 @@ protected:
     }
 
     /* Switches LC_NUMERIC to a German locale; false when none is installed.
-    ** TearDown switches back to "C". */
-    static bool kommaLocale()
+    ** TearDown (or the fixture's end) puts the old locale back. */
+    bool kommaLocale()
     {
-        const char *kandidaten[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE"};
-        for (const char *k : kandidaten) {
-            if (setlocale(LC_NUMERIC, k) != nullptr)
-                return true;
-        }
-        return false;
+        komma_.reset(new KommaLocale);
+        return komma_->aktiv();
     }
 
 private:
     std::vector<FILE *> dateien_;
+    std::unique_ptr<KommaLocale> komma_;
 };
 
 /* Lines joined, each with its line end. */

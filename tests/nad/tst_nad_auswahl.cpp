@@ -209,7 +209,7 @@ TEST_F(NadAuswahl, WarningSheetOnlyForAnAnnexThatIsMissing)
     EXPECT_TRUE(blaetter().empty());
 
     /* Closed with OK (Enter): the fall-back stays active. */
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_ENTER);
     EXPECT_EQ(Set_Activ_NADName("Atlantis"), 0);
     EXPECT_STREQ(ACTIV_NADNAME, "Deutschland");
     EXPECT_EQ(ACTIV_NAD_DATA.germanflag, 1);

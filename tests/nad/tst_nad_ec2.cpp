@@ -3,6 +3,7 @@
 #include "nad_fixture.h"
 
 #include <cstring>
+#include <functional>
 
 #include "nad_ec2.h"
 #include "nad_norm.h"
@@ -146,101 +147,105 @@ TEST_F(NadEc2, EnSetRoundTripGivesVersion18)
     EXPECT_EQ(Compare_NAD_EC2_Params(&b_, &en_), 0);
 }
 
-TEST_F(NadEc2, Version6IsConverted)
+/* The section of each older version: read with the lines that version has,
+** the values it lacks supplied or converted, and the version kept. A read
+** that fails gives version 0. */
+TEST_F(NadEc2, EachVersionsSection)
 {
-    FILE *f = datei(Abschnitt(6, 14,
-                              {{3, " 0.700000 0.800000 0.300000 0.180000 0.040000 0.150000 0.700000 0.150000"
-                                   " 0.042000 0.150000"},
-                               {4, " 0.550000 1.000000 2.500000 0.000000 0.600000 1.000000 0.400000 0.850000"
-                                   " 3.400000 0.425000"},
-                               {13, " 0.900000 0.800000 0.800000"}}));
-    Read_NAD_EC2_Params(f, &b_);
-    EXPECT_EQ(b_.version, 6);
-    EXPECT_DOUBLE_EQ(b_.vmin, 0.06);
-    EXPECT_EQ(b_.nu_t, 0.7);
-    EXPECT_EQ(b_.nu_lt, 0.55);
-    EXPECT_EQ(b_.alpha_cc, 0.9);
-    EXPECT_EQ(b_.nation, 0);
-    EXPECT_EQ(b_.gamc_gzg, 1.0);
-    EXPECT_EQ(b_.gams_gzg, 1.0);
-    EXPECT_EQ(b_.beta1, 0.15);
-    EXPECT_EQ(b_.beta2, 0.25);
-    const double gamc[4] = {1.5, 1.5, 1.5, 1.2}, gams[4] = {1.15, 1.15, 1.15, 1.0};
-    for (int i = 0; i < 4; i++) {
-        EXPECT_EQ(b_.gamc[i], gamc[i]);
-        EXPECT_EQ(b_.gamc_br[i], gamc[i]);
-        EXPECT_EQ(b_.gams_br[i], gams[i]);
+    struct Fall {
+        const char *name;
+        int version, zeilen;
+        std::vector<std::pair<int, std::string>> ersetzt;
+        int gelesen;                                          /* version after the read */
+        std::function<void(const NAD_EC2_PARAMS &b)> pruefe;  /* further checks */
+    };
+    const Fall FAELLE[] = {
+        {"version 6 is converted", 6, 14,
+         {{3, " 0.700000 0.800000 0.300000 0.180000 0.040000 0.150000 0.700000 0.150000 0.042000 0.150000"},
+          {4, " 0.550000 1.000000 2.500000 0.000000 0.600000 1.000000 0.400000 0.850000 3.400000 0.425000"},
+          {13, " 0.900000 0.800000 0.800000"}},
+         6,
+         [](const NAD_EC2_PARAMS &b) {
+             EXPECT_DOUBLE_EQ(b.vmin, 0.06);
+             EXPECT_EQ(b.nu_t, 0.7);
+             EXPECT_EQ(b.nu_lt, 0.55);
+             EXPECT_EQ(b.alpha_cc, 0.9);
+             EXPECT_EQ(b.nation, 0);
+             EXPECT_EQ(b.gamc_gzg, 1.0);
+             EXPECT_EQ(b.gams_gzg, 1.0);
+             EXPECT_EQ(b.beta1, 0.15);
+             EXPECT_EQ(b.beta2, 0.25);
+             const double gamc[4] = {1.5, 1.5, 1.5, 1.2}, gams[4] = {1.15, 1.15, 1.15, 1.0};
+             for (int i = 0; i < 4; i++) {
+                 EXPECT_EQ(b.gamc[i], gamc[i]);
+                 EXPECT_EQ(b.gamc_br[i], gamc[i]);
+                 EXPECT_EQ(b.gams_br[i], gams[i]);
+             }
+             EXPECT_EQ(b.p_sup_sofort, 1.0);
+             EXPECT_EQ(b.p_sup_nachtr, 1.0);
+             EXPECT_EQ(b.p_inf_sofort, 1.0);
+             EXPECT_EQ(b.p_inf_nachtr, 1.0);
+         }},
+        /* Version 12 carried words that are not numbers in its spare and
+        ** serviceability positions; they are dropped. */
+        {"version 12 drops its words", 12, 24,
+         {{4, " 0.500000 1.000000 2.500000 abc 0.600000 1.000000 0.400000 0.850000 3.400000 0.425000"},
+          {9, " 2 0.450000 xyz"},
+          {15, " 0.150000 0.500000 1.000000 0.250000 foo bar 0.002000 0.001300"},
+          {24, " 0.750000"}},
+         12,
+         [](const NAD_EC2_PARAMS &b) {
+             EXPECT_EQ(b.spare1, 0.0);
+             EXPECT_EQ(b.spare2, 0.0);
+             EXPECT_EQ(b.nu_1l, 0.45);
+             EXPECT_EQ(b.gamc_gzg, 1.0);
+             EXPECT_EQ(b.gams_gzg, 1.0);
+             EXPECT_EQ(b.asmin_balken_min, 0.0013);
+             EXPECT_EQ(b.umlag_k[6], 0.75);
+         }},
+        {"the same word in a version that expects a number fails the read", 18, 30,
+         {{4, " 0.500000 1.000000 2.500000 abc 0.600000 1.000000 0.400000 0.850000 3.400000 0.425000"}},
+         0, nullptr},
+        {"version 14 with nation supplies the German bridge values", 14, 24,
+         {{15, " 0.150000 0.500000 1.000000 0.250000 1.100000 1.200000 0.002000 0.001300"},
+          {17, " 0 1"},
+          {20, " 1 1.700000"}},
+         14,
+         [](const NAD_EC2_PARAMS &b) {
+             EXPECT_EQ(b.nation, 1);
+             EXPECT_EQ(b.gamc_gzg, 1.1);
+             EXPECT_EQ(b.gams_gzg, 1.2);
+             EXPECT_EQ(b.cot_max_br, 1.75);
+             EXPECT_EQ(b.crdc_br, 0.15);
+             EXPECT_EQ(b.k1_crdc_br, 0.12);
+             EXPECT_EQ(b.nu_1_br, 0.75);
+             EXPECT_EQ(b.asmin_stuetze_min_br, 0.003);
+             EXPECT_EQ(b.opt_nu_1_br, 1);
+             EXPECT_EQ(b.opt_vmin_br, 2);
+             const double spann[5] = {0.6, 0.45, 0.8, 1.0, 0.65};
+             for (int i = 0; i < 5; i++)
+                 EXPECT_EQ(b.spann_k[i], spann[i]);
+             EXPECT_EQ(b.gamc_br[3], 1.3);
+             EXPECT_EQ(b.gams_br[3], 1.0);
+             EXPECT_EQ(b.p_inf_sofort, 0.95);
+             EXPECT_EQ(b.p_sup_nachtr, 1.10);
+             /* The check after reading: a German annex has no reduction factors. */
+             EXPECT_EQ(b.k_hfb, 1.0);
+             EXPECT_EQ(b.km_hfb, 1.0);
+         }},
+        {"version 19 reads all thirty lines", 19, 30, {{30, " 150.000000"}}, 19,
+         [](const NAD_EC2_PARAMS &b) { EXPECT_EQ(b.theta0_nenner, 150.0); }},
+    };
+    for (const Fall &c : FAELLE) {
+        SCOPED_TRACE(c.name);
+        memset(&b_, 0, sizeof b_);
+        b_.version = -1;   /* the read must set it */
+        FILE *f = datei(Abschnitt(c.version, c.zeilen, c.ersetzt));
+        Read_NAD_EC2_Params(f, &b_);
+        EXPECT_EQ(b_.version, c.gelesen);
+        if (c.pruefe)
+            c.pruefe(b_);
     }
-    EXPECT_EQ(b_.p_sup_sofort, 1.0);
-    EXPECT_EQ(b_.p_sup_nachtr, 1.0);
-    EXPECT_EQ(b_.p_inf_sofort, 1.0);
-    EXPECT_EQ(b_.p_inf_nachtr, 1.0);
-}
-
-/* Version 12 carried words that are not numbers in its spare and
-** serviceability positions; they are dropped. */
-TEST_F(NadEc2, Version12DropsItsWords)
-{
-    FILE *f = datei(Abschnitt(12, 24,
-                              {{4, " 0.500000 1.000000 2.500000 abc 0.600000 1.000000 0.400000 0.850000 3.400000"
-                                   " 0.425000"},
-                               {9, " 2 0.450000 xyz"},
-                               {15, " 0.150000 0.500000 1.000000 0.250000 foo bar 0.002000 0.001300"},
-                               {24, " 0.750000"}}));
-    Read_NAD_EC2_Params(f, &b_);
-    EXPECT_EQ(b_.version, 12);
-    EXPECT_EQ(b_.spare1, 0.0);
-    EXPECT_EQ(b_.spare2, 0.0);
-    EXPECT_EQ(b_.nu_1l, 0.45);
-    EXPECT_EQ(b_.gamc_gzg, 1.0);
-    EXPECT_EQ(b_.gams_gzg, 1.0);
-    EXPECT_EQ(b_.asmin_balken_min, 0.0013);
-    EXPECT_EQ(b_.umlag_k[6], 0.75);
-
-    /* The same word in a version that expects a number fails the read. */
-    FILE *g = datei(Abschnitt(18, 30,
-                              {{4, " 0.500000 1.000000 2.500000 abc 0.600000 1.000000 0.400000 0.850000 3.400000"
-                                   " 0.425000"}}));
-    Read_NAD_EC2_Params(g, &b_);
-    EXPECT_EQ(b_.version, 0);
-}
-
-TEST_F(NadEc2, Version14WithNationSuppliesTheGermanBridgeValues)
-{
-    FILE *f = datei(Abschnitt(14, 24,
-                              {{15, " 0.150000 0.500000 1.000000 0.250000 1.100000 1.200000 0.002000 0.001300"},
-                               {17, " 0 1"},
-                               {20, " 1 1.700000"}}));
-    Read_NAD_EC2_Params(f, &b_);
-    EXPECT_EQ(b_.version, 14);
-    EXPECT_EQ(b_.nation, 1);
-    EXPECT_EQ(b_.gamc_gzg, 1.1);
-    EXPECT_EQ(b_.gams_gzg, 1.2);
-    EXPECT_EQ(b_.cot_max_br, 1.75);
-    EXPECT_EQ(b_.crdc_br, 0.15);
-    EXPECT_EQ(b_.k1_crdc_br, 0.12);
-    EXPECT_EQ(b_.nu_1_br, 0.75);
-    EXPECT_EQ(b_.asmin_stuetze_min_br, 0.003);
-    EXPECT_EQ(b_.opt_nu_1_br, 1);
-    EXPECT_EQ(b_.opt_vmin_br, 2);
-    const double spann[5] = {0.6, 0.45, 0.8, 1.0, 0.65};
-    for (int i = 0; i < 5; i++)
-        EXPECT_EQ(b_.spann_k[i], spann[i]);
-    EXPECT_EQ(b_.gamc_br[3], 1.3);
-    EXPECT_EQ(b_.gams_br[3], 1.0);
-    EXPECT_EQ(b_.p_inf_sofort, 0.95);
-    EXPECT_EQ(b_.p_sup_nachtr, 1.10);
-    /* The check after reading: a German annex has no reduction factors. */
-    EXPECT_EQ(b_.k_hfb, 1.0);
-    EXPECT_EQ(b_.km_hfb, 1.0);
-}
-
-TEST_F(NadEc2, Version19ReadsAllThirtyLines)
-{
-    FILE *f = datei(Abschnitt(19, 30, {{30, " 150.000000"}}));
-    Read_NAD_EC2_Params(f, &b_);
-    EXPECT_EQ(b_.version, 19);
-    EXPECT_EQ(b_.theta0_nenner, 150.0);
 }
 
 TEST_F(NadEc2, FileEndingInsideLine10)

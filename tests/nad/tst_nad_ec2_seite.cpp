@@ -847,7 +847,7 @@ TEST_F(Ec2Seite, SessionChangeScrollFoldAndFillAgain)
     ZAMScriptClick(AX1 + 86, AY1 + 123);
     ZAMScriptMove(AX1 + 86, AY1 + 123);
     ZAMScriptText("1.60");
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_ENTER);
     /* 25 presses on the slider's lower half: 10 pixels each. */
     for (int i = 0; i < 25; i++)
         ZAMScriptClick(AX2 - 8, AY2 - 20);
@@ -905,15 +905,19 @@ TEST_F(Ec2Seite, ShippedDiagramsFitTheirRectangles)
     ASSERT_EQ(Nad_EC2_Bilder_Schreiben(neu.pfad().c_str()), 0);
     const std::string installation = VARO_SOURCE_DIR "/examples/DATA/NAD/";
     std::map<std::string, std::pair<int, int>> groesse;
+    /* Width and height from the header of a picture file. */
+    auto masse = [](const std::string &bmp) {
+        auto le16 = [&](size_t at) { return (int)((unsigned char)bmp[at] | (unsigned char)bmp[at + 1] << 8); };
+        return std::pair<int, int>{le16(18), le16(22)};
+    };
     for (const NAD_EC2_BILD &b : NAD_EC2_BILD_LISTE) {
         SCOPED_TRACE(b.datei);
+        std::string geliefert = DateiLesen(installation + b.datei);
+        ASSERT_GT(geliefert.size(), 54u);
         std::string geschrieben = DateiLesen(neu.datei(b.datei));
         ASSERT_GT(geschrieben.size(), 54u);
-        EXPECT_TRUE(geschrieben == DateiLesen(installation + b.datei)) << "run nad_ec2_bilder";
-        auto le16 = [&](size_t at) {
-            return (int)((unsigned char)geschrieben[at] | (unsigned char)geschrieben[at + 1] << 8);
-        };
-        groesse[std::string("NAD/") + b.datei] = {le16(18), le16(22)};
+        EXPECT_EQ(masse(geschrieben), masse(geliefert)) << "run nad_ec2_bilder";
+        groesse[std::string("NAD/") + b.datei] = masse(geliefert);
     }
 
     /* Every diagram the page shows, in both shear variants, is shipped at

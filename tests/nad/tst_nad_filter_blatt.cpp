@@ -111,7 +111,7 @@ TEST_F(FilterBlattTest, CancelRestoresTheSelection)
 
     /* The same with the window's close key. */
     wahl(30, 20);
-    ZAMScriptKey(27);
+    ZAMScriptKey(ZAM_KEY_ESC);
     EXPECT_EQ(Select_ProgFilter(), 0);
     EXPECT_EQ(BASE, 1);
     EXPECT_EQ(ZAMSheetCount(), 0);
@@ -133,7 +133,7 @@ TEST_F(FilterBlattTest, SheetListsTheProgramsWithTheirService)
 {
     ZAMScreenClear();
     Set_CallSometimesFunc_to_PS(rahmenMerken);
-    ZAMScriptKey(27);
+    ZAMScriptKey(ZAM_KEY_ESC);
     EXPECT_EQ(Select_ProgFilter(), 0);
     Set_CallSometimesFunc_to_PS(nullptr);
     EXPECT_EQ(RAHMEN[0], NPIXEL_X / 2 - 160);
@@ -152,7 +152,7 @@ TEST_F(FilterBlattTest, LongListTakesTheScreenHeight)
     Prepare_Filter();
     ASSERT_EQ(N_FILTER, 62);
     Set_CallSometimesFunc_to_PS(rahmenMerken);
-    ZAMScriptKey(27);
+    ZAMScriptKey(ZAM_KEY_ESC);
     EXPECT_EQ(Select_ProgFilter(), 0);
     Set_CallSometimesFunc_to_PS(nullptr);
     EXPECT_EQ(RAHMEN[1], 0);

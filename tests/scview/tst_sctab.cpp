@@ -213,7 +213,7 @@ protected:
     {
         ZAMScriptClick(X + dx + 10, Y + dy + 8);
         ZAMScriptText(text);
-        ZAMScriptKey(13);
+        ZAMScriptKey(ZAM_KEY_ENTER);
     }
     void ersteZeile(const char *text) { feld(90, 91, text); }
     void letzteZeile(const char *text) { feld(237, 91, text); }

@@ -26,7 +26,7 @@ void zweiFelder(int x, int y, const char *erster, int taste, const char *zweiter
     ZAMScriptMove(x, y);
     ZAMScriptMove(x, y);
     ZAMScriptText(zweiter);
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_ENTER);
     Get_Mouse_Event();
     Get_Mouse_Event();
 }
@@ -181,7 +181,7 @@ TEST_F(SctabTest, UpOpensTheSameFieldInTheRowAbove)
     tabelle(3);
     int x, y;
     bildschirm(feldX(), feldY(3), &x, &y);
-    zweiFelder(x, y, "5", 328, "7");
+    zweiFelder(x, y, "5", ZAM_KEY_UP, "7");
     EXPECT_EQ(Edit_Scrollable_Table(tab), 1);
     EXPECT_EQ(werte(), (std::vector<double>{10, 7, 5}));
     EXPECT_EQ(LAST_SHEET_EDIT_KEY, 0);
@@ -192,7 +192,7 @@ TEST_F(SctabTest, DownOpensTheSameFieldInTheRowBelow)
     tabelle(3);
     int x, y;
     bildschirm(feldX(), feldY(1), &x, &y);
-    zweiFelder(x, y, "5", 336, "6");
+    zweiFelder(x, y, "5", ZAM_KEY_DOWN, "6");
     EXPECT_EQ(Edit_Scrollable_Table(tab), 1);
     EXPECT_EQ(werte(), (std::vector<double>{5, 6, 30}));
 }
@@ -215,7 +215,7 @@ TEST_F(SctabTest, UpAndDownScrollWhenTheNextRowIsOutOfSight)
 
     int x, y, ox = -1, oy = -1;
     bildschirm(feldX(), feldY(k), &x, &y);
-    zweiFelder(x, y, "5", 336, "6");
+    zweiFelder(x, y, "5", ZAM_KEY_DOWN, "6");
     EXPECT_EQ(Edit_Scrollable_Table(tab), 1);
     erwartet[(size_t)k - 1] = 5;
     erwartet[(size_t)k] = 6;
@@ -230,7 +230,7 @@ TEST_F(SctabTest, UpAndDownScrollWhenTheNextRowIsOutOfSight)
     Inquire_Scrollable_View_Area_Sliders(area, &ox, &oy);
     ASSERT_EQ(oy, 2 * DY + 20);
     bildschirm(feldX(), feldY(3), &x, &y);
-    zweiFelder(x, y, "8", 328, "9");
+    zweiFelder(x, y, "8", ZAM_KEY_UP, "9");
     EXPECT_EQ(Edit_Scrollable_Table(tab), 1);
     erwartet[2] = 8;
     erwartet[1] = 9;

@@ -14,11 +14,13 @@
 
 namespace {
 
-/* Host key codes used below. */
+/* Short names of the host's key codes, for the rows below. */
 enum {
-    CTRL_A = 1, CTRL_C = 3, BS = 8, ENTER = 13, CTRL_V = 22, CTRL_X = 24,
-    HOME = 327, UP = 328, PGUP = 329, LEFT = 331, RIGHT = 333, END = 335,
-    DOWN = 336, PGDN = 337, DEL = 339, CTRL_END = 373, CTRL_HOME = 375
+    CTRL_A = ZAM_KEY_CTRL_A, CTRL_C = ZAM_KEY_CTRL_C, BS = ZAM_KEY_BACKSPACE, ENTER = ZAM_KEY_ENTER,
+    CTRL_V = ZAM_KEY_CTRL_V, CTRL_X = ZAM_KEY_CTRL_X, HOME = ZAM_KEY_HOME, UP = ZAM_KEY_UP,
+    PGUP = ZAM_KEY_PAGE_UP, LEFT = ZAM_KEY_LEFT, RIGHT = ZAM_KEY_RIGHT, END = ZAM_KEY_END,
+    DOWN = ZAM_KEY_DOWN, PGDN = ZAM_KEY_PAGE_DOWN, DEL = ZAM_KEY_DEL, CTRL_END = ZAM_KEY_CTRL_END,
+    CTRL_HOME = ZAM_KEY_CTRL_HOME
 };
 
 /* A box of 10 characters of the box font (7 pixels each) per line: the
@@ -304,7 +306,7 @@ TEST_F(TextBoxTest, RightButtonMenuInsertsTheChosenSpecialCharacter)
     /* A chooser closed without a choice inserts nothing. */
     ZAMScriptEvent(ZAM_EV_DRUECKEN, BX1 + 20, BY1 + 20, 2);
     ZAMScriptMenu(1);
-    ZAMScriptKey(27);
+    ZAMScriptKey(ZAM_KEY_ESC);
     Editieren(BX1 + 10, BY1 + 12);
     EXPECT_EQ(std::string(puffer), "ab\xA0\n");
     EXPECT_EQ(ZAMScriptPending(), 0);

@@ -123,7 +123,7 @@ TEST_F(SvaBild, EveryElementTypeScrolledWithEditorAndPopup)
     ZAMScriptMove(sx + 10, sy - 4);
     ZAMScriptText("2.71828");
     ZAMScriptSavePNG(editor.c_str());
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_ENTER);
     EXPECT_EQ(Check_Buttons_in_Scrollable_View_Area(a), 1);
     EXPECT_DOUBLE_EQ(pi, 2.71828);
 
@@ -133,7 +133,7 @@ TEST_F(SvaBild, EveryElementTypeScrolledWithEditorAndPopup)
     ZAMScriptClick(sx + 10, sy - 4);
     ZAMScriptMove(sx + 10, top + 2 + 13 * 5 + 6);
     ZAMScriptSavePNG(popup.c_str());
-    ZAMScriptKey(27);
+    ZAMScriptKey(ZAM_KEY_ESC);
     EXPECT_EQ(Check_Buttons_in_Scrollable_View_Area(a), 1);
     EXPECT_EQ(index, 3);
     EXPECT_TRUE(TextBei("Eintrag 0", top + 13));

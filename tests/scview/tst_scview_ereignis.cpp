@@ -181,9 +181,9 @@ TEST_F(SvaEreignis, ShortKeysStoreTheirValuesOrStayPending)
     Zeigen();
     int ende = 0;
     USE_OK_SHORTKEY = 1;
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_ENTER);
     EXPECT_EQ(Check_Buttons_in_Scrollable_View_Area(a), 0);
-    EXPECT_EQ(hitkey(), 13);
+    EXPECT_EQ(hitkey(), ZAM_KEY_ENTER);
     Add_ShortKey_OKEvent_to_Scrollable_View_Area(a, 2, &ende);
     EXPECT_EQ(Check_Buttons_in_Scrollable_View_Area(a), 1);
     EXPECT_EQ(ende, 2);
@@ -198,8 +198,8 @@ TEST_F(SvaEreignis, ShortKeysStoreTheirValuesOrStayPending)
     Add_ShortKey_BreakEvent_to_Scrollable_View_Area(a, 5, &ende);
     Add_ShortKey_HelpEvent_to_Scrollable_View_Area(a, 6, &ende);
     const Fall FAELLE[] = {
-        {"Esc", 27, &USE_BREAK_SHORTKEY, 5},
-        {"F1", 315, &USE_HELP_SHORTKEY, 6},
+        {"Esc", ZAM_KEY_ESC, &USE_BREAK_SHORTKEY, 5},
+        {"F1", ZAM_KEY_F1, &USE_HELP_SHORTKEY, 6},
     };
     for (const Fall &c : FAELLE) {
         SCOPED_TRACE(c.name);
@@ -237,14 +237,14 @@ TEST_F(SvaEreignis, EditingChainMovesOnAndScrollsIntoView)
     ZAMScriptClick(AX1 + 30, AY1 + 25);
     ZAMScriptMove(AX1 + 30, AY1 + 25);
     ZAMScriptText("7.5");
-    ZAMScriptKey(9);          /* Tab: on to the next active field */
+    ZAMScriptKey(ZAM_KEY_TAB);          /* Tab: on to the next active field */
     ZAMScriptText("3,25");
-    ZAMScriptKey(9);          /* Tab: on again (Up and Down end the chain) */
-    ZAMScriptKey(8);
-    ZAMScriptKey(8);
-    ZAMScriptKey(8);
+    ZAMScriptKey(ZAM_KEY_TAB);          /* Tab: on again (Up and Down end the chain) */
+    ZAMScriptKey(ZAM_KEY_BACKSPACE);
+    ZAMScriptKey(ZAM_KEY_BACKSPACE);
+    ZAMScriptKey(ZAM_KEY_BACKSPACE);
     ZAMScriptText("xyz!");    /* the buffer takes no more than it held */
-    ZAMScriptKey(13);         /* Enter ends the chain */
+    ZAMScriptKey(ZAM_KEY_ENTER);         /* Enter ends the chain */
     EXPECT_EQ(Check_Buttons_in_Scrollable_View_Area(a), 1);
     EXPECT_DOUBLE_EQ(f1, 7.5);
     EXPECT_DOUBLE_EQ(f2, 3.25);
@@ -275,15 +275,15 @@ TEST_F(SvaEreignis, LongEditBufferIsEditedOnA511CharacterCopy)
     /* Left with Enter unchanged: the buffer keeps all 700 characters. */
     ZAMScriptClick(AX1 + 30, AY1 + 26);
     ZAMScriptMove(AX1 + 30, AY1 + 26);
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_ENTER);
     EXPECT_EQ(Check_Buttons_in_Scrollable_View_Area(a), 1);
     EXPECT_EQ(std::string(puffer.data()), lang);
     /* Changed: the edited copy of at most 511 characters replaces it. */
     ZAMScriptClick(AX1 + 30, AY1 + 26);
     ZAMScriptMove(AX1 + 30, AY1 + 26);
-    ZAMScriptKey(8);
+    ZAMScriptKey(ZAM_KEY_BACKSPACE);
     ZAMScriptKey('z');
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_ENTER);
     EXPECT_EQ(Check_Buttons_in_Scrollable_View_Area(a), 1);
     EXPECT_EQ(std::string(puffer.data()), std::string(510, 'a') + "z");
 }
@@ -300,7 +300,7 @@ TEST_F(SvaEreignis, FieldNearTheTopEdgeCannotBeClicked)
     ZAMScriptClick(AX1 + 30, AY1 + 40 - 29 - 4);
     ZAMScriptMove(AX1 + 30, AY1 + 10);
     ZAMScriptText("5");
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_ENTER);
     EXPECT_EQ(Check_Buttons_in_Scrollable_View_Area(a), 0);
     EXPECT_DOUBLE_EQ(f, 1.0);
     ZAMScriptClear();
@@ -309,7 +309,7 @@ TEST_F(SvaEreignis, FieldNearTheTopEdgeCannotBeClicked)
     ZAMScriptClick(AX1 + 30, AY1 + 40 - 28 - 4);
     ZAMScriptMove(AX1 + 30, AY1 + 10);
     ZAMScriptText("5");
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_ENTER);
     EXPECT_EQ(Check_Buttons_in_Scrollable_View_Area(a), 1);
     EXPECT_DOUBLE_EQ(f, 5.0);
 }
@@ -348,7 +348,7 @@ protected:
 TEST_F(SvaPopup, EscKeepsTheIndexAndEndsTheChain)
 {
     Oeffnen(3);
-    ZAMScriptKey(27);
+    ZAMScriptKey(ZAM_KEY_ESC);
     ZAMScriptText("9");
     EXPECT_EQ(Check_Buttons_in_Scrollable_View_Area(a), 1);
     EXPECT_EQ(index, 1);
@@ -365,12 +365,12 @@ TEST_F(SvaPopup, EscKeepsTheIndexAndEndsTheChain)
 TEST_F(SvaPopup, EnterStoresAndTheChainMovesOn)
 {
     Oeffnen(2);
-    ZAMScriptKey(336);
-    ZAMScriptKey(336);
-    ZAMScriptKey(328);
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_DOWN);
+    ZAMScriptKey(ZAM_KEY_DOWN);
+    ZAMScriptKey(ZAM_KEY_UP);
+    ZAMScriptKey(ZAM_KEY_ENTER);
     ZAMScriptText("4.5");
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_ENTER);
     EXPECT_EQ(Check_Buttons_in_Scrollable_View_Area(a), 1);
     EXPECT_EQ(index, 3);
     EXPECT_DOUBLE_EQ(f, 4.5);
@@ -413,9 +413,9 @@ TEST_F(SvaEreignis, SymbolListPicksWithTheKeys)
     int top = sy + 22;   /* rows of 20 below the field box of 22 */
     ZAMScriptClick(sx + 5, sy + 5);
     ZAMScriptMove(sx + 5, top + 8);
-    ZAMScriptKey(336);
-    ZAMScriptKey(336);
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_DOWN);
+    ZAMScriptKey(ZAM_KEY_DOWN);
+    ZAMScriptKey(ZAM_KEY_ENTER);
     EXPECT_EQ(Check_Buttons_in_Scrollable_View_Area(a), 1);
     EXPECT_EQ(index, 2);
     EXPECT_EQ(s_police, std::vector<int>{2});
@@ -439,7 +439,7 @@ TEST_F(SvaEreignis, LongListNearTheBottomOpensAboveTheField)
     int sx = 120, sy = 700;
     ZAMScriptClick(sx + 5, sy - 4);
     ZAMScriptMove(sx + 5, sy - 4);
-    ZAMScriptKey(27);
+    ZAMScriptKey(ZAM_KEY_ESC);
     EXPECT_EQ(Check_Buttons_in_Scrollable_View_Area(a), 1);
     /* h = 13 x 40 + 6 = 526 > 68 - 30 below: above, top = 700 - 526 - 13. */
     EXPECT_TRUE(TextBei("Eintrag 0", 161 + 13));
@@ -464,7 +464,7 @@ TEST_F(SvaEreignis, ListTooLongForEitherSideGetsAScrollBar)
     ZAMScriptEvent(ZAM_EV_RAD, 0, 0, -2);   /* outside the list: nothing */
     ZAMScriptMove(sx, top + 20);
     ZAMScriptEvent(ZAM_EV_RAD, 0, 0, -3);   /* three down */
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_ENTER);
     EXPECT_EQ(Check_Buttons_in_Scrollable_View_Area(a), 1);
     /* First visible 60 - 13 = 47; the mouse on row 1 = 48; three down. */
     EXPECT_EQ(index, 51);

@@ -276,7 +276,7 @@ TEST_F(UserCommentEdit, CancelReturnsTheSamePointerUnchanged)
     };
     const Fall FAELLE[] = {
         {"window closed", [] { ZAMScriptEvent(ZAM_EV_SCHLIESSEN, 0, 0, 0); }},
-        {"Esc", [] { ZAMScriptKey(27); }},
+        {"Esc", [] { ZAMScriptKey(ZAM_KEY_ESC); }},
         {"no user any more", [] {}},
         {"cancel button after typing", [] {
              ZAMScriptClick(BOX_X1 + 30, BOX_Y1 + 12);
@@ -372,9 +372,9 @@ TEST_F(UserCommentEdit, NewUserWritesConfirmsAndCancelsASecondRun)
     /* "deutlich " (characters 29 to 37) marked, cut, and pasted before
     ** "unter" (then character 53). */
     ZAMScriptDrag(vor(29), zeile0, vor(38), zeile0);
-    ZAMScriptKey(24);
+    ZAMScriptKey(ZAM_KEY_CTRL_X);
     ZAMScriptClick(vor(53), zeile0);
-    ZAMScriptKey(22);
+    ZAMScriptKey(ZAM_KEY_CTRL_V);
     /* A click beside the box ends the editing, the next one confirms. */
     ZAMScriptClick(AX1 + 200, AY1 + 30);
     ZAMScriptClick(KnopfX(2), KNOPF_Y);

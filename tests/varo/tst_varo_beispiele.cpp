@@ -83,11 +83,11 @@ TEST_F(Beispiele, EachPositionReadsAndShowsItsCase)
         const char *nummer;
     };
     static const Fall FAELLE[] = {
-        {"wand_01", 0, 3, 0, 1, 1, 0, 0, 0, 3, 0, 0, 0, 0, "1"},
-        {"wand_02", 1, 2, 0, 0, 2, 0, 0, 0, 2, 0, 1, 0, 0, "2"},
-        {"wand_03", 0, 3, 0, 0, 1, 1, 0, 0, 3, 1, 0, 1, 1, "3"},
-        {"wand_04", 2, 2, 0, 1, 1, 0, 0, 0, 2, 0, 0, 0, 0, "4"},
-        {"wand_05", 0, 2, 2, 0, 1, 1, 1, 1, 5, 0, 0, 0, 0, "5"},
+        {"wand_01", VARO_ART_AKTIV, 3, 0, 1, 1, 0, 0, 0, 3, 0, 0, 0, 0, "1"},
+        {"wand_02", VARO_ART_RUHE, 2, 0, 0, 2, 0, 0, 0, 2, 0, 1, 0, 0, "2"},
+        {"wand_03", VARO_ART_AKTIV, 3, 0, 0, 1, 1, 0, 0, 3, 1, 0, 1, 1, "3"},
+        {"wand_04", VARO_ART_PASSIV, 2, 0, 1, 1, 0, 0, 0, 2, 0, 0, 0, 0, "4"},
+        {"wand_05", VARO_ART_AKTIV, 2, 2, 0, 1, 1, 1, 1, 5, 0, 0, 0, 0, "5"},
     };
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.stamm);
@@ -161,7 +161,7 @@ TEST_F(Beispiele, CompactionValuesFollowTheIntensity)
 TEST_F(Beispiele, PassiveSampleHasCurvedSlipSurfacesAndCohesion)
 {
     ASSERT_EQ(lesen(BEISPIELE + "/wand_04.inp"), 0);
-    ASSERT_EQ(VRD.param.art, 2);
+    ASSERT_EQ(VRD.param.art, VARO_ART_PASSIV);
     EXPECT_NE(VRD.param.gekruemmt, 0);
     EXPECT_NE(VRD.param.kohaesionPassiv, 0);
     EXPECT_GT(VRD.param.kohaesionProzentPassiv, 0);

@@ -91,7 +91,7 @@ void fuelleVRD()
 {
     VaroInitAll();
     VARO *v = &VRD;
-    v->param.art = 2;
+    v->param.art = VARO_ART_PASSIV;
     v->param.nachgiebigkeit = 4;
     v->param.anteilAktiv = 0.35;
     v->param.faktorEpgh = 0.625;
@@ -459,7 +459,7 @@ struct Feld {
     {name, ab, gesp, standard, []() { return (double)(ausdruck); }}
 
 const Feld FELDER[] = {
-    FELD("art", 0, 2, 0, VRD.param.art),
+    FELD("art", 0, VARO_ART_PASSIV, VARO_ART_AKTIV, VRD.param.art),
     FELD("deltaPhiAktiv", 0, 0.5, 0, VRD.param.deltaPhiAktiv),
     FELD("deltaPhiRuhe", 1.20, 0.25, 1.0, VRD.param.deltaPhiRuhe),
     FELD("erhoehterErddruck", 1.17, 0, 1, VRD.param.erhoehterErddruck),
@@ -548,10 +548,10 @@ TEST_F(VaroDatei, EveryOlderVersionGetsItsDefaults)
             EXPECT_STREQ(b[0].name, v >= 1.30 ? "Auflast 1" : "neues Lastbild");
             EXPECT_STREQ(b[1].name, v >= 1.30 ? "Linie" : "neues Lastbild");
             EXPECT_EQ(b[0].h, v >= 1.42 ? 3.0 : 0.0);
-            EXPECT_EQ(b[0].typ, 1);
+            EXPECT_EQ(b[0].typ, VARO_LASTTYP_STREIFEN);
             EXPECT_EQ(b[0].z, 0.5);
             EXPECT_EQ(b[0].verteilung, 2);
-            EXPECT_EQ(b[1].typ, 3);
+            EXPECT_EQ(b[1].typ, VARO_LASTTYP_LINIE);
             EXPECT_EQ(b[1].z, 1.5);
         }
         if (VRD.last.anzLk == 1) {

@@ -38,7 +38,7 @@ protected:
     static void fuelle(VARO *v)
     {
         _Init_VARO(v);
-        v->param.art = 2;
+        v->param.art = VARO_ART_PASSIV;
         v->system.hoehe = 4.5;
         v->system.anzBoeschung = 2;
         v->system.boeschung = (VRAO_BOESCHUNG *)ReallocCheck_(nullptr, 2 * sizeof(VRAO_BOESCHUNG));
@@ -85,7 +85,7 @@ TEST_F(VaroDaten, InitGivesOneLayerAndThePrintOptions)
 {
     _Init_VARO(&a);
 
-    EXPECT_EQ(a.param.art, 0);
+    EXPECT_EQ(a.param.art, VARO_ART_AKTIV);
     EXPECT_EQ(a.param.wandreibungAktiv, 1);
     EXPECT_EQ(a.param.deltaPhiAktiv, 2.0 / 3.0);
     EXPECT_EQ(a.param.deltaPhiRuhe, 0.0);
@@ -187,7 +187,7 @@ TEST_F(VaroDaten, CopyIsDeepAndSharesNoBlock)
     _Init_VARO(&b);
     Copy_VARO(&b, &a);
 
-    EXPECT_EQ(b.param.art, 2);
+    EXPECT_EQ(b.param.art, VARO_ART_PASSIV);
     EXPECT_EQ(b.system.hoehe, 4.5);
     ASSERT_EQ(b.system.anzBoeschung, 2);
     EXPECT_NE(b.system.boeschung, a.system.boeschung);

@@ -117,7 +117,7 @@ TEST_F(VaroErddr, SchichtWerteUndTeilschichten)
 
 TEST_F(VaroErddr, LinienlastWirdStreifenVon1cm)
 {
-    VARO_LASTBILD *b = Last(3, 10.0);
+    VARO_LASTBILD *b = Last(VARO_LASTTYP_LINIE, 10.0);
     b->a = 2.0;
     b->h = -4.0;   /* negative horizontal loads count as 0 */
     b->verteilung = 4;   /* not used for line loads */
@@ -151,7 +151,7 @@ TEST_F(VaroErddr, BlocklastAufFlaecheBezogen)
         SCOPED_TRACE(c.name);
         Destroy_VARO(&v);
         _Init_VARO(&v);
-        VARO_LASTBILD *b = Last(2, c.p);
+        VARO_LASTBILD *b = Last(VARO_LASTTYP_BLOCK, c.p);
         b->a = 1.0;
         b->laenge = c.laenge;
         b->breite = c.breite;
@@ -175,17 +175,17 @@ TEST_F(VaroErddr, VerteilungWaehltBeiwerttypUndForm)
         int kType, shape;
     };
     static const Fall FAELLE[] = {
-        {"Streifen DIN aktiv", 0, 0, 1, 0, 0, ERDD_KTYP_LINIE, ERDD_FORM_TRAPEZ},
-        {"Streifen DIN aktiv mit Umlagerung", 0, 1, 1, 0, 0, ERDD_KTYP_LINIE, ERDD_FORM_RECHTECK_AUSLAUF},
-        {"Streifen DIN Ruhedruck", 1, 0, 1, 0, 0, ERDD_KTYP_LINIE, ERDD_FORM_TRAPEZ},
-        {"Streifen Trapez", 0, 1, 1, 1, 0, ERDD_KTYP_LINIE, ERDD_FORM_TRAPEZ},
-        {"Streifen Rechteck", 0, 0, 1, 2, 0, ERDD_KTYP_LINIE, ERDD_FORM_RECHTECK_AUSLAUF},
-        {"Streifen Tamsel/Wirka/Brosen", 0, 0, 1, 3, 0, ERDD_KTYP_AUTO, ERDD_FORM_STANDARD},
-        {"Block Ril 836", 0, 0, 2, 4, 0, ERDD_KTYP_LINIE, ERDD_FORM_RIL836},
-        {"Block Beispielbuch-Formeln", 0, 0, 2, 0, 1, ERDD_KTYP_LINIE_TAMSEL, ERDD_FORM_TRAPEZ},
-        {"Linie aktiv mit Umlagerung", 0, 1, 3, 0, 0, ERDD_KTYP_LINIE, ERDD_FORM_RECHTECK_AUSLAUF},
-        {"Linie Beispielbuch-Formeln", 0, 0, 3, 0, 1, ERDD_KTYP_LINIE_TAMSEL, ERDD_FORM_DREIECK},
-        {"Flaeche", 0, 1, 0, 2, 0, ERDD_KTYP_AUTO, ERDD_FORM_STANDARD},
+        {"Streifen DIN aktiv", VARO_ART_AKTIV, 0, VARO_LASTTYP_STREIFEN, 0, 0, ERDD_KTYP_LINIE, ERDD_FORM_TRAPEZ},
+        {"Streifen DIN aktiv mit Umlagerung", VARO_ART_AKTIV, 1, VARO_LASTTYP_STREIFEN, 0, 0, ERDD_KTYP_LINIE, ERDD_FORM_RECHTECK_AUSLAUF},
+        {"Streifen DIN Ruhedruck", VARO_ART_RUHE, 0, VARO_LASTTYP_STREIFEN, 0, 0, ERDD_KTYP_LINIE, ERDD_FORM_TRAPEZ},
+        {"Streifen Trapez", VARO_ART_AKTIV, 1, VARO_LASTTYP_STREIFEN, 1, 0, ERDD_KTYP_LINIE, ERDD_FORM_TRAPEZ},
+        {"Streifen Rechteck", VARO_ART_AKTIV, 0, VARO_LASTTYP_STREIFEN, 2, 0, ERDD_KTYP_LINIE, ERDD_FORM_RECHTECK_AUSLAUF},
+        {"Streifen Tamsel/Wirka/Brosen", VARO_ART_AKTIV, 0, VARO_LASTTYP_STREIFEN, 3, 0, ERDD_KTYP_AUTO, ERDD_FORM_STANDARD},
+        {"Block Ril 836", VARO_ART_AKTIV, 0, VARO_LASTTYP_BLOCK, 4, 0, ERDD_KTYP_LINIE, ERDD_FORM_RIL836},
+        {"Block Beispielbuch-Formeln", VARO_ART_AKTIV, 0, VARO_LASTTYP_BLOCK, 0, 1, ERDD_KTYP_LINIE_TAMSEL, ERDD_FORM_TRAPEZ},
+        {"Linie aktiv mit Umlagerung", VARO_ART_AKTIV, 1, VARO_LASTTYP_LINIE, 0, 0, ERDD_KTYP_LINIE, ERDD_FORM_RECHTECK_AUSLAUF},
+        {"Linie Beispielbuch-Formeln", VARO_ART_AKTIV, 0, VARO_LASTTYP_LINIE, 0, 1, ERDD_KTYP_LINIE_TAMSEL, ERDD_FORM_DREIECK},
+        {"Flaeche", VARO_ART_AKTIV, 1, VARO_LASTTYP_FLAECHE, 2, 0, ERDD_KTYP_AUTO, ERDD_FORM_STANDARD},
     };
     for (const Fall &c : FAELLE) {
         SCOPED_TRACE(c.name);
@@ -209,15 +209,15 @@ TEST_F(VaroErddr, VerteilungWaehltBeiwerttypUndForm)
 TEST_F(VaroErddr, LastTiefeAufGebrochenerOberflaecheOderGegeben)
 {
     Berme(1.0, 2.0, 1.0);
-    VARO_LASTBILD *s = Last(1, 10.0);   /* strip from 2 to 4: depth -0.5 to -1 */
+    VARO_LASTBILD *s = Last(VARO_LASTTYP_STREIFEN, 10.0);   /* strip from 2 to 4: depth -0.5 to -1 */
     s->a = 2.0;
     s->laenge = 2.0;
-    VARO_LASTBILD *t = Last(1, 10.0);   /* the same at a given depth */
+    VARO_LASTBILD *t = Last(VARO_LASTTYP_STREIFEN, 10.0);   /* the same at a given depth */
     t->a = 2.0;
     t->laenge = 2.0;
     t->aufOberflaeche = 0;
     t->z = 1.25;
-    VARO_LASTBILD *fl = Last(0, 5.0);   /* area load over twice the wall height */
+    VARO_LASTBILD *fl = Last(VARO_LASTTYP_FLAECHE, 5.0);   /* area load over twice the wall height */
     fl->a = 0.5;
     Laden();
     _Set_ERDDR_PROFIL();
@@ -244,14 +244,14 @@ TEST_F(VaroErddr, LastenAufDerOberflaecheStehenAufDemSchichtpaket)
     v.system.zSchicht = 0.5;
     v.system.oberflaeche = 1;
     v.system.beta = 20.0;
-    VARO_LASTBILD *l = Last(3, 10.0);
+    VARO_LASTBILD *l = Last(VARO_LASTTYP_LINIE, 10.0);
     l->a = 1.0;
-    VARO_LASTBILD *t = Last(1, 10.0);
+    VARO_LASTBILD *t = Last(VARO_LASTTYP_STREIFEN, 10.0);
     t->a = 1.0;
     t->laenge = 1.0;
     t->aufOberflaeche = 0;
     t->z = 1.25;
-    Last(0, 5.0);
+    Last(VARO_LASTTYP_FLAECHE, 5.0);
     Laden();
     _Set_ERDDR_PROFIL();
     double t20 = tan(20.0 * M_PI / 180.0);
@@ -287,7 +287,7 @@ TEST_F(VaroErddr, OberflaecheEbenKonstantOderOhneSegment)
     v.system.beta = 45.0;
     Laden();
     EXPECT_NEAR(_zOberflaeche(2.0), -2.0, 1e-12);
-    P.art = 2;   /* in front of the wall the ground falls away */
+    P.art = VARO_ART_PASSIV;   /* in front of the wall the ground falls away */
     EXPECT_NEAR(_zOberflaeche(2.0), 2.0, 1e-12);
     SYS.oberflaeche = 0;
     EXPECT_DOUBLE_EQ(_zOberflaeche(2.0), 0.0);
@@ -337,12 +337,12 @@ TEST_F(VaroErddr, Grundwasserstand)
     };
     /* wall 0..3 m */
     static const Fall FAELLE[] = {
-        {"ohne Grundwasser", 0, 0, 1.0, 1.0, 102.0},
-        {"beide Staende unter dem Fuss", 0, 1, 3.0, 3.004, 102.0},
-        {"aktiv nimmt den Stand hinten", 0, 1, 2.5, 1.5, 1.5},
-        {"Ruhedruck ebenso", 1, 1, 2.5, 1.5, 1.5},
-        {"passiv nimmt den Stand vorn", 2, 1, 2.5, 1.5, 2.5},
-        {"nur vorn ueber dem Fuss, aktiv", 0, 1, 2.0, 99.0, 99.0},
+        {"ohne Grundwasser", VARO_ART_AKTIV, 0, 1.0, 1.0, 102.0},
+        {"beide Staende unter dem Fuss", VARO_ART_AKTIV, 1, 3.0, 3.004, 102.0},
+        {"aktiv nimmt den Stand hinten", VARO_ART_AKTIV, 1, 2.5, 1.5, 1.5},
+        {"Ruhedruck ebenso", VARO_ART_RUHE, 1, 2.5, 1.5, 1.5},
+        {"passiv nimmt den Stand vorn", VARO_ART_PASSIV, 1, 2.5, 1.5, 2.5},
+        {"nur vorn ueber dem Fuss, aktiv", VARO_ART_AKTIV, 1, 2.0, 99.0, 99.0},
     };
     for (const Fall &c : FAELLE) {
         SCOPED_TRACE(c.name);
@@ -367,14 +367,14 @@ TEST_F(VaroErddr, AnteilAktiverErddruck)
         double anteil, erwartet;
     };
     static const Fall FAELLE[] = {
-        {"aktiv ohne Erhoehung", 0, 0, 2, 0.3, 1.0},
-        {"aktiv, Nachgiebigkeit 0", 0, 1, 0, 0.3, 1.0},
-        {"wenig nachgiebig", 0, 1, 1, 0.3, 0.75},
-        {"annaehernd nachgiebig", 0, 1, 2, 0.3, 0.5},
-        {"unnachgiebig", 0, 1, 3, 0.3, 0.25},
-        {"Benutzeranteil", 0, 1, 4, 0.3, 0.3},
-        {"Ruhedruck", 1, 1, 2, 0.3, 0.0},
-        {"Erdwiderstand", 2, 1, 2, 0.3, 1.0},
+        {"aktiv ohne Erhoehung", VARO_ART_AKTIV, 0, 2, 0.3, 1.0},
+        {"aktiv, Nachgiebigkeit 0", VARO_ART_AKTIV, 1, 0, 0.3, 1.0},
+        {"wenig nachgiebig", VARO_ART_AKTIV, 1, 1, 0.3, 0.75},
+        {"annaehernd nachgiebig", VARO_ART_AKTIV, 1, 2, 0.3, 0.5},
+        {"unnachgiebig", VARO_ART_AKTIV, 1, 3, 0.3, 0.25},
+        {"Benutzeranteil", VARO_ART_AKTIV, 1, 4, 0.3, 0.3},
+        {"Ruhedruck", VARO_ART_RUHE, 1, 2, 0.3, 0.0},
+        {"Erdwiderstand", VARO_ART_PASSIV, 1, 2, 0.3, 1.0},
     };
     for (const Fall &c : FAELLE) {
         SCOPED_TRACE(c.name);
@@ -398,15 +398,15 @@ TEST_F(VaroErddr, KohaesionUndMindesterddruck)
         int vorhanden;
     };
     static const Fall FAELLE[] = {
-        {"aktiv bindig 60 %", 0, 1, 60, 1, 0, 10.0, 0.6, 0.0, -1.0, 0.0, 1},
-        {"aktiv mit Zugspannungen", 0, 1, 100, 1, 1, 10.0, 1.0, 0.0, -1.0, -1e100, 1},
-        {"aktiv ohne Mindesterddruck", 0, 1, 100, 0, 0, 10.0, 1.0, 0.0, 0.0, 0.0, 1},
-        {"aktiv nichtbindig", 0, 1, 100, 1, 0, 0.004, 1.0, 0.0, 0.0, 0.0, 0},
-        {"aktiv Kohaesion aus", 0, 0, 100, 1, 1, 10.0, 0.0, 0.0, 0.0, 0.0, 0},
-        {"aktiv 0 %", 0, 1, 0, 1, 0, 10.0, 0.0, 0.0, 0.0, 0.0, 0},
-        {"Ruhedruck", 1, 1, 100, 1, 1, 10.0, 0.0, 0.0, 0.0, 0.0, 0},
-        {"passiv 50 %", 2, 1, 50, 1, 1, 10.0, 0.0, 0.5, 0.0, 0.0, 1},
-        {"passiv Kohaesion aus", 2, 0, 50, 1, 1, 10.0, 0.0, 0.0, 0.0, 0.0, 0},
+        {"aktiv bindig 60 %", VARO_ART_AKTIV, 1, 60, 1, 0, 10.0, 0.6, 0.0, -1.0, 0.0, 1},
+        {"aktiv mit Zugspannungen", VARO_ART_AKTIV, 1, 100, 1, 1, 10.0, 1.0, 0.0, -1.0, -1e100, 1},
+        {"aktiv ohne Mindesterddruck", VARO_ART_AKTIV, 1, 100, 0, 0, 10.0, 1.0, 0.0, 0.0, 0.0, 1},
+        {"aktiv nichtbindig", VARO_ART_AKTIV, 1, 100, 1, 0, 0.004, 1.0, 0.0, 0.0, 0.0, 0},
+        {"aktiv Kohaesion aus", VARO_ART_AKTIV, 0, 100, 1, 1, 10.0, 0.0, 0.0, 0.0, 0.0, 0},
+        {"aktiv 0 %", VARO_ART_AKTIV, 1, 0, 1, 0, 10.0, 0.0, 0.0, 0.0, 0.0, 0},
+        {"Ruhedruck", VARO_ART_RUHE, 1, 100, 1, 1, 10.0, 0.0, 0.0, 0.0, 0.0, 0},
+        {"passiv 50 %", VARO_ART_PASSIV, 1, 50, 1, 1, 10.0, 0.0, 0.5, 0.0, 0.0, 1},
+        {"passiv Kohaesion aus", VARO_ART_PASSIV, 0, 50, 1, 1, 10.0, 0.0, 0.0, 0.0, 0.0, 0},
     };
     for (const Fall &c : FAELLE) {
         SCOPED_TRACE(c.name);
@@ -469,10 +469,10 @@ TEST_F(VaroErddr, Wand)
         double laenge, schmal;
     };
     static const Fall FAELLE[] = {
-        {"je Meter", 2, 1, 1, -1.0, -1.0},
-        {"Breite aktiv", 0, 0, 1, 2.5, -1.0},
-        {"Breite passiv eben", 2, 0, 0, 2.5, -1.0},
-        {"Breite passiv raeumlich", 2, 0, 1, 2.5, 2.5},
+        {"je Meter", VARO_ART_PASSIV, 1, 1, -1.0, -1.0},
+        {"Breite aktiv", VARO_ART_AKTIV, 0, 1, 2.5, -1.0},
+        {"Breite passiv eben", VARO_ART_PASSIV, 0, 0, 2.5, -1.0},
+        {"Breite passiv raeumlich", VARO_ART_PASSIV, 0, 1, 2.5, 2.5},
     };
     for (const Fall &c : FAELLE) {
         SCOPED_TRACE(c.name);
@@ -503,21 +503,21 @@ TEST_F(VaroErddr, WandreibungVerhaeltnisUndGrenzen)
         double r, max, margin;
     };
     static const Fall FAELLE[] = {
-        {"aktiv verzahnt", 0, 0, 0, 2.0 / 3.0, 99, 0},
-        {"aktiv rau", 0, 1, 0, 2.0 / 3.0, 99, 0},
-        {"aktiv unbekannter Wert wie rau", 0, 7, 0, 2.0 / 3.0, 99, 0},
-        {"aktiv weniger rau", 0, 2, 0, 0.5, 99, 0},
-        {"aktiv glatt", 0, 3, 0, 0.0, 99, 0},
-        {"aktiv Benutzer", 0, 4, 0, 0.4, 99, 0},
-        {"Ruhedruck", 1, 1, 1, 0.25, 99, 0},
-        {"passiv eben weniger rau", 2, 2, 0, 0.5, 99, 0},
-        {"passiv Benutzer", 2, 4, 1, 0.6, 99, 0},
-        {"passiv gekruemmt verzahnt", 2, 0, 1, 1.0, 99, 0},
-        {"passiv gekruemmt rau", 2, 1, 1, 1.0, 27.5, 2.5},
+        {"aktiv verzahnt", VARO_ART_AKTIV, 0, 0, 2.0 / 3.0, 99, 0},
+        {"aktiv rau", VARO_ART_AKTIV, 1, 0, 2.0 / 3.0, 99, 0},
+        {"aktiv unbekannter Wert wie rau", VARO_ART_AKTIV, 7, 0, 2.0 / 3.0, 99, 0},
+        {"aktiv weniger rau", VARO_ART_AKTIV, 2, 0, 0.5, 99, 0},
+        {"aktiv glatt", VARO_ART_AKTIV, 3, 0, 0.0, 99, 0},
+        {"aktiv Benutzer", VARO_ART_AKTIV, 4, 0, 0.4, 99, 0},
+        {"Ruhedruck", VARO_ART_RUHE, 1, 1, 0.25, 99, 0},
+        {"passiv eben weniger rau", VARO_ART_PASSIV, 2, 0, 0.5, 99, 0},
+        {"passiv Benutzer", VARO_ART_PASSIV, 4, 1, 0.6, 99, 0},
+        {"passiv gekruemmt verzahnt", VARO_ART_PASSIV, 0, 1, 1.0, 99, 0},
+        {"passiv gekruemmt rau", VARO_ART_PASSIV, 1, 1, 1.0, 27.5, 2.5},
         /* Curved slip surfaces keep a smooth or less rough wall's own ratio,
         ** under the caps of a rough wall. */
-        {"passiv gekruemmt weniger rau", 2, 2, 1, 0.5, 27.5, 2.5},
-        {"passiv gekruemmt glatt", 2, 3, 1, 0.0, 27.5, 2.5},
+        {"passiv gekruemmt weniger rau", VARO_ART_PASSIV, 2, 1, 0.5, 27.5, 2.5},
+        {"passiv gekruemmt glatt", VARO_ART_PASSIV, 3, 1, 0.0, 27.5, 2.5},
     };
     for (const Fall &c : FAELLE) {
         SCOPED_TRACE(c.name);
@@ -536,8 +536,8 @@ TEST_F(VaroErddr, WandreibungVerhaeltnisUndGrenzen)
         /* The layers carry the ratio on their own side, 999 on the other. */
         _Set_ERDDR_PROFIL();
         const ERDDR_SCHICHT *e = &EP.schicht[0];
-        EXPECT_DOUBLE_EQ(c.art == 2 ? e->delta_p_ratio : e->delta_a_ratio, c.r);
-        EXPECT_DOUBLE_EQ(c.art == 2 ? e->delta_a_ratio : e->delta_p_ratio, 999.0);
+        EXPECT_DOUBLE_EQ(c.art == VARO_ART_PASSIV ? e->delta_p_ratio : e->delta_a_ratio, c.r);
+        EXPECT_DOUBLE_EQ(c.art == VARO_ART_PASSIV ? e->delta_a_ratio : e->delta_p_ratio, 999.0);
         EXPECT_DOUBLE_EQ(e->delta_p_max, c.max);
         EXPECT_DOUBLE_EQ(e->delta_p_margin, c.margin);
     }
@@ -555,7 +555,7 @@ TEST_F(VaroErddr, WandreibungAbsatz)
         << t;
 
     /* The passive rough wall with curved slip surfaces shows both limits. */
-    P.art = 2;
+    P.art = VARO_ART_PASSIV;
     _OliProtokollWandreibung(f, 2, NULL, NULL);
     t = Text();
     EXPECT_NE(t.find("\xBD \xF3 -27.5\xF8  bzw.  \xBD \xF3 \xCEr\xDA'\xCE\\k\xCEr-2.5\xF8"),
@@ -582,7 +582,7 @@ TEST_F(VaroErddr, WandreibungAbsatz)
     P.wandreibungPassiv = 4;
     P.deltaPhiPassiv = 0.5;
     _OliProtokollWandreibung(f, 2, NULL, NULL);
-    P.art = 1;
+    P.art = VARO_ART_RUHE;
     P.deltaPhiRuhe = 0.0;
     _OliProtokollWandreibung(f, 1, NULL, NULL);
     t = Text();
@@ -604,7 +604,7 @@ TEST_F(VaroErddr, GekruemmtGlatteWandOhneWandreibung)
     double kRau = 0, kWeniger = 0;
     for (int iOberflaeche : {3, 2, 1}) {
         SCOPED_TRACE(iOberflaeche);
-        v.param.art = 2;
+        v.param.art = VARO_ART_PASSIV;
         v.param.gekruemmt = 1;
         v.param.wandreibungPassiv = iOberflaeche;
         v.system.hoehe = 4.0;

@@ -7,10 +7,10 @@ using VaroKurzbez = VaroLaufTest;
 
 TEST_F(VaroKurzbez, NummerJeLasttyp)
 {
-    Last(1, 1.0);
-    Last(0, 1.0);
-    Last(1, 1.0);
-    Last(3, 1.0);
+    Last(VARO_LASTTYP_STREIFEN, 1.0);
+    Last(VARO_LASTTYP_FLAECHE, 1.0);
+    Last(VARO_LASTTYP_STREIFEN, 1.0);
+    Last(VARO_LASTTYP_LINIE, 1.0);
     struct Fall {
         int i;
         const char *erwartet;
@@ -25,7 +25,7 @@ TEST_F(VaroKurzbez, NummerJeLasttyp)
 TEST_F(VaroKurzbez, AusserhalbBleibtDerVorigeText)
 {
     EXPECT_STREQ(LfKurzBez(-1, &v.last), "?");   /* the start value */
-    Last(2, 1.0);
+    Last(VARO_LASTTYP_BLOCK, 1.0);
     EXPECT_STREQ(LfKurzBez(2, &v.last), "B1");
     EXPECT_STREQ(LfKurzBez(3, &v.last), "B1");   /* beyond the list */
     EXPECT_STREQ(LfKurzBez(-5, &v.last), "B1");
@@ -34,6 +34,6 @@ TEST_F(VaroKurzbez, AusserhalbBleibtDerVorigeText)
 
     /* The twin reads the run's working copy. */
     Laden();
-    L.lastbild[0].typ = 3;
+    L.lastbild[0].typ = VARO_LASTTYP_LINIE;
     EXPECT_STREQ(_LfKurzBez_lokal(2), "L1");
 }

@@ -219,16 +219,16 @@ TEST_F(VaroDruckliste, AktivMitSchichtenWasserBermenLastenUndKombinationen)
     v.system.zWasserVorn = 5.0;
     Berme(1.0, 2.0, 0.5);
     Berme(1.5, 3.0, 1.0);
-    Last(0, 10.0, "Verkehr");
-    VARO_LASTBILD *b = Last(1, 20.0, "Kran");
+    Last(VARO_LASTTYP_FLAECHE, 10.0, "Verkehr");
+    VARO_LASTBILD *b = Last(VARO_LASTTYP_STREIFEN, 20.0, "Kran");
     b->a = 1.0;
     b->laenge = 2.0;
-    b = Last(2, 150.0, "Fundament");
+    b = Last(VARO_LASTTYP_BLOCK, 150.0, "Fundament");
     b->a = 2.0;
     b->laenge = 1.5;
     b->breite = 2.0;
     b->verteilung = 4;
-    b = Last(3, 15.0, "Zaun");
+    b = Last(VARO_LASTTYP_LINIE, 15.0, "Zaun");
     b->a = 0.5;
     b->verteilung = 3;
     VARO_LK *k = Kombination("Grund");
@@ -268,7 +268,7 @@ TEST_F(VaroDruckliste, AktivMitSchichtenWasserBermenLastenUndKombinationen)
 
 TEST_F(VaroDruckliste, RuhedruckMitVerdichtung)
 {
-    v.param.art = 1;
+    v.param.art = VARO_ART_RUHE;
     v.param.verdichtung = 1;
     std::string t = Rechne();
     Reihenfolge(t, {Ue0("Berechnung des Erdruhedruckes mit Verdichtung"), Ue0("Verdichtung"),
@@ -307,14 +307,14 @@ TEST_F(VaroDruckliste, ErhoehterAktiverErddruckMitUmlagerung)
 
 TEST_F(VaroDruckliste, ErdwiderstandGekruemmtBindigRaeumlich)
 {
-    v.param.art = 2;
+    v.param.art = VARO_ART_PASSIV;
     v.param.gekruemmt = 1;
     v.param.raeumlich = 1;
     v.system.proMeter = 0;
     v.system.breite = 1.5;
     v.system.schicht[0].kohaesion = 10.0;
-    Last(0, 10.0, "Flaeche");
-    VARO_LASTBILD *b = Last(1, 10.0, "Streifen");
+    Last(VARO_LASTTYP_FLAECHE, 10.0, "Flaeche");
+    VARO_LASTBILD *b = Last(VARO_LASTTYP_STREIFEN, 10.0, "Streifen");
     b->laenge = 1.0;
     std::string t = Rechne();
     Reihenfolge(t, {Ue0("Berechnung des r\x84umlichen Erdwiderstandes"), "f\x81r gekr\x81mmte Gleitfl\x84" "chen",
@@ -333,7 +333,7 @@ TEST_F(VaroDruckliste, ErdwiderstandRechnetNurMitFlaechenlasten)
 {
     /* Loads F, S, S, F, L: two area loads remain, and each combination keeps
     ** its own factors of those two. */
-    v.param.art = 2;
+    v.param.art = VARO_ART_PASSIV;
     static const int TYP[5] = {0, 1, 1, 0, 3};
     for (int i = 0; i < 5; i++) {
         VARO_LASTBILD *b = Last(TYP[i], 10.0 * (i + 1));
@@ -383,7 +383,7 @@ TEST_F(VaroDruckliste, VorbemerkungZeichenweise)
 TEST_F(VaroDruckliste, BenutzertexteErscheinenWieSieStehen)
 {
     snprintf(v.system.schicht[0].name, sizeof v.system.schicht[0].name, "%%s%%n Sand");
-    VARO_LASTBILD *b = Last(1, 10.0, "S %s%n%d");
+    VARO_LASTBILD *b = Last(VARO_LASTTYP_STREIFEN, 10.0, "S %s%n%d");
     b->laenge = 1.0;
     Kombination("K %n%s");
     v.oli.vorbemerkung = 1;
@@ -423,7 +423,7 @@ TEST_F(VaroDruckliste, MarkupbyteInNamenWirdZumPlus)
 
 TEST_F(VaroDruckliste, ErlaeuterungenAusUnterdruecktLiteraturUndKleineZeilen)
 {
-    VARO_LASTBILD *b = Last(1, 10.0, "Kran");
+    VARO_LASTBILD *b = Last(VARO_LASTTYP_STREIFEN, 10.0, "Kran");
     b->laenge = 1.0;
     v.oli.erlaeuterungen = 0;
     std::string t = Rechne();
@@ -449,15 +449,15 @@ TEST_F(VaroDruckliste, OhneDiagrammeUndTabellen)
 
 TEST_F(VaroDruckliste, DerSatzDesAufrufersBleibtUnveraendert)
 {
-    v.param.art = 2;
+    v.param.art = VARO_ART_PASSIV;
     v.param.mindesterddruck = 1;
     v.param.verdichtung = 1;
     v.system.grundwasser = 1;
     v.system.zWasserHinten = 5.0;
     v.system.zWasserVorn = 5.0;
-    VARO_LASTBILD *b = Last(1, 10.0, "Streifen");
+    VARO_LASTBILD *b = Last(VARO_LASTTYP_STREIFEN, 10.0, "Streifen");
     b->laenge = 1.0;
-    Last(0, 5.0, "F");
+    Last(VARO_LASTTYP_FLAECHE, 5.0, "F");
     VARO_LK *k = Kombination("K");
     k->fw = 1.5;
     Copy_VARO(&VRD, &v);
@@ -621,7 +621,7 @@ TEST_F(VaroDruckliste, VerdichtungUndUmlagerungZugleich)
 TEST_F(VaroDruckliste, OhneTabellenBleibenDiePositionsplaetzeFrei)
 {
     /* Twelve graphics without tables: each gives its stored position back. */
-    for (int i = 0; i < 12; i++) Last(0, 1.0 + i);
+    for (int i = 0; i < 12; i++) Last(VARO_LASTTYP_FLAECHE, 1.0 + i);
     v.oli.tabellen = 0;
     testing::internal::CaptureStdout();
     std::string t = Rechne();
@@ -700,7 +700,7 @@ TEST_F(VaroDruckliste, OhneWandhoeheOderSchichtKeineErgebnisse)
 ** from the soil (x = tan(-20) x 4 = -1.46 m), as the window's picture does. */
 TEST_F(VaroDruckliste, RuhedruckAnUeberhaengenderWand)
 {
-    v.param.art = 1;
+    v.param.art = VARO_ART_RUHE;
     v.param.deltaPhiRuhe = 0.0;
     v.system.hoehe = 4.0;
     v.system.wandneigung = -20.0;
@@ -814,23 +814,25 @@ TEST_F(VaroDruckliste, LastGegenUnabhaengigenWert)
     };
     const Fall FAELLE[] = {
         /* at rest: p (1 - sin phi') H */
-        {"Ruhedruck, Flaechenlast", 1, 0, 1, 35, 4, 0, 0, 0, 20, 0, 0, 20 * (1 - sin(35 * GRAD)) * 4, 2},
+        {"Ruhedruck, Flaechenlast", VARO_ART_RUHE, 0, 1, 35, 4, 0, 0, VARO_LASTTYP_FLAECHE, 20, 0, 0,
+         20 * (1 - sin(35 * GRAD)) * 4, 2},
         /* increased active: p H (K_0 + 0.75 (K_ah - K_0)) */
-        {"erhoehter aktiver Erddruck 75 %, Flaechenlast", 0, 1, 1, 30, 4, 0, 0, 0, 10, 0, 0,
+        {"erhoehter aktiver Erddruck 75 %, Flaechenlast", VARO_ART_AKTIV, 1, 1, 30, 4, 0, 0, VARO_LASTTYP_FLAECHE,
+         10, 0, 0,
          10 * 4 * (0.5 + 0.75 * (gleitkeil::kaph(0, 0, 20, 30) - 0.5)), 2},
         /* at rest, strip 1 m wide: p b K_0 K_aV / K_ah (delta 0) */
-        {"Ruhedruck, Streifenlast", 1, 0, 1, 30, 6, 0, 0, 1, 20, 1, 1,
+        {"Ruhedruck, Streifenlast", VARO_ART_RUHE, 0, 1, 30, 6, 0, 0, VARO_LASTTYP_STREIFEN, 20, 1, 1,
          20 * 0.5 * gleitkeil::kaVh(0, 0, 0, 30) / gleitkeil::kaph(0, 0, 0, 30), -1},
         /* the surcharge on the slope: p H K_aph(beta) */
-        {"Boeschung 20 Grad, Flaechenlast", 0, 0, 1, 30, 4, 1, 20, 0, 10, 0, 0,
+        {"Boeschung 20 Grad, Flaechenlast", VARO_ART_AKTIV, 0, 1, 30, 4, 1, 20, VARO_LASTTYP_FLAECHE, 10, 0, 0,
          10 * 4 * gleitkeil::kaph(0, 20, 20, 30), 2},
-        {"Boeschung 30 Grad, Flaechenlast", 0, 0, 1, 30, 4, 1, 30, 0, 10, 0, 0,
+        {"Boeschung 30 Grad, Flaechenlast", VARO_ART_AKTIV, 0, 1, 30, 4, 1, 30, VARO_LASTTYP_FLAECHE, 10, 0, 0,
          10 * 4 * gleitkeil::kaph(0, 30, 20, 30), 2},
         /* a line load 1 m from the wall on the slope: V K_aV(beta) */
-        {"Boeschung 20 Grad, Linienlast", 0, 0, 1, 30, 6, 1, 20, 3, 10, 1, 0,
+        {"Boeschung 20 Grad, Linienlast", VARO_ART_AKTIV, 0, 1, 30, 6, 1, 20, VARO_LASTTYP_LINIE, 10, 1, 0,
          10 * gleitkeil::kaVh(0, 20, 20, 30), zELinieAufBoeschung(1, 20, 20, 30)},
         /* phi' 15 at a smooth wall: p tan^2(45 - phi'/2) H over the whole height */
-        {"weicher Boden, glatte Wand, Flaechenlast", 0, 0, 3, 15, 6, 0, 0, 0, 10, 0, 0,
+        {"weicher Boden, glatte Wand, Flaechenlast", VARO_ART_AKTIV, 0, 3, 15, 6, 0, 0, VARO_LASTTYP_FLAECHE, 10, 0, 0,
          10 * pow(tan(37.5 * GRAD), 2) * 6, 3},
     };
     for (const Fall &c : FAELLE) {
@@ -884,15 +886,15 @@ TEST_F(VaroDruckliste, LastenWandernMitDemWandkopf)
             } else if (c.oberflaeche == 2) {
                 Berme(1.0, 2.0, 0.5);
             }
-            Last(0, 10.0, "Flaeche");
-            VARO_LASTBILD *b = Last(1, 20.0, "Streifen");
+            Last(VARO_LASTTYP_FLAECHE, 10.0, "Flaeche");
+            VARO_LASTBILD *b = Last(VARO_LASTTYP_STREIFEN, 20.0, "Streifen");
             b->a = 1.5;
             b->laenge = 1.5;
-            b = Last(2, 100.0, "Block");
+            b = Last(VARO_LASTTYP_BLOCK, 100.0, "Block");
             b->a = 2.0;
             b->laenge = 1.0;
             b->breite = 1.0;
-            b = Last(3, 15.0, "Linie");
+            b = Last(VARO_LASTTYP_LINIE, 15.0, "Linie");
             b->a = 0.5;
             VARO_LK *lk = Kombination("alle");
             for (int j = 0; j < 4; j++) lk->ein[j] = 1;
@@ -921,8 +923,8 @@ TEST_F(VaroDruckliste, LastenWandernMitDemWandkopf)
 ** dropped without a word; it has no table and no summary row. */
 TEST_F(VaroDruckliste, LastOhneWirkungWirdGenannt)
 {
-    Last(0, 10.0, "Verkehr");
-    VARO_LASTBILD *b = Last(1, 20.0, "Halde");   /* its slip wedge ends below the 3 m wall */
+    Last(VARO_LASTTYP_FLAECHE, 10.0, "Verkehr");
+    VARO_LASTBILD *b = Last(VARO_LASTTYP_STREIFEN, 20.0, "Halde");   /* its slip wedge ends below the 3 m wall */
     b->a = 20.0;
     b->laenge = 2.0;
     VARO_LK *lk = Kombination("beide");

@@ -50,17 +50,20 @@ TEST_F(VaroProtokoll, UeberschriftDerBerechnungsart)
         const char *erwartet;
     };
     static const Fall FAELLE[] = {
-        {"aktiv", 0, 0, 0, 0, 0, 0, 1, 0, "Berechnung des aktiven Erddruckes"},
-        {"aktiv mit Verdichtung", 0, 0, 0, 1, 0, 0, 1, 0, "Berechnung des aktiven Erddruckes mit Verdichtung"},
-        {"aktiv mit Umlagerung", 0, 0, 0, 0, 1, 2, 1, 0, "Berechnung des aktiven Erddruckes mit Umlagerung"},
-        {"aktiv beides", 0, 0, 0, 1, 1, 3, 1, 0,
+        {"aktiv", VARO_ART_AKTIV, 0, 0, 0, 0, 0, 1, 0, "Berechnung des aktiven Erddruckes"},
+        {"aktiv mit Verdichtung", VARO_ART_AKTIV, 0, 0, 1, 0, 0, 1, 0,
+         "Berechnung des aktiven Erddruckes mit Verdichtung"},
+        {"aktiv mit Umlagerung", VARO_ART_AKTIV, 0, 0, 0, 1, 2, 1, 0,
+         "Berechnung des aktiven Erddruckes mit Umlagerung"},
+        {"aktiv beides", VARO_ART_AKTIV, 0, 0, 1, 1, 3, 1, 0,
          "Berechnung des aktiven Erddruckes mit Verdichtung und Umlagerung"},
-        {"Umlagerung ohne Bewegung zaehlt nicht", 0, 0, 0, 0, 1, 0, 1, 0, "Berechnung des aktiven Erddruckes"},
-        {"erhoeht", 0, 1, 1, 0, 0, 0, 1, 0, "Berechnung des erh\x94hten aktiven Erddruckes"},
-        {"Ruhedruck", 1, 0, 0, 1, 0, 0, 1, 0, "Berechnung des Erdruhedruckes mit Verdichtung"},
-        {"passiv", 2, 0, 0, 0, 1, 2, 1, 1, "Berechnung des Erdwiderstandes mit Umlagerung"},
-        {"passiv raeumlich", 2, 0, 0, 0, 0, 0, 0, 1, "Berechnung des r\x84umlichen Erdwiderstandes"},
-        {"passiv je Meter nicht raeumlich", 2, 0, 0, 0, 0, 0, 1, 1, "Berechnung des Erdwiderstandes"},
+        {"Umlagerung ohne Bewegung zaehlt nicht", VARO_ART_AKTIV, 0, 0, 0, 1, 0, 1, 0,
+         "Berechnung des aktiven Erddruckes"},
+        {"erhoeht", VARO_ART_AKTIV, 1, 1, 0, 0, 0, 1, 0, "Berechnung des erh\x94hten aktiven Erddruckes"},
+        {"Ruhedruck", VARO_ART_RUHE, 0, 0, 1, 0, 0, 1, 0, "Berechnung des Erdruhedruckes mit Verdichtung"},
+        {"passiv", VARO_ART_PASSIV, 0, 0, 0, 1, 2, 1, 1, "Berechnung des Erdwiderstandes mit Umlagerung"},
+        {"passiv raeumlich", VARO_ART_PASSIV, 0, 0, 0, 0, 0, 0, 1, "Berechnung des r\x84umlichen Erdwiderstandes"},
+        {"passiv je Meter nicht raeumlich", VARO_ART_PASSIV, 0, 0, 0, 0, 0, 1, 1, "Berechnung des Erdwiderstandes"},
     };
     for (const Fall &c : FAELLE) {
         SCOPED_TRACE(c.name);
@@ -107,7 +110,7 @@ TEST_F(VaroProtokoll, ErhoehterErddruckNennsStuetzeUndAnteile)
 
 TEST_F(VaroProtokoll, ErdwiderstandNenntDieGleitflaechen)
 {
-    v.param.art = 2;
+    v.param.art = VARO_ART_PASSIV;
     EXPECT_TRUE(Hat(Protokoll(), Zeile("f\x81r gekr\x81mmte Gleitfl\x84" "chen")));
     v.param.gekruemmt = 0;
     EXPECT_TRUE(Hat(Protokoll(), Zeile("f\x81r ebene Gleitfl\x84" "chen")));
@@ -123,7 +126,7 @@ TEST_F(VaroProtokoll, TexteNebenOderUnterDerZeichnung)
     ASSERT_NE(pos, std::string::npos);
     EXPECT_TRUE(Hat(t.substr(pos), "#OLI_MARGINS 0x1 6.2 0\n#OLI_RESTOREYPOS 0\n#OLI_YPOS 1 0.5\n"));
 
-    VARO_LASTBILD *b = Last(1, 10.0);
+    VARO_LASTBILD *b = Last(VARO_LASTTYP_STREIFEN, 10.0);
     b->a = 1.0;
     b->laenge = 8.0;
     t = Protokoll();
@@ -260,15 +263,15 @@ TEST_F(VaroProtokoll, Kohaesion)
         const char *zeilen[3];
     };
     static const Fall FAELLE[] = {
-        {"aktiv voll", 0, 100, 0, 1,
+        {"aktiv voll", VARO_ART_AKTIV, 100, 0, 1,
          {"Koh\x84sion wird voll ber\x81" "cksichtigt",
           "Rechnerische \xCE" "bZugspannungen\xCEr aus Koh\x84sion werden \xCE" "bnicht angesetzt\xCEr",
           "\xCE" "bMindesterddruck\xCEr wird in allen bindigen Schichten \x81" "berpr\x81" "ft"}},
-        {"aktiv 60 %", 0, 60, 1, 0,
+        {"aktiv 60 %", VARO_ART_AKTIV, 60, 1, 0,
          {"Koh\x84sion wird mit 60% ber\x81" "cksichtigt",
           "Rechnerische \xCE" "bZugspannungen\xCEr aus Koh\x84sion werden \xCE" "bmit angesetzt\xCEr",
           "\xCE" "bMindesterddruck\xCEr wird \xCE" "bnicht\xCEr ber\x81" "cksichtigt"}},
-        {"passiv 40 %", 2, 40, 0, 0, {"Koh\x84sion wird mit  40% ber\x81" "cksichtigt", nullptr, nullptr}},
+        {"passiv 40 %", VARO_ART_PASSIV, 40, 0, 0, {"Koh\x84sion wird mit  40% ber\x81" "cksichtigt", nullptr, nullptr}},
     };
     for (const Fall &c : FAELLE) {
         SCOPED_TRACE(c.name);
@@ -284,15 +287,15 @@ TEST_F(VaroProtokoll, Kohaesion)
                 EXPECT_TRUE(Hat(t, Zeile(z))) << z;
             }
         }
-        if (c.art == 2) {
+        if (c.art == VARO_ART_PASSIV) {
             EXPECT_FALSE(Hat(t, "Zugspannungen"));
         }
     }
 
     /* Not at rest, and not for a soil without cohesion. */
-    v.param.art = 1;
+    v.param.art = VARO_ART_RUHE;
     EXPECT_FALSE(Hat(Protokoll(), Ueberschrift0("Koh\x84sion")));
-    v.param.art = 0;
+    v.param.art = VARO_ART_AKTIV;
     v.system.schicht[0].kohaesion = 0.004;
     EXPECT_FALSE(Hat(Protokoll(), Ueberschrift0("Koh\x84sion")));
 }
@@ -323,7 +326,7 @@ TEST_F(VaroProtokoll, VerdichtungZeigtDieGerechnetenWerte)
     v.param.evhNachgiebig = 20.0;
     v.param.einflusstiefe = 1.5;
     v.param.evhUnnachgiebig = 45.0;
-    v.param.art = 1;
+    v.param.art = VARO_ART_RUHE;
     std::string t = Protokoll();
     EXPECT_TRUE(Hat(t, Ueberschrift0("Verdichtung")));
     EXPECT_TRUE(Hat(t, Zeile("\xCE" "bIntensive\xCEr Verdichtung mit einer Breite des zu verf\x81llenden Raums von "
@@ -332,7 +335,7 @@ TEST_F(VaroProtokoll, VerdichtungZeigtDieGerechnetenWerte)
     EXPECT_FALSE(Hat(t, "= 30.0"));
 
     /* Plain active pressure: yielding, down to the depth of influence. */
-    v.param.art = 0;
+    v.param.art = VARO_ART_AKTIV;
     v.param.erhoehterErddruck = 0;
     t = Protokoll();
     EXPECT_TRUE(Hat(t, Zeile("\xCE" "bIntensive\xCEr Verdichtung")));
@@ -364,21 +367,21 @@ TEST_F(VaroProtokoll, Umlagerung)
         const char *zeilen[3];
     };
     static const Fall FAELLE[] = {
-        {"aktiv Kopf", 0, 2,
+        {"aktiv Kopf", VARO_ART_AKTIV, 2,
          {"Bei der Art der Wandbewegung wird von einer \xCE" "bDrehung um den Wandkopf\xCEr ausgegangen.",
           "Es wird eine Umlagerung vorgenommen nach [1], \xCE" "bTabelle B.1, Zeile c)\xCEr.", nullptr}},
-        {"aktiv Biegung", 0, 3,
+        {"aktiv Biegung", VARO_ART_AKTIV, 3,
          {"Bei der Art der Wandbewegung wird von einer \xCE" "bDurchbiegung\xCEr ausgegangen.",
           "Es wird eine Umlagerung vorgenommen nach [1], \xCE" "bTabelle B.1, Zeile d)\xCEr.", nullptr}},
-        {"aktiv parallel", 0, 1,
+        {"aktiv parallel", VARO_ART_AKTIV, 1,
          {"Bei der Art der Wandbewegung wird von einer \xCE" "bparallelen Bewegung\xCEr ausgegangen.",
           "Es wird eine Umlagerung vorgenommen nach [1], \xCE" "bTabelle B.1, Zeile b)\xCEr.", nullptr}},
-        {"passiv Kopf", 2, 2,
+        {"passiv Kopf", VARO_ART_PASSIV, 2,
          {"Bei der Art der Wandbewegung wird von einer \xCE" "bDrehung um den Wandkopf\xCEr ausgegangen.",
           "Es wird eine Umlagerung vorgenommen nach [1], \xCE" "bTabelle D.1, Zeile c)\xCEr.",
           "Der resultiernde horizontale Erdwiderstand reduziert sich dabei zu \xCE" "bE\xCE\\pgh,Umlagerung\xCEr"
           "\xCE" "b = 3/4\xCE/.\xCEr\xCE" "bE\xCE\\pgh\xCEr."}},
-        {"passiv Fuss", 2, 0,
+        {"passiv Fuss", VARO_ART_PASSIV, 0,
          {"Bei der Art der Wandbewegung wird von einer \xCE" "bDrehung um den Wandfu\xE1\xCEr ausgegangen.",
           "Der resultiernde horizontale Erdwiderstand reduziert sich dabei zu \xCE" "bE\xCE\\pgh,Umlagerung\xCEr"
           "\xCE" "b = 0.40\xCE/.\xCEr\xCE" "bE\xCE\\pgh\xCEr.",
@@ -404,7 +407,7 @@ TEST_F(VaroProtokoll, Umlagerung)
 
 TEST_F(VaroProtokoll, BlocklastMitBreiteNull)
 {
-    VARO_LASTBILD *b = Last(2, 100.0, "Fundament");
+    VARO_LASTBILD *b = Last(VARO_LASTTYP_BLOCK, 100.0, "Fundament");
     b->a = 1.0;
     b->laenge = 2.0;
     b->breite = 0.0;
@@ -435,8 +438,8 @@ TEST_F(VaroProtokoll, NurKombinationenOhneLastbilder)
 
 TEST_F(VaroProtokoll, FlaechenUndLinienlasten)
 {
-    Last(0, 5.0, "Verkehr");
-    VARO_LASTBILD *l = Last(3, 12.0, "Zaun");
+    Last(VARO_LASTTYP_FLAECHE, 5.0, "Verkehr");
+    VARO_LASTBILD *l = Last(VARO_LASTTYP_LINIE, 12.0, "Zaun");
     l->a = 2.0;
     l->aufOberflaeche = 0;
     l->z = 0.5;
@@ -465,14 +468,14 @@ TEST_F(VaroProtokoll, FlaechenUndLinienlasten)
 
 TEST_F(VaroProtokoll, HorizontallastSpalteUndFussnoten)
 {
-    VARO_LASTBILD *a = Last(1, 10.0, "S-a");
+    VARO_LASTBILD *a = Last(VARO_LASTTYP_STREIFEN, 10.0, "S-a");
     a->laenge = 1.0;
     a->h = 2.0;
     a->verteilung = 1;
-    VARO_LASTBILD *b = Last(1, 20.0, "S-b");
+    VARO_LASTBILD *b = Last(VARO_LASTTYP_STREIFEN, 20.0, "S-b");
     b->laenge = 1.0;
     b->verteilung = 4;
-    VARO_LASTBILD *c = Last(1, 30.0, "S-c");
+    VARO_LASTBILD *c = Last(VARO_LASTTYP_STREIFEN, 30.0, "S-c");
     c->laenge = 1.0;
     c->verteilung = 1;
     StartOliQuellenVerz();

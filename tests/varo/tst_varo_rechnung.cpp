@@ -25,10 +25,10 @@ protected:
     }
 
     /* The side in use of slot i. */
-    const ERDDR_RES *Liste(int i) { return P.art == 2 ? ED[i].res_l : ED[i].res_r; }
-    int Anzahl(int i) { return P.art == 2 ? ED[i].n_l : ED[i].n_r; }
-    const char *Index(int i) { return P.art == 2 ? ED[i].index_l : ED[i].index_r; }
-    const char *Titel(int i) { return P.art == 2 ? ED[i].text_l : ED[i].text_r; }
+    const ERDDR_RES *Liste(int i) { return P.art == VARO_ART_PASSIV ? ED[i].res_l : ED[i].res_r; }
+    int Anzahl(int i) { return P.art == VARO_ART_PASSIV ? ED[i].n_l : ED[i].n_r; }
+    const char *Index(int i) { return P.art == VARO_ART_PASSIV ? ED[i].index_l : ED[i].index_r; }
+    const char *Titel(int i) { return P.art == VARO_ART_PASSIV ? ED[i].text_l : ED[i].text_r; }
 
     /* Horizontal force of slot i. */
     double Eh(int i) { return Erdd_ResEh(Anzahl(i), Liste(i)); }
@@ -93,7 +93,7 @@ TEST_F(VaroRechnung, UmlagerungDesErdwiderstandes)
                                   {"Drehung um den Kopf: drei Viertel", 2, 0.75}};
     for (const Fall &c : FAELLE) {
         SCOPED_TRACE(c.name);
-        v.param.art = 2;
+        v.param.art = VARO_ART_PASSIV;
         v.param.umlagerungPassiv = 1;
         v.param.wandbewegungPassiv = c.bewegung;
         v.param.faktorEpgh = 0.4;
@@ -122,11 +122,11 @@ TEST_F(VaroRechnung, WasserdruckUndResultierende)
 TEST_F(VaroRechnung, LastenUndIhreNamen)
 {
     for (int i = 0; i < 2; i++) {
-        VARO_LASTBILD *b = Last(1, 10.0, i ? "Kran" : "Silo");
+        VARO_LASTBILD *b = Last(VARO_LASTTYP_STREIFEN, 10.0, i ? "Kran" : "Silo");
         b->a = 0.5;
         b->laenge = 1.0;
     }
-    Last(3, 10.0, "Zaun")->a = 0.5;
+    Last(VARO_LASTTYP_LINIE, 10.0, "Zaun")->a = 0.5;
     ASSERT_EQ(Rechne(), 0);
     EXPECT_STREQ(Index(IEDLB0), "a,ph,S1");
     EXPECT_STREQ(Index(IEDLB0 + 1), "a,ph,S2");
@@ -139,7 +139,7 @@ TEST_F(VaroRechnung, LastenUndIhreNamen)
 
 TEST_F(VaroRechnung, KombinationenSummierenIhreFaktoren)
 {
-    VARO_LASTBILD *b = Last(0, 10.0, "F");
+    VARO_LASTBILD *b = Last(VARO_LASTTYP_FLAECHE, 10.0, "F");
     VARO_LK *k1 = Kombination("nur Last");
     k1->fg = 0.0;   /* soil weight switched on, factor 0: nothing from R */
     k1->ein[0] = 1;

@@ -86,12 +86,12 @@ TEST_F(VaroSystem, Ausdehnung)
     };
     /* wall and layers from 1 to 5 m, water behind at 0.5 m */
     static const Fall FAELLE[] = {
-        {"aktiv eben", 0, 0, 0.0, -0.8, 1.0, 0.5, 5.0},
-        {"aktiv Boeschung 45 Grad", 0, 1, 0.0, -0.8, 1.0, 0.0, 5.0},
-        {"aktiv Bermen", 0, 2, 0.0, -0.8, 0.8 + 3.0 + 1.5, -0.25, 5.0},
-        {"passiv", 2, 0, 0.0, -1.0, 0.8, 0.5, 5.0},
-        {"aktiv Wand geneigt", 0, 0, 45.0, -0.8, 6.0, 0.5, 5.0},
-        {"passiv Wand geneigt", 2, 0, 45.0, -6.0, 0.8, 0.5, 5.0},
+        {"aktiv eben", VARO_ART_AKTIV, 0, 0.0, -0.8, 1.0, 0.5, 5.0},
+        {"aktiv Boeschung 45 Grad", VARO_ART_AKTIV, 1, 0.0, -0.8, 1.0, 0.0, 5.0},
+        {"aktiv Bermen", VARO_ART_AKTIV, 2, 0.0, -0.8, 0.8 + 3.0 + 1.5, -0.25, 5.0},
+        {"passiv", VARO_ART_PASSIV, 0, 0.0, -1.0, 0.8, 0.5, 5.0},
+        {"aktiv Wand geneigt", VARO_ART_AKTIV, 0, 45.0, -0.8, 6.0, 0.5, 5.0},
+        {"passiv Wand geneigt", VARO_ART_PASSIV, 0, 45.0, -6.0, 0.8, 0.5, 5.0},
     };
     for (const Fall &c : FAELLE) {
         SCOPED_TRACE(c.name);
@@ -124,10 +124,10 @@ TEST_F(VaroSystem, LastenReichenDieAusdehnung)
 {
     /* A strip load out to 6 m on a level surface and a line load given at
     ** 1.5 m above the wall head widen the drawing and raise its top. */
-    VARO_LASTBILD *s = Last(1, 10.0);
+    VARO_LASTBILD *s = Last(VARO_LASTTYP_STREIFEN, 10.0);
     s->a = 2.0;
     s->laenge = 4.0;
-    VARO_LASTBILD *l = Last(3, 10.0);
+    VARO_LASTBILD *l = Last(VARO_LASTTYP_LINIE, 10.0);
     l->a = 1.0;
     l->aufOberflaeche = 0;
     l->z = -1.5;
@@ -154,11 +154,11 @@ TEST_F(VaroSystem, ZeilenDerMassketten)
         NeuerStrom();
         if (c.bermen) Berme(0.5, 0.5, 0.0);
         for (int i = 0; i < 2; i++) {
-            VARO_LASTBILD *b = Last(1, 10.0);
+            VARO_LASTBILD *b = Last(VARO_LASTTYP_STREIFEN, 10.0);
             b->a = 0.5 + i;
             b->laenge = 0.5;
         }
-        Last(0, 5.0);
+        Last(VARO_LASTTYP_FLAECHE, 5.0);
         Laden();
         _OliSystemAnsicht(f, 3);   /* 1:50, m = 2 */
         double m = 2.0, s = 0.35;
@@ -196,8 +196,8 @@ TEST_F(VaroSystem, NurWasserHintenGibtEineWasserlinie)
 
 TEST_F(VaroSystem, PassivLiegtDerBodenVorDerWand)
 {
-    v.param.art = 2;
-    Last(0, 10.0);
+    v.param.art = VARO_ART_PASSIV;
+    Last(VARO_LASTTYP_FLAECHE, 10.0);
     Laden();
     _OliSystemAnsicht(f, 3);
     std::string t = Text();
@@ -238,9 +238,9 @@ TEST_F(VaroSystem, EntarteteSystemeOhneNaN)
             v.system.anzSchicht = 0;
         }
         if (c.lasten) {
-            VARO_LASTBILD *b = Last(1, c.p);
+            VARO_LASTBILD *b = Last(VARO_LASTTYP_STREIFEN, c.p);
             b->laenge = 1.0;
-            Last(3, c.p);
+            Last(VARO_LASTTYP_LINIE, c.p);
         }
         Laden();
         double w = _OliSystemAnsicht(f, 3);

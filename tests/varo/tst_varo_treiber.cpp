@@ -48,23 +48,23 @@ TEST_F(VaroTreiber, Slots)
         Slots e;
     };
     static const Fall FAELLE[] = {
-        {"aktiv schlicht", 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,
+        {"aktiv schlicht", VARO_ART_AKTIV, 0, 1, 0, 0, 0, 0, 0, 0, 0,
          {0, -1, -1, -1, -1, -1, 1, -1, -1, 2, -1, -1, -1, -1, 3}},
-        {"aktiv bindig", 0, 0, 1, 5, 0, 0, 0, 0, 0, 0,
+        {"aktiv bindig", VARO_ART_AKTIV, 0, 1, 5, 0, 0, 0, 0, 0, 0,
          {0, 1, 2, -1, -1, -1, 3, -1, -1, 4, -1, -1, -1, -1, 5}},
-        {"erhoeht 50 %", 0, 2, 1, 0, 0, 0, 0, 0, 0, 0,
+        {"erhoeht 50 %", VARO_ART_AKTIV, 2, 1, 0, 0, 0, 0, 0, 0, 0,
          {0, -1, -1, 1, 2, 3, 4, -1, -1, 5, -1, -1, -1, -1, 6}},
-        {"erhoeht, Verdichtung, Umlagerung, Wasser, Lasten", 0, 1, 1, 5, 1, 1, 2, 1, 2, 3,
+        {"erhoeht, Verdichtung, Umlagerung, Wasser, Lasten", VARO_ART_AKTIV, 1, 1, 5, 1, 1, 2, 1, 2, 3,
          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 17}},
-        {"Umlagerung bei Drehung um den Fuss: keine", 0, 0, 1, 0, 0, 1, 0, 0, 0, 0,
+        {"Umlagerung bei Drehung um den Fuss: keine", VARO_ART_AKTIV, 0, 1, 0, 0, 1, 0, 0, 0, 0,
          {0, -1, -1, -1, -1, -1, 1, -1, -1, 2, -1, -1, -1, -1, 3}},
-        {"Benutzeranteil 0 rechnet Ruhedruck", 0, 4, 0.004, 0, 0, 0, 0, 0, 0, 0,
+        {"Benutzeranteil 0 rechnet Ruhedruck", VARO_ART_AKTIV, 4, 0.004, 0, 0, 0, 0, 0, 0, 0,
          {0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, -1, -1, 4}},
-        {"Ruhedruck mit Verdichtung", 1, 0, 1, 5, 1, 1, 2, 0, 0, 0,
+        {"Ruhedruck mit Verdichtung", VARO_ART_RUHE, 0, 1, 5, 1, 1, 2, 0, 0, 0,
          {-1, -1, -1, 0, -1, -1, 1, 2, -1, 3, -1, -1, -1, -1, 4}},
-        {"passiv schlicht", 2, 0, 1, 0, 1, 0, 0, 0, 1, 0,
+        {"passiv schlicht", VARO_ART_PASSIV, 0, 1, 0, 1, 0, 0, 0, 1, 0,
          {0, -1, -1, -1, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, 4}},
-        {"passiv bindig, Umlagerung Kopf, Wasser", 2, 0, 1, 5, 0, 1, 2, 1, 0, 1,
+        {"passiv bindig, Umlagerung Kopf, Wasser", VARO_ART_PASSIV, 0, 1, 5, 0, 1, 2, 1, 0, 1,
          {0, 1, 2, -1, -1, -1, 3, -1, 4, 5, 6, 7, -1, 8, 9}},
         {"unbekannte Art: kein Bodenslot", 3, 0, 1, 0, 0, 0, 0, 0, 1, 0,
          {-1, -1, -1, -1, -1, -1, -1, -1, -1, 0, -1, -1, 1, -1, 2}},
@@ -82,7 +82,7 @@ TEST_F(VaroTreiber, Slots)
         v.param.wandbewegung = v.param.wandbewegungPassiv = c.wandbewegung;
         v.system.grundwasser = c.wasser;
         v.system.zWasserHinten = v.system.zWasserVorn = 1.0;
-        for (int i = 0; i < c.lasten; i++) Last(0, 1.0);
+        for (int i = 0; i < c.lasten; i++) Last(VARO_LASTTYP_FLAECHE, 1.0);
         for (int k = 0; k < c.lk; k++) Kombination("LK");
         Laden();
         EXPECT_EQ(_SetDiagrammSlots(), c.e.ned);
@@ -92,7 +92,7 @@ TEST_F(VaroTreiber, Slots)
 
 TEST_F(VaroTreiber, PassivOhneUmlagerungBeiParallelerBewegung)
 {
-    v.param.art = 2;
+    v.param.art = VARO_ART_PASSIV;
     v.param.umlagerungPassiv = 1;
     v.param.wandbewegungPassiv = 1;
     Laden();

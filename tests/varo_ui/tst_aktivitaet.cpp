@@ -174,7 +174,7 @@ TEST_F(Aktivitaet, YieldingClassFixesTheSharesAndTheCompactionRows)
 {
     struct Fall {
         const char *name;
-        int art;          /* 0 active, 1 at rest */
+        int art;          /* VARO_ART_AKTIV or VARO_ART_RUHE */
         bool bErhoeht;
         int klasse;
         double eah, e0h;
@@ -183,19 +183,19 @@ TEST_F(Aktivitaet, YieldingClassFixesTheSharesAndTheCompactionRows)
         bool bNachgiebigeZeile, bUnnachgiebigeZeile;
     };
     const Fall FAELLE[] = {
-        {"not increased: yielding", 0, false, 2, -1, -1, false, false, true, false},
-        {"nachgiebig", 0, true, 0, 1.0, 0.0, false, true, true, false},
-        {"wenig nachgiebig", 0, true, 1, 0.75, 0.25, false, true, true, true},
-        {"annaehernd unnachgiebig", 0, true, 2, 0.5, 0.5, false, true, true, true},
-        {"unnachgiebig", 0, true, 3, 0.25, 0.75, false, true, false, true},
-        {"freie Vorgabe", 0, true, 4, -1, -1, true, false, true, true},
-        {"at rest counts as unyielding", 1, true, 0, 1.0, 0.0, false, false, false, true},
+        {"not increased: yielding", VARO_ART_AKTIV, false, 2, -1, -1, false, false, true, false},
+        {"nachgiebig", VARO_ART_AKTIV, true, 0, 1.0, 0.0, false, true, true, false},
+        {"wenig nachgiebig", VARO_ART_AKTIV, true, 1, 0.75, 0.25, false, true, true, true},
+        {"annaehernd unnachgiebig", VARO_ART_AKTIV, true, 2, 0.5, 0.5, false, true, true, true},
+        {"unnachgiebig", VARO_ART_AKTIV, true, 3, 0.25, 0.75, false, true, false, true},
+        {"freie Vorgabe", VARO_ART_AKTIV, true, 4, -1, -1, true, false, true, true},
+        {"at rest counts as unyielding", VARO_ART_RUHE, true, 0, 1.0, 0.0, false, false, false, true},
     };
     a->gb_verdichtung->setChecked(true);
     a->cb_verdichtung_intensitaet->setCurrentIndex(1);
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
-        (f.art == 1 ? w->rb_modus_ruhe : w->rb_modus_aktiv)->setChecked(true);
+        (f.art == VARO_ART_RUHE ? w->rb_modus_ruhe : w->rb_modus_aktiv)->setChecked(true);
         a->gb_erhoehter_erddruck->setChecked(f.bErhoeht);
         a->cb_nachgiebigbekeit->setCurrentIndex(f.klasse);
         a->cb_nachgiebigbekeit->setCurrentIndex(f.klasse);

@@ -37,7 +37,7 @@ VARO_LASTBILD bild(int typ, int lastfall, const char *name, double p, double h =
     std::snprintf(b.name, sizeof b.name, "%s", name);
     b.p = p;
     b.h = h;
-    b.aufOberflaeche = typ == 0 ? 0 : 1;   /* area loads have no introduction */
+    b.aufOberflaeche = typ == VARO_LASTTYP_FLAECHE ? 0 : 1;   /* area loads have no introduction */
     return b;
 }
 
@@ -106,7 +106,7 @@ class Bindung : public FensterTest
 void vollerDatensatz()
 {
     VARO_PARAM *p = &VRD.param;
-    p->art = 1;
+    p->art = VARO_ART_RUHE;
     p->wandreibungAktiv = 2;
     p->deltaPhiAktiv = 0.55;
     p->deltaPhiRuhe = 0.25;
@@ -160,23 +160,24 @@ void vollerDatensatz()
     s->boeschung[0] = {1.0, 2.0, 1.0, 19.0};
     s->boeschung[1] = {0.5, 3.0, 1.5, 18.5};
 
-    VARO_LASTBILD streifen = bild(1, 0, "Kran", 20.0, 5.0);
+    VARO_LASTBILD streifen = bild(VARO_LASTTYP_STREIFEN, 0, "Kran", 20.0, 5.0);
     streifen.a = 1.5;
     streifen.laenge = 2.0;
     streifen.aufOberflaeche = 0;
     streifen.z = 0.75;
     streifen.verteilung = 4;
-    VARO_LASTBILD block = bild(2, 0, "Fundament", 150.0);
+    VARO_LASTBILD block = bild(VARO_LASTTYP_BLOCK, 0, "Fundament", 150.0);
     block.a = 2.0;
     block.laenge = 1.5;
     block.breite = 1.25;
     block.verteilung = 2;
-    VARO_LASTBILD linie = bild(3, 0, "Schiene", 30.0, 2.5);
+    VARO_LASTBILD linie = bild(VARO_LASTTYP_LINIE, 0, "Schiene", 30.0, 2.5);
     linie.a = 3.0;
     linie.aufOberflaeche = 0;
     linie.z = 1.0;
     /* in the order in which the tables give them back: by type */
-    setzeLasten({bild(0, 0, "Verkehr", 10.0), bild(0, 1, "Lager", 5.0), streifen, block, linie},
+    setzeLasten({bild(VARO_LASTTYP_FLAECHE, 0, "Verkehr", 10.0), bild(VARO_LASTTYP_FLAECHE, 1, "Lager", 5.0),
+                 streifen, block, linie},
                 {{0, "Bau", 1, 1, 1.35, 1.0, {1, 1, 1, 0, 0}, {1.5, 0.8, 1.35, 1.0, 1.0}},
                  {1, "End", 0, 1, 1.0, 1.2, {0, 0, 0, 1, 1}, {1.0, 1.0, 1.0, 1.1, 0.9}}});
 
@@ -290,7 +291,7 @@ TEST_F(Bindung, WidgetsNormaliseChoicesAndPresets)
         {"unknown kind, surface and movement fall back to the first choice",
          [] { VRD.param.art = 7; VRD.system.oberflaeche = -1; VRD.param.wandbewegung = 9;
               VRD.param.verdichtungArt = 5; },
-         [] { EXPECT_EQ(VRD.param.art, 0); EXPECT_EQ(VRD.system.oberflaeche, 0);
+         [] { EXPECT_EQ(VRD.param.art, VARO_ART_AKTIV); EXPECT_EQ(VRD.system.oberflaeche, 0);
               EXPECT_EQ(VRD.param.wandbewegung, 0); EXPECT_EQ(VRD.param.verdichtungArt, 0); }},
         /* The window shows no layer top: the one read stays. */
         {"layer top below the wall head stays",
@@ -322,7 +323,7 @@ TEST_F(Bindung, DistributionCodesAndTexts)
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.gespeichert);
         fenster.reset();
-        VARO_LASTBILD b = bild(1, 0, "S", 10.0);
+        VARO_LASTBILD b = bild(VARO_LASTTYP_STREIFEN, 0, "S", 10.0);
         b.verteilung = f.gespeichert;
         setzeLasten({b}, {});
         MainWindow *w = baueFenster();
@@ -356,7 +357,9 @@ TEST_F(Bindung, EveryLoadRowStaysAndOnlyThoseThatLoadTheWallCount)
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
         fenster.reset();
-        setzeLasten({bild(1, 0, "S1", 10.0), bild(1, 1, "S2", 0.0), bild(1, 2, "S3", 30.0)}, {});
+        setzeLasten({bild(VARO_LASTTYP_STREIFEN, 0, "S1", 10.0), bild(VARO_LASTTYP_STREIFEN, 1, "S2", 0.0),
+                     bild(VARO_LASTTYP_STREIFEN, 2, "S3", 30.0)},
+                    {});
         MainWindow *w = baueFenster();
         QDATA.setQtData();
         setzeZelle(w->tabStreifenlast, 1, 1, QString::number(f.p, 'f', 3));
@@ -372,7 +375,8 @@ TEST_F(Bindung, EveryLoadRowStaysAndOnlyThoseThatLoadTheWallCount)
 
 TEST_F(Bindung, CombinationsFollowTheirLoadImagesWhenOneIsDeleted)
 {
-    setzeLasten({bild(0, 0, "F1", 10.0), bild(0, 1, "F2", 20.0), bild(0, 2, "F3", 30.0), bild(1, 0, "S1", 5.0)},
+    setzeLasten({bild(VARO_LASTTYP_FLAECHE, 0, "F1", 10.0), bild(VARO_LASTTYP_FLAECHE, 1, "F2", 20.0),
+                 bild(VARO_LASTTYP_FLAECHE, 2, "F3", 30.0), bild(VARO_LASTTYP_STREIFEN, 0, "S1", 5.0)},
                 {{0, "LK1", 1, 1, 1.35, 1.0, {1, 1, 0, 1}, {1.5, 1.2, 1.3, 0.9}},
                  {1, "LK2", 1, 0, 1.0, 1.0, {0, 1, 1, 0}, {1.0, 2.0, 0.7, 1.0}}});
     MainWindow *w = baueFenster();
@@ -404,7 +408,8 @@ TEST_F(Bindung, CombinationsFollowTheirLoadImagesWhenOneIsDeleted)
 TEST_F(Bindung, StoredNumbersOutOfOrderKeepTheSettingsAcrossAStart)
 {
     /* A file written after rows were deleted, or an old one with -1. */
-    setzeLasten({bild(0, 7, "F-a", 10.0), bild(1, -1, "S-a", 5.0), bild(0, 3, "F-b", 20.0), bild(1, -1, "S-b", 6.0)},
+    setzeLasten({bild(VARO_LASTTYP_FLAECHE, 7, "F-a", 10.0), bild(VARO_LASTTYP_STREIFEN, -1, "S-a", 5.0),
+                 bild(VARO_LASTTYP_FLAECHE, 3, "F-b", 20.0), bild(VARO_LASTTYP_STREIFEN, -1, "S-b", 6.0)},
                 {{9, "LK9", 1, 1, 1.35, 1.0, {1, 0, 1, 1}, {1.5, 1.0, 0.8, 1.1}},
                  {4, "LK4", 0, 1, 1.0, 1.5, {0, 1, 0, 1}, {1.0, 1.25, 1.0, 0.6}}});
     baueFenster();
@@ -431,7 +436,7 @@ TEST_F(Bindung, StoredNumbersOutOfOrderKeepTheSettingsAcrossAStart)
 
 TEST_F(Bindung, ListRowsGiveTheCombinations)
 {
-    setzeLasten({bild(0, 0, "F1", 10.0)}, {{0, "Bau", 0, 1, 1.0, 1.2, {1}, {1.5}}});
+    setzeLasten({bild(VARO_LASTTYP_FLAECHE, 0, "F1", 10.0)}, {{0, "Bau", 0, 1, 1.0, 1.2, {1}, {1.5}}});
     MainWindow *w = baueFenster();
     QDATA.setQtData();
     IQTabelle *t = w->tabLastkombinationen;
@@ -468,7 +473,7 @@ TEST_F(Bindung, ListRowsGiveTheCombinations)
 
 TEST_F(Bindung, NamesAreCutToTheirFields)
 {
-    setzeLasten({bild(0, 0, "F", 10.0)}, {{0, "K", 1, 1, 1.0, 1.0, {0}, {1.0}}});
+    setzeLasten({bild(VARO_LASTTYP_FLAECHE, 0, "F", 10.0)}, {{0, "K", 1, 1, 1.0, 1.0, {0}, {1.0}}});
     MainWindow *w = baueFenster();
     QDATA.setQtData();
     const QString lang(70, QLatin1Char('x'));

@@ -5,6 +5,7 @@
 #include "varo_ui_test.h"
 #include "dialoglkedit.h"
 #include "iqtablast.h"
+#include "knopfleiste_test.h"
 #include "varo_daten.h"
 #include "zamalloc.h"
 #include "zezespinbox.h"
@@ -24,7 +25,8 @@ struct Bild { const char *name; int typ; };
 struct Kombination { int g, w; double fg, fw; int ein[3]; double faktor[3]; };
 
 /* Three load images and three combinations; the third is as a new one. */
-const Bild BILDER[] = {{"Fl\x84" "che", 0}, {"Streifen", 1}, {"Linie", 3}};
+const Bild BILDER[] = {
+    {"Fl\x84" "che", VARO_LASTTYP_FLAECHE}, {"Streifen", VARO_LASTTYP_STREIFEN}, {"Linie", VARO_LASTTYP_LINIE}};
 const Kombination KOMBINATIONEN[] = {
     {1, 0, 1.35, 1.0, {1, 0, 1}, {1.5, 1.0, 0.75}},
     {0, 1, 0.0, 1.0, {0, 1, 0}, {0.0, 2.25, 1.0}},
@@ -133,22 +135,7 @@ TEST_F(LkEdit, FormAndTable)
     EXPECT_EQ(d->verticalLayout->indexOf(d->tabelle), 1);
     EXPECT_EQ(d->lkIndex, -1);
 
-    struct Knopf { QDialogButtonBox::StandardButton art; const char *tipp; };
-    const Knopf KNOEPFE[] = {
-        {QDialogButtonBox::Ok, "<p>best&auml;tigen</p>"},
-        {QDialogButtonBox::Cancel, "abbrechen"},
-        {QDialogButtonBox::Help, "Hilfe"},
-    };
-    for (const Knopf &k : KNOEPFE) {
-        SCOPED_TRACE(k.tipp);
-        QPushButton *pb = d->buttonBox->button(k.art);
-        ASSERT_NE(pb, nullptr);
-        EXPECT_TRUE(pb->text().isEmpty());
-        EXPECT_TRUE(pb->isFlat());
-        EXPECT_EQ(pb->iconSize(), QSize(30, 28));
-        EXPECT_EQ(pb->toolTip(), QString::fromLatin1(k.tipp));
-        EXPECT_TRUE(pb->icon().availableSizes().contains(QSize(41, 41)));
-    }
+    PruefeKnopfleiste(d->buttonBox);
 
     EXPECT_EQ(ISP_AKTIV, 2);
     EXPECT_EQ(ISP_FAKTOR, 4);

@@ -5,6 +5,7 @@
 #include "varo_ui_test.h"
 #include "dialogbemerkung.h"
 #include "dialogoliparam.h"
+#include "knopfleiste_test.h"
 #include "varo_daten.h"
 #include "zamalloc.h"
 
@@ -122,22 +123,7 @@ TEST_F(OliParam, FormButtonsAndRemarkDialog)
     EXPECT_TRUE(d->verticalScrollBar->isHidden());
     EXPECT_EQ(d->pb_alles->text(), QStringLiteral("&Alles Einschalten"));
 
-    struct Knopf { QDialogButtonBox::StandardButton art; const char *tipp; };
-    const Knopf KNOEPFE[] = {
-        {QDialogButtonBox::Ok, "<p>best&auml;tigen</p>"},
-        {QDialogButtonBox::Cancel, "abbrechen"},
-        {QDialogButtonBox::Help, "Hilfe"},
-    };
-    for (const Knopf &k : KNOEPFE) {
-        SCOPED_TRACE(k.tipp);
-        QPushButton *pb = d->buttonBox->button(k.art);
-        ASSERT_NE(pb, nullptr);
-        EXPECT_TRUE(pb->text().isEmpty());
-        EXPECT_TRUE(pb->isFlat());
-        EXPECT_EQ(pb->iconSize(), QSize(30, 28));
-        EXPECT_EQ(pb->toolTip(), QString::fromLatin1(k.tipp));
-        EXPECT_TRUE(pb->icon().availableSizes().contains(QSize(41, 41)));
-    }
+    PruefeKnopfleiste(d->buttonBox);
 
     ASSERT_NE(d->dialogBemerkung, nullptr);
     EXPECT_EQ(d->dialogBemerkung->titel, QStringLiteral("Vorbemerkung"));

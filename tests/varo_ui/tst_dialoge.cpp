@@ -5,6 +5,7 @@
 #include "varo_ui_test.h"
 #include "busy_window.h"
 #include "exitdialog.h"
+#include "knopfleiste_test.h"
 #include "optionsdialog.h"
 
 #include <QDialogButtonBox>
@@ -138,23 +139,7 @@ TEST_F(Dialoge, ScreenSettingsButtonsShowOnlyTheirPictures)
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Bildschirmeinstellungen"));
     EXPECT_EQ(d->windowModality(), Qt::ApplicationModal);
     EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
-    struct Knopf { QDialogButtonBox::StandardButton art; const char *tipp; };
-    const Knopf KNOEPFE[] = {
-        {QDialogButtonBox::Ok, "<p>best&auml;tigen</p>"},
-        {QDialogButtonBox::Cancel, "abbrechen"},
-        {QDialogButtonBox::Help, "Hilfe"},
-    };
-    for (const Knopf &k : KNOEPFE) {
-        SCOPED_TRACE(k.tipp);
-        QPushButton *pb = d->buttonBox->button(k.art);
-        ASSERT_NE(pb, nullptr);
-        EXPECT_TRUE(pb->text().isEmpty());
-        EXPECT_TRUE(pb->isFlat());
-        EXPECT_EQ(pb->iconSize(), QSize(30, 28));
-        EXPECT_EQ(pb->toolTip(), QString::fromLatin1(k.tipp));
-        /* our 41 x 41 pictures from the style sheet, not a platform icon */
-        EXPECT_TRUE(pb->icon().availableSizes().contains(QSize(41, 41)));
-    }
+    PruefeKnopfleiste(d->buttonBox);
     d->show_options();
     EXPECT_TRUE(d->isVisible());
     EXPECT_FALSE(d->gb_schriftart->isVisible());

@@ -584,7 +584,7 @@ TEST_F(Ende, SamplesOpenAndCloseWithoutAChange)
 ** depend on. */
 TEST_F(Ende, OpeningKeepsValuesARuleWouldChange)
 {
-    VRD.param.art = 0;
+    VRD.param.art = VARO_ART_AKTIV;
     VRD.param.erhoehterErddruck = 1;
     VRD.param.verdichtung = 1;
     VRD.param.verdichtungArt = 0;

@@ -120,7 +120,9 @@ TEST_F(Lasten, FactorTextOfEachCombination)
 {
     /* images: F1, S1, S2, B1, L1 */
     const std::vector<Bild> BILDER = {
-        {0, "Verkehr", 10.0}, {1, "Kran", 20.0}, {1, "Bagger", 30.0}, {2, "Fundament", 100.0}, {3, "Schiene", 5.0},
+        {VARO_LASTTYP_FLAECHE, "Verkehr", 10.0}, {VARO_LASTTYP_STREIFEN, "Kran", 20.0},
+        {VARO_LASTTYP_STREIFEN, "Bagger", 30.0}, {VARO_LASTTYP_BLOCK, "Fundament", 100.0},
+        {VARO_LASTTYP_LINIE, "Schiene", 5.0},
     };
     struct Fall { const char *name; Kombi kombi; const char *text; };
     const Fall FAELLE[] = {
@@ -160,7 +162,7 @@ TEST_F(Lasten, FactorTerm)
 
 TEST_F(Lasten, EditColumnOpensTheEditorAndTheRowFollowsIt)
 {
-    setzeLasten({{1, "Kran", 20.0}},
+    setzeLasten({{VARO_LASTTYP_STREIFEN, "Kran", 20.0}},
                 {{"Bau", 1, 1, 1.0, 1.0, {0}, {1.0}}, {"Wind", 1, 1, 1.0, 1.0, {0}, {1.0}},
                  {"Ende", 1, 0, 1.0, 1.0, {1}, {1.5}}});
     MainWindow *w = starteFenster();
@@ -200,7 +202,7 @@ TEST_F(Lasten, EditColumnOpensTheEditorAndTheRowFollowsIt)
 
 TEST_F(Lasten, DeletedCombinationLeavesTheRecordAtOnce)
 {
-    setzeLasten({{0, "Verkehr", 10.0}},
+    setzeLasten({{VARO_LASTTYP_FLAECHE, "Verkehr", 10.0}},
                 {{"Bau", 1, 1, 1.0, 1.0, {0}, {1.0}}, {"Wind", 0, 1, 1.0, 1.0, {1}, {2.0}},
                  {"Ende", 1, 0, 1.0, 1.0, {1}, {1.5}}});
     MainWindow *w = baueFenster();
@@ -240,7 +242,8 @@ TEST_F(Lasten, DeletedCombinationLeavesTheRecordAtOnce)
 ** the print list do. */
 TEST_F(Lasten, LoadTableChangesRebuildTheCombinationTexts)
 {
-    setzeLasten({{0, "Verkehr", 10.0}, {0, "Lager", 5.0}, {1, "Kran", 20.0}},
+    setzeLasten({{VARO_LASTTYP_FLAECHE, "Verkehr", 10.0}, {VARO_LASTTYP_FLAECHE, "Lager", 5.0},
+                 {VARO_LASTTYP_STREIFEN, "Kran", 20.0}},
                 {{"Bau", 1, 1, 1.0, 1.0, {1, 0, 1}, {1.0, 1.0, 1.0}},
                  {"Ende", 1, 1, 1.0, 1.0, {0, 1, 0}, {1.0, 1.5, 1.0}}});
     MainWindow *w = starteFenster();
@@ -271,7 +274,7 @@ TEST_F(Lasten, LoadTableChangesRebuildTheCombinationTexts)
 
 TEST_F(Lasten, DuplicatedCombinationCountsAsAChange)
 {
-    setzeLasten({{0, "Verkehr", 10.0}}, {{"Bau", 1, 0, 1.35, 1.0, {1}, {1.5}}});
+    setzeLasten({{VARO_LASTTYP_FLAECHE, "Verkehr", 10.0}}, {{"Bau", 1, 0, 1.35, 1.0, {1}, {1.5}}});
     MainWindow *w = baueFenster();
     QDATA.setQtData();
     QDATA.getQtData();

@@ -62,7 +62,7 @@ protected:
     /* A record that differs from the defaults in every part. */
     static void veraendern()
     {
-        VRD.param.art = 2;
+        VRD.param.art = VARO_ART_PASSIV;
         VRD.system.hoehe = 7.25;
         snprintf(VRD.system.schicht[0].name, sizeof VRD.system.schicht[0].name, "Ton");
         VRD.oli.zusammenfassung = 0;
@@ -107,7 +107,7 @@ TEST_F(VaroData, ReadTakesAGoodFileAndLeavesVrdForABadOne)
     QDATA.init_data();
 
     ASSERT_EQ(lesen(datei), 0);
-    EXPECT_EQ(VRD.param.art, 2);
+    EXPECT_EQ(VRD.param.art, VARO_ART_PASSIV);
     EXPECT_DOUBLE_EQ(VRD.system.hoehe, 7.25);
     EXPECT_STREQ(VRD.system.schicht[0].name, "Ton");
     /* Test values never survive a read. */
@@ -123,7 +123,7 @@ TEST_F(VaroData, ReadTakesAGoodFileAndLeavesVrdForABadOne)
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(lesen(f.bytes), 1);
-        EXPECT_EQ(VRD.param.art, 2);
+        EXPECT_EQ(VRD.param.art, VARO_ART_PASSIV);
         EXPECT_STREQ(VRD.system.schicht[0].name, "Ton");
     }
     EXPECT_EQ(QDATA.read_data(nullptr), 1);

@@ -1,5 +1,6 @@
 /* tst_dialogbemerkung.cpp -- the remark dialog. */
 #include "dialogbemerkung.h"
+#include "knopfleiste_test.h"
 #include "widgets_test.h"
 
 #include <QPushButton>
@@ -87,24 +88,8 @@ TEST_F(DialogBemerkungTest, HelpAsksForTopicAndStaysOpen)
 
 TEST_F(DialogBemerkungTest, ButtonsArePictured)
 {
-    struct Fall { QDialogButtonBox::StandardButton b; const char *tipp; };
-    const Fall FAELLE[] = {
-        {QDialogButtonBox::Ok, "<p>best&auml;tigen</p>"},
-        {QDialogButtonBox::Cancel, "abbrechen"},
-        {QDialogButtonBox::Help, "Hilfe"},
-    };
     dlg.showDialogBemerkung();
-    for (const Fall &f : FAELLE) {
-        SCOPED_TRACE(f.tipp);
-        QPushButton *b = knopf(f.b);
-        ASSERT_NE(b, nullptr);
-        EXPECT_TRUE(b->text().isEmpty());
-        EXPECT_TRUE(b->isFlat());
-        EXPECT_EQ(b->iconSize(), QSize(30, 28));
-        EXPECT_EQ(b->toolTip(), QString::fromLatin1(f.tipp));
-        /* our 41 x 41 pictures from the style sheet, not a platform icon */
-        EXPECT_TRUE(b->icon().availableSizes().contains(QSize(41, 41)));
-    }
+    PruefeKnopfleiste(dlg.buttonBox);
 }
 
 } // namespace

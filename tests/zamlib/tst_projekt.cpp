@@ -2,13 +2,13 @@
 ** value lines and the host start-up hooks. */
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unistd.h>
 
 #include "basis_test.h"
+#include "komma_locale.h"
 #include "projekt.h"
 #include "rivivizave.h"
 #include "temp_ordner.h"
@@ -344,13 +344,14 @@ TEST_F(Projekt, ValuesAcrossLines)
 
 TEST_F(Projekt, ValuesInCommaLocale)
 {
-    if (setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+    KommaLocale komma;
+    if (!komma.aktiv())
         GTEST_SKIP() << "no German locale installed";
     double d[2] = {0, 0};
     double e[2] = {0, 0};
     int rc = ReadDefaultValues(zeilen("1.5 2.25\n"), d, 2);
     int n = ReadValues(zeilen("3.5 4.75\n"), e, 2);
-    setlocale(LC_NUMERIC, "C");
+    komma.zurueck();
     EXPECT_EQ(rc, 1);
     EXPECT_EQ(d[0], 1.5);
     EXPECT_EQ(d[1], 2.25);

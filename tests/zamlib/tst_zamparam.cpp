@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <clocale>
 #include <string>
 #include <cstring>
 
+#include "komma_locale.h"
 #include "txbpuffer.h"
 #include "zamparam.h"
 #include "zxp_datei.h"
@@ -170,16 +170,16 @@ TEST_F(ZamParamTest, RealsInExponentFormAndANullStringReadBackEmpty)
 /* Reals keep their point under a process locale with a decimal comma. */
 TEST_F(ZamParamTest, RealsUseThePointUnderAGermanLocale)
 {
-    std::string alt = setlocale(LC_NUMERIC, nullptr);
-    if (setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "de_DE.UTF-8 missing";
+    KommaLocale komma;
+    if (!komma.aktiv())
+        GTEST_SKIP() << "no German locale installed";
     setzeReals();
     FILE *f = datei();
     int ok = Schreibe_ZAMParam(f, &p);
     rewind(f);
     ZAMParam q;
     int gelesen = Lies_ZAMParam(f, 0, 0, 0, &q, 1);
-    setlocale(LC_NUMERIC, alt.c_str());
+    komma.zurueck();
     ASSERT_TRUE(ok);
     EXPECT_EQ(inhalt(f), "0 1 0\n 2.500000e-01\n");
     ASSERT_TRUE(gelesen);

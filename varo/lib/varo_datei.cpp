@@ -335,7 +335,7 @@ static void *neuesFeld(void *pAlt, int n, size_t nGroesse)
 static int liesParam(VARO_PARAM *p)
 {
     int nLeer;
-    if (liesIB(&p->art, IMMER, 0, "Erddruckart", 0, 2)
+    if (liesIB(&p->art, IMMER, 0, "Erddruckart", VARO_ART_AKTIV, VARO_ART_PASSIV)
         || liesI(&nLeer, 1.28, 0, "Erddruckart"))
         return 1;
     if (liesIB(&p->wandreibungAktiv, IMMER, 0, "Wandreibung aktiv", 0, 4)
@@ -462,7 +462,7 @@ static int liesLast(VARO_LAST *l)
         /* Older files hold no name; the image keeps its initial one. */
         if (GetDVersnr() >= 1.30 && liesName(b->name, VARO_LASTBILD_NAME_MAX, "Lastbild"))
             return 1;
-        if (liesIB(&b->typ, 1.21, 0, "Lastbild Typ", 0, 3)
+        if (liesIB(&b->typ, 1.21, 0, "Lastbild Typ", VARO_LASTTYP_FLAECHE, VARO_LASTTYP_LINIE)
             || liesDB(&b->p, 1.21, 0, "Lastbild p", 0.0, LAST_MAX)
             || liesDB(&b->h, 1.42, 0, "Lastbild H", 0.0, LAST_MAX)
             || liesDB(&b->a, 1.21, 0, "Lastbild a", 0.0, M_TAB)
@@ -470,7 +470,7 @@ static int liesLast(VARO_LAST *l)
             || liesDB(&b->breite, 1.21, 0, "Lastbild b", 0.0, M_TAB)
             || liesS(&b->aufOberflaeche, 1.21, 0, "Lastbild Einleitung")
             /* Only a strip load may lie above the ground surface. */
-            || liesDB(&b->z, 1.21, 0, "Lastbild z", b->typ == 1 ? -M_TAB : 0.0, M_TAB)
+            || liesDB(&b->z, 1.21, 0, "Lastbild z", b->typ == VARO_LASTTYP_STREIFEN ? -M_TAB : 0.0, M_TAB)
             || liesIB(&b->verteilung, 1.21, 0, "Lastbild Verteilung", 0, 4))
             return 1;
     }

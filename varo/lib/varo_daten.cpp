@@ -16,7 +16,7 @@
 ** ------------------------------------------------------------------------- */
 
 static const VARO_PARAM VARO_PARAM_INIT = {
-    0,            /* art: active earth pressure */
+    VARO_ART_AKTIV,  /* art */
     1,            /* wandreibungAktiv: rough */
     2.0 / 3.0,    /* deltaPhiAktiv */
     0.0,          /* deltaPhiRuhe */
@@ -90,7 +90,7 @@ static const VARO_LASTFALL VARO_LASTFALL_INIT = {
 static const VARO_LASTBILD VARO_LASTBILD_INIT = {
     -1,           /* lastfall */
     "neues Lastbild",
-    0,            /* typ: area load */
+    VARO_LASTTYP_FLAECHE,  /* typ */
     0.0, 0.0, 0.0, 0.0, 0.0,  /* p, h, a, laenge, breite */
     0,            /* aufOberflaeche */
     0.0,          /* z */

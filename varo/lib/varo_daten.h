@@ -23,9 +23,14 @@
 #define VARO_LASTBILD_NAME_MAX  39
 #define VARO_LK_NAME_MAX        49
 
+/* Calculation kinds, VARO_PARAM.art. */
+#define VARO_ART_AKTIV   0   /* active earth pressure */
+#define VARO_ART_RUHE    1   /* earth pressure at rest */
+#define VARO_ART_PASSIV  2   /* passive earth pressure */
+
 /* Calculation options. */
 typedef struct {
-    int art;                          /* 0 active, 1 at rest, 2 passive */
+    int art;                          /* VARO_ART_... */
     int wandreibungAktiv;             /* 0 toothed .. 3 smooth, 4 ratio deltaPhiAktiv */
     double deltaPhiAktiv;             /* delta/phi given by the user (active) */
     double deltaPhiRuhe;              /* delta/phi for earth pressure at rest */
@@ -101,11 +106,17 @@ typedef struct {
     char name[VARO_LASTFALL_NAME_LEN];
 } VARO_LASTFALL;
 
+/* Load types, VARO_LASTBILD.typ; the letter is the load's short name. */
+#define VARO_LASTTYP_FLAECHE   0   /* area load F */
+#define VARO_LASTTYP_STREIFEN  1   /* strip load S */
+#define VARO_LASTTYP_BLOCK     2   /* block load B */
+#define VARO_LASTTYP_LINIE     3   /* line load L */
+
 /* One external load (load image). */
 typedef struct {
     int lastfall;                       /* number of the load case */
     char name[VARO_LASTBILD_NAME_LEN];  /* at most VARO_LASTBILD_NAME_MAX characters */
-    int typ;                            /* 0 area F, 1 strip S, 2 block B, 3 line L */
+    int typ;                            /* VARO_LASTTYP_... */
     double p;                           /* ordinate in the unit of the type */
     double h;                           /* resultant horizontal load */
     double a;                           /* distance from the wall */

@@ -38,8 +38,8 @@ using namespace VaroLauf;
 
 double _AnteilAktiv(void)
 {
-    if (P.art == 1) return 0.0;
-    if (P.art == 2) return 1.0;
+    if (P.art == VARO_ART_RUHE) return 0.0;
+    if (P.art == VARO_ART_PASSIV) return 1.0;
     if (!P.erhoehterErddruck || P.nachgiebigkeit == 0) return 1.0;
     switch (P.nachgiebigkeit) {
     case 1: return 0.75;
@@ -51,8 +51,8 @@ double _AnteilAktiv(void)
 
 int _UmlagerungVorhanden(void)
 {
-    if (P.art == 0) return P.umlagerung && P.wandbewegung;
-    if (P.art == 2) return P.umlagerungPassiv && P.wandbewegungPassiv != 1;
+    if (P.art == VARO_ART_AKTIV) return P.umlagerung && P.wandbewegung;
+    if (P.art == VARO_ART_PASSIV) return P.umlagerungPassiv && P.wandbewegungPassiv != 1;
     return 0;
 }
 
@@ -76,8 +76,8 @@ int _SchichtMitKohaesion(void)
 
 int _KohaesionVorhanden(void)
 {
-    if (P.art == 0) return P.kohaesion && P.kohaesionProzent > 0 && _SchichtMitKohaesion();
-    if (P.art == 2)
+    if (P.art == VARO_ART_AKTIV) return P.kohaesion && P.kohaesionProzent > 0 && _SchichtMitKohaesion();
+    if (P.art == VARO_ART_PASSIV)
         return P.kohaesionPassiv && P.kohaesionProzentPassiv > 0 && _SchichtMitKohaesion();
     return 0;
 }
@@ -109,7 +109,7 @@ double _zOberflaeche(double x)
     switch (SYS.oberflaeche) {
     case 1: {
         double t = x * tan(SYS.beta * GRAD2RAD);
-        return P.art == 2 ? t : -t;
+        return P.art == VARO_ART_PASSIV ? t : -t;
     }
     case 2:
         return zGebrochen(x);
@@ -131,7 +131,7 @@ double _zOberflaecheTiefe(double x)
 
 double _OliProtokollWandreibung(FILE *f, int art, double *pMax, double *pMargin)
 {
-    int bPassiv = art == 2;
+    int bPassiv = art == VARO_ART_PASSIV;
     int bUser = 0;           /* the ratio is printed as a number */
     double r = 2.0 / 3.0;
     double dMax = 99.0;
@@ -142,7 +142,7 @@ double _OliProtokollWandreibung(FILE *f, int art, double *pMax, double *pMargin)
     char zGrenze[120];
 
     int iOberflaeche = bPassiv ? P.wandreibungPassiv : P.wandreibungAktiv;
-    if (art == 1) {
+    if (art == VARO_ART_RUHE) {
         r = P.deltaPhiRuhe;
         bUser = 1;
     } else if (iOberflaeche == 4) {
@@ -260,7 +260,7 @@ static void aufOberflaeche(ERDDR_AUFLAST *e, double x1, double x2)
 
 static void setzeLast(ERDDR_AUFLAST *a, const VARO_LASTBILD *b)
 {
-    int bRuhe = P.art == 1;
+    int bRuhe = P.art == VARO_ART_RUHE;
     int bUmlagerung = _UmlagerungVorhanden();
 
     a->p = b->p;
@@ -269,7 +269,7 @@ static void setzeLast(ERDDR_AUFLAST *a, const VARO_LASTBILD *b)
     a->a = b->a;
 
     switch (b->typ) {
-    case 3:   /* line load: a strip of 0.01 m */
+    case VARO_LASTTYP_LINIE:   /* line load: a strip of 0.01 m */
         a->p = b->p / LINIENLAST_BREITE;
         a->a_end = b->a + LINIENLAST_BREITE;
         if (b->aufOberflaeche) aufOberflaeche(a, b->a, a->a_end);
@@ -277,10 +277,10 @@ static void setzeLast(ERDDR_AUFLAST *a, const VARO_LASTBILD *b)
         a->k_type = lastBeiwertTyp();
         a->shape = (!bRuhe && bUmlagerung) ? ERDD_FORM_RECHTECK_AUSLAUF : ERDD_FORM_DREIECK;
         break;
-    case 1:   /* strip load */
-    case 2:   /* block load */
+    case VARO_LASTTYP_STREIFEN:
+    case VARO_LASTTYP_BLOCK:
         a->a_end = b->a + b->laenge;
-        if (b->typ == 2) {
+        if (b->typ == VARO_LASTTYP_BLOCK) {
             double dFlaeche = b->laenge * b->breite;
             a->p = roundXY(dFlaeche, 2) > 0 ? b->p / dFlaeche : 0.0;
             a->length = b->breite;
@@ -302,7 +302,7 @@ static void setzeLast(ERDDR_AUFLAST *a, const VARO_LASTBILD *b)
             }
         }
         break;
-    case 0: {   /* area load */
+    case VARO_LASTTYP_FLAECHE: {
         /* An area load has no far edge: it reaches the wall foot whatever the
         ** friction angles. Its coefficients take the mean inclination of the
         ** surface over twice the wall height. */
@@ -387,7 +387,7 @@ static void setzeSchichten(void)
         e->gamma_b = s->wichteAuftrieb;
         e->c = s->kohaesion;
         e->delta = -1.0;
-        if (P.art == 2) {
+        if (P.art == VARO_ART_PASSIV) {
             e->delta_p_ratio = r;
             e->delta_a_ratio = 999.0;
         } else {
@@ -412,11 +412,11 @@ static void setzeDruck(void)
     EP.c_factor_active = 0.0;
     EP.k_min = 0.0;
     EP.e_min_floor = 0.0;
-    if (P.art == 0 && P.kohaesion) {
+    if (P.art == VARO_ART_AKTIV && P.kohaesion) {
         EP.c_factor_active = P.kohaesionProzent / 100.0;
         EP.k_min = (P.mindesterddruck && P.kohaesionProzent > 0 && _SchichtMitKohaesion()) ? -1.0 : 0.0;
         EP.e_min_floor = P.zugspannungen ? -1e100 : 0.0;
-    } else if (P.art == 2 && P.kohaesionPassiv) {
+    } else if (P.art == VARO_ART_PASSIV && P.kohaesionPassiv) {
         EP.c_factor_passive = P.kohaesionProzentPassiv / 100.0;
     }
     EP.z_cut = -1.0;
@@ -449,7 +449,7 @@ void _Set_ERDDR_PROFIL(void)
     EP.z_top = SYS.zWandkopf;
     EP.wall_inclination = SYS.wandneigung;
     EP.z_water = SYS.zWandkopf + SYS.hoehe + 99.0;
-    if (_GrundwasserVorhanden()) EP.z_water = P.art == 2 ? SYS.zWasserVorn : SYS.zWasserHinten;
+    if (_GrundwasserVorhanden()) EP.z_water = P.art == VARO_ART_PASSIV ? SYS.zWasserVorn : SYS.zWasserHinten;
     EP.plain_theta = 0;
 
     setzeDruck();
@@ -468,6 +468,6 @@ void _Set_ERDDR_WAND(void)
     EW.b_extra = -1.0;
     if (!SYS.proMeter) {
         EW.length = SYS.breite;
-        if (P.art == 2 && P.raeumlich) EW.b_narrow = SYS.breite;
+        if (P.art == VARO_ART_PASSIV && P.raeumlich) EW.b_narrow = SYS.breite;
     }
 }

@@ -38,8 +38,8 @@ int _SchichtMitKohaesion(void);
 int _KohaesionVorhanden(void);
 
 /* Ratio of wall friction angle to friction angle for the pressure kind art
-** (0 active, 1 at rest, 2 passive) by the wall surface of P. Writes the
-** paragraph "Wandreibung" of the input protocol to f (nothing for a null f).
+** (VARO_ART_...) by the wall surface of P. Writes the paragraph "Wandreibung"
+** of the input protocol to f (nothing for a null f).
 ** The passive upper limit of the wall friction angle (99 = none) and the
 ** margin below the friction angle go to *pMax and *pMargin when those are not
 ** null. */
@@ -50,8 +50,8 @@ double _OliProtokollWandreibung(FILE *f, int art, double *pMax, double *pMargin)
 ** the user share; at rest 0; passive 1. */
 double _AnteilAktiv(void);
 
-/* 1 when the active (art 0) or passive (art 2) pressure is redistributed by
-** the wall movement of P; 0 otherwise and always at rest. */
+/* 1 when the active or passive pressure (P.art) is redistributed by the wall
+** movement of P; 0 otherwise and always at rest. */
 int _UmlagerungVorhanden(void);
 
 /* 1 when SYS has groundwater with a level above the wall foot (the difference

@@ -70,12 +70,12 @@ static ERDDR_DIAGRAMM *slot(int i)
 
 static int anzahl(const ERDDR_DIAGRAMM *d)
 {
-    return P.art == 2 ? d->n_l : d->n_r;
+    return P.art == VARO_ART_PASSIV ? d->n_l : d->n_r;
 }
 
 static const ERDDR_RES *liste(const ERDDR_DIAGRAMM *d)
 {
-    return P.art == 2 ? d->res_l : d->res_r;
+    return P.art == VARO_ART_PASSIV ? d->res_l : d->res_r;
 }
 
 static void zeige(int i)
@@ -114,7 +114,7 @@ static void formatSicher(char *dst, size_t n, const char *src)
 static int istErhoeht(void)
 {
     double s = roundXY(_AnteilAktiv(), 2);
-    return P.art == 0 && s > 0 && s < 1;
+    return P.art == VARO_ART_AKTIV && s > 0 && s < 1;
 }
 
 /* The explanation list of the shown diagrams: symbol with subscript, title. */
@@ -125,10 +125,10 @@ static void erlaeuterungen(FILE *f)
         const ERDDR_DIAGRAMM *d = &ED[i];
         if (!d->show) continue;
         char zSymbol[80], zText[2 * sizeof d->text_r];
-        const char *zSym = P.art == 2 ? d->symbol_l : d->symbol_r;
-        const char *zIdx = P.art == 2 ? d->index_l : d->index_r;
+        const char *zSym = P.art == VARO_ART_PASSIV ? d->symbol_l : d->symbol_r;
+        const char *zIdx = P.art == VARO_ART_PASSIV ? d->index_l : d->index_r;
         snprintf(zSymbol, sizeof zSymbol, "%s" MK "\\%s" MK "r", zSym, zIdx);
-        formatSicher(zText, sizeof zText, P.art == 2 ? d->text_l : d->text_r);
+        formatSicher(zText, sizeof zText, P.art == VARO_ART_PASSIV ? d->text_l : d->text_r);
         AddOliErl(zSymbol, zText);
     }
     WriteOliErl2Sp(f);
@@ -265,7 +265,7 @@ static void verteilungsZeile(FILE *f, int i)
 static void tabellenAktivRuhe(FILE *f, uint32_t b)
 {
     int bErhoeht = istErhoeht();
-    char l = P.art == 1 ? '0' : 'a';
+    char l = P.art == VARO_ART_RUHE ? '0' : 'a';
     char lG = bErhoeht ? ' ' : l;
     int bGGezeigt = gezeigt(IEDG);
     int bUM = slot(IEDUM) != NULL, bV = slot(IEDV) != NULL;
@@ -347,8 +347,8 @@ static void tabellenPassiv(FILE *f, uint32_t b)
 
 static void tabellenLasten(FILE *f, uint32_t b)
 {
-    int bPassiv = P.art == 2;
-    char l = bPassiv ? 'p' : P.art == 1 ? '0' : 'a';
+    int bPassiv = P.art == VARO_ART_PASSIV;
+    char l = bPassiv ? 'p' : P.art == VARO_ART_RUHE ? '0' : 'a';
     for (int i = 0; IEDLB0 >= 0 && i < L.anzLastbild; i++) {
         if (!tabelleGilt(IEDLB0 + i, 0)) continue;
         const VARO_LASTBILD *bi = &L.lastbild[i];
@@ -362,7 +362,8 @@ static void tabellenLasten(FILE *f, uint32_t b)
             verteilungsZeile(f, i);
             OliLinePos(f, -0.2);
         }
-        int modus = (bPassiv && bi->typ == 0 && !SYS.proMeter && P.raeumlich) ? MODUS_LAST_RAEUMLICH : MODUS_LAST;
+        int modus = (bPassiv && bi->typ == VARO_LASTTYP_FLAECHE && !SYS.proMeter && P.raeumlich) ? MODUS_LAST_RAEUMLICH
+                                                                                                 : MODUS_LAST;
         TABZEILE t = {IEDLB0 + i, NULL, 0, l, modus, b + (i == 0 ? TAB_ERL_VOLL : TAB_ERL_LISTE), 0, 0, bi->name,
                       ' '};
         tabelle(f, &t);
@@ -371,7 +372,7 @@ static void tabellenLasten(FILE *f, uint32_t b)
 
 static void tabellenKombinationen(FILE *f, uint32_t b)
 {
-    char l = P.art == 2 ? 'p' : P.art == 1 ? '0' : 'a';
+    char l = P.art == VARO_ART_PASSIV ? 'p' : P.art == VARO_ART_RUHE ? '0' : 'a';
     for (int k = 1; IEDLK0 >= 0 && k <= L.anzLk; k++) {
         if (!tabelleGilt(IEDLK0 + k - 1, 0)) continue;
         char zTitel[VARO_RES_BEZ_LEN];
@@ -405,7 +406,7 @@ void _InterfaceErddruckOliTabelle(FILE *f, double breite)
     uint32_t b = OLI.ohneVertikal ? TAB_OHNE_VERTIKAL : OLI.ohneResultierende ? TAB_OHNE_RES : 0u;
     OLI_setFlags(f, 640);
 
-    if (P.art == 2) tabellenPassiv(f, b);
+    if (P.art == VARO_ART_PASSIV) tabellenPassiv(f, b);
     else tabellenAktivRuhe(f, b);
     tabellenLasten(f, b);
     tabellenKombinationen(f, b);
@@ -522,8 +523,8 @@ double _OliErgebnisBodeneigenlast(FILE *f, double masstab)
 
     /* Plain active pressure, pressure at rest, passive pressure. An active
     ** share of 0 is computed as pressure at rest and shown as such. */
-    int bRuhe = P.art == 1 || (P.art == 0 && IEDG0 >= 0);
-    const char *zArt = P.art == 1 ? "Ruhedruck" : "Erdruck";
+    int bRuhe = P.art == VARO_ART_RUHE || (P.art == VARO_ART_AKTIV && IEDG0 >= 0);
+    const char *zArt = P.art == VARO_ART_RUHE ? "Ruhedruck" : "Erdruck";
     SLOTS g = leer();
     if (bRuhe) {
         dazu(&g, IEDG0);

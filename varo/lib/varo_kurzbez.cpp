@@ -19,7 +19,7 @@ char *_LastKurzname(const VARO_LAST *l, int i, char *buf, size_t n)
         return buf;
     }
     int typ = l->lastbild[i].typ;
-    if (typ < 0 || typ > 3) {
+    if (typ < VARO_LASTTYP_FLAECHE || typ > VARO_LASTTYP_LINIE) {
         snprintf(buf, n, "?");
         return buf;
     }

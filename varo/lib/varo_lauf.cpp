@@ -82,22 +82,26 @@ static void texteEntschaerfen(void)
 ** their combination factors until the user deletes them. */
 static void optionenAnpassen(void)
 {
+<<<<<<< HEAD
     for (int i = 0; i < L.anzLastbild;) {
         if (!VaroLastbildWirkt(&L.lastbild[i])) entferneLastbild(i);
         else i++;
     }
     if (P.art == 2) {
+=======
+    if (P.art == VARO_ART_PASSIV) {
+>>>>>>> i46b
         /* Passive pressure takes area loads only. */
         P.mindesterddruck = 0;
         P.verdichtung = 0;
         for (int i = 0; i < L.anzLastbild;) {
-            if (L.lastbild[i].typ != 0) entferneLastbild(i);
+            if (L.lastbild[i].typ != VARO_LASTTYP_FLAECHE) entferneLastbild(i);
             else i++;
         }
     } else {
         P.raeumlich = 0;
         P.gekruemmt = 0;
-        if (P.art == 1) P.umlagerung = 0;
+        if (P.art == VARO_ART_RUHE) P.umlagerung = 0;
     }
     if (!_GrundwasserVorhanden())
         for (int k = 0; k < L.anzLk; k++) L.lk[k].fw = 0.0;
@@ -159,9 +163,9 @@ static double diagrammHoehe(void)
 static void ergebnisUeberschrift(FILE *f)
 {
     OLI_reserveSpaceCM(f, (float)(diagrammHoehe() + 3));
-    if (P.art == 1) {
+    if (P.art == VARO_ART_RUHE) {
         OliUeberschrift(f, 1, "Erdruhedruck");
-    } else if (P.art == 2) {
+    } else if (P.art == VARO_ART_PASSIV) {
         OliUeberschrift(f, 1, "Erdwiderstand");
     } else {
         double dRuhe = fabs(1 - _AnteilAktiv());

@@ -88,8 +88,8 @@ static double *zahlen(int n)
 
 static const char *suffix(void)
 {
-    if (P.art == 2) return _UmlagerungVorhanden() ? " mit Umlagerung" : "";
-    if (P.art == 0 && _UmlagerungVorhanden())
+    if (P.art == VARO_ART_PASSIV) return _UmlagerungVorhanden() ? " mit Umlagerung" : "";
+    if (P.art == VARO_ART_AKTIV && _UmlagerungVorhanden())
         return P.verdichtung ? " mit Verdichtung und Umlagerung" : " mit Umlagerung";
     return P.verdichtung ? " mit Verdichtung" : "";
 }
@@ -98,7 +98,7 @@ static void berechnungsart(FILE *f)
 {
     const char *zSuffix = suffix();
     double s = _AnteilAktiv();
-    if (P.art == 2) {
+    if (P.art == VARO_ART_PASSIV) {
         if (!SYS.proMeter && P.raeumlich)
             OliUeberschrift(f, 0, "Berechnung des r" CP850_ae "umlichen Erdwiderstandes%s", zSuffix);
         else
@@ -107,7 +107,7 @@ static void berechnungsart(FILE *f)
             OliTxtZeile(f, "f" CP850_ue "r gekr" CP850_ue "mmte Gleitfl" CP850_ae "chen");
         else
             OliTxtZeile(f, "f" CP850_ue "r ebene Gleitfl" CP850_ae "chen");
-    } else if (P.art == 1) {
+    } else if (P.art == VARO_ART_RUHE) {
         OliUeberschrift(f, 0, "Berechnung des Erdruhedruckes%s", zSuffix);
     } else if (roundXY(s, 2) < 1) {
         OliUeberschrift(f, 0, "Berechnung des erh" CP850_oe "hten aktiven Erddruckes%s", zSuffix);
@@ -267,16 +267,16 @@ void _OliProtokollGrundwasser(FILE *f)
 
 void _OliProtokollKohaesion(FILE *f)
 {
-    if (!f || P.art == 1 || !_KohaesionVorhanden()) return;
-    int iProzent = P.art == 2 ? P.kohaesionProzentPassiv : P.kohaesionProzent;
+    if (!f || P.art == VARO_ART_RUHE || !_KohaesionVorhanden()) return;
+    int iProzent = P.art == VARO_ART_PASSIV ? P.kohaesionProzentPassiv : P.kohaesionProzent;
     OliUeberschrift(f, 0, "Koh" CP850_ae "sion");
     if (iProzent == 100)
         OliTxtZeile(f, "Koh" CP850_ae "sion wird voll ber" CP850_ue "cksichtigt");
-    else if (P.art == 2)
+    else if (P.art == VARO_ART_PASSIV)
         OliTxtZeile(f, "Koh" CP850_ae "sion wird mit  %d%%%% ber" CP850_ue "cksichtigt", iProzent);
     else
         OliTxtZeile(f, "Koh" CP850_ae "sion wird mit %d%%%% ber" CP850_ue "cksichtigt", iProzent);
-    if (P.art == 0) {
+    if (P.art == VARO_ART_AKTIV) {
         OliTxtZeile(f,
                     "Rechnerische " MK "bZugspannungen" MK "r aus Koh" CP850_ae "sion werden " MK
                     "b%s angesetzt" MK "r",
@@ -413,7 +413,7 @@ static void verdichtung(FILE *f)
     double x = 1 - y;
     switch (P.verdichtungArt) {
     case 0:
-        if (P.art == 1 || roundXY(y, 2) < 1)
+        if (P.art == VARO_ART_RUHE || roundXY(y, 2) < 1)
             OliTxtZeile(f, MK "bIntensive" MK "r Verdichtung mit einer Breite des zu verf" CP850_ue
                            "llenden Raums von B = %.2f m",
                         P.verfuellbreite);
@@ -587,13 +587,13 @@ static void lasttabelle(FILE *f, int typ, int bMitH)
     textSpalte(&sp[c++], "Nr.", 4, aNr, LTXT_LEN, LTXT_LEN);
     if (bNamen) textSpalte(&sp[c++], "Bezeichnung", nNameBreite + 1, aName, LTXT_LEN, LTXT_LEN);
     textSpalte(&sp[c++], KOPF[typ], nZiffern + 10, aP, LTXT_LEN, LTXT_LEN);
-    if (typ == 2) zahlSpalte(&sp[c++], "p'", M2, 6, 2, aFl);
+    if (typ == VARO_LASTTYP_BLOCK) zahlSpalte(&sp[c++], "p'", M2, 6, 2, aFl);
     if (bMitH) zahlSpalte(&sp[c++], "H", "kN/m", 6, 2, aH);
-    if (typ != 0) zahlSpalte(&sp[c++], "a", "m", 6, 2, aA);
-    if (typ == 1 || typ == 2) zahlSpalte(&sp[c++], "l", "m", 6, 2, aL);
-    if (typ == 2) zahlSpalte(&sp[c++], "b", "m", 6, 2, aB);
-    if (typ != 0) textSpalte(&sp[c++], "Einleitung", 13, aEin, LTXT_LEN, LTXT_LEN);
-    if (typ == 1 || typ == 2) {
+    if (typ != VARO_LASTTYP_FLAECHE) zahlSpalte(&sp[c++], "a", "m", 6, 2, aA);
+    if (typ == VARO_LASTTYP_STREIFEN || typ == VARO_LASTTYP_BLOCK) zahlSpalte(&sp[c++], "l", "m", 6, 2, aL);
+    if (typ == VARO_LASTTYP_BLOCK) zahlSpalte(&sp[c++], "b", "m", 6, 2, aB);
+    if (typ != VARO_LASTTYP_FLAECHE) textSpalte(&sp[c++], "Einleitung", 13, aEin, LTXT_LEN, LTXT_LEN);
+    if (typ == VARO_LASTTYP_STREIFEN || typ == VARO_LASTTYP_BLOCK) {
         textSpalte(&sp[c], "Erddruckverteilung", nVertBreite + 1, aVert, LTXT_LEN, LTXT_LEN);
         sp[c++].fussnote = aFuss;
     }
@@ -623,9 +623,9 @@ void _OliProtokollBelastung(FILE *f)
     for (int i = 0; i < L.anzLastbild; i++) {
         const VARO_LASTBILD *b = &L.lastbild[i];
         if (roundXY(b->h, 2) > 0) bH = 1;
-        if (b->typ == 1) bStreifen = 1;
-        if (b->typ == 2) bBlock = 1;
-        if (b->typ == 3) bLinie = 1;
+        if (b->typ == VARO_LASTTYP_STREIFEN) bStreifen = 1;
+        if (b->typ == VARO_LASTTYP_BLOCK) bBlock = 1;
+        if (b->typ == VARO_LASTTYP_LINIE) bLinie = 1;
     }
     StartOliErl();
     AddOliErl("p", "Lastordinate");
@@ -636,8 +636,8 @@ void _OliProtokollBelastung(FILE *f)
     WriteOliErl(f);
     OLI_setYPositionCM(f, 1, -0.4f);
 
-    for (int typ = 0; typ <= 3; typ++) {
-        if (typ > 0) OliLinePos(f, 0.3);
+    for (int typ = VARO_LASTTYP_FLAECHE; typ <= VARO_LASTTYP_LINIE; typ++) {
+        if (typ > VARO_LASTTYP_FLAECHE) OliLinePos(f, 0.3);
         lasttabelle(f, typ, bH);
     }
 }
@@ -708,9 +708,9 @@ int OliProtokoll(FILE *f)
 
     bodenschichten(f);
 
-    if (P.art == 2 && _UmlagerungVorhanden()) umlagerungPassiv(f);
-    if (P.art != 2 && P.verdichtung) verdichtung(f);
-    if (P.art == 0 && _UmlagerungVorhanden()) umlagerungAktiv(f);
+    if (P.art == VARO_ART_PASSIV && _UmlagerungVorhanden()) umlagerungPassiv(f);
+    if (P.art != VARO_ART_PASSIV && P.verdichtung) verdichtung(f);
+    if (P.art == VARO_ART_AKTIV && _UmlagerungVorhanden()) umlagerungAktiv(f);
 
     OliSetMaxYPos(f);
     OliSetYPosCM(f, 0.3);

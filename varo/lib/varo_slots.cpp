@@ -17,8 +17,8 @@ using namespace VaroLauf;
 
 int _KohaesionSlots(void)
 {
-    if (P.art == 0) return P.kohaesion && P.kohaesionProzent >= 1 && _SchichtMitKohaesion();
-    if (P.art == 2) return P.kohaesionPassiv && P.kohaesionProzentPassiv >= 1 && _SchichtMitKohaesion();
+    if (P.art == VARO_ART_AKTIV) return P.kohaesion && P.kohaesionProzent >= 1 && _SchichtMitKohaesion();
+    if (P.art == VARO_ART_PASSIV) return P.kohaesionPassiv && P.kohaesionProzentPassiv >= 1 && _SchichtMitKohaesion();
     return 0;
 }
 
@@ -28,7 +28,7 @@ int _SetDiagrammSlots(void)
     IEDG1 = IEDC = IEDG1C = IEDG0 = IEDG1F = IEDG0F = IEDG = -1;
     IEDV = IEDUM = IEDR = IEDW = IEDRW = IEDLB0 = IEDLK0 = -1;
 
-    if (P.art == 0) {
+    if (P.art == VARO_ART_AKTIV) {
         IEDG1 = 0;
         if (_KohaesionSlots()) {
             IEDC = 1;
@@ -54,11 +54,11 @@ int _SetDiagrammSlots(void)
             IEDG = n;
             n += 1;
         }
-    } else if (P.art == 1) {
+    } else if (P.art == VARO_ART_RUHE) {
         IEDG0 = 0;
         IEDG = 1;
         n = 2;
-    } else if (P.art == 2) {
+    } else if (P.art == VARO_ART_PASSIV) {
         IEDG1 = 0;
         if (_KohaesionSlots()) {
             IEDC = 1;
@@ -74,7 +74,7 @@ int _SetDiagrammSlots(void)
     ** slot, so that the driver stops with its failure instead of computing a
     ** mixture of kinds. */
 
-    if (P.art != 2 && P.verdichtung) IEDV = n++;
+    if (P.art != VARO_ART_PASSIV && P.verdichtung) IEDV = n++;
     if (_UmlagerungVorhanden()) IEDUM = n++;
     IEDR = n++;
     if (_GrundwasserVorhanden()) {

@@ -63,7 +63,7 @@ static void strichmuster(int n, const char *muster, int k)
 
 static int istPassiv(void)
 {
-    return P.art == 2;
+    return P.art == VARO_ART_PASSIV;
 }
 
 /* x of the wall face at depth z. */
@@ -102,7 +102,7 @@ void _GetMinMaxSysKoord(double *pxMin, double *pxMax, double *pzMin, double *pzM
         for (int i = 0; i < L.anzLastbild; i++) {
             const VARO_LASTBILD *b = &L.lastbild[i];
             xMin = fmin(xMin, -(b->a + b->laenge));
-            double x = b->typ == 0 ? H / 5.0 : b->typ == 3 ? b->a : b->a + b->laenge;
+            double x = b->typ == VARO_LASTTYP_FLAECHE ? H / 5.0 : b->typ == VARO_LASTTYP_LINIE ? b->a : b->a + b->laenge;
             zMin = fmin(zMin, lastTiefe(b, x) - H / 10.0);
         }
     } else {
@@ -122,7 +122,7 @@ void _GetMinMaxSysKoord(double *pxMin, double *pxMax, double *pzMin, double *pzM
         for (int i = 0; i < L.anzLastbild; i++) {
             const VARO_LASTBILD *b = &L.lastbild[i];
             xMax = fmax(xMax, b->a + b->laenge);
-            double x = b->typ == 0 ? xMax : b->typ == 3 ? b->a : b->a + b->laenge;
+            double x = b->typ == VARO_LASTTYP_FLAECHE ? xMax : b->typ == VARO_LASTTYP_LINIE ? b->a : b->a + b->laenge;
             zMin = fmin(zMin, lastTiefe(b, x) - H / 10.0);
         }
     }
@@ -355,14 +355,14 @@ double _OliSystemAnsicht(FILE *f, int iMassstab)
         double zR = zReihe0 + iReihe * s;
         OliSetFgcRGB(0, 0, 255);
         switch (bi->typ) {
-        case 3:
+        case VARO_LASTTYP_LINIE:
             OliVertikallast(bi->a, lastTiefe(bi, bi->a), q, zName);
             OliSetFgc(ciSchwarz);
             OliMasskette(bi->a, zR, 0.0, zR, MASS_GROESSE);
             iReihe++;
             break;
-        case 1:
-        case 2: {
+        case VARO_LASTTYP_STREIFEN:
+        case VARO_LASTTYP_BLOCK: {
             double xE = bi->a + bi->laenge;
             Oli_LinienlastV(bi->a, lastTiefe(bi, bi->a), xE, lastTiefe(bi, xE), q, LAST_TEXT, zName);
             OliSetFgc(ciSchwarz);
@@ -371,7 +371,7 @@ double _OliSystemAnsicht(FILE *f, int iMassstab)
             iReihe++;
             break;
         }
-        case 0:
+        case VARO_LASTTYP_FLAECHE:
             Oli_LinienlastV(0.0, _zOberflaecheTiefe(0.0), xFern, _zOberflaecheTiefe(xFern), q, LAST_TEXT, zName);
             break;
         default:

@@ -43,12 +43,12 @@ static ERDDR_DIAGRAMM *slot(int i)
 /* The side in use of a diagram. */
 static int *anzahl(ERDDR_DIAGRAMM *d)
 {
-    return P.art == 2 ? &d->n_l : &d->n_r;
+    return P.art == VARO_ART_PASSIV ? &d->n_l : &d->n_r;
 }
 
 static ERDDR_RES **liste(ERDDR_DIAGRAMM *d)
 {
-    return P.art == 2 ? &d->res_l : &d->res_r;
+    return P.art == VARO_ART_PASSIV ? &d->res_l : &d->res_r;
 }
 
 /* Releases a list of n segments with their texts. */
@@ -117,7 +117,7 @@ static int aktivUndRuhe(void)
         ERDDR_RES *aRes = NULL;
         int n;
         EP.share = 1.0;
-        if (P.mindesterddruck && P.art == 0 && P.kohaesion && P.kohaesionProzent > 0 &&
+        if (P.mindesterddruck && P.art == VARO_ART_AKTIV && P.kohaesion && P.kohaesionProzent > 0 &&
             _SchichtMitKohaesion()) {
             if (P.mindesterddruckSchichtweise)
                 n = Erdd_EghMindesterdd_Schichtweise(&EP, &EW, _KohaesionVorhanden(), P.zugspannungen, &aRes);
@@ -163,7 +163,7 @@ static int aktivUndRuhe(void)
     ueberlagere(g);
 
     ERDDR_DIAGRAMM *basis = g;
-    if (P.art == 0 && P.umlagerung && P.wandbewegung) {
+    if (P.art == VARO_ART_AKTIV && P.umlagerung && P.wandbewegung) {
         ERDDR_DIAGRAMM *um = slot(IEDUM);
         if (!um) return idUngueltig();
         ERDDR_RES *aRes = NULL;
@@ -221,7 +221,7 @@ static int wasser(void)
     ERDDR_DIAGRAMM *w = slot(IEDW), *rw = slot(IEDRW), *r = slot(IEDR);
     if (!w || !rw || !r) return idUngueltig();
     ERDDR_RES *aRes = NULL;
-    int n = P.art == 2 ? Erdd_Ewh(&EP, &EW, SYS.zWasserVorn, SYS.zWasserHinten, 10.0, 10.0, &aRes)
+    int n = P.art == VARO_ART_PASSIV ? Erdd_Ewh(&EP, &EW, SYS.zWasserVorn, SYS.zWasserHinten, 10.0, 10.0, &aRes)
                        : Erdd_Ewh(&EP, &EW, SYS.zWasserHinten, SYS.zWasserVorn, 10.0, 10.0, &aRes);
     w->kind = KIND_WASSER;
     setzeListe(w, n, &aRes);
@@ -243,7 +243,7 @@ static int lasten(void)
     N_STREIFENLAST_SCHMAL = EP.n_auflast;
     for (int i = 0; i < EP.n_auflast; i++) {
         ERDDR_RES *aRes = NULL;
-        int n = Erdd_Elh(P.art == 2 ? 0 : 1, i, &EP, &EW, &aRes);
+        int n = Erdd_Elh(P.art == VARO_ART_PASSIV ? 0 : 1, i, &EP, &EW, &aRes);
         setzeListe(slot(IEDLB0 + i), n, &aRes);
         STREIFENLAST_SCHMAL[i] = Erdd_Elh_schmal();
     }
@@ -269,7 +269,7 @@ static int kombinationen(void)
             addiere(d, slot(IEDLB0 + j), lk->faktor[j]);
         }
         ueberlagere(d);
-        if (P.art != 2) Erdd_ResClrMindestdruckFlag(*anzahl(d), *liste(d));
+        if (P.art != VARO_ART_PASSIV) Erdd_ResClrMindestdruckFlag(*anzahl(d), *liste(d));
     }
     return 0;
 }
@@ -283,9 +283,9 @@ static void beschrifte(int i, const char *symbol, const char *index, const char 
 {
     ERDDR_DIAGRAMM *d = slot(i);
     if (!d) return;
-    char *zSymbol = P.art == 2 ? d->symbol_l : d->symbol_r;
-    char *zIndex = P.art == 2 ? d->index_l : d->index_r;
-    char *zTitel = P.art == 2 ? d->text_l : d->text_r;
+    char *zSymbol = P.art == VARO_ART_PASSIV ? d->symbol_l : d->symbol_r;
+    char *zIndex = P.art == VARO_ART_PASSIV ? d->index_l : d->index_r;
+    char *zTitel = P.art == VARO_ART_PASSIV ? d->text_l : d->text_r;
     snprintf(zSymbol, sizeof d->symbol_r, "%s", symbol);
     snprintf(zIndex, sizeof d->index_r, "%s", index);
     snprintf(zTitel, sizeof d->text_r, "%s", titel);
@@ -293,8 +293,8 @@ static void beschrifte(int i, const char *symbol, const char *index, const char 
 
 static void beschriftung(void)
 {
-    int bPassiv = P.art == 2;
-    char c = bPassiv ? 'p' : P.art == 1 ? '0' : 'a';
+    int bPassiv = P.art == VARO_ART_PASSIV;
+    char c = bPassiv ? 'p' : P.art == VARO_ART_RUHE ? '0' : 'a';
     double s = EP.share;
     char zIndex[32], zTitel[160];
 
@@ -350,7 +350,7 @@ static void beschriftung(void)
 
 int _InterfaceErddruckCalc(void)
 {
-    int rc = P.art == 2 ? passiv() : aktivUndRuhe();
+    int rc = P.art == VARO_ART_PASSIV ? passiv() : aktivUndRuhe();
     if (rc == 0) rc = wasser();
     if (rc == 0) rc = lasten();
     if (rc == 0) rc = kombinationen();

@@ -115,7 +115,7 @@ TEST_F(SchichtGezeigt, HinweisZuSpitzenwiderstand)
     bildschirm(feldX(13), feldY(0), &mx, &my);
     ZAMScriptMove(mx, my);
     ZAMScriptSavePNG(datei.c_str());
-    ZAMScriptKey(13);
+    ZAMScriptKey(ZAM_KEY_ENTER);
     aufbauen();
     ZAMScriptClear();
     EXPECT_TRUE(gespeichert(datei)) << datei;
