@@ -12,7 +12,7 @@
 ** user operates it in the window. --png saves the screen after the sheet.
 ** The sheet's result is written to standard output.
 */
-#include "bewehrung.h"
+#include "bewehrung_blatt.h"
 #include "blatt_sicherheit.h"
 #include "blatt_material.h"
 #include "blatt_werteditor.h"
@@ -26,6 +26,7 @@
 #include "rivivizave_skript.h"
 #include "scview.h"
 #include "scview_global.h"
+#include "va_global.h"
 #include "sctab.h"
 #include "ucomment.h"
 #include "projekt.h"
@@ -319,6 +320,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
 
     HOST_Reset_State();
+    VALIB_Reset_State();
     ITOOLS_Reset_State();
     SCVIEW_Reset_State();
     ZAMLIB_Reset_State();
