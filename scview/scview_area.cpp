@@ -20,12 +20,7 @@
 
 /* ==================== Process-wide state ==================== */
 
-SCVIEW_AREA SCVIEW[SCVIEW_NAREA];
-
-int USE_BREAK_SHORTKEY = 0;
-int USE_OK_SHORTKEY = 0;
-int USE_HELP_SHORTKEY = 0;
-int USE_JUMP_SHORTKEY = 0;
+/* SCVIEW[] and the short-key switches are defined in scview_global.cpp. */
 
 static int s_shortKeysRead = 0;
 static int s_defaultBg = -1;     /* nearest index to RGB 255, 251, 240 */

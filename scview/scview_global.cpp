@@ -1,4 +1,4 @@
-/* scview_global.cpp -- process-wide state of the property-sheet library. */
+/* scview_global.cpp -- process-wide state of the view-area library. */
 #include "scview_global.h"
 #include "scview.h"
 #include "sctab.h"
@@ -8,6 +8,13 @@
 #include "scwerkzeug.h"
 #include "sctextbox.h"
 #include "ucomment.h"
+
+SCVIEW_AREA SCVIEW[SCVIEW_NAREA];
+
+int USE_BREAK_SHORTKEY = 0;
+int USE_OK_SHORTKEY = 0;
+int USE_HELP_SHORTKEY = 0;
+int USE_JUMP_SHORTKEY = 0;
 
 void SCVIEW_Reset_State(void)
 {

@@ -1,4 +1,4 @@
-/* scview_global.h -- reset of the property-sheet library's process-wide state. */
+/* scview_global.h -- reset of the view-area library's process-wide state. */
 #ifndef SCVIEW_GLOBAL_H
 #define SCVIEW_GLOBAL_H
 

@@ -12,6 +12,7 @@
 #include "iqmsg.h"
 #include "mainwindow.h"
 #include "msgpuffer.h"
+#include "va_global.h"
 #include "projekt.h"
 #include "rivivizave.h"
 #include "varo_app_global.h"
@@ -453,6 +454,8 @@ int VaroMain(int argc, char **argv)
     ** user's locale says. */
     std::setlocale(LC_NUMERIC, "C");
     ZAMInitQT();
+    /* The base library reaches the property-sheet layer through its hooks. */
+    VALIB_Einhaengen();
     Q_INIT_RESOURCE(widgets);
     Q_INIT_RESOURCE(varo);
     WIDGETS_HELPVIEW = Helpview;

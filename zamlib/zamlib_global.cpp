@@ -1,11 +1,9 @@
 /* zamlib_global.cpp -- definitions of this library's process-wide variables. */
 #include "zamlib_global.h"
 
-#include "projekt.h"
 #include "zamexport.h"
 
 void ZAMLIB_Reset_State(void)
 {
-    PROJEKT_Reset_State();
     ZAMEXPORT_Reset_State();
 }

@@ -25,6 +25,7 @@
 #include "rivivizave_skript.h"
 #include "scview.h"
 #include "scview_global.h"
+#include "va_global.h"
 #include "sctab.h"
 #include "ucomment.h"
 #include "projekt.h"
@@ -170,6 +171,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
 
     HOST_Reset_State();
+    VALIB_Reset_State();
     ITOOLS_Reset_State();
     SCVIEW_Reset_State();
     ZAMLIB_Reset_State();

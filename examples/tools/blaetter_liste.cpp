@@ -4,7 +4,7 @@
 */
 #include "blaetter_liste.h"
 
-#include "bewehrung.h"
+#include "bewehrung_blatt.h"
 #include "blatt_material.h"
 #include "blatt_sicherheit.h"
 #include "blatt_werteditor.h"

@@ -15,6 +15,7 @@ double THETAZWANG = -1;
 int TAMSEL_WIRKA = 0;
 int VGL_ZUMPO = 0;
 int EDDR_NS_MEMSIZE = 0;
+int SCHMAL = 0;
 
 static void resetSchalter(void) {
     THETAZWANG = -1;

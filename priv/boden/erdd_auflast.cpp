@@ -23,8 +23,6 @@
 
 using namespace erdd;
 
-int SCHMAL = 0;
-
 static const double RAD = 0.017453292519943295;
 
 #define Q_DIN_2011 "DIN 4085: Baugrund, Berechnung des Erddrucks, Mai 2011"

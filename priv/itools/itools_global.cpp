@@ -1,16 +1,12 @@
 /* itools_global.cpp -- definitions of this library's process-wide variables. */
 #include "itools_global.h"
 #include "txtpuf.h"
-#include "va_register.h"
-#include "va_text.h"
 #include "zamalloc.h"
 #include "zamconsole.h"
 #include "zammsg.h"
 
-#include "bewehrung.h"
 #include "datei.h"
 #include "ibak.h"
-#include "msgpuffer.h"
 #include "oli_absatz.h"
 #include "oli_diagramm.h"
 #include "oli_erl.h"
@@ -22,10 +18,8 @@
 #include "oli_text.h"
 #include "oli_ueberschrift.h"
 #include "oli_zamversion.h"
-#include "psmenue.h"
-#include "pxzeichnen.h"
+#include "projekt.h"
 #include "stb_din1045_1.h"
-#include "va_material.h"
 
 void ITOOLS_Reset_State(void)
 {
@@ -38,21 +32,15 @@ void ITOOLS_Reset_State(void)
     OliTabelle_Reset_State();
     OliLk_Reset_State();
     OliErl_Reset_State();
-    MSGPUFFER_Reset_State();
-    BEWEHRUNG_Reset_State();
-    PSMENUE_Reset_State();
-    PXZEICHNEN_Reset_State();
     OliGrafik_Reset_State();
     OliMasskette_Reset_State();
     OliDiagramm_Reset_State();
     TxtPuf_Reset_State();
+    PROJEKT_Reset_State();
     ITOOLS_ZAM_VERSION = 338;
     DIN1045_1_08 = 0;
     /* Messages and console release their blocks before the allocator resets. */
     ZAMMSG_Reset_State();
     ZAMCONSOLE_Reset_State();
-    VA_REGISTER_Reset_State();
-    VA_Reset_State();
-    VA_MATERIAL_Reset_State();
     ZAMALLOC_Reset_State();
 }

@@ -8,7 +8,7 @@
 
 #include <math.h>
 
-#include "psmenue.h"
+#include "farbhelligkeit.h"
 #include "rivivizave.h"
 #include "zamconsole.h"
 

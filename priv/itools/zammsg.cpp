@@ -6,12 +6,9 @@
 #include "zammsg.h"
 #include "zamalloc.h"
 #include "rivivizave.h"
-#include "va_text.h"
 
-#include <cctype>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 /* ---------------------------------------------------------------------------
@@ -27,6 +24,7 @@ int AKTBUFFER = 0;
 int MSGLINE[MSGBUFFER_N];
 int MAXMSGLINE[MSGBUFFER_N];
 char *MSGBUFFER[MSGBUFFER_N];
+void (*MSG_VIEWAREA_OUT)(const char *text) = nullptr;
 
 /* MsgM's formatting block, kept between calls. */
 static char *s_msgmText = nullptr;
@@ -69,30 +67,12 @@ static void toBuffer(const char *text)
     MSGLINE[n]++;
 }
 
-/* Draws the text at the pen in the view area (mode 4). */
-static void toViewArea(const char *text)
+/* Writes the text on standard output (mode 1). */
+static void toConsole(const char *text)
 {
-    char line[MSG_MAXLEN + 2];
-    snprintf(line, sizeof line, "%s", text);
-    size_t len = strlen(line);
-    if (len > 0 && line[len - 1] == '\n')
-        line[len - 1] = '\0';
-
-    int font = 4096;
-    int step = 16;
-    const char *p = line;
-    while (p[0] == '^') {
-        switch (p[1]) {
-        case 'b': font |= 0x10000; break;
-        case 'p': font ^= 0x1000; break;
-        case '2': step = 8; break;
-        default: break;
-        }
-        p += p[1] ? 2 : 1;
-    }
-    VA_Fnt(font);
-    _MSG_MODE_VIEWAREA_Text(XVA, YVA, p);
-    YVA += step;
+    fputs(skipMarkup(text), stdout);
+    fputc('\n', stdout);
+    fflush(stdout);
 }
 
 static void deliver(const char *text)
@@ -101,9 +81,7 @@ static void deliver(const char *text)
         OUTPUT_MODE = 1;
     switch (OUTPUT_MODE) {
     case 1:
-        fputs(skipMarkup(text), stdout);
-        fputc('\n', stdout);
-        fflush(stdout);
+        toConsole(text);
         break;
     case 2:
         toBuffer(text);
@@ -111,7 +89,13 @@ static void deliver(const char *text)
     case 3:
         break;
     case 4:
-        toViewArea(text);
+        if (MSG_VIEWAREA_OUT) {
+            MSG_VIEWAREA_OUT(text);
+            break;
+        }
+        /* A program without the sheet layer has no view area: the console
+        ** takes the message, as in Qt mode. */
+        toConsole(text);
         break;
     default:
         PrintMessage(skipMarkup(text));
@@ -234,63 +218,6 @@ void iMsgSetOff(void)
 void iMsgSetQt(int on)
 {
     ONLY_QT_MSG = on;
-}
-
-/* ---------------------------------------------------------------------------
-** View-area text with in-text markup
-** ------------------------------------------------------------------------- */
-
-/* Draws n bytes of s at (x, y) in the current font; returns the width. */
-static int drawPiece(int x, int y, const char *s, size_t n, int bold)
-{
-    if (n == 0)
-        return 0;
-    char piece[MSG_MAXLEN + 1];
-    if (n > MSG_MAXLEN)
-        n = MSG_MAXLEN;
-    memcpy(piece, s, n);
-    piece[n] = '\0';
-    return bold ? VA_TextB(x, y, piece, nullptr) : VA_Text(x, y, piece, nullptr);
-}
-
-void _MSG_MODE_VIEWAREA_Text(int x, int y, const char *text)
-{
-    const char MARK = '\xCE';
-    if (!text)
-        return;
-    const char *p = text;
-    for (;;) {
-        const char *m = strchr(p, MARK);
-        if (!m) {
-            drawPiece(x, y, p, strlen(p), 0);
-            return;
-        }
-        x += drawPiece(x, y, p, (size_t)(m - p), 0);
-        if (!m[1])
-            return;
-        int letter = toupper(static_cast<unsigned char>(m[1]));
-        const char *start = m + 2;
-        const char *end = strchr(start, MARK);
-        size_t n = end ? (size_t)(end - start) : strlen(start);
-        if (letter == 'C') {
-            char *rest = nullptr;
-            long ci = strtol(start, &rest, 10);
-            if (rest && rest < start + n && *rest == ' ') {
-                rest++;
-                int old = VA_GetFgc();
-                VA_Fgc((int)ci);
-                x += drawPiece(x, y, rest, (size_t)(start + n - rest), 0);
-                VA_Fgc(old);
-            }
-        } else if (letter == 'B') {
-            x += drawPiece(x, y, start, n, 1);
-        }
-        if (!end || !end[1])
-            return;
-        p = end + 2;
-        if (strlen(p) <= 1)
-            return;
-    }
 }
 
 /* ---------------------------------------------------------------------------

@@ -1,7 +1,8 @@
 /* zammsg.h -- user messages by the process-wide output mode.
 **
 ** Modes: 0 the host's message window (also any unlisted mode), 1 the console,
-** 2 the current message buffer, 3 nowhere, 4 the buffer view area. A message
+** 2 the current message buffer, 3 nowhere, 4 the buffer view area (drawn by
+** the property-sheet layer, msgpuffer.h). A message
 ** may begin with markup pairs ("^b" bold, ...) that only the view area
 ** renders; the other modes drop them. In Qt mode, modes 0 and 4 become 1.
 */
@@ -27,6 +28,11 @@ extern int MAXMSGLINE[MSGBUFFER_N];     /* line capacity per buffer */
 /* Lines of buffer n: line i at MSGBUFFER[n] + i * MSGBUFFER_SLOT, each a
 ** terminated text ending with '\n'. Blocks come from the checking allocator. */
 extern char *MSGBUFFER[MSGBUFFER_N];
+/* Mode 4 draws into the view area of a sheet, which lies in the
+** property-sheet layer above this library: that layer sets this function at
+** start-up (VALIB_Einhaengen). While it is null, mode 4 writes to the console
+** as mode 1 does. The resets leave it set: it belongs to the layer that set it. */
+extern void (*MSG_VIEWAREA_OUT)(const char *text);
 
 /* ---------------------------------------------------------------------------
 ** Messages
@@ -57,11 +63,6 @@ void iMsgSetOn(void);
 void iMsgSetOff(void);
 /* Qt mode on (non-zero) or off. */
 void iMsgSetQt(int on);
-
-/* Draws text at (x, y) into the current view area, rendering the in-text
-** markup 0xCE 'C' (colour index, blank, text) and 0xCE 'B' (bold) spans;
-** spans of other letters are not drawn. */
-void _MSG_MODE_VIEWAREA_Text(int x, int y, const char *text);
 
 /* Puts the message state back to its start values (buffers released). */
 void ZAMMSG_Reset_State(void);

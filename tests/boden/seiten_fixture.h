@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "../itools/va_fixture.h"
+#include "../va/va_fixture.h"
 #include "boden_global.h"
 
 class SeitenTest : public VaTest {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "../itools/va_dialog.h"
+#include "../va/va_dialog.h"
 #include "boden_editor.h"
 #include "boden_fixture.h"
 #include "boden_global.h"

@@ -18,6 +18,7 @@
 #include "varo_global.h"
 #include "varo_lauf.h"
 #include "zamconsole.h"
+#include "va_global.h"
 #include "zamlib_global.h"
 #include "zammsg.h"
 
@@ -50,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aDaten, size_t nDaten)
 {
     VARO_Reset_State();
     BODEN_Reset_State();
+    VALIB_Reset_State();
     ZAMLIB_Reset_State();
     ITOOLS_Reset_State();
     HOST_Reset_State();

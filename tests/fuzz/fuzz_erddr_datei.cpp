@@ -13,6 +13,7 @@
 #include "host_global.h"
 #include "itools_global.h"
 #include "zamconsole.h"
+#include "va_global.h"
 #include "zamlib_global.h"
 #include "zammsg.h"
 
@@ -49,6 +50,7 @@ static int lesen(const std::string &s, ERDDR_PROFIL *p, ERDDR_WAND *w)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aDaten, size_t nDaten)
 {
     BODEN_Reset_State();
+    VALIB_Reset_State();
     ZAMLIB_Reset_State();
     ITOOLS_Reset_State();
     HOST_Reset_State();

@@ -1,18 +1,16 @@
 /* tst_zammsg.cpp -- messages by output mode: framing, markup, buffers, the Qt
-** mode and the view area.
+** mode and the view-area mode's hook (the drawing itself:
+** tests/va/tst_msg_viewarea.cpp).
 */
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "basis_test.h"
 #include "itools_global.h"
 #include "rivivizave.h"
-#include "scview_elemente.h"
-#include "va_dialog.h"
-#include "va_register.h"
-#include "va_text.h"
 #include "zamalloc.h"
 #include "zammsg.h"
 
@@ -192,86 +190,39 @@ TEST_F(ZamMsg, LongMessageFitsItsSlotWithNewline)
     EXPECT_EQ(ZAMCheckAlloc(), 0);
 }
 
-/* Mode 4 writes into the page of a register dialog: the refresh callback
-** sends the messages, the page is read while the dialog waits. */
-void seiteMitMeldungen(int, int)
+/* Mode 4 draws through the sheet layer's hook; a program without that layer
+** gets its mode-4 messages on the console, without the markup. */
+TEST_F(ZamMsg, ViewAreaWithoutSheetLayerWritesToTheConsole)
 {
+    ASSERT_EQ(MSG_VIEWAREA_OUT, nullptr);
     MsgModeSet(4);
-    Msg("^bKopf\n");
-    Msg("^2klein");
-    Msg("normal");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    Msg("^bKopf");
+    MsgError("fehlt");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Kopf\nFEHLER: fehlt!\n");
+    EXPECT_EQ(OUTPUT_MODE, 4);
+    EXPECT_EQ(YVA, 20);
 }
 
-TEST_F(ZamMsg, ViewAreaDrawsLinesWithFontAndLineStep)
-{
-    VA_PS ps;
-    VA_REG reg[1];
-    InitVA_PS(&ps);
-    InitVA_REG(1, reg);
-    reg[0].vslider = 1;
-    reg[0].refresh = seiteMitMeldungen;
-    std::vector<VaElement> el;
-    int yva = -1;
-    ImDialog([&] {
-        el = VaSeite(VA_GetArea());
-        yva = YVA;
-        KlickBestaetigen();
-    });
-    EXPECT_EQ(VA_EditPropertySheetRegister2(&ps, 1, reg), 1);
-    ASSERT_EQ(el.size(), 3u);
-    EXPECT_EQ(el[0].text, "Kopf");
-    EXPECT_EQ(el[0].x1, 15);
-    EXPECT_EQ(el[0].y1, 20);
-    EXPECT_EQ(el[0].font, 4096);
-    EXPECT_EQ(el[0].x2, 1);   /* bold */
-    EXPECT_EQ(el[1].y1, 36);
-    EXPECT_EQ(el[1].font, 4096);
-    EXPECT_EQ(el[1].x2, 0);
-    EXPECT_EQ(el[2].y1, 44);
-    EXPECT_EQ(yva, 60);
-}
+/* Every mode-4 message reaches the hook whole, markup included. */
+std::vector<std::string> s_gesehen;
+void merke(const char *text) { s_gesehen.push_back(text); }
 
-TEST_F(ZamMsg, ViewAreaRendersColourAndBoldSpans)
+TEST_F(ZamMsg, ViewAreaHandsTheWholeMessageToTheHook)
 {
-    int area = Add_Scrollable_View_Area(0, 0, 300, 200, 0, 0);
-    VA_Area(area);
-    VA_Fgc(BLACK_CI);
-    _MSG_MODE_VIEWAREA_Text(10, 30, "ab\xCE" "C9 rot\xCE" "r\xCE" "Bfett\xCE" "rzz");
-    auto el = SvaElemente(area);
-    ASSERT_EQ(el.size(), 4u);
-    struct Fall {
-        const char *text;
-        int bold, x, fgc;
-    };
-    /* Widths: 7 pixels a character plus 3, bold plus 5; bold spans are
-    ** drawn in style 2. */
-    const Fall FAELLE[] = {{"ab", 0, 10, BLACK_CI},
-                           {"rot", 0, 27, 9},
-                           {"fett", 2, 51, BLACK_CI},
-                           {"zz", 0, 84, BLACK_CI}};
-    for (int i = 0; i < 4; i++) {
-        SCOPED_TRACE(FAELLE[i].text);
-        const SCVIEW_ELEMENT *e = el[(size_t)i];
-        EXPECT_STREQ(e->text, FAELLE[i].text);
-        EXPECT_EQ(e->type, SCVIEW_TEXT);
-        EXPECT_EQ(e->x2, FAELLE[i].bold);
-        EXPECT_EQ(e->x1, FAELLE[i].x);
-        EXPECT_EQ(e->y1, 30);
-        EXPECT_EQ(e->colour, FAELLE[i].fgc);
-    }
-    EXPECT_EQ(VA_GetFgc(), BLACK_CI);
-}
-
-TEST_F(ZamMsg, ViewAreaSkipsOtherSpansAndStopsBeforeALastCharacter)
-{
-    int area = Add_Scrollable_View_Area(0, 0, 300, 200, 0, 0);
-    VA_Area(area);
-    _MSG_MODE_VIEWAREA_Text(0, 0, "x\xCE" "sklein\xCE" "r\xCE" "bY\xCE" "r\n");
-    auto el = SvaElemente(area);
-    ASSERT_EQ(el.size(), 2u);
-    EXPECT_STREQ(el[0]->text, "x");
-    EXPECT_STREQ(el[1]->text, "Y");
-    EXPECT_EQ(el[1]->x2, 2);   /* bold span: style 2 */
+    s_gesehen.clear();
+    MSG_VIEWAREA_OUT = merke;
+    MsgModeSet(4);
+    Msg("^bKopf %d", 1);
+    MsgHinweis("weiter");
+    MsgModeSet(1);
+    testing::internal::CaptureStdout();
+    Msg("Konsole");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Konsole\n");
+    MSG_VIEWAREA_OUT = nullptr;
+    EXPECT_EQ(s_gesehen, (std::vector<std::string>{"^bKopf 1", "^bHINWEIS: weiter."}));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "varo_app_global.h"
 #include "varo_global.h"
 #include "zamalloc.h"
+#include "va_global.h"
 #include "zamlib_global.h"
 
 namespace {
@@ -21,6 +22,7 @@ protected:
     {
         VARO_Reset_State();
         BODEN_Reset_State();
+        VALIB_Reset_State();
         ZAMLIB_Reset_State();
         ITOOLS_Reset_State();
         HOST_Reset_State();

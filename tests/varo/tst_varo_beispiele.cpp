@@ -15,6 +15,7 @@
 #include "varo_datei.h"
 #include "varo_daten.h"
 #include "varo_global.h"
+#include "va_global.h"
 #include "zamlib_global.h"
 
 namespace {
@@ -27,6 +28,7 @@ protected:
     {
         VARO_Reset_State();
         BODEN_Reset_State();
+        VALIB_Reset_State();
         ZAMLIB_Reset_State();
         ITOOLS_Reset_State();
         HOST_Reset_State();

@@ -17,6 +17,7 @@
 #include "varo_daten.h"
 #include "varo_global.h"
 #include "zamalloc.h"
+#include "va_global.h"
 #include "zamlib_global.h"
 #include "zammsg.h"
 
@@ -66,6 +67,7 @@ protected:
     {
         VARO_Reset_State();
         BODEN_Reset_State();
+        VALIB_Reset_State();
         ZAMLIB_Reset_State();
         ITOOLS_Reset_State();
         HOST_Reset_State();

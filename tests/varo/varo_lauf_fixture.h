@@ -20,6 +20,7 @@
 #include "varo_global.h"
 #include "varo_lauf.h"
 #include "zamalloc.h"
+#include "va_global.h"
 #include "zamlib_global.h"
 
 using namespace VaroLauf;
@@ -35,6 +36,7 @@ protected:
     {
         VARO_Reset_State();
         BODEN_Reset_State();
+        VALIB_Reset_State();
         ZAMLIB_Reset_State();
         ITOOLS_Reset_State();
         HOST_Reset_State();

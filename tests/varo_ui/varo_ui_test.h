@@ -15,6 +15,7 @@
 #include "varo_global.h"
 #include "varo_ui_global.h"
 #include "widgets_global.h"
+#include "va_global.h"
 #include "zamlib_global.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ inline void alleZuruecksetzen()
     WIDGETS_Reset_State();
     VARO_Reset_State();
     BODEN_Reset_State();
+    VALIB_Reset_State();
     ZAMLIB_Reset_State();
     ITOOLS_Reset_State();
     HOST_Reset_State();

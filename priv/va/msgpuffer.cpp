@@ -8,8 +8,10 @@
 #include "msgpuffer.h"
 #include "psmenue.h"
 
+#include <ctype.h>
 #include <math.h>
 #include <stdarg.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "oli_erl.h"
@@ -299,6 +301,86 @@ void MsgBufferClose(int nr)
     MSGLINE[nr] = 0;
     MAXMSGLINE[nr] = 0;
     MSGBUFFERFREE[nr] = 1;
+}
+
+/* ==== Messages in the view area (mode 4) ================================= */
+
+/* Draws n bytes of s at (x, y) in the current font; returns the width. */
+static int drawPiece(int x, int y, const char *s, size_t n, int bold)
+{
+    if (n == 0)
+        return 0;
+    char piece[MSG_MAXLEN + 1];
+    if (n > MSG_MAXLEN)
+        n = MSG_MAXLEN;
+    memcpy(piece, s, n);
+    piece[n] = '\0';
+    return bold ? VA_TextB(x, y, piece, nullptr) : VA_Text(x, y, piece, nullptr);
+}
+
+void _MSG_MODE_VIEWAREA_Text(int x, int y, const char *text)
+{
+    const char MARK = '\xCE';
+    if (!text)
+        return;
+    const char *p = text;
+    for (;;) {
+        const char *m = strchr(p, MARK);
+        if (!m) {
+            drawPiece(x, y, p, strlen(p), 0);
+            return;
+        }
+        x += drawPiece(x, y, p, (size_t)(m - p), 0);
+        if (!m[1])
+            return;
+        int letter = toupper(static_cast<unsigned char>(m[1]));
+        const char *start = m + 2;
+        const char *end = strchr(start, MARK);
+        size_t n = end ? (size_t)(end - start) : strlen(start);
+        if (letter == 'C') {
+            char *rest = nullptr;
+            long ci = strtol(start, &rest, 10);
+            if (rest && rest < start + n && *rest == ' ') {
+                rest++;
+                int old = VA_GetFgc();
+                VA_Fgc((int)ci);
+                x += drawPiece(x, y, rest, (size_t)(start + n - rest), 0);
+                VA_Fgc(old);
+            }
+        } else if (letter == 'B') {
+            x += drawPiece(x, y, start, n, 1);
+        }
+        if (!end || !end[1])
+            return;
+        p = end + 2;
+        if (strlen(p) <= 1)
+            return;
+    }
+}
+
+void _MSG_MODE_VIEWAREA_Out(const char *text)
+{
+    char line[MSG_MAXLEN + 2];
+    snprintf(line, sizeof line, "%s", text);
+    size_t len = strlen(line);
+    if (len > 0 && line[len - 1] == '\n')
+        line[len - 1] = '\0';
+
+    int font = 4096;
+    int step = 16;
+    const char *p = line;
+    while (p[0] == '^') {
+        switch (p[1]) {
+        case 'b': font |= 0x10000; break;
+        case 'p': font ^= 0x1000; break;
+        case '2': step = 8; break;
+        default: break;
+        }
+        p += p[1] ? 2 : 1;
+    }
+    VA_Fnt(font);
+    _MSG_MODE_VIEWAREA_Text(XVA, YVA, p);
+    YVA += step;
 }
 
 /* ==== Progress window ==================================================== */

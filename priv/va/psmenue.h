@@ -1,10 +1,12 @@
 /* psmenue.h -- small drawing helpers of the property sheets: a line of sheet
-** text, the two button menus, the visual-check button, empty button pictures,
-** the main button's preparation and the lightness of a colour.
+** text, the two button menus, the visual-check button, empty button pictures
+** and the main button's preparation; with the lightness of a colour
+** (farbhelligkeit.h), which the base library's print list shares.
 */
 #ifndef PSMENUE_H
 #define PSMENUE_H
 
+#include "farbhelligkeit.h"
 #include "rivivizave.h"
 
 /* Fills the rectangle (x - 1, y + 3)-(x + n * 8, y - 10) behind a line of n
@@ -47,13 +49,6 @@ int PSMakeLeerRaster(RASTERDEF *raster, int width, int height);
 /* Resets the button's frame and action state, gives it the coloured layout
 ** when coloured is non-zero and the tool-tip comment when not null. */
 void Prepare_MainButton(int button, int coloured, const char *comment);
-
-/* Changes the lightness of the colour (components 0..255, in place) by
-** percent (positive lighter) in the HLS model. The lightness and the
-** components are not limited: a large percentage gives values above 255. */
-void FarbHelligkeitRGB(int *r, int *g, int *b, double percent);
-/* The palette colour nearest to colour ci changed as by FarbHelligkeitRGB. */
-int FarbHelligkeit(int ci, double percent);
 
 /* Forgets the menus' remembered cursor positions. */
 void PSMENUE_Reset_State(void);

@@ -8,7 +8,7 @@
 */
 #include "va_register.h"
 
-#include "bewehrung.h"
+#include "bewehrung_blatt.h"
 #include "psmenue.h"
 #include "rivivizave.h"
 #include "scview.h"
@@ -22,21 +22,7 @@
 
 /* ==================== Process-wide state ==================== */
 
-VA_PS *REG_PS[VA_NPS_MAX];
-VA_REG *REG_REG[VA_NPS_MAX];
-int NREG[VA_NPS_MAX];
-int CURRENT_REG[VA_NPS_MAX];
-int *REG_PAGE[VA_NPS_MAX];
-int *REG_TAB[VA_NPS_MAX];
-int *REG_TABAKTIV[VA_NPS_MAX];
-int *REG_AREA[VA_NPS_MAX];
-int *REG_ESC[VA_NPS_MAX];
-int VA_PS_XM = -1, VA_PS_YM = -1;
-int XA = 0, YA = 0;
-int VA_PS_REG_ABBRECHEN = 0;
-int VA_PS_REG_BESTAETIGEN = 0;
-int VA_SECREFR = 0;
-int VA_POS_MAUSZEIGER = 0;
+/* The levels' records (REG_PS, REG_REG, ...) are defined in va_global.cpp. */
 
 /* Per level: the register control, the displacement ints the host updates
 ** while the sheet is moved, and the part of them already added to the sheet

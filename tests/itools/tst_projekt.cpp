@@ -12,7 +12,7 @@
 #include "projekt.h"
 #include "rivivizave.h"
 #include "temp_ordner.h"
-#include "zamlib_global.h"
+#include "itools_global.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ protected:
     {
         if (f_)
             fclose(f_);
-        ZAMLIB_Reset_State(); /* closes temporary files still open */
+        ITOOLS_Reset_State(); /* closes temporary files still open */
         if (chdir(cwd_.c_str()) != 0)
             ADD_FAILURE() << "cannot return to " << cwd_;
     }

@@ -86,6 +86,18 @@ void MsgBufferOliOut(FILE *stream);
 /* Closes an open buffer: title emptied, lines released, buffer free. */
 void MsgBufferClose(int nr);
 
+/* ---- Messages in the view area (mode 4) --------------------------------- */
+
+/* Draws a message at the pen (XVA, YVA) of the current view area in font
+** 4096 and moves the pen 16 pixels down; the leading markup "^b" makes it
+** bold, "^p" takes font 0, "^2" a step of 8 pixels. One '\n' at the end is
+** dropped. Mode 4 of the messages calls it through MSG_VIEWAREA_OUT. */
+void _MSG_MODE_VIEWAREA_Out(const char *text);
+/* Draws text at (x, y) into the current view area, rendering the in-text
+** markup 0xCE 'C' (colour index, blank, text) and 0xCE 'B' (bold) spans;
+** spans of other letters are not drawn. */
+void _MSG_MODE_VIEWAREA_Text(int x, int y, const char *text);
+
 /* ---- Progress window -------------------------------------------------------
 ** Bar numbers outside 0..4 are ignored. The operations that change a bar
 ** redraw the window while it is shown and allowed. */
