@@ -82,15 +82,11 @@ static void texteEntschaerfen(void)
 ** their combination factors until the user deletes them. */
 static void optionenAnpassen(void)
 {
-<<<<<<< HEAD
     for (int i = 0; i < L.anzLastbild;) {
         if (!VaroLastbildWirkt(&L.lastbild[i])) entferneLastbild(i);
         else i++;
     }
-    if (P.art == 2) {
-=======
     if (P.art == VARO_ART_PASSIV) {
->>>>>>> i46b
         /* Passive pressure takes area loads only. */
         P.mindesterddruck = 0;
         P.verdichtung = 0;
