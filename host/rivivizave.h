@@ -184,11 +184,11 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes
 ** Fonts and texts
 **
 ** Font codes: the low 16 bits choose the font, 0x10000 bold, 0x20000 and
-** 0x40000 the two shadow styles. Font 0, the text boxes' font, has a fixed
-** advance of 8 pixels per character and 13 pixels per line; the others are
-** proportional (Liberation Sans, about 5.5 pixels per average character),
-** the standard font 4096 and 4097 and 4099 at 11 pixels, 4098 (indices) at
-** 9; lines are 15 pixels (14 for 4099). Bold keeps the regular advances
+** 0x40000 the two shadow styles. Font 0, the editors' font, has a fixed
+** advance of 8 pixels per character and 13 pixels per line, 4099, the text
+** boxes' font, 7 and 14; the others are proportional (Liberation Sans, about
+** 5.5 pixels per average character), the standard font 4096 and 4097 at 11
+** pixels, 4098 (indices) at 9, with lines of 15 pixels. Bold keeps the regular advances
 ** and adds one pixel to a text's width (rivivizave_bildschirm.cpp has the
 ** table).
 ** Texts are host text (code page 850 with the host's codes) and are drawn

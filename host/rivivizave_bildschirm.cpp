@@ -522,8 +522,9 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes
 /* ==================== Fonts and texts ==================== */
 
 /* Line height and glyph size in pixels per font, and its advances: font 0,
-** the fixed font of the text boxes, has 8 pixels per character; the others
-** are proportional (rivivizave_schriftbreiten.h). Bold and shadow flags do
+** the fixed font of the editors, has 8 pixels per character and 4099, the
+** text boxes' font, 7; the others are proportional
+** (rivivizave_schriftbreiten.h). Bold and shadow flags do
 ** not change the metrics: bold is drawn twice, one pixel apart, and so is
 ** one pixel wider in all. */
 typedef struct SCHRIFT {
@@ -544,8 +545,8 @@ static const SCHRIFT SCHRIFTEN[] = {
     {4097, 0, BREITEN_11, 15, 11, TINTE_OBEN_11, TINTE_UNTEN_11},
     /* second style: indices, explanations, column captions */
     {4098, 0, BREITEN_9, 15, 9, TINTE_OBEN_9, TINTE_UNTEN_9},
-    /* text boxes */
-    {4099, 0, BREITEN_11, 14, 11, TINTE_OBEN_11, TINTE_UNTEN_11},
+    /* text boxes: what the user types, in a fixed face of 7 pixels */
+    {4099, 7, nullptr, 14, 11, TINTE_OBEN_FEST, TINTE_UNTEN_FEST},
 };
 static const SCHRIFT SCHRIFT_SONST = {-1, 0, BREITEN_11, 15, 11, TINTE_OBEN_11, TINTE_UNTEN_11};
 

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ libgtest-dev qtbase5-dev qtbase5-dev-tools
-          fonts-liberation2 locales
+          fonts-liberation2 fonts-dejavu-core   # the host screen's fonts
+          locales
           ccache                      # cheap rebuilds after small changes
           p7zip-full                  # "7za", the archiver of the host tools
           clang libclang-rt-14-dev)   # libFuzzer for scripts/fuzz.sh

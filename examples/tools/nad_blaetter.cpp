@@ -56,7 +56,7 @@ int main(int argc, char **argv)
     const std::string png = argv[2];
     QDir().mkpath(QString::fromStdString(dram + "/NADS"));
     if (!tmp.isValid() || !benutzer(dram, 1, 3, "Testland", 0)
-        || !benutzer(dram, 2, 12, "Sehr langer Annexname 1234", 1)) {
+        || !benutzer(dram, 2, 12, "MUSTERLAND WOHNUNGSBAU 1234", 1)) {
         fprintf(stderr, "Benutzerordner nicht angelegt\n");
         return 1;
     }

@@ -195,7 +195,7 @@ TEST_F(Seiten2010, FieldRedOnExactInequalityWhileTheLinkStaysGrey)
     EXPECT_EQ(Texte(">> Standardwerte wieder herstellen <<")[0]->colour, Blau());
     EXPECT_EQ(Feld(&g.sls_q)->colour, Rot());
     EXPECT_EQ(Feld(&g.sls_g)->colour, BLACK_CI);
-    EXPECT_STREQ(Feld(&g.einwirkung[3][0])->text, "%5.3f");
+    EXPECT_STREQ(Feld(&g.einwirkung[3][0])->text, "%4.2f");   /* 1.36 already differs */
     EXPECT_STREQ(Feld(&g.sls_q)->text, "%4.2f");
 }
 

@@ -212,7 +212,7 @@ TEST_F(Bildschirm, FontsHaveFixedAdvancesAndTextsAreRecorded)
     EXPECT_EQ(box[1] - box[0], 24);
     Pop_RFont(4096 | 0x10000);
     pxQTxX("abcdefghij", 4, 0, 0, box, 0);
-    EXPECT_EQ(box[1] - box[0], 28);
+    EXPECT_EQ(box[1] - box[0], ZAMTextWidth(4096 | 0x10000, "abcd", 4));
     EXPECT_EQ(RFONT_HEIGHT, 15);
     Push_RFont();
     Push_RFont();
@@ -227,7 +227,7 @@ TEST_F(Bildschirm, FontsHaveFixedAdvancesAndTextsAreRecorded)
     EXPECT_EQ(ZAMScreenText(0)->farbe, 9);
     const ZAM_TEXT_SATZ *t = ZAMScreenTextAt(150, 100, 200, 130);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->x, 200 - 6 * 7);
+    EXPECT_EQ(t->x, 200 - ZAMTextWidth(4096, "rechts", 6));
     EXPECT_EQ(t->y, 120 - 3);
 }
 

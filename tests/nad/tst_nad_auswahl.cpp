@@ -64,7 +64,7 @@ protected:
     void zweiBenutzer()
     {
         ASSERT_TRUE(benutzer(1, satz(3, "Testland", 0)));
-        ASSERT_TRUE(benutzer(2, satz(4, "Sehr langer Annexname 1234", 1)));
+        ASSERT_TRUE(benutzer(2, satz(4, "MUSTERLAND WOHNUNGSBAU 1234", 1)));
     }
 
     FILE *log_ = nullptr;
@@ -100,7 +100,7 @@ TEST_F(NadAuswahl, ListShowsFlagsFramesTheActiveRowAndShortensLongNames)
     EXPECT_EQ(texte[3]->x1, 37);
     EXPECT_EQ(texte[3]->y1, 5 + 3 * 25 + 14);
     /* The longest shortening that fits 180 pixels with "...". */
-    const std::string lang = "Sehr langer Annexname 1234";
+    const std::string lang = "MUSTERLAND WOHNUNGSBAU 1234";
     const std::string label = texte[3]->text;
     ASSERT_GT(label.size(), 3u);
     EXPECT_EQ(label.substr(label.size() - 3), "...");
@@ -245,8 +245,8 @@ TEST_F(NadAuswahl, ClickMarksTheRowAndOkLoadsIt)
     testing::internal::CaptureStdout();
     EXPECT_EQ(NAD_Selection(), 1);
     std::string konsole = testing::internal::GetCapturedStdout();
-    EXPECT_NE(konsole.find("\nSELECT: Preparing Sehr langer Annexname 1234 ...\n"), std::string::npos);
-    EXPECT_STREQ(ACTIV_NADNAME, "Sehr langer Annexname 1234");
+    EXPECT_NE(konsole.find("\nSELECT: Preparing MUSTERLAND WOHNUNGSBAU 1234 ...\n"), std::string::npos);
+    EXPECT_STREQ(ACTIV_NADNAME, "MUSTERLAND WOHNUNGSBAU 1234");
     EXPECT_EQ(ACTIV_NAD_DATA.userdef, 1);
     EXPECT_EQ(ACTIV_NAD_DATA.germanflag, 1);
     EXPECT_EQ(ACTIV_NADSYMBOL, 4);
@@ -269,7 +269,7 @@ TEST_F(NadAuswahl, CancelAfterAClickRestoresAndReloads)
 TEST_F(NadAuswahl, EditorToolGetsTheNameAsOneArgumentAndTheListIsRebuilt)
 {
     zweiBenutzer();
-    Set_Activ_NADName("Sehr langer Annexname 1234");
+    Set_Activ_NADName("MUSTERLAND WOHNUNGSBAU 1234");
     /* The tool records its arguments and adds a third user annex. */
     const std::string werkzeug = exec_ + "/NAD-Edit";
     ASSERT_TRUE(DateiSchreiben(werkzeug, "#!/bin/sh\n"
@@ -283,7 +283,7 @@ TEST_F(NadAuswahl, EditorToolGetsTheNameAsOneArgumentAndTheListIsRebuilt)
     ZAMScriptClick(b.zeileX(), b.zeileY(4));
     ZAMScriptClick(b.okX(), b.okY());
     EXPECT_EQ(NAD_Selection(), 1);
-    EXPECT_EQ(DateiLesen(werkzeug + ".args"), "1\nSehr langer Annexname 1234\n");
+    EXPECT_EQ(DateiLesen(werkzeug + ".args"), "1\nMUSTERLAND WOHNUNGSBAU 1234\n");
     ASSERT_EQ(N_NADNAMES, 5);
     EXPECT_STREQ(ACTIV_NADNAME, "Neu");
     EXPECT_EQ(ACTIV_NADSYMBOL, 6);

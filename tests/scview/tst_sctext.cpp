@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "rivivizave_skript.h"
 #include "basis_test.h"
 #include "rivivizave.h"
 #include "sctext.h"
@@ -119,7 +120,7 @@ TEST_F(SctextTest, NamesWidthsAndPadding)
     EXPECT_STREQ(s, "a b c");
 
     EXPECT_EQ(Get_TextLength(nullptr), 0);
-    EXPECT_EQ(Get_TextLength("abcd"), 4 * 7);
+    EXPECT_EQ(Get_TextLength("abcd"), ZAMTextWidth(4096, "abcd", 4));
     EXPECT_EQ(Get_TextLength_Using_Font("abcd", 0), 4 * 8);
     EXPECT_EQ(Get_RFont(), 4096);
     EXPECT_EQ(signum(0.0), 1);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "rivivizave_skript.h"
 #include "sva_fixture.h"
 #include "varivivoziz.h"
 #include "zamalloc.h"
@@ -97,8 +98,10 @@ TEST_F(SvaArea, ContentsSizeGrowsByEachElementsRule)
              Add_Stringlist_to_Scrollable_View_Area(a, 90, 10, nullptr, 4096, 4, 0, &index, nullptr);
          },
          132, 100},
-        {"rotated 270", [](int a) { Add_Rotated_Text_to_Scrollable_View_Area(a, 95, 95, "abc", 4096, 0, 270); }, 105, 126},
-        {"rotated 0", [](int a) { Add_Rotated_Text_to_Scrollable_View_Area(a, 95, 95, "abc", 4096, 0, 45); }, 126, 105},
+        {"rotated 270", [](int a) { Add_Rotated_Text_to_Scrollable_View_Area(a, 95, 95, "abc", 4096, 0, 270); }, 105,
+         95 + ZAMTextWidth(4096, "abc", 3) + 10},
+        {"rotated 0", [](int a) { Add_Rotated_Text_to_Scrollable_View_Area(a, 95, 95, "abc", 4096, 0, 45); },
+         95 + ZAMTextWidth(4096, "abc", 3) + 10, 105},
         {"line", [](int a) { Add_Line_to_Scrollable_View_Area(a, 150, 50, 20, 120, 0); }, 160, 130},
         {"raster 16 x 8", [&raster](int a) { Add_RasterDef_to_Scrollable_View_Area(a, 90, 95, &raster, 0); },
          115, 112},
@@ -153,7 +156,7 @@ TEST_F(SvaArea, AddersStoreTheirFieldsAndStripFontFlags)
     for (const SCVIEW_ELEMENT *e = SCVIEW[a].head; e; e = e->next)
         el.push_back(e);
     ASSERT_EQ(el.size(), 6u);
-    EXPECT_EQ(el[0]->x1, 151);
+    EXPECT_EQ(el[0]->x1, 200 - ZAMTextWidth(4096, "abcdefg", 7));
     EXPECT_EQ(el[0]->font, 4096);
     EXPECT_EQ(el[0]->x2, 1);
     EXPECT_EQ(el[1]->x2, 2);   /* 0x20000 wins */
@@ -416,7 +419,7 @@ TEST_F(SvaArea, PositionSizeAndResizeFollowTheSheet)
     ASSERT_EQ(ZAMSheetMemberRect(SCVIEW[a].handle, &x1, &y1, &x2, &y2), 1);
     EXPECT_EQ(x1, 60);
     EXPECT_EQ(y2, 200);
-    EXPECT_EQ(Get_TextLength_N("abcdef", 3), 21);
+    EXPECT_EQ(Get_TextLength_N("abcdef", 3), ZAMTextWidth(4096, "abc", 3));
     EXPECT_EQ(Get_TextLength_N("abc", 0), 0);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "rivivizave_skript.h"
 #include "bitmap_test.h"
 #include "sva_fixture.h"
 #include "temp_ordner.h"
@@ -122,9 +123,10 @@ TEST_F(SvaEreignis, CheckButtonFollowsItsActivityAndCallsItsPolice)
     aktiv = 1;
     EXPECT_EQ(Klick(AX1 + 35, AY1 + 25), 1);
     EXPECT_EQ(wert, 1);
-    EXPECT_EQ(Klick(AX1 + 40 + 35, AY1 + 30), 1);   /* on the label's end */
+    const int W = ZAMTextWidth(4096, "Knopf", 5);
+    EXPECT_EQ(Klick(AX1 + 40 + W, AY1 + 30), 1);   /* on the label's end */
     EXPECT_EQ(wert, 0);
-    EXPECT_EQ(Klick(AX1 + 40 + 36, AY1 + 30), 0);   /* just behind it */
+    EXPECT_EQ(Klick(AX1 + 40 + W + 1, AY1 + 30), 0);   /* just behind it */
     /* Without a label the zone ends 9 pixels left of x. */
     EXPECT_EQ(Klick(AX1 + 40 - 8, AY1 + 55), 0);
     EXPECT_EQ(Klick(AX1 + 40 - 9, AY1 + 55), 1);

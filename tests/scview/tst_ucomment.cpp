@@ -105,15 +105,24 @@ TEST_F(UserCommentPrint, PlainFormHasNoLogoMarginsOrPositions)
     EXPECT_EQ(UCOM_MAXL, 675);
 }
 
-/* Font 4096 has 7 pixels per character: 600 pixels hold 85 characters, a
-** line is cut when the 86th makes it too wide; the character before a line
-** feed or the text end is not measured. */
+/* 600 pixels of font 4096: a line is cut when the next character makes it
+** too wide; the character before a line feed or the text end is not
+** measured. The counts follow from the font's advances. */
 TEST_F(UserCommentPrint, WrapsAtTheLastBlankAndSplitsLongWords)
 {
-    const std::string w85 = std::string(80, 'a') + " bbbb";    /* 85 characters */
-    const std::string w86 = std::string(80, 'a') + " bbbbb";   /* 86 */
-    const std::string w87 = std::string(80, 'a') + " bbbbbb";  /* 87 */
+    /* the "i" makes the blank after the widest line too wide */
+    const std::string a80 = std::string(80, 'a') + "i ";
+    const int b = ZAMTextWidth(4096, "b", 1), x = ZAMTextWidth(4096, "x", 1);
+    const size_t k = (size_t)((600 - ZAMTextWidth(4096, a80.c_str(), (int)a80.size())) / b);
+    const std::string passt = a80 + std::string(k, 'b');           /* the widest that fits */
+    const std::string eins = a80 + std::string(k + 1, 'b');        /* one character more */
+    const std::string zwei = a80 + std::string(k + 2, 'b');
     const std::string lang(200, 'x');
+    const size_t n = (size_t)(600 / x + 1);                        /* the first too wide */
+    std::vector<std::string> stuecke;
+    for (size_t i = 0; i < lang.size(); i += n)
+        stuecke.push_back(lang.substr(i, n));
+    ASSERT_GE(stuecke.size(), 2u);
     struct Fall {
         const char *name;
         std::string comment;
@@ -122,11 +131,11 @@ TEST_F(UserCommentPrint, WrapsAtTheLastBlankAndSplitsLongWords)
     const Fall FAELLE[] = {
         {"two line feeds give one empty line", "\n\n", {" "}},
         {"paragraphs", "eins\n\nzwei\n", {"eins", " ", "zwei"}},
-        {"85 characters fit", w85 + " c\n", {w85 + " ", "c"}},
-        {"86 characters before a line feed stay", w86 + "\n", {w86}},
-        {"the 86th measured character moves the word", w87 + "\n", {std::string(80, 'a') + " ", "bbbbbb"}},
+        {"the widest line fits", passt + " c\n", {passt + " ", "c"}},
+        {"one more before a line feed stays", eins + "\n", {eins}},
+        {"the first measured character too many moves the word", zwei + "\n", {a80, std::string(k + 2, 'b')}},
         {"a long word is split after the character that made it too wide", lang,
-         {lang.substr(0, 86), lang.substr(86, 86), lang.substr(172)}},
+         stuecke},
         {"no closing line feed", "ab", {"ab"}},
     };
     for (const Fall &fa : FAELLE) {
@@ -354,7 +363,8 @@ TEST_F(UserCommentEdit, NewUserWritesConfirmsAndCancelsASecondRun)
     const char *P2 = "Bitte die Drainage hinter der Wand vor dem Verf\x81llen pr\x81" "fen; der Kies ist mit "
                      "einem Reibungswinkel von 35";
     /* x of the boundary before character i of the box's first line. */
-    auto vor = [](int i) { return BOX_X1 + 9 + 7 * i; };
+    std::string zeile = P1;
+    auto vor = [&zeile](int i) { return BOX_X1 + 9 + ZAMTextWidth(4099, zeile.c_str(), i); };
     const int zeile0 = BOX_Y1 + 12;
 
     ZAMScriptClick(BOX_X1 + 30, zeile0);
@@ -373,6 +383,7 @@ TEST_F(UserCommentEdit, NewUserWritesConfirmsAndCancelsASecondRun)
     ** "unter" (then character 53). */
     ZAMScriptDrag(vor(29), zeile0, vor(38), zeile0);
     ZAMScriptKey(ZAM_KEY_CTRL_X);
+    zeile = "Der Grundwasserspiegel liegt nach dem Bodengutachten unter der Sohle.";
     ZAMScriptClick(vor(53), zeile0);
     ZAMScriptKey(ZAM_KEY_CTRL_V);
     /* A click beside the box ends the editing, the next one confirms. */
@@ -389,8 +400,8 @@ TEST_F(UserCommentEdit, NewUserWritesConfirmsAndCancelsASecondRun)
     EXPECT_EQ(ZAMScriptPending(), 0);
     EXPECT_EQ(ZAMSheetCount(), 0);
 
-    /* The print list: the logo block, then the text beside it, wrapped at
-    ** 85 characters of font 4096 after the last blank that fits. */
+    /* The print list: the logo block, then the text beside it; each
+    ** paragraph fits the 600 pixels of font 4096. */
     char *puffer = nullptr;
     size_t laenge = 0;
     FILE *f = open_memstream(&puffer, &laenge);
@@ -405,14 +416,12 @@ TEST_F(UserCommentEdit, NewUserWritesConfirmsAndCancelsASecondRun)
               (std::vector<std::string>{
                   "Der Grundwasserspiegel liegt nach dem Bodengutachten deutlich unter der Sohle.",
                   " ",
-                  "Bitte die Drainage hinter der Wand vor dem Verf\x81llen pr\x81" "fen; der Kies ist mit einem ",
+                  "Bitte die Drainage hinter der Wand vor dem Verf\x81llen pr\x81" "fen; der Kies ist mit einem "
                   "Reibungswinkel von 35\xF8 angesetzt."}));
 
-    /* Second run: typed into, then cancelled (the first click on the button
-    ** leaves the box, the second cancels). */
+    /* Second run: typed into, then cancelled with one click from the box. */
     ZAMScriptClick(BOX_X1 + 30, zeile0);
     ZAMScriptText("Entwurf");
-    ZAMScriptClick(KnopfX(0), KNOPF_Y);
     ZAMScriptClick(KnopfX(0), KNOPF_Y);
     EXPECT_EQ(Edit_User_Comment(c, "Anmerkung zum Bauteil"), c);
     EXPECT_EQ(std::string(c), erwartet);

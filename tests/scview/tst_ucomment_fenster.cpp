@@ -111,7 +111,7 @@ protected:
 TEST_F(UserCommentFenster, TypeMarkCutPasteSpecialCharacterConfirmThenCancel)
 {
     const int zeile0 = BOX_Y1 + 12;
-    auto vor = [](int i) { return BOX_X1 + 9 + 7 * i; };
+    auto vor = [](int i) { return BOX_X1 + 9 + ZAMTextWidth(4099, "Die Wand steht dichtem auf Kies.", i); };
     klick(BOX_X1 + 30, zeile0);
     tippen(QString::fromUtf8("Die Wand steht dichtem auf Kies."));
     taste(Qt::Key_Return);
@@ -147,11 +147,10 @@ TEST_F(UserCommentFenster, TypeMarkCutPasteSpecialCharacterConfirmThenCancel)
     EXPECT_EQ(std::string(c), erwartet);
     EXPECT_EQ(ZAMSheetCount(), 0);
 
-    /* Second run: typed into, then the cancel button (its first click only
-    ** leaves the box). */
+    /* Second run: typed into, then the cancel button, one click from the
+    ** box. */
     klick(BOX_X1 + 30, zeile0);
     tippen("Entwurf");
-    klick(KnopfX(0), KNOPF_Y);
     klick(KnopfX(0), KNOPF_Y);
     EXPECT_EQ(Bearbeiten(c), c);
     EXPECT_EQ(std::string(c), erwartet);

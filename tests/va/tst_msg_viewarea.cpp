@@ -77,12 +77,14 @@ TEST_F(ZamMsg, ViewAreaRendersColourAndBoldSpans)
         const char *text;
         int bold, x, fgc;
     };
-    /* Widths: 7 pixels a character plus 3, bold plus 5; bold spans are
-    ** drawn in style 2. */
+    /* Widths: the text's pixels plus 3, bold plus 5; bold spans are drawn
+    ** in style 2. */
+    auto w = [](const char *t) { return ZAMTextWidth(4096, t, (int)strlen(t)); };
+    const int rot = 10 + w("ab") + 3, fett = rot + w("rot") + 3, zz = fett + w("fett") + 5;
     const Fall FAELLE[] = {{"ab", 0, 10, BLACK_CI},
-                           {"rot", 0, 27, 9},
-                           {"fett", 2, 51, BLACK_CI},
-                           {"zz", 0, 84, BLACK_CI}};
+                           {"rot", 0, rot, 9},
+                           {"fett", 2, fett, BLACK_CI},
+                           {"zz", 0, zz, BLACK_CI}};
     for (int i = 0; i < 4; i++) {
         SCOPED_TRACE(FAELLE[i].text);
         const SCVIEW_ELEMENT *e = el[(size_t)i];

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <cmath>
+#include "rivivizave_skript.h"
 #include "basis_test.h"
 #include "msgpuffer.h"
 #include "oli_erl.h"
@@ -147,7 +150,8 @@ TEST_F(MsgPuffer, AnzeigeImViewArea)
     EXPECT_EQ(blaetter, 1);
     EXPECT_EQ(ZAMSheetCount(), 0);
     EXPECT_EQ(MSGBUFFERNR_VA, nr);
-    EXPECT_EQ(BVA, 6 * 7 + 3 + 40); /* widest line: 6 characters of 7 pixels, text width + 3 */
+    /* the widest line, text width + 3 (a bold one + 5), and 40 */
+    EXPECT_EQ(BVA, std::max(ZAMTextWidth(4096, "Zwei 2", 6) + 3, ZAMTextWidth(4096, "Eins", 4) + 5) + 40);
     ASSERT_EQ(el.size(), 2u);
     EXPECT_EQ(el[0].text, "Eins");
     EXPECT_EQ(el[0].x1, 15);
@@ -214,7 +218,7 @@ TEST_F(MsgPuffer, FrageNichtNochmal)
     EXPECT_EQ(knoepfe[0].text, "Diesen Hinweis nicht nochmal anzeigen");
     ASSERT_EQ(el.size(), 3u);
     EXPECT_EQ(el[2].y1, 20 + 2 * 16 + 25);
-    EXPECT_EQ(el[2].x1, -80 + 20); /* (85 - 245) / 2, the box 20 pixels right of it */
+    EXPECT_EQ(el[2].x1, (int)lround((BVA - 245) / 2.0) + 20); /* (BVA - 245) / 2, the box 20 pixels right of it */
 }
 
 /* The user ticks the check button and leaves with "Weiter": the hint is not

@@ -229,12 +229,13 @@ TEST_F(PxZeichnen, PixelValuesOfDimensionLinesUnderRotation)
 
 TEST_F(PxZeichnen, TextWidthsAndPlacementCodes)
 {
-    EXPECT_EQ(PXTextPixLen("abc", 4096), 21 + 3);
-    EXPECT_EQ(PXTextPixLen("abc", 4096 | 0x10000), 21 + 5);
+    const int p = ZAMTextWidth(4096, "abc", 3);
+    EXPECT_EQ(PXTextPixLen("abc", 4096), p + 3);
+    EXPECT_EQ(PXTextPixLen("abc", 4096 | 0x10000), p + 5);
     EXPECT_EQ(PXTextPixLen("abc", 0), 24 + 3);
     PXTransformParam(0, 0, 0, 1, 1);
     PXTextRechts(100, 50, "abc", 4096);
-    EXPECT_EQ(ZAMScreenText(0)->x, 100 - 19);
+    EXPECT_EQ(ZAMScreenText(0)->x, 100 - (p - 2));
 
     const struct {
         int v, h, code;

@@ -85,10 +85,12 @@ TEST_F(VaKnopf, StateButtonsShowThePictureOfTheirState)
 TEST_F(VaKnopf, ActionButtons)
 {
     int ziel = 0, an = 1, aus = 0;
+    const int LOESCHEN = ZAMTextWidth(4096, ".... alle Lastkollektive l\x94schen", 32);
+    const int IMPORT = ZAMTextWidth(4096, "Lastkollektive importieren aus Datei ...", 40);
     /* ".... alle Lastkollektive loeschen": 32 characters */
-    EXPECT_EQ(VA_ButtonTabelleLoeschen(10, 20, "Tabellen l\x94schen", 5, &ziel, &an), 32 * 7 + 3);
+    EXPECT_EQ(VA_ButtonTabelleLoeschen(10, 20, "Tabellen l\x94schen", 5, &ziel, &an), LOESCHEN + 3);
     /* "Lastkollektive importieren aus Datei ...": 40 characters */
-    EXPECT_EQ(VA_ButtonSchnittgroessenimportDatei(10, 80, nullptr, 6, &ziel, &aus), 40 * 7 + 3 + 54);
+    EXPECT_EQ(VA_ButtonSchnittgroessenimportDatei(10, 80, nullptr, 6, &ziel, &aus), IMPORT + 3 + 54);
     EXPECT_EQ(VA_ButtonDateiFinden(300, 10, 7, &ziel, &an), 38);
     auto k = Typ(SCVIEW_ACTIONBUTTON);
     ASSERT_EQ(k.size(), 3u);
@@ -97,7 +99,7 @@ TEST_F(VaKnopf, ActionButtons)
     EXPECT_EQ(k[0]->aux, 36);
     EXPECT_EQ(k[0]->font, 5);
     EXPECT_STREQ(k[0]->text2, "Tabellen l\x94schen");
-    EXPECT_EQ(k[1]->x1, 10 + 40 * 7 + 3 + 3);
+    EXPECT_EQ(k[1]->x1, 10 + IMPORT + 3 + 3);
     EXPECT_EQ(k[1]->y1, 64);
     EXPECT_EQ(k[1]->aux, 76);
     EXPECT_EQ(*k[1]->activity, 0);
@@ -135,12 +137,14 @@ TEST_F(VaKnopf, InternalForceImportButtonFollowsTheTool)
             unsetenv("EXEC");
         Clear_Scrollable_View_Area(area);
         int ziel = 0, aktiv = f.aktiv;
-        /* "Lagergroessen importieren aus " is 28 characters, "Programmen ..."
-        ** 14: 7 pixels each and 3 more, e = x + 199 + 21 + 101. */
-        EXPECT_EQ(VA_ButtonSchnittgroessenimportZEZE(10, 80, nullptr, 9, &ziel, &aktiv), 199 + 21 + 101 + 54);
+        /* The two texts' widths W1 and W2 (3 more than their pixels), the
+        ** logo's 21 between them: e = x + W1 + 21 + W2. */
+        const int W1 = ZAMTextWidth(4096, "Lagergr\x94\xe1" "en importieren aus ", 28) + 3;
+        const int W2 = ZAMTextWidth(4096, "Programmen ...", 14) + 3;
+        EXPECT_EQ(VA_ButtonSchnittgroessenimportZEZE(10, 80, nullptr, 9, &ziel, &aktiv), W1 + 21 + W2 + 54);
         auto k = Typ(SCVIEW_ACTIONBUTTON);
         ASSERT_EQ(k.size(), 1u);
-        EXPECT_EQ(k[0]->x1, 10 + 199 + 21 + 101 + 3);
+        EXPECT_EQ(k[0]->x1, 10 + W1 + 21 + W2 + 3);
         EXPECT_EQ(k[0]->y1, 57);
         EXPECT_EQ(k[0]->x2 - k[0]->x1, 51);
         EXPECT_EQ(k[0]->y2 - k[0]->y1, 33);
@@ -154,19 +158,19 @@ TEST_F(VaKnopf, InternalForceImportButtonFollowsTheTool)
         if (f.erwartet) {
             ASSERT_EQ(b.size(), 1u);
             EXPECT_STREQ(b[0]->text, "QuarnixNOVX.bmp");
-            EXPECT_EQ(b[0]->x1, 10 + 199);
+            EXPECT_EQ(b[0]->x1, 10 + W1);
             EXPECT_EQ(b[0]->y1, 68);
-            EXPECT_EQ(b[0]->x2, 10 + 199 + 55);
+            EXPECT_EQ(b[0]->x2, 10 + W1 + 55);
             ASSERT_EQ(t.size(), 2u);
         } else {
             EXPECT_TRUE(b.empty());
             ASSERT_EQ(t.size(), 3u);
             EXPECT_STREQ(t[1]->text, "NOVX-");
-            EXPECT_EQ(t[1]->x1, 10 + 199);
+            EXPECT_EQ(t[1]->x1, 10 + W1);
             EXPECT_EQ(t[1]->colour, Grau());
         }
         EXPECT_STREQ(t.back()->text, "Programmen ...");
-        EXPECT_EQ(t.back()->x1, 10 + 199 + 21);
+        EXPECT_EQ(t.back()->x1, 10 + W1 + 21);
     }
     unsetenv("EXEC");
 }
@@ -253,7 +257,7 @@ TEST_F(VaRollOver, CommentLinesAreSplitAndCut)
         for (int i = 0; i < f.zeilen; i++)
             EXPECT_EQ(strlen(COM[0].zeile[i]), f.laengen[(size_t)i]);
         EXPECT_EQ(COM[0].hoehe, f.zeilen * 12 + 6);
-        EXPECT_EQ(COM[0].breite, (int)f.laengen[0] * 7 + 3 + 6);
+        EXPECT_EQ(COM[0].breite, ZAMTextWidth(4096, f.text.c_str(), (int)f.laengen[0]) + 3 + 6);
         EXPECT_EQ(COM[0].xl, 10);
         EXPECT_EQ(COM[0].yu, 40);
         EXPECT_EQ(COM[0].esc, esc);
@@ -345,7 +349,7 @@ TEST_F(VaRollOver, CommentBoxComesAndTheScreenIsRestoredByteForByte)
     EXPECT_EQ(Bild(), leer);
     /* The second opens above, ending at the field's centre. */
     Maus(470, 220);
-    int breite = 10 * 7 + 3 + 6;
+    int breite = ZAMTextWidth(4096, "links oben", 10) + 3 + 6;
     EXPECT_EQ(ZAMScreenColor(490 - breite + 2, 210 - 5 - 2), WHITE_CI);
     Maus(10, 10);
     EXPECT_EQ(Bild(), leer);

@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include <cmath>
+#include <cstring>
+#include "rivivizave_skript.h"
 #include "va_fixture.h"
 #include "va_tabkopf.h"
 #include "zamalloc.h"
@@ -99,8 +102,9 @@ TEST_F(VaTabKopf, HeaderOfThreeColumnsAndItsLine)
     ASSERT_EQ(t.size(), 2u * 2 + 1 + 3);
     EXPECT_EQ(t[4]->y1, 69);
     EXPECT_STREQ(t[4]->text, "Last");
-    /* "Last" in the bold font: W = 33, centred on 10 + 136 + 32 */
-    EXPECT_EQ(t[4]->x1, 178 - 17);
+    /* "Last" in the bold font: W = p + 5, centred on 10 + 136 + 32 */
+    const int W = ZAMTextWidth(4096, "Last", 4) + 5;
+    EXPECT_EQ(t[4]->x1, 178 - (W + 1) / 2);
     EXPECT_EQ(t[5]->y1, 85);
     EXPECT_EQ(t[5]->colour, Nearest_Color_Index(160, 160, 164));
 }
@@ -183,9 +187,10 @@ TEST_F(VaTabKopf, HintsPage)
         EXPECT_EQ(k[0]->x1, 94);
         EXPECT_EQ(k[0]->y1, 130);
     }
-    /* Centred: the first line of 51 characters (W = 360) in 400 pixels. */
+    /* Centred: the first line (W = p + 3) in 400 pixels. */
     auto el = Typ(SCVIEW_TEXT);
-    EXPECT_EQ(el[0]->x1, 20);
+    const int W = ZAMTextWidth(4096, el[0]->text, (int)strlen(el[0]->text)) + 3;
+    EXPECT_EQ(el[0]->x1, (int)lround((400 - W) / 2.0));
     /* The button's code, stored by a click, switches all on at the next build. */
     VA_HINWEISE h = {{0, 0, 1, 0}};
     VA_Hinweis_Refresh(area, &h, 400);

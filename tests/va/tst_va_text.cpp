@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "rivivizave_skript.h"
 #include "va_fixture.h"
 #include "va_knopf.h"
 #include "va_text.h"
@@ -27,6 +28,8 @@ TEST_F(VaText, WidthsOfTheTextElements)
         const char *text;
         int breite;
     };
+    /* p: the width of "abc" in font 4096 */
+    const int p = ZAMTextWidth(4096, "abc", 3);
     const Fall FAELLE[] = {
         {"Text leer", VA_Text, 4096, "", 0},
         {"Text leer mit Stil", VA_Text, 4096 | 0x10000, "", 2},
@@ -34,15 +37,15 @@ TEST_F(VaText, WidthsOfTheTextElements)
         {"TextUB leer", VA_TextUB, 4096, "", 8},
         {"TextU leer", VA_TextU, 4096, "", 6},
         {"Text_ leer", VA_Text_, 4096, "", 4},
-        {"Text", VA_Text, 4096, "abc", 24},
-        {"Text fett", VA_Text, 4096 | 0x10000, "abc", 26},
-        {"TextB", VA_TextB, 4096, "abc", 26},
-        {"TextB misst ohne Stil", VA_TextB, 4096 | 0x20000, "abc", 26},
-        {"TextS", VA_TextS, 4096, "abc", 26},
-        {"TextS misst ohne Stil", VA_TextS, 4096 | 0x10000, "abc", 26},
-        {"TextU", VA_TextU, 4096, "abc", 30},
-        {"TextUB", VA_TextUB, 4096, "abc", 32},
-        {"Text_", VA_Text_, 4096, "abc", 28},
+        {"Text", VA_Text, 4096, "abc", p + 3},
+        {"Text fett", VA_Text, 4096 | 0x10000, "abc", p + 5},
+        {"TextB", VA_TextB, 4096, "abc", p + 5},
+        {"TextB misst ohne Stil", VA_TextB, 4096 | 0x20000, "abc", p + 5},
+        {"TextS", VA_TextS, 4096, "abc", p + 5},
+        {"TextS misst ohne Stil", VA_TextS, 4096 | 0x10000, "abc", p + 5},
+        {"TextU", VA_TextU, 4096, "abc", p + 9},
+        {"TextUB", VA_TextUB, 4096, "abc", p + 11},
+        {"Text_", VA_Text_, 4096, "abc", p + 7},
         {"feste Schrift", VA_Text, 0, "abc", 27},
     };
     for (const Fall &f : FAELLE) {
@@ -59,17 +62,18 @@ TEST_F(VaText, MarkupCountsWhatTheAreaShows)
         const char *text;
         int p;
     };
+    auto w = [](const char *t) { return ZAMTextWidth(4096, t, (int)strlen(t)); };
     const Fall FAELLE[] = {
-        {"B zaehlt", "ab\xCE" "Bcd\xCE" "r", 28},
-        {"b klein zaehlt", "ab\xCE" "bcd\xCE" "r", 28},
-        {"B mit einem Zeichen", "ab\xCE" "Bc\xCE" "r", 14},
-        {"C hinter dem Blank", "ab\xCE" "C12 cd\xCE" "r", 28},
-        {"C ohne Text hinter dem Blank", "ab\xCE" "C12 \xCE" "r", 14},
-        {"anderer Buchstabe", "ab\xCE" "scd\xCE" "r", 14},
-        {"weiter hinter der Markierung", "a\xCE" "Bxy\xCE" "rzz", 35},
-        {"ohne schliessende Markierung", "ab\xCE" "Bcd", 28},
-        {"0xCE als letztes Byte", "ab\xCE", 14},
-        {"0xCE und Buchstabe am Ende", "ab\xCE" "B", 14},
+        {"B zaehlt", "ab\xCE" "Bcd\xCE" "r", w("abcd")},
+        {"b klein zaehlt", "ab\xCE" "bcd\xCE" "r", w("abcd")},
+        {"B mit einem Zeichen", "ab\xCE" "Bc\xCE" "r", w("ab")},
+        {"C hinter dem Blank", "ab\xCE" "C12 cd\xCE" "r", w("abcd")},
+        {"C ohne Text hinter dem Blank", "ab\xCE" "C12 \xCE" "r", w("ab")},
+        {"anderer Buchstabe", "ab\xCE" "scd\xCE" "r", w("ab")},
+        {"weiter hinter der Markierung", "a\xCE" "Bxy\xCE" "rzz", w("axyzz")},
+        {"ohne schliessende Markierung", "ab\xCE" "Bcd", w("abcd")},
+        {"0xCE als letztes Byte", "ab\xCE", w("ab")},
+        {"0xCE und Buchstabe am Ende", "ab\xCE" "B", w("ab")},
         {"nur Markierung", "\xCE", 0},
     };
     for (const Fall &f : FAELLE) {
@@ -88,7 +92,7 @@ TEST_F(VaText, GreyWhenInactiveAndTheActiveFormsFormatWithABound)
     VA_Text(0, 20, "aus", &aus);
     VA_Text(0, 40, "an", &an);
     std::string lang(600, 'x');
-    EXPECT_EQ(VA_TextActive(0, 60, "%s%d", lang.c_str(), 7), 255 * 7 + 3);
+    EXPECT_EQ(VA_TextActive(0, 60, "%s%d", lang.c_str(), 7), ZAMTextWidth(4096, lang.c_str(), 255) + 3);
     VA_TextBActive(0, 80, "%d Werte", 3);
     auto el = SvaElemente(area);
     ASSERT_EQ(el.size(), 4u);
@@ -107,16 +111,17 @@ TEST_F(VaText, AlignedTexts)
         int vmode, align;
         int x, y;
     };
-    /* "abcd": W = 31, half of it rounded away from zero 16. */
+    /* "abcd": W = p + 3, halved rounding away from zero. */
+    const int W = ZAMTextWidth(4096, "abcd", 4) + 3;
     const Fall FAELLE[] = {
-        {"rechtsbuendig, Modus 0", 0, 1, 69, 59},
-        {"zentriert, Modus 4", 4, 4, 84, 55},
+        {"rechtsbuendig, Modus 0", 0, 1, 100 - W, 59},
+        {"zentriert, Modus 4", 4, 4, 100 - (W + 1) / 2, 55},
         {"links, anderer Modus", 2, 0, 100, 50},
     };
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
         Clear_Scrollable_View_Area(area);
-        EXPECT_EQ(VA_TextAlign(100, 50, "abcd", f.vmode, f.align, nullptr), 31);
+        EXPECT_EQ(VA_TextAlign(100, 50, "abcd", f.vmode, f.align, nullptr), W);
         auto el = SvaElemente(area);
         ASSERT_EQ(el.size(), 1u);
         EXPECT_EQ(el[0]->x1, f.x);
@@ -127,15 +132,16 @@ TEST_F(VaText, AlignedTexts)
 TEST_F(VaText, CentredInTheAreaItsEntryOrItsWidth)
 {
     /* No entry: the area's own width of 300 pixels. */
-    EXPECT_EQ(VA_TextZentriert(40, "abcd", nullptr), 31);
+    const int W = ZAMTextWidth(4096, "abcd", 4) + 3;
+    EXPECT_EQ(VA_TextZentriert(40, "abcd", nullptr), W);
     int dx = 0, dy = 0;
     VA_RollOverStart(1, area, 100, 20, 500, 300, &dx, &dy);
     VA_Area(area);
     VA_TextBZentriert(60, "abcd", nullptr);
     auto el = SvaElemente(area);
     ASSERT_EQ(el.size(), 2u);
-    EXPECT_EQ(el[0]->x1, 150 - 16);
-    EXPECT_EQ(el[1]->x1, 200 - 16);   /* half of 400 */
+    EXPECT_EQ(el[0]->x1, 150 - (W + 1) / 2);
+    EXPECT_EQ(el[1]->x1, 200 - (W + 1) / 2);   /* half of 400 */
     EXPECT_EQ(el[1]->y1, 60);
 }
 
@@ -153,18 +159,27 @@ TEST_F(VaText, IndexedTexts)
         Teil teile[3];
         int n;
     };
+    /* The widths of the pieces: "ab" and "a" in 4096, "b" and "c" in the
+    ** index font 4098. */
+    const int ab = ZAMTextWidth(4096, "ab", 2), a = ZAMTextWidth(4096, "a", 1);
+    const int b = ZAMTextWidth(4098, "b", 1), c = ZAMTextWidth(4098, "c", 1);
+    const int w1 = ab + 3, uo = a + 3 + b + 4;
+    const int wa = w1 + c + 4, was = ab + 5 + c + 6;
     const Fall FAELLE[] = {
-        /* w1 = 14 + 3; index at x + 18, width 7 + 4 */
-        {"Index", 4096, 0, 28, {{"ab", 10, 50, 4096, 0}, {"c", 28, 51, 4098, 0}}, 2},
+        /* w1 = p1 + 3; index at x + w1 + 1, width p2 + 4 */
+        {"Index", 4096, 0, w1 + c + 4, {{"ab", 10, 50, 4096, 0}, {"c", 10 + w1 + 1, 51, 4098, 0}}, 2},
         /* bold: b = 2 before and after */
-        {"Index fett", 4096 | 0x10000, 0, 32, {{"ab", 10, 50, 4096, 1}, {"c", 30, 51, 4098, 1}}, 2},
-        {"IndexB", 4096, 1, 32, {{"ab", 10, 50, 4096, 1}, {"c", 30, 51, 4098, 1}}, 2},
-        /* r = 10, lower at x + 11, r = 21; upper at x + 21 - 1, y - 5 */
-        {"IndexUO", 4096, 2, 30, {{"a", 10, 50, 4096, 0}, {"b", 21, 51, 4098, 0}, {"c", 30, 45, 4098, 0}}, 3},
-        /* w = 17 + 13 - 2 = 28, centred on 10: x = -4, baseline 50 + 9 */
-        {"AlignIndex", 4096, 3, 28, {{"ab", -4, 59, 4096, 0}, {"c", 14, 60, 4098, 0}}, 2},
-        /* with style bits: W = 19, w = 19 + 13 */
-        {"AlignIndex Stil", 4096 | 0x20000, 3, 32, {{"ab", -6, 59, 4096, 2}, {"c", 14, 60, 4098, 2}}, 2},
+        {"Index fett", 4096 | 0x10000, 0, w1 + 4 + c + 4,
+         {{"ab", 10, 50, 4096, 1}, {"c", 10 + w1 + 3, 51, 4098, 1}}, 2},
+        {"IndexB", 4096, 1, w1 + 4 + c + 4, {{"ab", 10, 50, 4096, 1}, {"c", 10 + w1 + 3, 51, 4098, 1}}, 2},
+        /* r = p1 + 3, lower at x + r + 1, r grows by p2 + 4; upper at x + r - 1, y - 5 */
+        {"IndexUO", 4096, 2, uo + c + 3 - 1,
+         {{"a", 10, 50, 4096, 0}, {"b", 10 + a + 4, 51, 4098, 0}, {"c", 10 + uo - 1, 45, 4098, 0}}, 3},
+        /* w = W + p2 + 6 - 2, centred on 10, baseline 50 + 9 */
+        {"AlignIndex", 4096, 3, wa, {{"ab", 10 - (wa + 1) / 2, 59, 4096, 0}, {"c", 10 - (wa + 1) / 2 + w1 + 1, 60, 4098, 0}}, 2},
+        /* with style bits: W = p1 + 5, w = W + p2 + 6 */
+        {"AlignIndex Stil", 4096 | 0x20000, 3, was,
+         {{"ab", 10 - (was + 1) / 2, 59, 4096, 2}, {"c", 10 - (was + 1) / 2 + ab + 5 + 1, 60, 4098, 2}}, 2},
     };
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
@@ -187,30 +202,31 @@ TEST_F(VaText, IndexedTexts)
         }
     }
     /* Without an index text only the text counts. */
-    EXPECT_EQ(VA_TextIndex(0, 0, "ab", "", nullptr), 17);
-    EXPECT_EQ(VA_TextIndexUO(0, 0, "ab", "", "", nullptr), 17);
+    EXPECT_EQ(VA_TextIndex(0, 0, "ab", "", nullptr), w1);
+    EXPECT_EQ(VA_TextIndexUO(0, 0, "ab", "", "", nullptr), w1);
 }
 
 TEST_F(VaText, UnderlineBackgroundAndLink)
 {
     VA_Bgc(11);
     VA_Fgc(12);
+    const int W = ZAMTextWidth(4096, "ab", 2) + 3;
     VA_Text_(10, 50, "ab", nullptr);
     VA_TextU(10, 80, "ab", nullptr);
     int ziel = 0, aktiv = 1, aus = 0;
-    EXPECT_EQ(VA_TextLink(10, 110, "ab", 7, &ziel, &aktiv), 17);
+    EXPECT_EQ(VA_TextLink(10, 110, "ab", 7, &ziel, &aktiv), W);
     VA_TextLink(10, 130, "ab", 8, &ziel, &aus);
     auto linien = Typ(SCVIEW_LINE);
     ASSERT_EQ(linien.size(), 1u);
     EXPECT_EQ(linien[0]->x1, 8);
     EXPECT_EQ(linien[0]->y1, 53);
-    EXPECT_EQ(linien[0]->x2, 29);
+    EXPECT_EQ(linien[0]->x2, 10 + W + 2);
     EXPECT_EQ(linien[0]->colour, 12);
     auto rechtecke = Typ(SCVIEW_RECTANGLE);
     ASSERT_EQ(rechtecke.size(), 1u);
     EXPECT_EQ(rechtecke[0]->x1, 7);
     EXPECT_EQ(rechtecke[0]->y1, 85);
-    EXPECT_EQ(rechtecke[0]->x2, 30);
+    EXPECT_EQ(rechtecke[0]->x2, 10 + W + 3);
     EXPECT_EQ(rechtecke[0]->y2, 68);
     EXPECT_EQ(rechtecke[0]->colour, 11);
     /* Only the active link is selectable. */
@@ -218,7 +234,7 @@ TEST_F(VaText, UnderlineBackgroundAndLink)
     ASSERT_EQ(flaechen.size(), 1u);
     EXPECT_EQ(flaechen[0]->x1, 10);
     EXPECT_EQ(flaechen[0]->y1, 100);
-    EXPECT_EQ(flaechen[0]->x2, 27);
+    EXPECT_EQ(flaechen[0]->x2, 10 + W);
     EXPECT_EQ(flaechen[0]->y2, 110);
     EXPECT_EQ(flaechen[0]->aux, 18);
     EXPECT_EQ(flaechen[0]->selvalue, 7);

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include <algorithm>
+#include "rivivizave_skript.h"
 #include "psmenue.h"
 #include "va_ebene.h"
 #include "va_fixture.h"
@@ -213,9 +215,13 @@ TEST_F(VaWert, StringListsAndTheirItems)
     static const char TEXTE[3][8] = {"C20/25", "C30/37", "C100"};
     int index = 1;
     int vorher = NALLOC;
-    /* widest: 6 characters, W = 45, 45 / 8 = 5 */
-    EXPECT_EQ(VA_StrLst(10, 20, TEXTE[0], nullptr, 8, 3, &index, nullptr), 33 + 40);
-    EXPECT_EQ(VA_StrLstDX(TEXTE[0], 8, 3, 4096), 33 + 40);
+    /* the widest W = p + 3, in whole 8-pixel characters, times 8 less 7 */
+    int breit = 0;
+    for (const char *t : TEXTE)
+        breit = std::max(breit, ZAMTextWidth(4096, t, (int)strlen(t)) + 3);
+    const int dx = breit / 8 * 8 - 7;
+    EXPECT_EQ(VA_StrLst(10, 20, TEXTE[0], nullptr, 8, 3, &index, nullptr), dx + 40);
+    EXPECT_EQ(VA_StrLstDX(TEXTE[0], 8, 3, 4096), dx + 40);
     EXPECT_EQ(VA_StrLstDX(TEXTE[0], 8, 0, 4096), 33);
     auto l = Typ(SCVIEW_STRINGLIST);
     ASSERT_EQ(l.size(), 1u);
@@ -267,14 +273,18 @@ TEST_F(VaWert, LabelledNumbersAndButtons)
     /* "b" 10, gap 3, field 47, gap 3, "m" 10 */
     EXPECT_EQ(VA_TxtFloatTxt(0, 20, "b", &d, 4, 1, "m", nullptr), 73);
     EXPECT_EQ(VA_TxtFloatTxt(0, 20, "", &d, 4, 1, "", nullptr), 47);
-    EXPECT_EQ(VA_TxtIxFloatFTxt(0, 20, "b", "w", &d, 1, 4, 1, "m", nullptr), 10 + 11 + 3 + 47 + 3 + 10);
+    /* text W = p + 3, index p + 4 in the index font */
+    EXPECT_EQ(VA_TxtIxFloatFTxt(0, 20, "b", "w", &d, 1, 4, 1, "m", nullptr),
+              ZAMTextWidth(4096, "b", 1) + 3 + ZAMTextWidth(4098, "w", 1) + 4 + 3 + 47 + 3 + ZAMTextWidth(4096, "m", 1) + 3);
     int wert = 1, wahl = 2, an = 1, aus = 0;
-    EXPECT_EQ(VA_LogBut(5, 60, "Diesen Hinweis nicht nochmal anzeigen", &wert, nullptr), 7 * 37 + 23);
+    EXPECT_EQ(VA_LogBut(5, 60, "Diesen Hinweis nicht nochmal anzeigen", &wert, nullptr),
+              ZAMTextWidth(4096, "Diesen Hinweis nicht nochmal anzeigen", 37) + 23);
     EXPECT_EQ(VA_LogBut(5, 60, "", &wert, nullptr), 13);
-    EXPECT_EQ(VA_AltBut(5, 80, "ab", 2, &wahl, &an), 14 + 23);
+    const int pab = ZAMTextWidth(4096, "ab", 2);
+    EXPECT_EQ(VA_AltBut(5, 80, "ab", 2, &wahl, &an), pab + 23);
     EXPECT_EQ(VA_AltBut(5, 80, nullptr, 3, &wahl, &aus), 13);
     VA_Fnt(4096 | 0x20000);
-    EXPECT_EQ(VA_LogBut(5, 60, "ab", &wert, &aus), 14 + 25);
+    EXPECT_EQ(VA_LogBut(5, 60, "ab", &wert, &aus), pab + 25);
     auto lb = Typ(SCVIEW_LBUT);
     ASSERT_EQ(lb.size(), 3u);
     EXPECT_EQ(lb[0]->x1, 25);
