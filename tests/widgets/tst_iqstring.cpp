@@ -143,8 +143,10 @@ TEST_F(IQStringTest, EmptyAndEmbeddedZero)
 ** substitute bytes and 0xFC, whose superscript three has the host code 0xFA. */
 TEST_F(IQStringTest, CodePageBytesRoundTrip)
 {
+    /* 0xE0 is the annex pages' second code of alpha: it comes back as
+    ** ZEZE_alpha, like the other second codes. */
     const unsigned char AUSNAHMEN[] = {0x0F, 0x14, 0x15, 0xB0, 0xB4, 0xB9, 0xC3, 0xC4,
-                                       0xCD, 0xCE, 0xDA, 0xDB, 0xDC, 0xFC, 0xFE, 0xFF};
+                                       0xCD, 0xCE, 0xDA, 0xDB, 0xDC, 0xE0, 0xFC, 0xFE, 0xFF};
     for (int b = 1; b < 256; b++) {
         if (std::memchr(AUSNAHMEN, b, sizeof(AUSNAHMEN)))
             continue;
