@@ -9,6 +9,7 @@
 
 #include "rivivizave_skript.h"
 #include "basis_test.h"
+#include "host_konsole.h"
 #include "rivivizave.h"
 #include "sctext.h"
 #include "temp_ordner.h"
@@ -17,6 +18,7 @@ namespace {
 
 class SctextTest : public BasisTest {
 protected:
+    HostKonsole konsole;   /* messages are compared in the host's bytes */
     TempOrdner ordner;
 
     /* A file with the bytes of inhalt, open for reading. */

@@ -15,11 +15,13 @@
 #include <vector>
 
 #include "basis_test.h"
+#include "host_konsole.h"
 #include "rivivizave.h"
 #include "temp_ordner.h"
 
 class WerkzeugTest : public BasisTest {
 protected:
+    HostKonsole konsole;   /* the tools' messages are compared in the host's bytes */
     TempOrdner exec, temp, fake;
 
     void SetUp() override
