@@ -8,6 +8,7 @@
 
 #include "varo_ui_test.h"
 #include "busy_window.h"
+#include "datei_strom.h"
 #include "ibak.h"
 #include "iqmsg.h"
 #include "iqtabelle.h"
@@ -168,6 +169,17 @@ inline void beantworte(QWidget *w, bool ja)
             b = k;
     }
     (b ? b : knoepfe.first())->click();
+}
+
+/* VRD as the input file holds it. */
+inline std::string vrdText()
+{
+    FILE *f = std::tmpfile();
+    EXPECT_NE(f, nullptr);
+    EXPECT_EQ(VaroSchreibAll(f), 0);
+    std::string s = inhalt(f);
+    std::fclose(f);
+    return s;
 }
 
 #endif

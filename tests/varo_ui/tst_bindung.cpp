@@ -14,20 +14,6 @@ namespace {
 
 /* ==================== Helpers ==================== */
 
-std::string vrdText()
-{
-    FILE *f = std::tmpfile();
-    EXPECT_NE(f, nullptr);
-    EXPECT_EQ(VaroSchreibAll(f), 0);
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::getc(f)) != EOF)
-        s.push_back((char)c);
-    std::fclose(f);
-    return s;
-}
-
 VARO_LASTBILD bild(int typ, int lastfall, const char *name, double p, double h = 0.0)
 {
     VARO_LASTBILD b;

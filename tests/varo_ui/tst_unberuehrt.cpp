@@ -25,21 +25,6 @@ std::string dateiText(const std::string &pfad)
     return DateiLesen(pfad);
 }
 
-/* VRD as the input file holds it. */
-std::string vrdText()
-{
-    FILE *f = std::tmpfile();
-    EXPECT_NE(f, nullptr);
-    EXPECT_EQ(VaroSchreibAll(f), 0);
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::getc(f)) != EOF)
-        s.push_back((char)c);
-    std::fclose(f);
-    return s;
-}
-
 int liesDatei(const std::string &pfad)
 {
     FILE *f = std::fopen(pfad.c_str(), "r");
