@@ -206,6 +206,12 @@ ZAMExportObject *Read_ZAMExportObject(FILE *f)
     }
     if (wort & ZAMEXPORT_DATA_COMMENT) {
         o->comment = Read_TextBoxText(f);
+        /* A block that yields no text is no comment: written back it would
+        ** be a block of length 0, which reads as none. */
+        if (o->comment != nullptr && o->comment[0] == '\0') {
+            Free_TextBoxText(o->comment);
+            o->comment = nullptr;
+        }
         SpoolFILE(f, ZXP_OBJECT_EOC, 0);
     }
     int typ = wort & ~ZAMEXPORT_DATA_COMMENT;

@@ -130,6 +130,27 @@ TEST_F(ZamExport, ObjectWithUnreadableTypedDataCanBeWrittenAndFreed)
     Free_ZAMExportObject(o);
 }
 
+/* A comment block that yields no text was kept as an empty comment and
+** written back as a block of length 0, which reads as no comment: the
+** object changed on its second write. Found by the exchange-format fuzzer. */
+TEST_F(ZamExport, CommentBlockWithoutTextIsNoComment)
+{
+    ZAMExportObject *o = Read_ZAMExportObject(datei("3 1 \xAEp\xAF 0 0\n268435457\n0 0 0\nTXB9A\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\n"
+                                                    "#ZXP_OBJECT_EOC\n\n#ZXP_OBJECT_EOD\n"));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->comment, nullptr);
+    FILE *g = datei();
+    ASSERT_TRUE(Write_ZAMExportObject(g, o));
+    Free_ZAMExportObject(o);
+    const std::string erste = inhalt(g);
+    ZAMExportObject *r = Read_ZAMExportObject(datei(erste));
+    ASSERT_NE(r, nullptr);
+    FILE *h = datei();
+    ASSERT_TRUE(Write_ZAMExportObject(h, r));
+    Free_ZAMExportObject(r);
+    EXPECT_EQ(inhalt(h), erste);
+}
+
 TEST_F(ZamExport, UnreadableObjectsLeaveNothingAllocated)
 {
     const char *faelle[] = {
