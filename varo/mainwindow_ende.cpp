@@ -18,6 +18,7 @@
 #include "varo_data.h"
 #include "varo_datei.h"
 #include "varo_daten.h"
+#include "varo_reste.h"
 #include "varo_ui_global.h"
 
 #include <QCloseEvent>
@@ -216,6 +217,9 @@ void MainWindow::lastkombinationenGeaendert()
 
 int MainWindow::eingabeSchreiben()
 {
+    /* A save killed before, here or in another window of this position, left
+    ** its temporary file beside the input. */
+    (void)VaroResteEntfernen();
     const int rc = QDATA.write_data(INPUT_FILE);
     if (rc != 0) {
         /* The stored input is untouched and the temporary backup stays, so

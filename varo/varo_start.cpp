@@ -20,6 +20,7 @@
 #include "varo_datei.h"
 #include "varo_daten.h"
 #include "varo_lauf.h"
+#include "varo_reste.h"
 #include "varo_ui_global.h"
 #include "widgets_global.h"
 #include "zamalloc.h"
@@ -389,6 +390,9 @@ int VaroStart(int argc, char **argv)
 
     Init_Helpview(CurOb_Privat_Datapath(), "VARO.HLP");
     IBAK_Init(SchreibBackup, ProjectName(), PRESUFFIX);
+    /* Temporary files of writes killed in an earlier run, in either mode; the
+    ** files of another run of this position still writing stay. */
+    (void)VaroResteEntfernen();
 
     VARO_START_EINGABE eingabe;
     eingabe.bFehler = 0;

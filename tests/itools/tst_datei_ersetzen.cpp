@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <csignal>
 #include <string>
 #include <sys/stat.h>
@@ -125,6 +129,62 @@ TEST_F(DateiErsetzen, ALinkIsReplacedNotWrittenThrough)
     EXPECT_EQ(DateiLesen(fremd), "fremd\n");
 }
 
+/* The temporary file is hidden beside the target and carries the program's
+** word: no user's file is ever named like it. */
+TEST_F(DateiErsetzen, TemporaryNameIsHiddenAndMarked)
+{
+    const std::string ziel = tmp.datei("wand_01.oli");
+    NEUE_DATEI neu;
+    ASSERT_NE(NeueDateiOeffnen(&neu, ziel.c_str()), nullptr);
+    const std::vector<std::string> namen = andere({});
+    ASSERT_EQ(namen.size(), 1u);
+    const std::string &name = namen[0];
+    const std::string vorne = ".wand_01.oli.varo-tmp.";
+    ASSERT_EQ(name.size(), vorne.size() + 6) << name;
+    EXPECT_EQ(name.compare(0, vorne.size(), vorne), 0) << name;
+    EXPECT_TRUE(std::all_of(name.begin() + (long)vorne.size(), name.end(),
+                            [](char c) { return std::isalnum((unsigned char)c) != 0; }))
+        << name;
+    EXPECT_EQ(std::string(neu.zTmp), tmp.datei(name));
+    EXPECT_EQ(NeueDateiAbschliessen(&neu, 0), 1);
+    EXPECT_TRUE(andere({}).empty());
+}
+
+/* A base name that leaves no room for the temporary name within the longest
+** file name is refused whole: no file is made, none under a shortened name. */
+TEST_F(DateiErsetzen, BaseNameTooLongForTheTemporaryNameIsRefused)
+{
+    const size_t nZusatz = std::string(".").size() + std::string(".varo-tmp.").size() + 6;
+    struct Fall { size_t nBasis; bool bGeht; };
+    const Fall FAELLE[] = {
+        {NAME_MAX - nZusatz, true},
+        {NAME_MAX - nZusatz + 1, false},
+        {NAME_MAX, false},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.nBasis);
+        const std::string ziel = tmp.datei(std::string(f.nBasis - 4, 'w') + ".oli");
+        NEUE_DATEI neu;
+        errno = 0;
+        FILE *d = NeueDateiOeffnen(&neu, ziel.c_str());
+        EXPECT_EQ(d != nullptr, f.bGeht);
+        if (d == nullptr) {
+            EXPECT_EQ(errno, ENAMETOOLONG);
+            EXPECT_TRUE(andere({}).empty());
+            continue;
+        }
+        fputs("neu\n", d);
+        EXPECT_EQ(NeueDateiAbschliessen(&neu, 1), 0);
+        EXPECT_EQ(DateiLesen(ziel), "neu\n");
+        EXPECT_EQ(NeueDateiResteEntfernen(ziel.c_str()), 0);
+        std::remove(ziel.c_str());
+    }
+    /* A folder is no target. */
+    NEUE_DATEI neu;
+    EXPECT_EQ(NeueDateiOeffnen(&neu, (tmp.pfad() + "/").c_str()), nullptr);
+    EXPECT_TRUE(andere({}).empty());
+}
+
 TEST_F(DateiErsetzen, NoFolderNoFile)
 {
     NEUE_DATEI neu;
@@ -177,12 +237,27 @@ TEST_F(DateiErsetzen, RemnantsOfKilledRunsAreRemovedLiveOnesKept)
 
     struct Fall { const char *name; bool bEntfernt; };
     const Fall FAELLE[] = {
-        {"pos.oli.a1B2c3", true},    /* an unlocked remnant */
-        {"pos.oli.a1B2c", false},    /* five characters */
-        {"pos.oli.a1B2c34", false},  /* seven */
-        {"pos.oli.a1-2c3", false},   /* not a letter or digit */
+        {".pos.oli.varo-tmp.a1B2c3", true},    /* an unlocked remnant */
+        {".pos.oli.varo-tmp.a1B2c", false},    /* five characters */
+        {".pos.oli.varo-tmp.a1B2c34", false},  /* seven */
+        {".pos.oli.varo-tmp.a1-2c3", false},   /* not a letter or digit */
+        {"pos.oli.varo-tmp.a1B2c3", false},    /* not hidden */
+        {".pos.oli.varo-tmp.", false},
+        {".pos.oli.varo-tmpa1B2c3", false},
+        {".xpos.oli.varo-tmp.a1B2c3", false},  /* another position */
+        {".pos.inp.varo-tmp.a1B2c3", false},   /* another file of it */
+        {".pos.oli.a1B2c3", false},
+        /* The user's own copies, some in the form of earlier temporary
+        ** names: they cannot be told from a user's file and stay. */
+        {"pos.oli.a1B2c3", false},
+        {"pos.oli.backup", false},
+        {"pos.oli.old123", false},
+        {"pos.oli.BACKUP", false},
+        {"pos.oli.202412", false},
+        {"pos.oli.Kopie1", false},
         {"pos.oli.bak", false},
-        {"xpos.oli.a1B2c3", false},  /* another position */
+        {"pos.oli.orig", false},
+        {"pos.oli.backup1", false},
         {"pos.oli", false},
     };
     for (const Fall &f : FAELLE) {
@@ -190,17 +265,20 @@ TEST_F(DateiErsetzen, RemnantsOfKilledRunsAreRemovedLiveOnesKept)
             ASSERT_TRUE(DateiSchreiben(tmp.datei(f.name), "rest\n"));
         }
     }
-    fs::create_symlink(ziel, tmp.datei("pos.oli.Link01"));
-    fs::create_directory(tmp.datei("pos.oli.Ordnr1"));
+    fs::create_symlink(ziel, tmp.datei(".pos.oli.varo-tmp.Link01"));
+    fs::create_directory(tmp.datei(".pos.oli.varo-tmp.Ordnr1"));
 
     EXPECT_EQ(NeueDateiResteEntfernen(ziel.c_str()), 2);
     EXPECT_FALSE(DateiExistiert(tmp.datei(getoetet[0])));
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(DateiExistiert(tmp.datei(f.name)), !f.bEntfernt);
+        if (!f.bEntfernt && std::string(f.name) != "pos.oli") {
+            EXPECT_EQ(DateiLesen(tmp.datei(f.name)), "rest\n");
+        }
     }
-    EXPECT_TRUE(fs::is_symlink(tmp.datei("pos.oli.Link01")));
-    EXPECT_TRUE(fs::is_directory(tmp.datei("pos.oli.Ordnr1")));
+    EXPECT_TRUE(fs::is_symlink(tmp.datei(".pos.oli.varo-tmp.Link01")));
+    EXPECT_TRUE(fs::is_directory(tmp.datei(".pos.oli.varo-tmp.Ordnr1")));
     EXPECT_TRUE(DateiExistiert(tmp.datei(lebendName)));
 
     /* The live run ends as usual. */

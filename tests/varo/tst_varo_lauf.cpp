@@ -421,6 +421,28 @@ TEST_F(VaroDruckliste, MarkupbyteInNamenWirdZumPlus)
     EXPECT_STREQ(v.oli.text, "Text \xCE" "@9.\nzwei");
 }
 
+/* The position title comes from the position's text file as it stands; a
+** markup byte in it started markup in the contents entry of the head block.
+** It is printed as "+" as in the names; the title itself keeps it. */
+TEST_F(VaroDruckliste, MarkupbyteImPositionstitelWirdZumPlus)
+{
+    struct Fall { const char *titel; const char *kopf; };
+    const Fall FAELLE[] = {
+        {"POS. 7: Wand \xCE" "bA\xCE" "r", "POS. 7: Wand +bA+r"},
+        {"\xCE" "POS. 7:\xCE\xCE", "+POS. 7:++"},
+        {"POS. 7: St\x81tzwand", "POS. 7: St\x81tzwand"},
+    };
+    for (const Fall &fall : FAELLE) {
+        SCOPED_TRACE(fall.kopf);
+        if (POSTEXT)
+            ZAMFree(POSTEXT);
+        POSTEXT = ZAMStrdup(fall.titel);
+        std::string t = Rechne();
+        EXPECT_TRUE(Hat(t, std::string("#CONTENTS\n ") + fall.kopf + "\n#SHOWTABLE\n")) << t.substr(0, 200);
+        EXPECT_STREQ(POSTEXT, fall.titel);
+    }
+}
+
 TEST_F(VaroDruckliste, ErlaeuterungenAusUnterdruecktLiteraturUndKleineZeilen)
 {
     VARO_LASTBILD *b = Last(VARO_LASTTYP_STREIFEN, 10.0, "Kran");

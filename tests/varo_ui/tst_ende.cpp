@@ -125,6 +125,25 @@ TEST_F(Ende, SavingWritesTheInputAndKeepsTheBackup)
     EXPECT_EQ(AUFRUFE.nRechnung, 0);
 }
 
+/* Saving clears what killed writes of the position's files left (here, or in
+** another window of the position while this one was open), and nothing else:
+** the user's copies beside them stay byte for byte. */
+TEST_F(Ende, SavingRemovesRemnantsOfKilledWritesAndKeepsTheUsersCopies)
+{
+    MainWindow *w = starteGesichert();
+    const std::vector<std::string> kopien = doppelgaengerAnlegen(ordner.datei("wand_03"));
+    for (const char *endung : ERSETZTE_ENDUNGEN)
+        ASSERT_NE(abgebrochenesSchreiben(ordner.datei(std::string("wand_03") + endung), "halb"), "");
+    w->dsb_neigung->setValue(4.5);
+    ASSERT_EQ(tempDateien(ordner.pfad()).size(), std::size(ERSETZTE_ENDUNGEN));
+
+    w->actionDaten_sichern->trigger();
+    EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
+    EXPECT_NE(DateiLesen(eingabe()).find(" 4.500000e+00 "), std::string::npos);
+    EXPECT_EQ(tempDateien(ordner.pfad()), std::vector<std::string>());
+    EXPECT_EQ(doppelgaengerVeraendert(kopien), std::vector<std::string>());
+}
+
 /* The input file cannot be replaced: a file bigger than the limit fails
 ** while it is written. */
 class Dateigrenze

@@ -359,8 +359,7 @@ TEST_F(Programm, FullDiskOrFileSizeLimitKeepsTheOldPrintList)
                                 "Fehler beim Schreiben des Ergebnisfiles!\n"
                                 "Aktualisierung von '" + titel + "' beendet -> FEHLER!\n");
         EXPECT_TRUE(DateiLesen(datei("wand_01.oli")) == alt) << "print list changed";
-        for (const auto &e : fs::directory_iterator(projekt))
-            EXPECT_EQ(e.path().filename().string().rfind("wand_01.oli.", 0), std::string::npos) << e.path();
+        EXPECT_TRUE(tempDateien(projekt).empty());
     }
 }
 
@@ -373,11 +372,9 @@ TEST_F(Programm, KilledRunsTemporaryFileIsRemovedByTheNextRun)
     ASSERT_TRUE(DateiSchreiben(datei("wand_01.oli"), "alt\n"));
     auto temporaere = [&]() {
         std::vector<std::string> namen;
-        for (const auto &e : fs::directory_iterator(projekt)) {
-            const std::string n = e.path().filename().string();
-            if (n.rfind("wand_01.oli.", 0) == 0)
+        for (const std::string &n : tempDateien(projekt))
+            if (n.rfind(".wand_01.oli.varo-tmp.", 0) == 0)
                 namen.push_back(n);
-        }
         return namen;
     };
 
@@ -408,6 +405,31 @@ TEST_F(Programm, KilledRunsTemporaryFileIsRemovedByTheNextRun)
     EXPECT_EQ(l.ausgabe, zeilen(titel, "OK"));
     EXPECT_TRUE(temporaere().empty());
     EXPECT_NE(DateiLesen(datei("wand_01.oli")).find(" Erddruckermittlung\n"), std::string::npos);
+}
+
+/* The clean-up of killed writes takes only the program's own temporary
+** names: a user's copies beside the position's files, also those ending in
+** six letters or digits, stay byte for byte through a refresh, while the
+** remnants of killed writes of each of the position's files go. Another
+** position's remnant is left to that position. */
+TEST_F(Programm, RefreshKeepsTheUsersCopiesAndRemovesRemnants)
+{
+    const std::vector<std::string> kopien = doppelgaengerAnlegen(datei("wand_01"));
+    const char *const ZEICHEN[] = {"a1B2c3", "Q9w8E7", "zz11YY", "000000", "AAAAAA"};
+    std::vector<std::string> reste;
+    for (size_t i = 0; i < std::size(ERSETZTE_ENDUNGEN); i++) {
+        reste.push_back(tempName(projekt, std::string("wand_01") + ERSETZTE_ENDUNGEN[i], ZEICHEN[i]));
+        ASSERT_TRUE(DateiSchreiben(reste.back(), "halb"));
+    }
+    const std::string fremd = tempName(projekt, "wand_02.inp", "a1B2c3");
+    ASSERT_TRUE(DateiSchreiben(fremd, "halb"));
+
+    ProgrammLauf l = refresh(1, umgebung());
+    EXPECT_EQ(l.ausgabe, zeilen(postext(BEISPIELE[0]), "OK"));
+    EXPECT_EQ(doppelgaengerVeraendert(kopien), std::vector<std::string>());
+    for (const std::string &r : reste)
+        EXPECT_FALSE(DateiExistiert(r)) << r;
+    EXPECT_EQ(DateiLesen(fremd), "halb");
 }
 
 /* Sample 5 with phi' = 0 in a layer: the print list showed "nan" and "inf"
@@ -444,8 +466,7 @@ TEST_F(Programm, PhiNullWithoutAFiniteResultFailsNamingTheLayer)
                              "Kein endliches Ergebnis in " + f.schicht + "!\n"
                              "Aktualisierung von '" + titel + "' beendet -> FEHLER!\n");
         EXPECT_EQ(DateiLesen(datei("wand_05.oli")), "Druckliste der letzten Berechnung\n");
-        for (const auto &e : fs::directory_iterator(projekt))
-            EXPECT_EQ(e.path().filename().string().rfind("wand_05.oli.", 0), std::string::npos) << e.path();
+        EXPECT_TRUE(tempDateien(projekt).empty());
     }
 }
 

@@ -99,8 +99,9 @@ protected:
     }
 
     /* Runs VaroStart; a question box gets the given answer, every other box
-    ** is confirmed, and a main window is closed as soon as it shows. */
-    Lauf starten(Argumente args, Antwort frage = Antwort::Nein)
+    ** is confirmed, and a main window is closed as soon as it shows (after
+    ** imFenster, when given, has run in it). */
+    Lauf starten(Argumente args, Antwort frage = Antwort::Nein, const std::function<void()> &imFenster = nullptr)
     {
         Lauf l;
         ModalAntwort boxen([&](QWidget *w) {
@@ -117,6 +118,9 @@ protected:
         QObject::connect(&schliessen, &QTimer::timeout, [&]() {
             if (mainWin && mainWin->isVisible() && !QApplication::activeModalWidget()) {
                 l.fenstertitel = mainWin->windowTitle();
+                schliessen.stop();
+                if (imFenster)
+                    imFenster();
                 QCoreApplication::quit();
             }
         });
@@ -394,6 +398,62 @@ TEST_F(VaroStartTest, LeftOverBackupIsOfferedInWindowMode)
         EXPECT_FALSE(DateiExistiert(stamm + "_01.oli"));
         EXPECT_NE(DateiLesen(stamm + "_01.bak").find(std::string(" ") + f.schicht + " "), std::string::npos);
     }
+}
+
+/* ==================== Remnants of killed writes ==================== */
+
+/* A save of the input killed halfway, and killed writes of the backups, left
+** their temporary files. Opening the position removes them, a save leaves no
+** new one, and the user's copies beside the position's files stay byte for
+** byte through both. */
+TEST_F(VaroStartTest, KilledSaveIsClearedByOpeningAndSavingLeavesNothingBehind)
+{
+    const std::string inhalt = eingabeMit("Ton");
+    ASSERT_TRUE(DateiSchreiben(stamm + "_01.inp", inhalt));
+    /* Saving writes the font settings into the user's folder. */
+    const std::string dram = ordner.datei("benutzer");
+    std::filesystem::create_directories(dram);
+    setenv("DRAM", dram.c_str(), 1);
+    const std::vector<std::string> kopien = doppelgaengerAnlegen(stamm + "_01");
+    for (const char *endung : {".inp", ".bak", ".cmp"})
+        ASSERT_NE(abgebrochenesSchreiben(stamm + "_01" + endung, inhalt.substr(0, 40)), "");
+    ASSERT_EQ(tempDateien(ordner.pfad()).size(), 3u);
+
+    std::vector<std::string> beimOeffnen;
+    int rcSpeichern = -1;
+    Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Nein, [&]() {
+        beimOeffnen = tempDateien(ordner.pfad());
+        rcSpeichern = mainWin->speichern();
+    });
+    EXPECT_EQ(l.rc, 1);
+    EXPECT_TRUE(l.boxen.isEmpty()) << l.boxen.join("|").toStdString();
+    EXPECT_EQ(beimOeffnen, std::vector<std::string>());
+    EXPECT_EQ(rcSpeichern, 0);
+    EXPECT_EQ(DateiLesen(stamm + "_01.inp"), inhalt);
+    EXPECT_EQ(tempDateien(ordner.pfad()), std::vector<std::string>());
+    EXPECT_EQ(doppelgaengerVeraendert(kopien), std::vector<std::string>());
+}
+
+/* A markup byte in the title of the position's text file is printed as "+"
+** in the print list's contents entry, as in the names; the text file, the
+** title and the console lines keep it. */
+TEST_F(VaroStartTest, MarkupByteOfTheTitleReachesThePrintListAsPlus)
+{
+    const std::string txt = "P\n4\nWand \xCE" "bA\xCE" "r\n";
+    ASSERT_TRUE(DateiSchreiben(stamm + "_04.txt", txt));
+    ASSERT_TRUE(DateiSchreiben(stamm + "_04.inp", eingabeMit("Ton")));
+    Lauf l = starten({"varo", stamm, "1", "4", "plot", "-refresh"});
+    const std::string titel = "POS. 4: Wand \xCE" "bA\xCE" "r";
+    EXPECT_EQ(l.ausgabe, "\nAktualisierung von '" + titel + "' gestartet.\nAktualisierung von '" + titel
+                             + "' beendet -> OK\n");
+    const std::string oli = DateiLesen(stamm + "_04.oli");
+    const size_t nKopf = oli.find("#SHOWTABLE\n");
+    ASSERT_NE(nKopf, std::string::npos);
+    EXPECT_NE(oli.find("#CONTENTS\n POS. 4: Wand +bA+r\n#SHOWTABLE\n"), std::string::npos) << oli.substr(0, nKopf);
+    EXPECT_EQ(oli.find("Wand \xCE"), std::string::npos);
+    EXPECT_EQ(DateiLesen(stamm + "_04.txt"), txt);
+    ASSERT_NE(POSTEXT, nullptr);
+    EXPECT_EQ(std::string(POSTEXT), titel);
 }
 
 /* ==================== Refresh mode without a usable input ==================== */

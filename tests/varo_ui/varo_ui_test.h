@@ -7,6 +7,7 @@
 #define VARO_UI_TEST_H
 
 #include "boden_global.h"
+#include "datei_ersetzen.h"
 #include "host_global.h"
 #include "itools_global.h"
 #include "mainwindow.h"
@@ -15,6 +16,7 @@
 #include "varo_global.h"
 #include "varo_ui_global.h"
 #include "widgets_global.h"
+#include "zamalloc.h"
 #include "va_global.h"
 #include "zamlib_global.h"
 
@@ -23,13 +25,17 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <filesystem>
 #include <string>
+#include <vector>
+#include <unistd.h>
 
 /* Failure messages show strings as UTF-8 text. */
 inline void PrintTo(const QString &s, std::ostream *os)
@@ -120,5 +126,81 @@ private:
     QWidget *m_letztes = nullptr;
     int m_anzahl = 0;
 };
+
+/* ==================== The position's files and their neighbours ==================== */
+
+/* The files of a position that the program replaces by renaming a temporary
+** file over them, as extensions of the stem "<folder>/<name>_<NN>". */
+inline const char *const ERSETZTE_ENDUNGEN[] = {".inp", ".oli", ".bak", ".clcbak", ".cmp"};
+
+/* What a user may keep beside such a file: copies whose names end, after a
+** dot, in six letters or digits like an earlier form of the temporary names,
+** and other usual ones. The program must never touch them. */
+inline const char *const DOPPELGAENGER[] = {"backup", "old123", "BACKUP", "202412", "Kopie1",
+                                            "bak",    "orig",   "backup1"};
+
+/* Writes every look-alike beside each replaced file of the stem, each holding
+** its own name; returns their paths. */
+inline std::vector<std::string> doppelgaengerAnlegen(const std::string &stamm)
+{
+    std::vector<std::string> pfade;
+    for (const char *endung : ERSETZTE_ENDUNGEN)
+        for (const char *zusatz : DOPPELGAENGER) {
+            const std::string pfad = stamm + endung + "." + zusatz;
+            EXPECT_TRUE(DateiSchreiben(pfad, pfad + "\n"));
+            pfade.push_back(pfad);
+        }
+    return pfade;
+}
+
+/* The look-alikes of doppelgaengerAnlegen that are gone or changed. */
+inline std::vector<std::string> doppelgaengerVeraendert(const std::vector<std::string> &pfade)
+{
+    std::vector<std::string> v;
+    for (const std::string &pfad : pfade)
+        if (!DateiExistiert(pfad) || DateiLesen(pfad) != pfad + "\n")
+            v.push_back(pfad);
+    return v;
+}
+
+/* The name under which the program writes a new version of the file
+** "<folder>/<base>": ".<base>.varo-tmp." and six letters or digits. */
+inline std::string tempName(const std::string &ordner, const std::string &basis, const char *zeichen)
+{
+    return ordner + "/." + basis + ".varo-tmp." + zeichen;
+}
+
+/* Leaves on disk what a write of the file pfad that was killed halfway
+** leaves: its temporary file, unlocked, holding the first bytes of the new
+** version. Returns the temporary file's path. */
+inline std::string abgebrochenesSchreiben(const std::string &pfad, const std::string &teil)
+{
+    NEUE_DATEI neu;
+    FILE *f = NeueDateiOeffnen(&neu, pfad.c_str());
+    EXPECT_NE(f, nullptr) << pfad;
+    if (f == nullptr)
+        return std::string();
+    std::fputs(teil.c_str(), f);
+    /* A killed process finishes nothing: its descriptors close, the file
+    ** and its name stay. */
+    std::fclose(f);
+    close(neu.fdSperre);
+    const std::string tmp = neu.zTmp;
+    FREEN_(&neu.zTmp);
+    FREEN_(&neu.zZiel);
+    return tmp;
+}
+
+/* The program's temporary files in a folder (names only). */
+inline std::vector<std::string> tempDateien(const std::string &ordner)
+{
+    std::vector<std::string> v;
+    for (const auto &e : std::filesystem::directory_iterator(ordner)) {
+        const std::string n = e.path().filename().string();
+        if (n[0] == '.' && n.find(".varo-tmp.") != std::string::npos)
+            v.push_back(n);
+    }
+    return v;
+}
 
 #endif

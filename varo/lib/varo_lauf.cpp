@@ -121,8 +121,18 @@ static void aufraeumen(void)
 
 static void kopf(FILE *f, const char *zVersion)
 {
-    const char *zInhalt = DETAILNACHWEIS ? POSTEXT : CurOb_Basicname();
+    /* The title comes from the position's text file as it stands: a markup
+    ** byte in it is neutralised as in the names, in a copy of its own. */
+    char *zTitel = NULL;
+    if (DETAILNACHWEIS && POSTEXT) {
+        size_t n = strlen(POSTEXT) + 1;
+        zTitel = (char *)ReallocCheck_(NULL, n);
+        memcpy(zTitel, POSTEXT, n);
+        markupEntschaerfen(zTitel);
+    }
+    const char *zInhalt = DETAILNACHWEIS ? zTitel : CurOb_Basicname();
     CFprintf(f, "#CONTENTS\n %s\n", zInhalt ? zInhalt : "");
+    FREEN_(&zTitel);
     CFprintf(f, "#SHOWTABLE\n 1 1 %d\n", zVersion ? 1 : 0);
     CFprintf(f, " Erddruckermittlung\n");
     CFprintf(f, " Nach %s und zugeh" CP850_oe "rigen Normen\n", "DIN 4085:2017-08");
