@@ -7,7 +7,7 @@
 ** The object is written once per n with the exchange writers into a
 ** temporary file; each iteration reads it and releases it again, as a caller
 ** of the reader does. Counters: n (texts), file_kB (size of the file) and
-** us_per_kB (time of one read and release per kilobyte of file).
+** per_kB (CPU time of one read and release per kilobyte of file).
 */
 #include "zamalloc.h"
 #include "zamexport.h"
@@ -62,14 +62,27 @@ void BM_ObjektMitLeerenTexten(benchmark::State &state)
     const double kB = (double)groesse / 1024.0;
     state.counters["n"] = (double)n;
     state.counters["file_kB"] = kB;
-    state.counters["us_per_kB"] = benchmark::Counter(
-        kB * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_kB"] = benchmark::Counter(
+        kB, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ObjektMitLeerenTexten)
     ->Arg(10000)
     ->Arg(20000)
     ->Arg(40000)
     ->Arg(80000)
+    ->Arg(160000)
+    ->Unit(benchmark::kMillisecond);
+
+/* The same with the allocator's verification switched off, which the
+** program keeps on: what reading costs without it. */
+void BM_ObjektMitLeerenTextenOhneKettenpruefung(benchmark::State &state)
+{
+    const int alt = ZAMAllocFlags(0x1);
+    BM_ObjektMitLeerenTexten(state);
+    ZAMAllocFlags(alt);
+}
+BENCHMARK(BM_ObjektMitLeerenTextenOhneKettenpruefung)
+    ->Arg(10000)
     ->Arg(160000)
     ->Unit(benchmark::kMillisecond);
 

@@ -154,7 +154,9 @@ static void initFile(void)
 ** Open addressing with linear probing; its memory comes from the system
 ** allocator. The index only speeds the search up: a pointer it does not know
 ** is still searched on the chain, so a table that could not grow costs time,
-** never a wrong answer.
+** never a wrong answer. The table keeps its size when blocks are released
+** (fresh memory is dear to touch, and a program that once held many blocks
+** tends to do so again); the test reset gives it back with an empty chain.
 ** ------------------------------------------------------------------------- */
 
 typedef struct DEBUG_ALLOC_INDEX_SLOT {
@@ -264,9 +266,6 @@ static void indexDrop(const void *p)
     s_index[frei].user = nullptr;
     s_index[frei].h = nullptr;
     s_indexUsed--;
-    /* An empty chain gives a large table back. */
-    if (!s_indexUsed && s_indexSlots > DEBUG_ALLOC_INDEX_MIN)
-        indexRelease();
 }
 
 /* ---------------------------------------------------------------------------
