@@ -193,8 +193,8 @@ static void abbruch(FILE *f, const char *zGrund)
 ** below its foot). Such a run has no results and must not report success. */
 static const char *ohneErgebnis(void)
 {
-    /* The field under the name the window gives it (group "Wand", label
-    ** "Höhe h"), with the value the run was given. */
+    /* The wall's height under the name the window gives its field, with the
+    ** value the run was given. */
     static char zHoehe[128];
     if (roundXY(SYS.hoehe, 2) <= 0) {
         snprintf(zHoehe, sizeof zHoehe,
