@@ -10,8 +10,10 @@
 #include "ibak.h"
 #include "iqcss.h"
 #include "iqmsg.h"
+#include "iqstring.h"
 #include "iqtabelle.h"
 #include "iqtablast.h"
+#include "msgpuffer.h"
 #include "projekt.h"
 #include "rivivizave.h"
 #include "varo_app_global.h"
@@ -26,6 +28,8 @@
 #include <QDir>
 #include <QSignalBlocker>
 #include <cstdio>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 
 /* ==================== Internals ==================== */
@@ -45,14 +49,52 @@ static void _setTabZeilenzaehler(const QString &titel, int anzahl, QTabWidget *t
 /* ==================== Calculation ==================== */
 
 /* Runs the calculation of the record v into OLI_FILE; a result above 0
-** shows the error box. */
+** shows the error box with the run's own messages beneath its text, so that
+** the user reads what went wrong. The messages are collected in a message
+** buffer of their own while the run lasts and then go where they went
+** before (the console). */
 static int _calcVon(const VARO *v)
 {
+    const int nModus = OUTPUT_MODE;
+    const int nAktuell = AKTBUFFER;
+    const int nPuffer = MsgBufferOpen();
+    if (nPuffer >= 0)
+        MsgModeSet(2);
+
     const int rc = VAROUI_CALC ? VAROUI_CALC(OLI_FILE, v) : 1;
+
+    QStringList meldungen;
+    if (nPuffer >= 0) {
+        /* A run may have set a mode of its own for a message: only what
+        ** reached the buffer is handed on. */
+        MsgModeSet(nModus);
+        std::vector<std::string> zeilen;
+        for (int i = 0; i < MSGLINE[nPuffer]; i++) {
+            const char *z = MSGBUFFER[nPuffer] + (size_t)i * MSGBUFFER_SLOT;
+            while (z[0] == '^' && z[1] != '\0')
+                z += 2;
+            std::string zeile(z);
+            while (!zeile.empty() && (zeile.back() == '\n' || zeile.back() == ' '))
+                zeile.pop_back();
+            if (!zeile.empty())
+                zeilen.push_back(zeile);
+        }
+        MsgBufferClose(nPuffer);
+        if (nAktuell != nPuffer)
+            (void)MsgBufferSet(nAktuell);
+        for (const std::string &zeile : zeilen) {
+            Msg("%s", zeile.c_str());
+            meldungen << convert_char_2_QString(const_cast<char *>(zeile.c_str()));
+        }
+    }
     if (rc > 0) {
-        /* The run's own messages name the error. */
         IQMsg box;
-        box.Msg("Fehler bei der Berechnung", "Es ist folgender Fehler aufgetreten ...", false, IQMsg::MSG_FEHLER);
+        box.SetTitel("Fehler bei der Berechnung");
+        box.AddText(QStringLiteral("Es ist folgender Fehler aufgetreten ..."));
+        if (!meldungen.isEmpty())
+            box.AddText(QStringLiteral("\n\n") + meldungen.join(QLatin1Char('\n')));
+        box.SetSymbol(IQMsg::MSG_FEHLER);
+        (void)box.Msg();
     }
     return rc;
 }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QWheelEvent>
@@ -63,6 +64,39 @@ void radNurMitFokus(QWidget *root)
             radFilterSetzen(w);
 }
 
+/* ==================== Validator ==================== */
+
+/* The pattern applies to the number alone: the box's prefix and suffix stay
+** in the line edit while the user types between them (the spin box keeps the
+** cursor out of them). A box with fewer decimals than typed rounds, a box
+** without decimals too: a separator refused there would turn "7,5" into 75. */
+class ZahlValidator : public QRegularExpressionValidator
+{
+public:
+    ZahlValidator(const QString &muster, ZEZESpinBox *box)
+        : QRegularExpressionValidator(QRegularExpression(muster), box), m_box(box)
+    {
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        QString zahl = input;
+        int p = pos;
+        const QString prefix = m_box->prefix(), suffix = m_box->suffix();
+        if (!prefix.isEmpty() && zahl.startsWith(prefix)) {
+            zahl.remove(0, prefix.size());
+            p = qMax(0, p - prefix.size());
+        }
+        if (!suffix.isEmpty() && zahl.endsWith(suffix))
+            zahl.chop(suffix.size());
+        p = qMin(p, zahl.size());
+        return QRegularExpressionValidator::validate(zahl, p);
+    }
+
+private:
+    const ZEZESpinBox *m_box;
+};
+
 /* ==================== Spin box ==================== */
 
 ZEZESpinBox::ZEZESpinBox(QWidget *parent)
@@ -75,15 +109,30 @@ ZEZESpinBox::ZEZESpinBox(QWidget *parent)
     /* Not by the wheel: a turn over the box while the page scrolls must
     ** neither focus it nor change it. */
     setFocusPolicy(Qt::StrongFocus);
+    /* Shown with a point and never grouped, as the cells of the tables show
+    ** their numbers, whatever the user's locale; a cell editor sets the
+    ** German locale afterwards and shows a comma. */
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    setLocale(c);
     const QString muster = QStringLiteral("-?[0-9]*[.") + m_trennzeichen
                            + QStringLiteral("]?[0-9]{0,9}");
-    lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(muster), this));
+    lineEdit()->setValidator(new ZahlValidator(muster, this));
     connect(this, &QAbstractSpinBox::editingFinished, this, [this]() { (void)begrenzungMelden(); });
 }
 
 QValidator::State ZEZESpinBox::validate(QString &, int &) const
 {
     return QValidator::Acceptable;
+}
+
+QString ZEZESpinBox::textFromValue(double value) const
+{
+    /* Whatever locale a caller gives the box: a group separator would be
+    ** read back as a decimal sign. */
+    QLocale l = locale();
+    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+    return l.toString(value, 'f', decimals());
 }
 
 double ZEZESpinBox::valueFromText(const QString &text) const
@@ -99,7 +148,9 @@ double ZEZESpinBox::valueFromText(const QString &text) const
     m_getippt = s.trimmed();
     m_gelesen = ok ? wert : 0.0;
     m_neu = ok;
-    return ok ? wert : 0.0;
+    /* The value is what the box shows: more decimals may be typed than it
+    ** keeps, and a value the user never sees must not reach the record. */
+    return ok ? QString::number(wert, 'f', decimals()).toDouble() : 0.0;
 }
 
 void ZEZESpinBox::setFeldname(const QString &name)

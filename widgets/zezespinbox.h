@@ -1,7 +1,10 @@
 /* zezespinbox.h -- a double spin box that takes a comma or a point.
 **
 ** What the user may type is limited by the line edit's validator alone:
-** an optional leading minus, digits, one separator, at most nine decimals.
+** an optional leading minus, digits, one separator, at most nine decimals,
+** between prefix and suffix; the box rounds to its own decimals.
+** Both '.' and ',' are the decimal sign whatever the locale; the value is
+** shown with a point unless a caller gives the box a locale of its own.
 ** A typed value beyond the limits is held to them, and the user is told
 ** (WIDGETS_WERT_BEGRENZT). The wheel changes the value only while the box
 ** has the focus; otherwise it scrolls what holds the box.
@@ -25,8 +28,11 @@ public:
     QValidator::State validate(QString &text, int &pos) const override;
 
     /* Reads the text with ',' or '.' as separator, without suffix and
-    ** prefix; text that is no number gives 0. */
+    ** prefix, rounded to the box's decimals; text that is no number gives 0. */
     double valueFromText(const QString &text) const override;
+
+    /* The value with the box's decimals in its locale, never grouped. */
+    QString textFromValue(double value) const override;
 
     /* The name under which the user is told of a limited value; empty
     ** tells the limits alone. */

@@ -5,6 +5,12 @@
 ** header, the header, and the guard behind it. The header follows the user's
 ** bytes at any byte offset, so it is only ever read and written as a copy
 ** (memcpy); a DEBUG_ALLOC_BLOCK pointer is an address, never dereferenced.
+**
+** So that a program with many live blocks does not pay for all of them on
+** every call, a table from user pointer to header finds a block at once, and
+** a chain longer than DEBUG_ALLOC_WALK_ALWAYS blocks is walked whole only
+** every live count / DEBUG_ALLOC_WALK_SHARE calls; each call in between
+** checks the blocks it touches and their neighbours on the chain.
 */
 #include "zamalloc.h"
 #include "zammsg.h"
@@ -44,6 +50,8 @@ static int s_extraSpaceSet = 0;
 /* Copy of the header remembered in ERROR_DEBUG_ALLOC_BLOCK, taken when the
 ** damage was found: the block may be gone by the time of the dump. */
 static DEBUG_ALLOC_BLOCK s_errorCopy;
+/* Checking calls since the whole chain was last walked. */
+static long s_callsSinceWalk = 0;
 
 static const char *const ZAM_WRAPPER_FILE = "zamalloc.cpp";
 
@@ -141,6 +149,126 @@ static void initFile(void)
 }
 
 /* ---------------------------------------------------------------------------
+** Index from user pointer to header
+**
+** Open addressing with linear probing; its memory comes from the system
+** allocator. The index only speeds the search up: a pointer it does not know
+** is still searched on the chain, so a table that could not grow costs time,
+** never a wrong answer. The table keeps its size when blocks are released
+** (fresh memory is dear to touch, and a program that once held many blocks
+** tends to do so again); the test reset gives it back with an empty chain.
+** ------------------------------------------------------------------------- */
+
+typedef struct DEBUG_ALLOC_INDEX_SLOT {
+    const void *user;           /* null: the slot is free */
+    DEBUG_ALLOC_BLOCK *h;
+} DEBUG_ALLOC_INDEX_SLOT;
+
+#define DEBUG_ALLOC_INDEX_MIN 1024  /* slots of a new table (a power of 2) */
+
+static DEBUG_ALLOC_INDEX_SLOT *s_index = nullptr;
+static size_t s_indexSlots = 0;     /* a power of 2, or 0 */
+static size_t s_indexUsed = 0;
+
+static size_t indexHome(const void *p)
+{
+    uint64_t x = (uint64_t)(uintptr_t)p;
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDull;
+    x ^= x >> 33;
+    return (size_t)x & (s_indexSlots - 1);
+}
+
+static void indexRelease(void)
+{
+    free(s_index);
+    s_index = nullptr;
+    s_indexSlots = 0;
+    s_indexUsed = 0;
+}
+
+/* Doubles the table; 0 when the memory cannot be had (the table is kept). */
+static int indexGrow(void)
+{
+    size_t n = s_indexSlots ? 2 * s_indexSlots : DEBUG_ALLOC_INDEX_MIN;
+    if (n < s_indexSlots || n > SIZE_MAX / sizeof(DEBUG_ALLOC_INDEX_SLOT))
+        return 0;
+    DEBUG_ALLOC_INDEX_SLOT *neu = static_cast<DEBUG_ALLOC_INDEX_SLOT *>(
+        calloc(n, sizeof(DEBUG_ALLOC_INDEX_SLOT)));
+    if (!neu)
+        return 0;
+    DEBUG_ALLOC_INDEX_SLOT *alt = s_index;
+    size_t nAlt = s_indexSlots;
+    s_index = neu;
+    s_indexSlots = n;
+    for (size_t i = 0; i < nAlt; i++) {
+        if (!alt[i].user)
+            continue;
+        size_t k = indexHome(alt[i].user);
+        while (s_index[k].user)
+            k = (k + 1) & (n - 1);
+        s_index[k] = alt[i];
+    }
+    free(alt);
+    return 1;
+}
+
+/* The slot holding p, or -1. */
+static long indexSlot(const void *p)
+{
+    if (!s_indexUsed || !p)
+        return -1;
+    for (size_t k = indexHome(p);; k = (k + 1) & (s_indexSlots - 1)) {
+        if (!s_index[k].user)
+            return -1;
+        if (s_index[k].user == p)
+            return (long)k;
+    }
+}
+
+/* Records p -> h. Kept at most half full; when it cannot grow it takes up
+** to three quarters and leaves further blocks to the search on the chain. */
+static void indexPut(const void *p, DEBUG_ALLOC_BLOCK *h)
+{
+    long k = indexSlot(p);
+    if (k >= 0) {
+        s_index[k].h = h;
+        return;
+    }
+    if (2 * (s_indexUsed + 1) > s_indexSlots && !indexGrow() &&
+        4 * (s_indexUsed + 1) > 3 * s_indexSlots)
+        return;
+    size_t i = indexHome(p);
+    while (s_index[i].user)
+        i = (i + 1) & (s_indexSlots - 1);
+    s_index[i].user = p;
+    s_index[i].h = h;
+    s_indexUsed++;
+}
+
+/* Forgets p; the entries behind it move up so that no probe sequence breaks. */
+static void indexDrop(const void *p)
+{
+    long k = indexSlot(p);
+    if (k < 0)
+        return;
+    const size_t mask = s_indexSlots - 1;
+    size_t frei = (size_t)k;
+    for (size_t j = (frei + 1) & mask; s_index[j].user; j = (j + 1) & mask) {
+        /* An entry may fill the hole unless its home lies cyclically in
+        ** (hole, j]. */
+        size_t home = indexHome(s_index[j].user);
+        if (((j - home) & mask) >= ((j - frei) & mask)) {
+            s_index[frei] = s_index[j];
+            frei = j;
+        }
+    }
+    s_index[frei].user = nullptr;
+    s_index[frei].h = nullptr;
+    s_indexUsed--;
+}
+
+/* ---------------------------------------------------------------------------
 ** Chain
 ** ------------------------------------------------------------------------- */
 
@@ -165,6 +293,7 @@ static DEBUG_ALLOC_BLOCK *linkNew(void *user, size_t size, int id)
     else
         FIRST_DEBUG_ALLOC_BLOCK = h;
     LAST_DEBUG_ALLOC_BLOCK = h;
+    indexPut(user, h);
 
     memset(static_cast<char *>(user) + size, 'v', guardBefore((long)size));
     unsigned char *after = reinterpret_cast<unsigned char *>(h) + sizeof(DEBUG_ALLOC_BLOCK);
@@ -218,11 +347,31 @@ static void unlinkDamaged(DEBUG_ALLOC_BLOCK *h)
         LAST_DEBUG_ALLOC_BLOCK = older;
 }
 
+/* Fault bits of the two guards of a block with a sound header. */
+static int guardBits(const DEBUG_ALLOC_BLOCK *h, const DEBUG_ALLOC_BLOCK &b)
+{
+    int bits = 0;
+    const unsigned int key = DEBUG_ALLOC_KEY;
+    const unsigned char *before = static_cast<const unsigned char *>(b.ptr) + b.size;
+    for (size_t i = 0, n = guardBefore(b.size); i < n; i++)
+        if (before[i] != 'v')
+            bits |= DEBUG_ALLOC_ERR_BEFORE;
+    const unsigned char *after = reinterpret_cast<const unsigned char *>(h) + sizeof b;
+    for (size_t i = 0, n = guardAfterWords(b.size); i < n; i++) {
+        unsigned int w;
+        memcpy(&w, after + 4 * i, 4);
+        if (w != key)
+            bits |= DEBUG_ALLOC_ERR_AFTER;
+    }
+    return bits;
+}
+
 /* Walks the whole chain; returns the fault bits. */
 static int Check_DEBUG_ALLOC_BLOCK(void)
 {
     if (DEBUG_ALLOC_CHECK_FLAGS & 0x3)
         return 0;
+    s_callsSinceWalk = 0;
     if (!FIRST_DEBUG_ALLOC_BLOCK)
         return N_DEBUG_ALLOC_BLOCK != 0 ? DEBUG_ALLOC_ERR_CHAIN : 0;
     if (N_DEBUG_ALLOC_BLOCK == 0) {
@@ -232,7 +381,6 @@ static int Check_DEBUG_ALLOC_BLOCK(void)
 
     int bits = 0;
     long count = 0;
-    const unsigned int key = DEBUG_ALLOC_KEY;
     for (DEBUG_ALLOC_BLOCK *h = FIRST_DEBUG_ALLOC_BLOCK; h;) {
         count++;
         if (count > N_DEBUG_ALLOC_BLOCK) {
@@ -247,17 +395,7 @@ static int Check_DEBUG_ALLOC_BLOCK(void)
                 s_errorCopy.flags |= DEBUG_ALLOC_REPORTED;
                 return bits | DEBUG_ALLOC_ERR_BLOCK;
             }
-            const unsigned char *before = static_cast<const unsigned char *>(b.ptr) + b.size;
-            for (size_t i = 0, n = guardBefore(b.size); i < n; i++)
-                if (before[i] != 'v')
-                    bits |= DEBUG_ALLOC_ERR_BEFORE;
-            const unsigned char *after = reinterpret_cast<const unsigned char *>(h) + sizeof b;
-            for (size_t i = 0, n = guardAfterWords(b.size); i < n; i++) {
-                unsigned int w;
-                memcpy(&w, after + 4 * i, 4);
-                if (w != key)
-                    bits |= DEBUG_ALLOC_ERR_AFTER;
-            }
+            bits |= guardBits(h, b);
         }
         h = b.newer;
     }
@@ -266,9 +404,67 @@ static int Check_DEBUG_ALLOC_BLOCK(void)
     return bits;
 }
 
-/* Looks p up from the newest block; 0 and *found when found, else 0x4 or 0x5. */
+/* 1 when the block at h is sound or already reported and, when it has
+** neighbours that are not reported, they are sound and point back to it; a
+** block without an older (newer) neighbour must be the oldest (newest). A
+** null h passes. */
+static int neighbourhoodSound(DEBUG_ALLOC_BLOCK *h)
+{
+    if (!h)
+        return 1;
+    DEBUG_ALLOC_BLOCK b = hdrGet(h);
+    if (b.flags & DEBUG_ALLOC_REPORTED)
+        return 1;
+    if (!headerSound(h, b) || guardBits(h, b))
+        return 0;
+    if (b.older) {
+        DEBUG_ALLOC_BLOCK o = hdrGet(b.older);
+        if (!(o.flags & DEBUG_ALLOC_REPORTED) &&
+            (!headerSound(b.older, o) || guardBits(b.older, o) || o.newer != h))
+            return 0;
+    } else if (FIRST_DEBUG_ALLOC_BLOCK != h) {
+        return 0;
+    }
+    if (b.newer) {
+        DEBUG_ALLOC_BLOCK n = hdrGet(b.newer);
+        if (!(n.flags & DEBUG_ALLOC_REPORTED) &&
+            (!headerSound(b.newer, n) || guardBits(b.newer, n) || n.older != h))
+            return 0;
+    } else if (LAST_DEBUG_ALLOC_BLOCK != h) {
+        return 0;
+    }
+    return 1;
+}
+
+/* The verification of one allocating, reallocating or releasing call that
+** touches the blocks a and b (either may be null); returns the fault bits.
+** A short chain is walked whole on every call. A longer one is walked whole
+** when live count / DEBUG_ALLOC_WALK_SHARE calls have passed since its last
+** walk, or at once when a touched block or a neighbour looks wrong; so each
+** call costs a bounded time on average, and damage anywhere is reported
+** after a bounded number of calls. */
+static int checkCall(DEBUG_ALLOC_BLOCK *a, DEBUG_ALLOC_BLOCK *b)
+{
+    if (DEBUG_ALLOC_CHECK_FLAGS & 0x3)
+        return 0;
+    if (N_DEBUG_ALLOC_BLOCK <= DEBUG_ALLOC_WALK_ALWAYS || !FIRST_DEBUG_ALLOC_BLOCK ||
+        !LAST_DEBUG_ALLOC_BLOCK ||
+        ++s_callsSinceWalk >= N_DEBUG_ALLOC_BLOCK / DEBUG_ALLOC_WALK_SHARE ||
+        !neighbourhoodSound(a) || !neighbourhoodSound(b))
+        return Check_DEBUG_ALLOC_BLOCK();
+    return 0;
+}
+
+/* Looks p up from the newest block; 0 and *found when found, else 0x4 or 0x5.
+** A pointer the index knows is taken from there when its header still names
+** it; every other one is searched on the chain. */
 static int searchBlock(const void *p, DEBUG_ALLOC_BLOCK **found)
 {
+    long k = indexSlot(p);
+    if (k >= 0 && hdrGet(s_index[k].h).ptr == p) {
+        *found = s_index[k].h;
+        return 0;
+    }
     long count = 0;
     for (DEBUG_ALLOC_BLOCK *h = LAST_DEBUG_ALLOC_BLOCK; h;) {
         count++;
@@ -360,7 +556,8 @@ static void *allocate(const char *op, const char *file, int line, const char *fu
         return q;
     }
     initFile();
-    int bits = Check_DEBUG_ALLOC_BLOCK();
+    /* The newest block gets a new neighbour. */
+    int bits = checkCall(LAST_DEBUG_ALLOC_BLOCK, nullptr);
     size_t total = totalSize(size);
     void *user = total ? malloc(total) : nullptr;
     if (!user) {
@@ -409,8 +606,9 @@ static void freeBlock(const char *op, const char *file, int line, const char *fu
         DEBUG_ALLOC_ERROR(r, op, file, line, func);
         return;
     }
-    int bits = Check_DEBUG_ALLOC_BLOCK();
+    int bits = checkCall(h, nullptr);
     DEBUG_ALLOC_BLOCK b = hdrGet(h);
+    indexDrop(p);
     if (b.key == DEBUG_ALLOC_KEY) {
         unlinkSound(b);
         N_DEBUG_ALLOC_BLOCK--;
@@ -451,15 +649,18 @@ static void *reallocBlock(const char *op, const char *file, int line, const char
                           void *p, size_t size)
 {
     initFile();
-    int bits = Check_DEBUG_ALLOC_BLOCK();
     int id = 0;
     long oldSize = 0;
     void *old = nullptr;    /* the found block's memory, handed to realloc */
+    DEBUG_ALLOC_BLOCK *h = nullptr;
+    int r = p ? searchBlock(p, &h) : 0;
+    /* The search only reads, so verifying after it reports as before; the
+    ** block leaves its place and joins the newest. */
+    int bits = checkCall(h, LAST_DEBUG_ALLOC_BLOCK);
     if (p) {
-        DEBUG_ALLOC_BLOCK *h = nullptr;
-        int r = searchBlock(p, &h);
         if (!r) {
             DEBUG_ALLOC_BLOCK b = hdrGet(h);
+            indexDrop(p);
             if (b.key == DEBUG_ALLOC_KEY) {
                 unlinkSound(b);
                 if (ERROR_DEBUG_ALLOC_BLOCK == h)
@@ -727,6 +928,9 @@ void ZAMALLOC_Reset_State(void)
         s_extraSpaceSet = 0;
         DEBUG_ALLOC_SIZE = 0;
     }
+    if (!FIRST_DEBUG_ALLOC_BLOCK)
+        indexRelease();
+    s_callsSinceWalk = 0;
     DEBUG_ALLOC_BLOCK_ID = 0;
     DEBUG_ALLOC_GROUP_ID = 0;
     DEBUG_ALLOC_CHECK_FLAGS = 0;

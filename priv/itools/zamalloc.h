@@ -1,9 +1,9 @@
 /* zamalloc.h -- the checking allocator and the checked wrappers around it.
 **
 ** Every live block sits on one chain; its control header lies behind the
-** user's bytes (unaligned, so it is only ever copied with memcpy). Each call
-** verifies the whole chain and reports damage on the report stream (standard
-** output unless changed). Most code calls ReallocCheck_ and FREEN_, which end
+** user's bytes (unaligned, so it is only ever copied with memcpy). The calls
+** verify the chain and report damage on the report stream (standard output
+** unless changed). Most code calls ReallocCheck_ and FREEN_, which end
 ** the program with "Speicher nicht aussreichend!" when memory runs out.
 */
 #ifndef ZAMALLOC_H
@@ -28,6 +28,18 @@
 
 #define DEBUG_ALLOC_REPORTED 0x10000       /* header flag: fault reported */
 #define DEBUG_ALLOC_NOBOOK   0x10000000    /* check flag: no bookkeeping */
+
+/* How often the whole chain is verified. With up to DEBUG_ALLOC_WALK_ALWAYS
+** live blocks every allocating, reallocating or releasing call walks it.
+** With more, such a call checks the blocks it touches and their neighbours
+** on the chain (and walks the whole chain when they look wrong), and the
+** whole chain is walked once live count / DEBUG_ALLOC_WALK_SHARE calls have
+** passed since its last walk: damage to a block that is not touched is
+** reported after that many calls at the latest, and the cost of a call stays
+** bounded on average however many blocks are live. The explicit check and
+** the dumps always walk the whole chain. */
+#define DEBUG_ALLOC_WALK_ALWAYS 256
+#define DEBUG_ALLOC_WALK_SHARE  8
 
 /* Control header of one block (copied in and out with memcpy). */
 typedef struct DEBUG_ALLOC_BLOCK {

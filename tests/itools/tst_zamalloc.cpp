@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "basis_test.h"
 #include "itools_global.h"
@@ -356,6 +357,262 @@ TEST_F(ZamAlloc, DumpsOfGroupAndBlock)
     EXPECT_EQ(ZAMAllocDumpState(), 0);
     ZAMFree(g3);
     ZAMFree(g0);
+}
+
+/* ---------------------------------------------------------------------------
+** Long chains: more live blocks than are walked whole on every call
+** ------------------------------------------------------------------------- */
+
+/* The chain holds nBlocks blocks of 1 to 7 bytes, oldest first in blk; the
+** tests keep blk and len in step with what is live. */
+class ZamAllocLang : public ZamAlloc {
+protected:
+    static const int nBlocks = 4 * DEBUG_ALLOC_WALK_ALWAYS;
+    std::vector<char *> blk;
+    std::vector<size_t> len;
+
+    void SetUp() override
+    {
+        ZamAlloc::SetUp();
+        fuellen();
+    }
+    void fuellen()
+    {
+        for (int i = 0; i < nBlocks; i++) {
+            len.push_back((size_t)(i % 7 + 1));
+            blk.push_back(static_cast<char *>(ZAMMalloc(len.back())));
+            ASSERT_NE(blk.back(), nullptr);
+        }
+        ASSERT_EQ(N_DEBUG_ALLOC_BLOCK, (long)blk.size());
+    }
+    void TearDown() override
+    {
+        for (char *p : blk)
+            ZAMFree(p);
+        EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 0);
+        ZamAlloc::TearDown();
+    }
+    /* Block i's header (no guards: right behind its bytes). */
+    DEBUG_ALLOC_BLOCK *kopf(size_t i) { return reinterpret_cast<DEBUG_ALLOC_BLOCK *>(blk[i] + len[i]); }
+    /* The first byte of block i's key. */
+    char &key(size_t i) { return blk[i][len[i]]; }
+    void weg(size_t i)
+    {
+        blk.erase(blk.begin() + (long)i);
+        len.erase(len.begin() + (long)i);
+    }
+    long summe() const
+    {
+        long n = 0;
+        for (size_t l : len)
+            n += (long)l;
+        return n;
+    }
+    /* The numbers met walking from the oldest block, or an empty list when
+    ** the links do not agree in both directions. */
+    static std::vector<int> kette()
+    {
+        std::vector<int> ids;
+        const DEBUG_ALLOC_BLOCK *older = nullptr;
+        for (const DEBUG_ALLOC_BLOCK *h = FIRST_DEBUG_ALLOC_BLOCK; h; h = hdr(h).newer) {
+            if (hdr(h).older != older || (long)ids.size() > N_DEBUG_ALLOC_BLOCK)
+                return {};
+            ids.push_back(hdr(h).id);
+            older = h;
+        }
+        if (older != LAST_DEBUG_ALLOC_BLOCK)
+            return {};
+        return ids;
+    }
+};
+
+/* A block no call touches is still found by the walks of the whole chain,
+** which come at the latest after live count / DEBUG_ALLOC_WALK_SHARE calls. */
+TEST_F(ZamAllocLang, DamageAnywhereIsReportedWithinTheBoundedNumberOfCalls)
+{
+    for (size_t ziel : {(size_t)0, (size_t)1, (size_t)nBlocks / 2, (size_t)nBlocks - 3}) {
+        SCOPED_TRACE(ziel);
+        const int vorher = N_DEBUG_ALLOC_BLOCK_ERROR;
+        ASSERT_EQ(ZAMCheckAlloc(), 0); /* the count of calls starts here */
+        key(ziel) ^= 0x5A;
+        testing::internal::CaptureStdout();
+        std::vector<void *> neu;
+        while (N_DEBUG_ALLOC_BLOCK_ERROR == vorher && (int)neu.size() < nBlocks)
+            neu.push_back(ZAMMalloc(3));
+        std::string dump = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, vorher + 1);
+        EXPECT_LE((long)neu.size(), N_DEBUG_ALLOC_BLOCK / DEBUG_ALLOC_WALK_SHARE + 1);
+        EXPECT_NE(dump.find("        ID:    " + std::to_string(ziel + 1) + "\n"), std::string::npos)
+            << dump;
+        EXPECT_NE(report().find("    Speicherblock fehlerhaft\n"), std::string::npos);
+        /* Reported once: later walks pass over it. */
+        EXPECT_EQ(ZAMCheckAlloc(), 0);
+        key(ziel) ^= 0x5A;
+        for (void *q : neu)
+            ZAMFree(q);
+        EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, vorher + 1);
+    }
+}
+
+/* Releasing or moving a block rewrites its neighbours' links: damage to the
+** block or to either neighbour is reported by that very call, and the chain
+** stays sound. */
+TEST_F(ZamAllocLang, DamageOfATouchedBlockOrItsNeighbourIsReportedAtOnce)
+{
+    struct Fall {
+        bool realloc;
+        int nachbar; /* the damaged block relative to the touched one */
+    };
+    const Fall faelle[] = {{false, 0}, {false, -1}, {false, 1}, {true, 0}, {true, -1}, {true, 1}};
+    size_t ziel = nBlocks / 2;
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::string(f.realloc ? "realloc" : "free") + ", neighbour " +
+                     std::to_string(f.nachbar));
+        ASSERT_EQ(ZAMCheckAlloc(), 0);
+        const int vorher = N_DEBUG_ALLOC_BLOCK_ERROR;
+        const size_t kaputt = ziel + (size_t)(long)f.nachbar;
+        const int id = hdr(kopf(kaputt)).id;
+        key(kaputt) ^= 0x5A;
+
+        testing::internal::CaptureStdout();
+        if (f.realloc) {
+            blk[ziel] = static_cast<char *>(ZAMRealloc(blk[ziel], len[ziel] + 1));
+            len[ziel]++;
+        } else {
+            ZAMFree(blk[ziel]);
+        }
+        std::string dump = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, vorher + 1);
+        EXPECT_NE(dump.find("        ID:    " + std::to_string(id) + "\n"), std::string::npos)
+            << dump;
+        EXPECT_NE(report().find("    Speicherblock fehlerhaft\n"), std::string::npos);
+
+        if (f.nachbar != 0)
+            key(kaputt) ^= 0x5A;
+        if (!f.realloc)
+            weg(ziel);
+        EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, (long)blk.size());
+        EXPECT_EQ(DEBUG_ALLOC_SIZE, summe());
+        EXPECT_EQ((long)kette().size(), N_DEBUG_ALLOC_BLOCK);
+        EXPECT_EQ(ZAMCheckAlloc(), 0);
+        EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, vorher + 1);
+        ziel += 7; /* the next case works on untouched blocks */
+    }
+}
+
+/* A pointer that is no live block is reported as not found and nothing is
+** released, whether it was released before or its header no longer names it. */
+TEST_F(ZamAllocLang, PointerThatIsNoLiveBlockIsNotFound)
+{
+    const size_t ziel = nBlocks / 3;
+    ZAMFree(blk[ziel]);
+    char *alt = blk[ziel];
+    weg(ziel);
+    const long n = (long)blk.size();
+    const std::string zustand = "    Anzahl Speicherbloecke = " + std::to_string(n) +
+                                "\n    Allokierter Speicher = " + std::to_string(summe()) +
+                                " Bytes\n";
+
+    _ZAMFree("pos.cpp", 42, "Rechne", alt);
+    EXPECT_EQ(report(), "*** ZAMAllocDumpState: Function=\"Rechne\", File=\"pos.cpp\", Line=42:\n" +
+                            zustand +
+                            "*** Function=\"Rechne (ZAMFree)\", File=\"pos.cpp\", Line=42:\n"
+                            "    Speicherinfo nicht gefunden\n");
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, n);
+
+    /* The header of a live block names another pointer: not found either. */
+    DEBUG_ALLOC_BLOCK b = hdr(kopf(ziel));
+    void *echt = b.ptr;
+    b.ptr = blk[ziel + 1];
+    memcpy(static_cast<void *>(kopf(ziel)), &b, sizeof b);
+    ZAMFree(blk[ziel]);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 2);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, n);
+    b.ptr = echt;
+    memcpy(static_cast<void *>(kopf(ziel)), &b, sizeof b);
+
+    /* Reallocating a released pointer makes a new block and leaves it alone. */
+    void *q = ZAMRealloc(alt, 5);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 3);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, n + 1);
+    EXPECT_EQ(hdr(LAST_DEBUG_ALLOC_BLOCK).ptr, q);
+    EXPECT_EQ(hdr(LAST_DEBUG_ALLOC_BLOCK).id, nBlocks + 1);
+    std::string r = report();
+    size_t nNicht = 0;
+    for (size_t at = r.find("    Speicherinfo nicht gefunden\n"); at != std::string::npos;
+         at = r.find("    Speicherinfo nicht gefunden\n", at + 1))
+        nNicht++;
+    EXPECT_EQ(nNicht, 3u) << r;
+    ZAMFree(q);
+    EXPECT_EQ(ZAMCheckAlloc(), 0);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 3);
+}
+
+/* Every order of release and reallocation keeps the chain's links, count,
+** size and order sound. */
+TEST_F(ZamAllocLang, ReleaseAndReallocationInAnyOrderKeepTheChainSound)
+{
+    enum Ordnung { AELTESTE_ZUERST, NEUESTE_ZUERST, VON_DER_MITTE, JEDER_DRITTE };
+    for (Ordnung o : {AELTESTE_ZUERST, NEUESTE_ZUERST, VON_DER_MITTE, JEDER_DRITTE}) {
+        SCOPED_TRACE(o);
+        if (blk.empty())
+            fuellen();
+        /* Moving every other block to the newest end, oldest first. */
+        const size_t n = blk.size();
+        std::vector<int> erwartet;
+        for (size_t i = 0; i < n; i += 2)
+            erwartet.push_back(hdr(kopf(i)).id);
+        std::vector<int> bewegt;
+        for (size_t i = 1; i < n; i += 2) {
+            bewegt.push_back(hdr(kopf(i)).id);
+            blk[i] = static_cast<char *>(ZAMRealloc(blk[i], 2 * len[i]));
+            len[i] *= 2;
+        }
+        erwartet.insert(erwartet.end(), bewegt.begin(), bewegt.end());
+        EXPECT_EQ(kette(), erwartet);
+        EXPECT_EQ(DEBUG_ALLOC_SIZE, summe());
+
+        size_t k = 0;
+        while (!blk.empty()) {
+            size_t i = 0;
+            switch (o) {
+            case AELTESTE_ZUERST: i = 0; break;
+            case NEUESTE_ZUERST: i = blk.size() - 1; break;
+            case VON_DER_MITTE: i = blk.size() / 2; break;
+            case JEDER_DRITTE: i = (3 * k) % blk.size(); break;
+            }
+            ZAMFree(blk[i]);
+            weg(i);
+            if (++k % 100 == 0 || blk.size() < 3) {
+                ASSERT_EQ(N_DEBUG_ALLOC_BLOCK, (long)blk.size()) << k;
+                ASSERT_EQ(DEBUG_ALLOC_SIZE, summe()) << k;
+                ASSERT_EQ((long)kette().size(), N_DEBUG_ALLOC_BLOCK) << k;
+                ASSERT_EQ(ZAMCheckAlloc(), 0) << k;
+            }
+        }
+        EXPECT_EQ(FIRST_DEBUG_ALLOC_BLOCK, nullptr);
+        EXPECT_EQ(LAST_DEBUG_ALLOC_BLOCK, nullptr);
+        EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 0);
+        EXPECT_EQ(report(), "");
+    }
+}
+
+/* The test reset leaves a live chain alone: its blocks are still found. */
+TEST_F(ZamAllocLang, ResetKeepsTheLiveBlocksReleasable)
+{
+    ZAMALLOC_Reset_State();
+    ZAMAllocDumpFILE(rep);
+    for (size_t i = 0; i < blk.size(); i += 2)
+        ZAMFree(blk[i]);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, nBlocks / 2);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 0);
+    for (size_t i = 1; i < blk.size(); i += 2)
+        ZAMFree(blk[i]);
+    blk.clear();
+    len.clear();
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 0);
+    EXPECT_EQ(report(), "");
 }
 
 /* ---------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "varo_app_global.h"
 #include "varo_datei.h"
 #include "varo_system.h"
+#include "zammsg.h"
 
 namespace {
 
@@ -686,7 +687,9 @@ TEST_F(VaroDruckliste, ZusammenfassungMitWandbreiteInKN)
 }
 
 /* A wall without height, or no layer at the wall, has no earth pressure: the
-** print list says why in the failure block and the run reports failure. */
+** print list says why in the failure block, naming the field and its value
+** where one is to blame, and the run reports failure. The reason is also
+** among the run's messages, where the window finds it. */
 TEST_F(VaroDruckliste, OhneWandhoeheOderSchichtKeineErgebnisse)
 {
     struct Fall {
@@ -696,21 +699,31 @@ TEST_F(VaroDruckliste, OhneWandhoeheOderSchichtKeineErgebnisse)
         const char *grund;
     };
     const Fall FAELLE[] = {
-        {"Wandhoehe 0", 0.0, 0.0, 1, " >>> Keine Ergebnisse: Wandh\x94he ist 0"},
-        {"Schichten unter dem Wandfuss", 3.0, 5.0, 1,
-         " >>> Keine Ergebnisse: keine Bodenschicht an der Wand"},
-        {"keine Schicht", 3.0, 0.0, 0, " >>> Keine Ergebnisse: keine Bodenschicht an der Wand"},
+        {"Wandhoehe 0", 0.0, 0.0, 1,
+         "Keine Ergebnisse: Wand, H\x94he h = 0.00 m (sie muss gr\x94\xE1" "er als 0 sein)"},
+        {"Wandhoehe fast 0", 0.004, 0.0, 1,
+         "Keine Ergebnisse: Wand, H\x94he h = 0.00 m (sie muss gr\x94\xE1" "er als 0 sein)"},
+        {"Wandhoehe negativ", -1.5, 0.0, 1,
+         "Keine Ergebnisse: Wand, H\x94he h = -1.50 m (sie muss gr\x94\xE1" "er als 0 sein)"},
+        {"Schichten unter dem Wandfuss", 3.0, 5.0, 1, "Keine Ergebnisse: keine Bodenschicht an der Wand"},
+        {"keine Schicht", 3.0, 0.0, 0, "Keine Ergebnisse: keine Bodenschicht an der Wand"},
     };
     for (const Fall &c : FAELLE) {
         SCOPED_TRACE(c.name);
         v.system.hoehe = c.hoehe;
         v.system.zSchicht = c.zSchicht;
         v.system.anzSchicht = c.nSchicht;
+        const int nModus = OUTPUT_MODE;
+        MsgModeSet(1);
+        testing::internal::CaptureStdout();
         std::string t = Rechne(1);
+        const std::string konsole = testing::internal::GetCapturedStdout();
+        MsgModeSet(nModus);
         Reihenfolge(t, {Ue0("Bodenschichten"), "\xCE" "bAbbruch der Berechnung nach folgendem Fehler:",
-                        c.grund});
+                        std::string(" >>> ") + c.grund});
         EXPECT_FALSE(Hat(t, "Zusammenfassung"));
         EXPECT_FALSE(Hat(t, "Aus Bodeneigenlast"));
+        EXPECT_TRUE(Hat(konsole, std::string("Fehler im bei der Berechnung!\n\n") + c.grund + "\n")) << konsole;
     }
 }
 

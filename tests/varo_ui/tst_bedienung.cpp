@@ -6,6 +6,7 @@
 */
 #include "fenster_test.h"
 #include "dialoglkedit.h"
+#include "dialogoliparam.h"
 #include "zamalloc.h"
 #include "zezespinbox.h"
 
@@ -13,8 +14,11 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -273,6 +277,151 @@ TEST_F(Bedienung, LimitedValueIsToldInTheStatusBar)
     EXPECT_DOUBLE_EQ(sb->value(), sb->maximum());
     EXPECT_TRUE(w->statusBar()->currentMessage().startsWith(sb->feldname() + QStringLiteral(": ")));
     EXPECT_TRUE(w->statusBar()->currentMessage().contains(QStringLiteral("150")));
+}
+
+/* Every number field of the window and of its dialogs is a decimal spin
+** box: one behaviour for typing, limits and the notice, field by field. */
+TEST_F(Bedienung, EveryNumberFieldIsADecimalSpinBox)
+{
+    MainWindow *w = starteFenster();
+    int anzahl = 0;
+    for (QWidget *pWurzel : {(QWidget *)w, (QWidget *)w->grundAktiv, (QWidget *)w->grundPassiv,
+                             (QWidget *)w->dialogOliParam, (QWidget *)w->dialogLkEdit,
+                             (QWidget *)w->optionsDialog}) {
+        for (QAbstractSpinBox *sb : pWurzel->findChildren<QAbstractSpinBox *>()) {
+            SCOPED_TRACE(sb->objectName().toStdString());
+            ZEZESpinBox *z = qobject_cast<ZEZESpinBox *>(sb);
+            EXPECT_NE(z, nullptr);
+            /* the test page is not shown to the user */
+            if (z && !w->tab_test->isAncestorOf(z))
+                EXPECT_FALSE(z->feldname().isEmpty());
+            anzahl++;
+        }
+    }
+    EXPECT_GT(anzahl, 20);
+}
+
+/* A locale for the window, as the user's system gives it, while it lives. */
+class Gebietsschema
+{
+public:
+    explicit Gebietsschema(const QLocale &l) : m_alt(QLocale()) { QLocale::setDefault(l); }
+    ~Gebietsschema() { QLocale::setDefault(m_alt); }
+
+private:
+    QLocale m_alt;
+};
+
+/* Brings the page that holds the field to the front, in every tab widget
+** and stack above it. */
+static void seiteZeigen(QWidget *feld)
+{
+    for (QWidget *w = feld; w && w->parentWidget(); w = w->parentWidget()) {
+        QStackedWidget *s = qobject_cast<QStackedWidget *>(w->parentWidget());
+        if (!s)
+            continue;
+        if (QTabWidget *t = qobject_cast<QTabWidget *>(s->parentWidget()))
+            t->setCurrentWidget(w);
+        else
+            s->setCurrentWidget(w);
+    }
+}
+
+/* Both decimal signs under both locales, values beyond the limits and whole
+** numbers, typed key by key into the fields of the window and of the
+** print-list settings dialog: the value kept, and the status bar's notice
+** when the value was held to a limit (empty: no notice). */
+TEST_F(Bedienung, TypedNumbersTakeBothSignsAndAreHeldToTheLimits)
+{
+    enum Feld { HOEHE, NEIGUNG, ZKOPF, BREITE, KOHAESION, SYSTEMHOEHE, PROZENT };
+    struct Fall {
+        const char *gebiet;  /* "C" or "de_DE" */
+        Feld feld;
+        const char *getippt;
+        double wert;
+        const char *meldung;
+    };
+    const Fall FAELLE[] = {
+        {"C", HOEHE, "7,25", 7.25, ""},
+        {"C", HOEHE, "7.25", 7.25, ""},
+        {"de_DE", HOEHE, "7,25", 7.25, ""},
+        {"de_DE", HOEHE, "7.25", 7.25, ""},
+        {"de_DE", HOEHE, "7,257", 7.26, ""},
+        {"C", HOEHE, "123", 99.99,
+         "H\u00F6he h: Die Eingabe 123 liegt au\u00DFerhalb von 0,00 bis 99,99 und wurde auf 99,99 gesetzt."},
+        {"de_DE", HOEHE, "250", 99.99,
+         "H\u00F6he h: Die Eingabe 250 liegt au\u00DFerhalb von 0,00 bis 99,99 und wurde auf 99,99 gesetzt."},
+        {"C", HOEHE, "-5", 0.0,
+         "H\u00F6he h: Die Eingabe -5 liegt au\u00DFerhalb von 0,00 bis 99,99 und wurde auf 0,00 gesetzt."},
+        {"de_DE", HOEHE, "-5", 0.0,
+         "H\u00F6he h: Die Eingabe -5 liegt au\u00DFerhalb von 0,00 bis 99,99 und wurde auf 0,00 gesetzt."},
+        {"de_DE", NEIGUNG, "-12.5", -12.5, ""},
+        {"C", NEIGUNG, "-50,5", -45.0,
+         "Neigung \u03B1: Die Eingabe -50,5 liegt au\u00DFerhalb von -45,00 bis 45,00 und wurde auf -45,00 gesetzt."},
+        {"C", ZKOPF, "-1,5", -1.5, ""},
+        {"de_DE", ZKOPF, "2.75", 2.75, ""},
+        {"de_DE", BREITE, "0,05", 0.1,
+         "von b: Die Eingabe 0,05 liegt au\u00DFerhalb von 0,10 bis 99,99 und wurde auf 0,10 gesetzt."},
+        {"C", KOHAESION, "50,4", 50.0, ""},
+        {"de_DE", KOHAESION, "50.6", 51.0, ""},
+        {"de_DE", KOHAESION, "120", 100.0,
+         "Ansatz mit: Die Eingabe 120 liegt au\u00DFerhalb von 0 bis 100 und wurde auf 100 gesetzt."},
+        {"de_DE", SYSTEMHOEHE, "7.5", 7.5, ""},
+        {"C", SYSTEMHOEHE, "7,5", 7.5, ""},
+        {"C", SYSTEMHOEHE, "150", 100.0,
+         "Darstellungsh\u00F6he: Die Eingabe 150 liegt au\u00DFerhalb von 0,0 bis 100,0 und wurde auf 100,0 gesetzt."},
+        {"C", PROZENT, "45", 45.0, ""},
+        {"de_DE", PROZENT, "45,6", 46.0, ""},
+        {"C", PROZENT, "45.4", 45.0, ""},
+        {"de_DE", PROZENT, "150", 100.0,
+         "mit HErg: Die Eingabe 150 liegt au\u00DFerhalb von 10 bis 100 und wurde auf 100 gesetzt."},
+        {"C", PROZENT, "5", 10.0,
+         "mit HErg: Die Eingabe 5 liegt au\u00DFerhalb von 10 bis 100 und wurde auf 10 gesetzt."},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(std::string(f.gebiet) + " " + f.getippt + " in field " + std::to_string(f.feld));
+        Gebietsschema gebiet(QString::fromLatin1(f.gebiet) == QLatin1String("C")
+                                 ? QLocale::c()
+                                 : QLocale(QLocale::German, QLocale::Germany));
+        MainWindow *w = zeigeFenster();
+        QDoubleSpinBox *sb = nullptr;
+        QAbstractSpinBox *feld = nullptr;
+        switch (f.feld) {
+        case HOEHE: feld = w->dsb_hoehe; break;
+        case NEIGUNG: feld = w->dsb_neigung; break;
+        case ZKOPF: feld = w->dsb_z_wandkopf; break;
+        case BREITE:
+            w->rb_wand_breite->setChecked(true);
+            feld = w->dsb_wand_breite;
+            break;
+        case KOHAESION:
+            w->rb_modus_passiv->setChecked(true);
+            w->grundPassiv->gb_kohaesion->setChecked(true);
+            feld = w->grundPassiv->dsb_fak_kohaesion;
+            break;
+        case SYSTEMHOEHE:
+        case PROZENT:
+            w->dialogOliParam->showOliParam();
+            feld = f.feld == SYSTEMHOEHE ? (QAbstractSpinBox *)w->dialogOliParam->dsp_system_hoehe
+                                         : (QAbstractSpinBox *)w->dialogOliParam->sb_extremal_grafik_hoehe_auto_proz;
+            break;
+        }
+        sb = qobject_cast<QDoubleSpinBox *>(feld);
+        seiteZeigen(feld);
+        QApplication::processEvents();
+        ASSERT_TRUE(feld->isVisible());
+        ASSERT_TRUE(feld->isEnabled());
+        w->statusBar()->clearMessage();
+        feld->setFocus();
+        QLineEdit *zeile = feld->findChild<QLineEdit *>();
+        zeile->selectAll();
+        QTest::keyClicks(zeile, QString::fromLatin1(f.getippt));
+        QTest::keyClick(feld, Qt::Key_Return);
+        const double wert = sb ? sb->value() : qobject_cast<QSpinBox *>(feld)->value();
+        EXPECT_DOUBLE_EQ(wert, f.wert);
+        EXPECT_EQ(w->statusBar()->currentMessage(), QString::fromUtf8(f.meldung));
+        w->dialogOliParam->hide();
+    }
 }
 
 /* ==================== Combination editor ==================== */

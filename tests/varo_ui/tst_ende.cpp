@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <signal.h>
 #include <sys/resource.h>
@@ -518,6 +519,42 @@ TEST_F(Ende, RealCalculationWritesThePrintList)
     EXPECT_EQ(AUFRUFE.nAnzeigen, 1);
     const std::string liste = DateiLesen(oli());
     EXPECT_NE(liste.find("#CONTENTS"), std::string::npos);
+}
+
+/* A wall height of 0 typed into its field and F10: the error box keeps its
+** title and text and gives beneath them the run's own messages, which name
+** the field and its value; no viewer is started. */
+TEST_F(Ende, CalculationErrorBoxGivesTheReason)
+{
+    VAROUI_CALC = VARO_Calc;
+    MainWindow *w = starteFenster();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->tabWidget->setCurrentWidget(w->tab_system);
+    w->dsb_hoehe->setFocus();
+    QLineEdit *zeile = w->dsb_hoehe->findChild<QLineEdit *>();
+    zeile->selectAll();
+    QTest::keyClicks(zeile, QStringLiteral("0"));
+    QTest::keyClick(w->dsb_hoehe, Qt::Key_Return);
+    ASSERT_EQ(w->dsb_hoehe->value(), 0.0);
+
+    QStringList texte;
+    ModalAntwort boxen([&](QWidget *m) {
+        texte << m->windowTitle() + QStringLiteral(": ") + qobject_cast<QMessageBox *>(m)->text();
+        beantworte(m, true);
+    });
+    testing::internal::CaptureStdout();
+    QTest::keyClick(w->dsb_hoehe, Qt::Key_F10);
+    const std::string konsole = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(texte, QStringList{QStringLiteral("Fehler bei der Berechnung: Es ist folgender Fehler aufgetreten ...\n\n"
+                                                "Fehler im bei der Berechnung!\n"
+                                                "Keine Ergebnisse: Wand, H\u00F6he h = 0.00 m "
+                                                "(sie muss gr\u00F6\u00DFer als 0 sein)")});
+    EXPECT_EQ(AUFRUFE.nAnzeigen, 0);
+    /* the messages still reach the console as before */
+    EXPECT_NE(konsole.find("Fehler im bei der Berechnung!"), std::string::npos) << konsole;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -31,6 +32,7 @@ TEST_F(ZEZESpinBoxTest, ReadsCommaAndPoint)
         {",5", "", "", 0.5},
         {"3,5 m", "", " m", 3.5},
         {"ca. 7,5", "ca. ", "", 7.5},
+        {"7,257", "", "", 7.26},   /* held to the two decimals the box shows */
         {"abc", "", "", 0.0},
         {"", "", "", 0.0},
     };
@@ -69,6 +71,78 @@ TEST_F(ZEZESpinBoxTest, ValidatorLimitsWhatCanBeTyped)
         EXPECT_EQ(zeile(&sb)->text(), QString::fromLatin1(f.text));
         sb.interpretText();
         EXPECT_NEAR(sb.value(), f.wert, 1e-12);
+    }
+}
+
+/* A box with a prefix or suffix keeps them in its line edit: a key typed
+** between them must reach the number, not be refused with the whole text. */
+TEST_F(ZEZESpinBoxTest, TypesBetweenPrefixAndSuffix)
+{
+    struct Fall {
+        const char *name, *prefix, *suffix;
+        int cursor;            /* where the key goes, counted in the whole text */
+        const char *getippt;
+        const char *text;      /* the line edit afterwards */
+        double wert;
+    };
+    const Fall FAELLE[] = {
+        {"digit before the suffix", "", " m", 1, "2", "12.00 m", 12.0},
+        {"digit at the end of the number", "", " m", 4, "7", "1.007 m", 1.01},
+        {"digit after the prefix", "ca. ", "", 5, "2", "ca. 12.00", 12.0},
+        {"letter still refused", "", " m", 1, "x", "1.00 m", 1.0},
+        {"both", "ca. ", " cm", 4, "3", "ca. 31.00 cm", 31.0},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        ZEZESpinBox sb(nullptr);
+        sb.setPrefix(QString::fromLatin1(f.prefix));
+        sb.setSuffix(QString::fromLatin1(f.suffix));
+        sb.setRange(0.0, 100.0);
+        sb.setValue(1.0);
+        zeile(&sb)->setCursorPosition(f.cursor);
+        QTest::keyClicks(zeile(&sb), QString::fromLatin1(f.getippt));
+        EXPECT_EQ(zeile(&sb)->text(), QString::fromLatin1(f.text));
+        sb.interpretText();
+        EXPECT_DOUBLE_EQ(sb.value(), f.wert);
+    }
+}
+
+/* The box shows its value with a point and without group separator, as the
+** tables show their numbers, whatever the user's locale; a box given a
+** locale of its own (a cell editor: German) shows that locale's sign, and
+** still no group separator, which would read back as a decimal sign. */
+TEST_F(ZEZESpinBoxTest, ShowsNoGroupSeparatorWhateverTheLocale)
+{
+    struct Fall {
+        const char *name;
+        QLocale standard;      /* the user's locale */
+        bool eigeneDeutsch;    /* the box gets the German locale itself */
+        double wert;
+        const char *text;
+    };
+    const Fall FAELLE[] = {
+        {"C", QLocale::c(), false, 7.25, "7.25"},
+        {"German", QLocale(QLocale::German, QLocale::Germany), false, 7.25, "7.25"},
+        {"German, thousands", QLocale(QLocale::German, QLocale::Germany), false, 1234.5, "1234.50"},
+        {"C, thousands", QLocale::c(), false, -1234.5, "-1234.50"},
+        {"cell editor", QLocale::c(), true, 1234.5, "1234,50"},
+    };
+    const QLocale alt;
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        QLocale::setDefault(f.standard);
+        {
+            ZEZESpinBox sb(nullptr);
+            if (f.eigeneDeutsch)
+                sb.setLocale(QLocale(QLocale::German, QLocale::Germany));
+            sb.setRange(-10000.0, 10000.0);
+            sb.setGroupSeparatorShown(true);
+            sb.setValue(f.wert);
+            EXPECT_EQ(zeile(&sb)->text(), QString::fromLatin1(f.text));
+            sb.interpretText();
+            EXPECT_DOUBLE_EQ(sb.value(), f.wert);
+        }
+        QLocale::setDefault(alt);
     }
 }
 

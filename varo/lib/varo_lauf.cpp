@@ -185,6 +185,13 @@ static void abbruch(FILE *f, const char *zGrund)
 {
     AddOliTextbuffer(2, "%s", zGrund);
     Msg("Fehler im bei der Berechnung!\n");
+    /* The reasons are messages as well: the window shows this run's
+    ** messages, and the user should not need the print list to learn why
+    ** there is none. */
+    for (int i = 0; i < AnzLineOliTextbuffer(2); i++) {
+        const char *zZeile = GetOliTextbuffer(2, i);
+        if (zZeile && *zZeile) Msg("%s", zZeile);
+    }
     OliSetLinkenRand(f, 0.0);
     OliLinePos(f, 3);
     OliTxtZeile(f, MK "bAbbruch der Berechnung nach folgendem Fehler:\n");
@@ -196,8 +203,16 @@ static void abbruch(FILE *f, const char *zGrund)
 ** below its foot). Such a run has no results and must not report success. */
 static const char *ohneErgebnis(void)
 {
-    if (roundXY(SYS.hoehe, 2) <= 0)
-        return "Keine Ergebnisse: Wandh" CP850_oe "he ist 0";
+    /* The wall's height under the name the window gives its field, with the
+    ** value the run was given. */
+    static char zHoehe[128];
+    if (roundXY(SYS.hoehe, 2) <= 0) {
+        snprintf(zHoehe, sizeof zHoehe,
+                 "Keine Ergebnisse: Wand, H" CP850_oe "he h = %.2f m (sie muss gr" CP850_oe CP850_sz
+                 "er als 0 sein)",
+                 roundXY(SYS.hoehe, 2) == 0 ? 0.0 : SYS.hoehe);
+        return zHoehe;
+    }
     if (SYS.anzSchicht <= 0 || roundXY(SYS.zSchicht - (SYS.zWandkopf + SYS.hoehe), 2) >= 0)
         return "Keine Ergebnisse: keine Bodenschicht an der Wand";
     return NULL;
