@@ -105,6 +105,11 @@ void IQTabelle::Init()
     tv->setSelectionBehavior(QAbstractItemView::SelectRows);
     tv->setSelectionMode(QAbstractItemView::SingleSelection);
     tv->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    /* Row heights follow the cells as they are shown (the view measures them
+    ** anew when column widths change): measured once, a row would keep the
+    ** height that its text needed in a column not yet laid out, or before a
+    ** later change of the text. */
+    tv->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tv->setIconSize(QSize(500, 500));
     checkAktivitaet();
 

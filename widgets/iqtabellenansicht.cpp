@@ -4,6 +4,7 @@
 #include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPaintEvent>
 
 IQTabellenAnsicht::IQTabellenAnsicht(QWidget *parent)
     : QTableView(parent), m_ersteSpalte(0)
@@ -115,4 +116,20 @@ void IQTabellenAnsicht::keyPressEvent(QKeyEvent *event)
         }
     }
     QTableView::keyPressEvent(event);
+}
+
+void IQTabellenAnsicht::paintEvent(QPaintEvent *event)
+{
+    /* A stretched column gets its width late and without a signal: the rows
+    ** are measured for the widths they are about to be drawn in. */
+    QVector<int> breiten;
+    const QAbstractItemModel *m = model();
+    for (int c = 0; m && c < m->columnCount(rootIndex()); c++)
+        breiten.append(columnWidth(c));
+    if (breiten != m_spaltenBreiten) {
+        m_spaltenBreiten = breiten;
+        if (m && m->rowCount(rootIndex()) > 0)
+            resizeRowsToContents();
+    }
+    QTableView::paintEvent(event);
 }

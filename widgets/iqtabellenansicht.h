@@ -5,12 +5,15 @@
 ** Ctrl+Tab and Ctrl+Shift+Tab leave the table from any cell. The keyboard
 ** never stops on the row icons in front of the user columns: they are
 ** buttons for the mouse, and the keys of the table do their work.
+** Rows are measured anew whenever the columns have changed their widths,
+** also by stretching, which the header reports to nobody.
 */
 #ifndef IQTABELLENANSICHT_H
 #define IQTABELLENANSICHT_H
 
 #include <QModelIndex>
 #include <QTableView>
+#include <QVector>
 
 class IQTabellenAnsicht : public QTableView
 {
@@ -30,12 +33,14 @@ public:
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QModelIndex schritt(int richtung) const;
     QModelIndex ersteZelleDerZeile(int row) const;
 
     int m_ersteSpalte;
+    QVector<int> m_spaltenBreiten;   /* column widths the rows were measured for */
 };
 
 #endif

@@ -541,6 +541,30 @@ TEST_F(IQTabelleTest, EmptyAndFilledTablesAreStyledApart)
     EXPECT_EQ(farbe(), QColor(200, 0, 0));
 }
 
+/* A row is as tall as its cells need where they are shown: a long text
+** given before the table was laid out does not keep its row tall once the
+** column is wide, and a text of two lines set later makes its row taller. */
+TEST_F(IQTabelleTest, RowHeightsFollowTheCellsAsShown)
+{
+    baue({}, false);
+    zeilen(1);
+    QList<QStandardItem *> lang = tab->defaultZeile();
+    lang[spName]->setText(QStringLiteral("G + F1 + B1 + L1 + S1 + S2 + W"));
+    tab->neueZeile(lang, -1);
+    zeilen(1);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QApplication::processEvents();
+    ASSERT_GT(tab->tv->columnWidth(spName + tab->indexSpalte0()),
+              tab->tv->fontMetrics().horizontalAdvance(text(1, spName)) + 20);
+    EXPECT_EQ(tab->tv->rowHeight(1), tab->tv->rowHeight(0));
+    EXPECT_EQ(tab->tv->rowHeight(2), tab->tv->rowHeight(0));
+
+    setzeText(2, spName, QStringLiteral("Zeile eins\nZeile zwei"));
+    QApplication::processEvents();
+    EXPECT_GE(tab->tv->rowHeight(2), tab->tv->rowHeight(0) + tab->tv->fontMetrics().height() / 2);
+}
+
 /* ==================== Keys ==================== */
 
 /* The row keys act on rows only while no cell editor is open: with the
