@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -266,14 +267,15 @@ TEST_F(Bedienung, DeleteInAChoiceEditorOfTheLoadTablesKeepsTheRow)
         const QPoint p = f.t->tv->visualRect(idx).center();
         QTest::mouseClick(f.t->tv->viewport(), Qt::LeftButton, Qt::NoModifier, p);
         QTest::mouseDClick(f.t->tv->viewport(), Qt::LeftButton, Qt::NoModifier, p);
-        QComboBox *cb = qobject_cast<QComboBox *>(QApplication::focusWidget());
-        ASSERT_NE(cb, nullptr);
+        QPointer<QComboBox> cb = qobject_cast<QComboBox *>(QApplication::focusWidget());
+        ASSERT_TRUE(cb);
         ASSERT_TRUE(f.t->tv->viewport()->isAncestorOf(cb));
         cb->setCurrentIndex(1);
         const QString gewaehlt = cb->currentText();
         QTest::keyClick(cb, Qt::Key_Delete);
         QApplication::processEvents();
-        EXPECT_EQ(f.t->anzahlZeilen(), n);
+        ASSERT_EQ(f.t->anzahlZeilen(), n);
+        ASSERT_TRUE(cb) << "the editor went with its row";
         EXPECT_EQ(w->tabLastkombinationen->anzahlZeilen(), nLk);
         EXPECT_EQ(f.t->model->data(idx).toString(), gewaehlt);
         QTest::keyClick(cb, Qt::Key_Escape);
