@@ -83,12 +83,20 @@ static void fuelleWandbeschaffenheit(QComboBox *cb)
         cb->addItem(QIcon(), QString::fromLatin1(KLASSEN[i]), i);
 }
 
-/* Puts a table with its limits onto its page. */
+/* Puts a table with its limits onto its page. The table takes the height
+** the page has to spare; a legend above it keeps only what its lines need,
+** so that no empty band lies between the legend and the table. */
 static void einsetzen(IQTabelle *tab, QWidget *seite, int minZeilen, const QString &frage)
 {
     tab->setMinAnzZeilen(minZeilen);
     tab->setClrFrage(frage);
-    seite->layout()->addWidget(tab);
+    if (QBoxLayout *pBox = qobject_cast<QBoxLayout *>(seite->layout()))
+        pBox->addWidget(tab, 1);
+    else
+        seite->layout()->addWidget(tab);
+    for (QWidget *pLegende : seite->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (pLegende->objectName().startsWith(QLatin1String("wid_legende_")))
+            pLegende->setMinimumHeight(0);
 }
 
 QTreeWidgetItem *_erzeugeBaumEintrag(QTreeWidget *tree, QTreeWidgetItem *parent, const QVariant &target,
@@ -234,7 +242,12 @@ MainWindow::MainWindow()
         radNurMitFokus(pWurzel);
         feldnamenSetzen(pWurzel);
     }
+    /* The status bar shows only while it carries a message: empty, it would
+    ** be an empty strip under the pages. */
     statusBar()->setSizeGripEnabled(true);
+    statusBar()->hide();
+    connect(statusBar(), &QStatusBar::messageChanged, this,
+            [this](const QString &text) { statusBar()->setVisible(!text.isEmpty()); });
     WIDGETS_WERT_BEGRENZT = wertBegrenztMelden;
     tb_ergebnis->blockSignals(true);
 

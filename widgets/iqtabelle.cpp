@@ -11,6 +11,7 @@
 #include "spinboxdelegate.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBrush>
 #include <QKeySequence>
 #include <QFontMetrics>
@@ -78,6 +79,13 @@ IQTabelle::IQTabelle(QFlags<IQTabelle::TabelleFlag> flags, QWidget *parent)
     Init();
 }
 
+/* The focus leaves the table's widgets while they are destroyed: that must
+** not reach a table that is half gone. */
+IQTabelle::~IQTabelle()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void IQTabelle::Init()
 {
     setupUi(this);
@@ -97,6 +105,11 @@ void IQTabelle::Init()
     tv->setSelectionBehavior(QAbstractItemView::SelectRows);
     tv->setSelectionMode(QAbstractItemView::SingleSelection);
     tv->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    /* Row heights follow the cells as they are shown (the view measures them
+    ** anew when column widths change): measured once, a row would keep the
+    ** height that its text needed in a column not yet laid out, or before a
+    ** later change of the text. */
+    tv->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tv->setIconSize(QSize(500, 500));
     checkAktivitaet();
 
@@ -113,8 +126,8 @@ void IQTabelle::Init()
     connect(pb_loeschen, &QPushButton::clicked, this, &IQTabelle::clearQuestion);
     connect(pb_loeschen_2, &QPushButton::clicked, this, &IQTabelle::clearQuestion);
 
-    /* The keys of the row icons, while the table has the focus (an open
-    ** cell editor keeps the editing keys for itself). */
+    /* The keys of the row icons, while the table has the focus and no cell
+    ** editor is open: an editor keeps every key for itself. */
     m_aktNeu = new QAction(this);
     m_aktNeu->setShortcuts({QKeySequence(QKeySequence::New), QKeySequence(Qt::Key_Insert)});
     m_aktDuplizieren = new QAction(this);
@@ -125,12 +138,42 @@ void IQTabelle::Init()
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         tv->addAction(a);
     }
-    connect(m_aktNeu, &QAction::triggered, this, &IQTabelle::neuClicked);
+    connect(m_aktNeu, &QAction::triggered, this, [this]() {
+        if (!zellEditorOffen())
+            neuClicked();
+    });
     connect(m_aktDuplizieren, &QAction::triggered, this, [this]() { aktuelleZeile(1); });
     connect(m_aktLoeschen, &QAction::triggered, this, [this]() { aktuelleZeile(0); });
+    /* Opening and closing an editor moves the focus into it and out again. */
+    connect(qApp, &QApplication::focusChanged, this, &IQTabelle::zeilenTastenPruefen);
     pb_neu_2->setToolTip(QStringLiteral("neue Zeile anf\u00FCgen (%1)").arg(TASTE_NEU));
+    tv->setErsteSpalte(indexSpalte0());
 
     setFlags(m_flags);
+}
+
+/* True while a cell editor of the table is open: an edit in progress, or
+** the focus in a widget on the view's viewport (an editor, also a
+** persistent one, or the list that a choice editor pops up). */
+bool IQTabelle::zellEditorOffen() const
+{
+    if (tv->imEditieren())
+        return true;
+    for (QWidget *w : {QApplication::focusWidget(), QApplication::activePopupWidget()})
+        for (; w; w = w->parentWidget())
+            if (w == tv->viewport())
+                return true;
+    return false;
+}
+
+/* The row keys act only while no cell editor is open: a disabled key
+** reaches the editor as any other key does. */
+void IQTabelle::zeilenTastenPruefen()
+{
+    const bool bAn = !m_flags.testFlag(FesteZeilen) && !zellEditorOffen();
+    for (QAction *a : {m_aktNeu, m_aktDuplizieren, m_aktLoeschen})
+        if (a)
+            a->setEnabled(bAn);
 }
 
 /* Clicks the delete (0) or duplicate (1) cell of the current row, as the
@@ -138,7 +181,7 @@ void IQTabelle::Init()
 void IQTabelle::aktuelleZeile(int spalte)
 {
     const QModelIndex cur = tv->currentIndex();
-    if (!cur.isValid() || m_flags.testFlag(FesteZeilen))
+    if (!cur.isValid() || m_flags.testFlag(FesteZeilen) || zellEditorOffen())
         return;
     clicked(model->index(cur.row(), spalte));
 }
@@ -167,10 +210,8 @@ void IQTabelle::checkFlags()
     if (m_flags.testFlag(FesteZeilen)) {
         tv->setColumnHidden(0, true);
         tv->setColumnHidden(1, true);
-        for (QAction *a : {m_aktNeu, m_aktDuplizieren, m_aktLoeschen})
-            if (a)
-                a->setEnabled(false);
     }
+    zeilenTastenPruefen();
 }
 
 int IQTabelle::addSpalte(IQSPalte *spalte)

@@ -33,6 +33,7 @@ public:
 
     explicit IQTabelle(QWidget *parent = nullptr);
     IQTabelle(QFlags<IQTabelle::TabelleFlag> flags, QWidget *parent = nullptr);
+    ~IQTabelle() override;
 
     void Init();
     void setMinAnzZeilen(int n);
@@ -80,6 +81,8 @@ public slots:
 private:
     QList<QStandardItem *> userZellen(int row) const;
     void aktuelleZeile(int spalte);
+    bool zellEditorOffen() const;
+    void zeilenTastenPruefen();
     void zeigeZeile(int row);
     void zeigeZeileVerzoegert(int row);
     int zeileMitId(int id) const;

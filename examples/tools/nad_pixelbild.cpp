@@ -81,7 +81,7 @@ int PixelBild::text(int x, int y, const char *t, int fett)
     for (const unsigned char *s = (const unsigned char *)t; *s; s++) {
         if (*s == 0xCE) {
             if (s[1] == '\\')
-                tief = 2;
+                tief = 4;
             else if (s[1] == 'r')
                 tief = 0;
             if (s[1])

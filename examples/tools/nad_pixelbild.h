@@ -50,9 +50,10 @@ struct PixelBild {
 
     /* Text on the baseline y from x, 6 pixels a character (glyphs of 5 x 7
     ** above the baseline, descenders 2 below); the print list's subscript
-    ** markup sets its part 2 pixels lower. Bold draws twice. Characters
-    ** without a glyph leave their place empty. Returns the x after the
-    ** text. */
+    ** markup sets its part 4 pixels lower, so that an index stands clearly
+    ** below its letter, also beside a Greek letter with its descender. Bold
+    ** draws twice. Characters without a glyph leave their place empty.
+    ** Returns the x after the text. */
     int text(int x, int y, const char *t, int fett = 0);
 };
 

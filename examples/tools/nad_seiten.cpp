@@ -16,6 +16,7 @@
 #include "nad_filter.h"
 #include "nad_global.h"
 #include "nad_seiten.h"
+#include "nad_seiten_lage.h"
 #include "nad_werkzeug.h"
 #include "rivivizave.h"
 #include "rivivizave_skript.h"
@@ -30,8 +31,9 @@
 #include <functional>
 #include <string>
 
-/* The area on the screen. */
-static const int X1 = 40, Y1 = 40, X2 = 600, Y2 = 1000;
+/* Sheet, area and buttons on the screen; in the window inside the part of
+** the screen that the window shows. */
+static NadSeitenLage s_lage;
 
 static int s_area = -1;
 static bool s_fenster = false;
@@ -52,12 +54,13 @@ static void zurueck(const char *daten, int nummer)
     ZAMScreenClear();
     Set_CurOb_Application_Number(nummer);
     Prepare_Filter();
-    Define_Prop_Sheet(X1 - 20, Y1 - 30, X2 + 20, Y2 + 20, 1, 0, "Nationaler Anhang", 16, 1);
-    s_area = Add_Scrollable_View_Area(X1, Y1, X2, Y2, 0, 1);
+    const NadSeitenLage &l = s_lage;
+    Define_Prop_Sheet(l.bx1, l.by1, l.bx2, l.by2, 1, 0, "Nationaler Anhang", 16, 1);
+    s_area = Add_Scrollable_View_Area(l.x1, l.y1, l.x2, l.y2, 0, 1);
     Set_Scrollable_View_Area_BackgroundColor(s_area, WHITE_CI);
     if (s_fenster) {
-        Add_Single_Button_to_PS(X1 - 8, Y2 - 2, 1, ENDE, 0, SYMBOLIC_BREAK_RASTER, 0);
-        Add_Single_Button_to_PS(X2 - 20, Y2 - 2, 1, WEITER, 0, SYMBOLIC_OK_RASTER, 0);
+        Add_Single_Button_to_PS(l.abbruchX, l.abbruchY, 1, ENDE, 0, SYMBOLIC_BREAK_RASTER, 0);
+        Add_Single_Button_to_PS(l.okX, l.okY, 1, WEITER, 0, SYMBOLIC_OK_RASTER, 0);
     }
     Activate_Prop_Sheet();
 }
@@ -90,9 +93,10 @@ static void speichern(const std::string &pfad, int y)
 {
     if (s_fenster)
         return;
-    Move_ViewPort_of_Scrollable_View_Area(s_area, 0, y, 10, y + (Y2 - Y1) - 20);
+    const NadSeitenLage &l = s_lage;
+    Move_ViewPort_of_Scrollable_View_Area(s_area, 0, y, 10, y + (l.y2 - l.y1) - 20);
     Refresh_Scrollable_View_Area(s_area);
-    if (!ZAMScreenSavePNG(pfad.c_str(), X1 - 20, Y1 - 30, X2 + 20, Y2 + 20))
+    if (!ZAMScreenSavePNG(pfad.c_str(), l.bx1, l.by1, l.bx2, l.by2))
         fprintf(stderr, "%s nicht geschrieben\n", pfad.c_str());
 }
 
@@ -111,9 +115,15 @@ int main(int argc, char **argv)
         return 2;
     QApplication app(argc, argv);
     const std::string png = argv[2];
-    if (s_fenster && !ZAMFensterOeffnen("Nationaler Anhang")) {
-        fprintf(stderr, "Kein Fenster\n");
-        return 1;
+    s_lage = Nad_Seiten_Lage(NPIXEL_X, NPIXEL_Y, false);
+    if (s_fenster) {
+        if (!ZAMFensterOeffnen("Nationaler Anhang")) {
+            fprintf(stderr, "Kein Fenster\n");
+            return 1;
+        }
+        int breite, hoehe;
+        ZAMFensterSichtbar(&breite, &hoehe);
+        s_lage = Nad_Seiten_Lage(breite, hoehe, true);
     }
 
     /* Two programs' filter files: 94 with its own choice of rows (the mask

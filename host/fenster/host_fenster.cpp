@@ -16,10 +16,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QThread>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -172,11 +175,43 @@ int ZAMFensterOeffnen(const char *titel)
         return 0;
     if (!s_fenster) {
         s_fenster = new HostFenster(QString::fromLocal8Bit(titel ? titel : ""));
+        /* The window starts in the top left corner of the available area, so
+        ** that as much of the screen as possible is seen; its frame is known
+        ** once the window is on screen. */
+        if (QScreen *pBild = QGuiApplication::primaryScreen())
+            s_fenster->move(pBild->availableGeometry().topLeft());
         s_fenster->show();
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!(s_fenster->windowHandle() && s_fenster->windowHandle()->isExposed()) && uhr.elapsed() < 2000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        QCoreApplication::processEvents();
     }
     ZAMSetWaitFunction(warte);
     ZAMSetShowFunction(zeige);
     return 1;
+}
+
+int ZAMFensterSichtbar(int *breite, int *hoehe)
+{
+    int b = NPIXEL_X, h = NPIXEL_Y, rc = 0;
+    if (s_fenster) {
+        QScreen *pBild = s_fenster->screen();
+        if (pBild) {
+            const QRect frei = pBild->availableGeometry();
+            const QPoint oben = s_fenster->mapToGlobal(QPoint(0, 0));
+            b = std::max(0, std::min(NPIXEL_X, frei.right() + 1 - oben.x()));
+            h = std::max(0, std::min(NPIXEL_Y, frei.bottom() + 1 - oben.y()));
+        }
+        rc = 1;
+    }
+    if (breite)
+        *breite = b;
+    if (hoehe)
+        *hoehe = h;
+    return rc;
 }
 
 void ZAMFensterSchliessen(void)

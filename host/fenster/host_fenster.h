@@ -13,6 +13,12 @@
 ** queue and screen. Returns 1, or 0 when there is no GUI application. */
 int ZAMFensterOeffnen(const char *titel);
 
+/* The part of the host's screen, from its top left corner, that the open
+** window shows inside the available area of the real screen (without task
+** bars and docks): *breite x *hoehe pixels. A sheet that must be seen
+** whole lies inside it. Returns 1; without a window 0 and the whole screen. */
+int ZAMFensterSichtbar(int *breite, int *hoehe);
+
 /* Disconnects and closes the window; nothing when none is open. */
 void ZAMFensterSchliessen(void);
 

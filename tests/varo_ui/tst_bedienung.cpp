@@ -13,8 +13,10 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -240,6 +242,143 @@ TEST_F(Bedienung, DeleteInACellEditorDeletesNoRow)
     QTest::keyClick(editor, Qt::Key_Home);
     QTest::keyClick(editor, Qt::Key_Delete);
     EXPECT_EQ(t->anzahlZeilen(), n);
+}
+
+/* Del in the open choice editor of a load's "Einleitung" or "Verteilung"
+** cell removes no row and leaves the combinations' switches alone; the
+** chosen entry stays. Without an editor Del removes the row as before. */
+TEST_F(Bedienung, DeleteInAChoiceEditorOfTheLoadTablesKeepsTheRow)
+{
+    MainWindow *w = zeigeFenster();
+    struct Fall { const char *name; QWidget *unter; IQTabelle *t; int spalte; };
+    const Fall FAELLE[] = {
+        {"strip load, surface", w->tab_belastung_tab_streifenlast, w->tabStreifenlast, ISP_EINLEITUNG_SL},
+        {"strip load, distribution", w->tab_belastung_tab_streifenlast, w->tabStreifenlast, ISP_Z_SL + 1},
+        {"block load, surface", w->tab_belastung_tab_blocklast, w->tabBlocklast, ISP_EINLEITUNG_BL},
+        {"line load, surface", w->tab_belastung_tab_linienlast, w->tabLinienlast, ISP_EINLEITUNG_LL},
+    };
+    w->tabWidget->setCurrentWidget(w->tab_belastung);
+    w->tabLastkombinationen->neuClicked();
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        w->tab_belastung_tab->setCurrentWidget(f.unter);
+        f.t->neuClicked();
+        f.t->neuClicked();
+        QApplication::processEvents();
+        const int n = f.t->anzahlZeilen();
+        const int nLk = w->tabLastkombinationen->anzahlZeilen();
+        const QModelIndex idx = f.t->model->index(0, f.spalte);
+        const QPoint p = f.t->tv->visualRect(idx).center();
+        QTest::mouseClick(f.t->tv->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        QTest::mouseDClick(f.t->tv->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        QPointer<QComboBox> cb = qobject_cast<QComboBox *>(QApplication::focusWidget());
+        ASSERT_TRUE(cb);
+        ASSERT_TRUE(f.t->tv->viewport()->isAncestorOf(cb));
+        cb->setCurrentIndex(1);
+        const QString gewaehlt = cb->currentText();
+        QTest::keyClick(cb, Qt::Key_Delete);
+        QApplication::processEvents();
+        ASSERT_EQ(f.t->anzahlZeilen(), n);
+        ASSERT_TRUE(cb) << "the editor went with its row";
+        EXPECT_EQ(w->tabLastkombinationen->anzahlZeilen(), nLk);
+        EXPECT_EQ(f.t->model->data(idx).toString(), gewaehlt);
+        QTest::keyClick(cb, Qt::Key_Escape);
+        QApplication::processEvents();
+        ASSERT_TRUE(f.t->tv->hasFocus());
+        f.t->tv->setCurrentIndex(idx);
+        QTest::keyClick(f.t->tv, Qt::Key_Delete);
+        EXPECT_EQ(f.t->anzahlZeilen(), n - 1);
+    }
+}
+
+/* Tab from the last cell of a table reaches the add button below it, and
+** Shift+Tab from the first cell a control before the table; Ctrl+Tab
+** leaves from any cell. */
+TEST_F(Bedienung, TabLeavesTheTablesOfTheWindow)
+{
+    MainWindow *w = zeigeFenster();
+    struct Fall { const char *name; QWidget *seite; QTabWidget *reiter; QWidget *unter; IQTabelle *t; };
+    const Fall FAELLE[] = {
+        {"layers", w->tab_system, w->tab_system_tab, w->tab_system_tab_schichten, w->tabSchichten},
+        {"strip loads", w->tab_belastung, w->tab_belastung_tab, w->tab_belastung_tab_streifenlast, w->tabStreifenlast},
+        {"combinations", w->tab_lastkollektive, nullptr, nullptr, w->tabLastkombinationen},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        w->tabWidget->setCurrentWidget(f.seite);
+        if (f.reiter)
+            f.reiter->setCurrentWidget(f.unter);
+        f.t->neuClicked();
+        f.t->neuClicked();
+        QApplication::processEvents();
+        QTableView *v = f.t->tv;
+        const int nZeilen = f.t->anzahlZeilen();
+        const int letzte = f.t->model->columnCount() - 1;
+
+        v->setFocus(Qt::TabFocusReason);
+        v->setCurrentIndex(f.t->model->index(nZeilen - 1, letzte));
+        QTest::keyClick(v, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), f.t->pb_neu_2);
+
+        v->setFocus(Qt::TabFocusReason);
+        v->setCurrentIndex(f.t->model->index(0, f.t->indexSpalte0()));
+        QTest::keyClick(v, Qt::Key_Backtab, Qt::ShiftModifier);
+        QWidget *vorher = QApplication::focusWidget();
+        ASSERT_NE(vorher, nullptr);
+        EXPECT_FALSE(f.t->isAncestorOf(vorher)) << vorher->metaObject()->className();
+
+        v->setFocus(Qt::TabFocusReason);
+        v->setCurrentIndex(f.t->model->index(0, f.t->indexSpalte0() + 1));
+        QTest::keyClick(v, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget(), f.t->pb_neu_2);
+    }
+}
+
+/* ==================== Layout ==================== */
+
+/* Each load table follows its legend closely: no empty band lies between
+** the legend's last line and the table. */
+TEST_F(Bedienung, LoadTablesFollowTheirLegends)
+{
+    MainWindow *w = zeigeFenster(900, 700);
+    w->tabWidget->setCurrentWidget(w->tab_belastung);
+    struct Fall { QWidget *unter; IQTabelle *t; };
+    const Fall FAELLE[] = {
+        {w->tab_belastung_tab_flaechenlast, w->tabFlaechenlast},
+        {w->tab_belastung_tab_streifenlast, w->tabStreifenlast},
+        {w->tab_belastung_tab_blocklast, w->tabBlocklast},
+        {w->tab_belastung_tab_linienlast, w->tabLinienlast},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.unter->objectName().toStdString());
+        w->tab_belastung_tab->setCurrentWidget(f.unter);
+        QApplication::processEvents();
+        int unten = 0;
+        for (QLabel *l : f.unter->findChildren<QLabel *>())
+            if (l->isVisible() && !f.t->isAncestorOf(l))
+                unten = std::max(unten, l->mapTo(f.unter, QPoint(0, l->height())).y());
+        ASSERT_GT(unten, 0);
+        const int oben = f.t->mapTo(f.unter, QPoint(0, 0)).y();
+        EXPECT_GE(oben, unten);
+        EXPECT_LE(oben - unten, 2 * w->fontMetrics().height());
+    }
+}
+
+/* The status bar shows while it carries a message; empty, it leaves no
+** strip under the pages. */
+TEST_F(Bedienung, StatusBarShowsOnlyWithAMessage)
+{
+    MainWindow *w = zeigeFenster();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->statusBar()->isVisible());
+    EXPECT_EQ(w->centralWidget()->geometry().bottom(), w->height() - 1);
+    w->statusBar()->showMessage(QStringLiteral("Hinweis"));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->statusBar()->isVisible());
+    EXPECT_LT(w->centralWidget()->geometry().bottom(), w->statusBar()->geometry().top());
+    w->statusBar()->clearMessage();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->statusBar()->isVisible());
 }
 
 /* ==================== Limited values ==================== */

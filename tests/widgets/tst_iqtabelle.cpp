@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <algorithm>
@@ -68,6 +69,12 @@ protected:
         return p ? p->text().toInt() : -1;
     }
     QString m1Text(int k) { return tab->modelM1->item(k, 0)->text(); }
+    /* A cell editor of the table has the focus. */
+    bool editorOffen()
+    {
+        QWidget *f = QApplication::focusWidget();
+        return f && tab->tv->viewport()->isAncestorOf(f);
+    }
 
     QWidget fenster;
     ZaehlTabelle *tab = nullptr;
@@ -532,6 +539,161 @@ TEST_F(IQTabelleTest, EmptyAndFilledTablesAreStyledApart)
     EXPECT_EQ(farbe(), QColor(0, 0, 200));
     klick(0, 0);
     EXPECT_EQ(farbe(), QColor(200, 0, 0));
+}
+
+/* A row is as tall as its cells need where they are shown: a long text
+** given before the table was laid out does not keep its row tall once the
+** column is wide, and a text of two lines set later makes its row taller. */
+TEST_F(IQTabelleTest, RowHeightsFollowTheCellsAsShown)
+{
+    baue({}, false);
+    zeilen(1);
+    QList<QStandardItem *> lang = tab->defaultZeile();
+    lang[spName]->setText(QStringLiteral("G + F1 + B1 + L1 + S1 + S2 + W"));
+    tab->neueZeile(lang, -1);
+    zeilen(1);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QApplication::processEvents();
+    ASSERT_GT(tab->tv->columnWidth(spName + tab->indexSpalte0()),
+              tab->tv->fontMetrics().horizontalAdvance(text(1, spName)) + 20);
+    EXPECT_EQ(tab->tv->rowHeight(1), tab->tv->rowHeight(0));
+    EXPECT_EQ(tab->tv->rowHeight(2), tab->tv->rowHeight(0));
+
+    setzeText(2, spName, QStringLiteral("Zeile eins\nZeile zwei"));
+    QApplication::processEvents();
+    EXPECT_GE(tab->tv->rowHeight(2), tab->tv->rowHeight(0) + tab->tv->fontMetrics().height() / 2);
+}
+
+/* ==================== Keys ==================== */
+
+/* The row keys act on rows only while no cell editor is open: with the
+** editor of a text, number or choice cell open (the choice list popped up
+** or not) no key adds or removes a row; once the editor is closed the same
+** keys work again. A check cell has no editor: Space toggles it through
+** the model, and the keys then act on the rows as before. */
+TEST_F(IQTabelleTest, RowKeysActOnlyWithoutAnOpenCellEditor)
+{
+    struct Taste { const char *name; Qt::Key key; Qt::KeyboardModifiers mod; int plus; };
+    const Taste TASTEN[] = {
+        {"Del", Qt::Key_Delete, Qt::NoModifier, -1},
+        {"Ctrl+D", Qt::Key_D, Qt::ControlModifier, 1},
+        {"Ctrl+N", Qt::Key_N, Qt::ControlModifier, 1},
+        {"Insert", Qt::Key_Insert, Qt::NoModifier, 1},
+    };
+    enum Art { TEXT, ZAHL, WAHL, WAHL_LISTE, CHECK };
+    struct Fall { const char *name; Art art; };
+    const Fall FAELLE[] = {
+        {"text", TEXT}, {"number", ZAHL}, {"choice", WAHL}, {"choice list open", WAHL_LISTE}, {"check", CHECK},
+    };
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    for (const Fall &f : FAELLE) {
+        for (const Taste &t : TASTEN) {
+            SCOPED_TRACE(std::string(f.name) + " " + t.name);
+            delete tab;
+            baue();
+            zeilen(3);
+            /* a table added to a window on show shows on the next event round */
+            QApplication::processEvents();
+            ASSERT_TRUE(tab->tv->isVisible());
+            const int k = f.art == TEXT ? spName : f.art == ZAHL ? spDicke : f.art == CHECK ? spAktiv : spEinleitung;
+            const QModelIndex idx = model()->index(1, k + tab->indexSpalte0());
+            /* A check cell as the tables make it: toggled, never edited. */
+            if (f.art == CHECK)
+                model()->itemFromIndex(idx)->setEditable(false);
+            tab->tv->setFocus();
+            tab->tv->setCurrentIndex(idx);
+            QWidget *ziel = tab->tv;
+            if (f.art == CHECK) {
+                QTest::keyClick(tab->tv, Qt::Key_Space);
+                EXPECT_EQ(model()->itemFromIndex(idx)->checkState(), Qt::Unchecked);
+                EXPECT_FALSE(editorOffen());
+            } else {
+                tab->tv->edit(idx);
+                ziel = QApplication::focusWidget();
+                ASSERT_TRUE(ziel && tab->tv->viewport()->isAncestorOf(ziel));
+                if (f.art == WAHL_LISTE) {
+                    QComboBox *cb = qobject_cast<QComboBox *>(ziel);
+                    ASSERT_NE(cb, nullptr);
+                    cb->showPopup();
+                    QWidget *liste = QApplication::activePopupWidget();
+                    ASSERT_NE(liste, nullptr);
+                    ziel = liste->focusWidget() ? liste->focusWidget() : liste;
+                }
+            }
+            QTest::keyClick(ziel, t.key, t.mod);
+            QApplication::processEvents();
+            if (f.art != CHECK) {
+                EXPECT_EQ(tab->anzahlZeilen(), 3) << "a key in an open editor changed the rows";
+                /* closed: the keys work again */
+                if (QApplication::activePopupWidget())
+                    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+                if (editorOffen())
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                QApplication::processEvents();
+                ASSERT_FALSE(editorOffen());
+                ASSERT_TRUE(tab->tv->hasFocus());
+                tab->tv->setCurrentIndex(idx);
+                QTest::keyClick(tab->tv, t.key, t.mod);
+            }
+            EXPECT_EQ(tab->anzahlZeilen(), 3 + t.plus);
+        }
+    }
+}
+
+/* Tab and Shift+Tab step through the user cells and leave the table past
+** its last and before its first cell; Ctrl+Tab and Ctrl+Shift+Tab leave it
+** from any cell. No key stops on the delete and duplicate cells. */
+TEST_F(IQTabelleTest, TabLeavesTheTableAtItsEnds)
+{
+    enum Ziel { ZELLE, VORHER, NACHHER };
+    struct Fall {
+        const char *name; int zeile, spalte; Qt::Key key; Qt::KeyboardModifiers mod;
+        Ziel ziel; int zielZeile, zielSpalte;   /* user column */
+    };
+    const Fall FAELLE[] = {
+        {"Tab in a row", 0, 0, Qt::Key_Tab, Qt::NoModifier, ZELLE, 0, 1},
+        {"Tab at the end of a row", 0, 3, Qt::Key_Tab, Qt::NoModifier, ZELLE, 1, 0},
+        {"Tab from the last cell", 2, 3, Qt::Key_Tab, Qt::NoModifier, NACHHER, 0, 0},
+        {"Shift+Tab in a row", 1, 2, Qt::Key_Backtab, Qt::ShiftModifier, ZELLE, 1, 1},
+        {"Shift+Tab at the start of a row", 1, 0, Qt::Key_Backtab, Qt::ShiftModifier, ZELLE, 0, 3},
+        {"Shift+Tab from the first cell", 0, 0, Qt::Key_Backtab, Qt::ShiftModifier, VORHER, 0, 0},
+        {"Ctrl+Tab from a middle cell", 1, 1, Qt::Key_Tab, Qt::ControlModifier, NACHHER, 0, 0},
+        {"Ctrl+Shift+Tab from a middle cell", 1, 1, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier,
+         VORHER, 0, 0},
+        {"Left from the first user cell", 1, 0, Qt::Key_Left, Qt::NoModifier, ZELLE, 1, 0},
+        {"Home", 1, 2, Qt::Key_Home, Qt::NoModifier, ZELLE, 1, 0},
+    };
+    QLineEdit *vorher = new QLineEdit(&fenster);
+    fenster.layout()->addWidget(vorher);
+    baue(IQTabelle::OhneEinzelansicht);
+    zeilen(3);
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    /* the control after the table: its add button */
+    ASSERT_EQ(tab->pb_neu_2->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        tab->tv->setFocus(Qt::TabFocusReason);
+        tab->tv->setCurrentIndex(model()->index(f.zeile, f.spalte + tab->indexSpalte0()));
+        ASSERT_TRUE(tab->tv->hasFocus());
+        QTest::keyClick(tab->tv, f.key, f.mod);
+        QWidget *fokus = QApplication::focusWidget();
+        switch (f.ziel) {
+        case ZELLE:
+            EXPECT_EQ(fokus, tab->tv);
+            EXPECT_EQ(tab->tv->currentIndex(), model()->index(f.zielZeile, f.zielSpalte + tab->indexSpalte0()));
+            break;
+        case VORHER:
+            EXPECT_EQ(fokus, vorher);
+            break;
+        case NACHHER:
+            EXPECT_EQ(fokus, tab->pb_neu_2);
+            break;
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+/* iqtabellenansicht.h -- the table view of IQTabelle.
+**
+** Tab and Shift+Tab step through the user cells and, past the last or
+** before the first, hand the focus on to the next or previous control;
+** Ctrl+Tab and Ctrl+Shift+Tab leave the table from any cell. The keyboard
+** never stops on the row icons in front of the user columns: they are
+** buttons for the mouse, and the keys of the table do their work.
+** Rows are measured anew whenever the columns have changed their widths,
+** also by stretching, which the header reports to nobody.
+*/
+#ifndef IQTABELLENANSICHT_H
+#define IQTABELLENANSICHT_H
+
+#include <QModelIndex>
+#include <QTableView>
+#include <QVector>
+
+class IQTabellenAnsicht : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit IQTabellenAnsicht(QWidget *parent = nullptr);
+
+    /* The first model column that the keyboard may reach; the columns in
+    ** front of it are the row icons. */
+    void setErsteSpalte(int spalte);
+    int ersteSpalte() const;
+
+    /* True while a cell of the view is being edited. */
+    bool imEditieren() const;
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QModelIndex schritt(int richtung) const;
+    QModelIndex ersteZelleDerZeile(int row) const;
+
+    int m_ersteSpalte;
+    QVector<int> m_spaltenBreiten;   /* column widths the rows were measured for */
+};
+
+#endif
