@@ -500,7 +500,7 @@ TEST_F(Bedienung, TypedNumbersTakeBothSignsAndAreHeldToTheLimits)
         {"C", ZKOPF, "-1,5", -1.5, ""},
         {"de_DE", ZKOPF, "2.75", 2.75, ""},
         {"de_DE", BREITE, "0,05", 0.1,
-         "von b: Die Eingabe 0,05 liegt au\u00DFerhalb von 0,10 bis 99,99 und wurde auf 0,10 gesetzt."},
+         "Breite b: Die Eingabe 0,05 liegt au\u00DFerhalb von 0,10 bis 99,99 und wurde auf 0,10 gesetzt."},
         {"C", KOHAESION, "50,4", 50.0, ""},
         {"de_DE", KOHAESION, "50.6", 51.0, ""},
         {"de_DE", KOHAESION, "120", 100.0,
@@ -513,9 +513,9 @@ TEST_F(Bedienung, TypedNumbersTakeBothSignsAndAreHeldToTheLimits)
         {"de_DE", PROZENT, "45,6", 46.0, ""},
         {"C", PROZENT, "45.4", 45.0, ""},
         {"de_DE", PROZENT, "150", 100.0,
-         "mit HErg: Die Eingabe 150 liegt au\u00DFerhalb von 10 bis 100 und wurde auf 100 gesetzt."},
+         "H\u00F6he HErg der Grafiken in % von HSys: Die Eingabe 150 liegt au\u00DFerhalb von 10 bis 100 und wurde auf 100 gesetzt."},
         {"C", PROZENT, "5", 10.0,
-         "mit HErg: Die Eingabe 5 liegt au\u00DFerhalb von 10 bis 100 und wurde auf 10 gesetzt."},
+         "H\u00F6he HErg der Grafiken in % von HSys: Die Eingabe 5 liegt au\u00DFerhalb von 10 bis 100 und wurde auf 10 gesetzt."},
     };
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(std::string(f.gebiet) + " " + f.getippt + " in field " + std::to_string(f.feld));
