@@ -234,14 +234,14 @@ MainWindow::MainWindow()
     optionsDialog = new OptionsDialog();
     exitDialog = new ExitDialog();
 
-    /* Every field of the window and its dialogs: the wheel changes a value
-    ** only in the field that has the focus, a limited value is told in the
-    ** status bar under the field's name. */
     /* Two labels are only the second half of a sentence ("von b =",
     ** "mit HErg ="): a notice names those fields by what they hold. */
     dsb_wand_breite->setFeldname(QStringLiteral("Breite b"));
     dialogOliParam->sb_extremal_grafik_hoehe_auto_proz->setFeldname(
         QStringLiteral("H\u00F6he HErg der Grafiken in % von HSys"));
+    /* Every field of the window and its dialogs: the wheel changes a value
+    ** only in the field that has the focus, a limited value is told in the
+    ** status bar under the field's name. */
     for (QWidget *pWurzel : {(QWidget *)this, (QWidget *)dialogOliParam, (QWidget *)dialogLkEdit,
                              (QWidget *)optionsDialog}) {
         radNurMitFokus(pWurzel);

@@ -15,6 +15,7 @@
 #include "iqtablast.h"
 #include "msgpuffer.h"
 #include "projekt.h"
+#include "txtpuf.h"
 #include "rivivizave.h"
 #include "varo_app_global.h"
 #include "varo_data.h"
@@ -69,16 +70,15 @@ static int _calcVon(const VARO *v)
         ** reached the buffer is handed on. */
         MsgModeSet(nModus);
         std::vector<std::string> zeilen;
-        for (int i = 0; i < MSGLINE[nPuffer]; i++) {
-            const char *z = MSGBUFFER[nPuffer] + (size_t)i * MSGBUFFER_SLOT;
-            while (z[0] == '^' && z[1] != '\0')
-                z += 2;
-            std::string zeile(z);
+        TXTPUF z = TXTPUF_LEER;
+        for (int i = 0; MsgBufferNrZeile(nPuffer, i, &z); i++) {
+            std::string zeile(TxtPufText(&z));
             while (!zeile.empty() && (zeile.back() == '\n' || zeile.back() == ' '))
                 zeile.pop_back();
             if (!zeile.empty())
                 zeilen.push_back(zeile);
         }
+        TxtPufFrei(&z);
         MsgBufferClose(nPuffer);
         if (nAktuell != nPuffer)
             (void)MsgBufferSet(nAktuell);

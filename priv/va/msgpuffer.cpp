@@ -141,6 +141,15 @@ int MsgBufferGetLines(void)
     return MsgBufferNrGetLines(AKTBUFFER);
 }
 
+int MsgBufferNrZeile(int nr, int i, TXTPUF *p)
+{
+    TxtPufLeeren(p);
+    if (i < 0 || i >= MsgBufferNrGetLines(nr))
+        return 0;
+    zeileOhne(p, nr, i, 1);
+    return 1;
+}
+
 void MsgBufferSetViewareaBgc(int ci)
 {
     MSG_VIEWAREA_BGC = ci;

@@ -14,6 +14,8 @@
 
 #include "zammsg.h"
 
+struct TXTPUF;
+
 #define MSGBUFFERTITEL_LEN 200   /* title of a buffer, 199 characters */
 #define MSG_CALC_BALKEN    5     /* bars of the progress window */
 #define MSG_CALC_TEXT_LEN  100   /* texts of the progress window, 99 characters */
@@ -60,6 +62,10 @@ int MsgBufferTitel(int nr, const char *title);
 int MsgBufferNrGetLines(int nr);
 /* Lines of the current buffer. */
 int MsgBufferGetLines(void);
+/* Line i of the open buffer nr as it reads, without its leading markup
+** pairs and its line feed, into p (emptied first). 0 when the buffer is not
+** open or has no line i. */
+int MsgBufferNrZeile(int nr, int i, struct TXTPUF *p);
 void MsgBufferSetViewareaBgc(int ci);
 /* Symbol shown with the buffer (ignored for no buffer number). */
 void MsgBufferSetSymbol(int nr, int symbol);
