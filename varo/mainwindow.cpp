@@ -186,19 +186,31 @@ static void feldnamenSetzen(QWidget *root)
 }
 
 /* Tells in the status bar that a typed value was held to the field's
-** limits: the field, what was typed, the limits and what was kept. */
+** limits: the field, what was typed, the limits and what was kept. Numbers
+** are written with a point, as the fields show them. */
 static void wertBegrenztMelden(const QString &feld, const QString &getippt, double minimum, double maximum,
                                int decimals)
 {
     if (!mainWin)
         return;
-    const QLocale de(QLocale::German, QLocale::Germany);
-    const double wert = QLocale::c().toDouble(QString(getippt).replace(QLatin1Char(','), QLatin1Char('.')));
-    const double grenze = wert < minimum ? minimum : maximum;
+    const QString eingabe = QString(getippt).replace(QLatin1Char(','), QLatin1Char('.'));
+    const double grenze = QLocale::c().toDouble(eingabe) < minimum ? minimum : maximum;
     QString text = feld.isEmpty() ? QString() : feld + QStringLiteral(": ");
     text += QStringLiteral("Die Eingabe %1 liegt au\u00DFerhalb von %2 bis %3 und wurde auf %4 gesetzt.")
-                .arg(QString(getippt).replace(QLatin1Char('.'), QLatin1Char(',')), de.toString(minimum, 'f', decimals),
-                     de.toString(maximum, 'f', decimals), de.toString(grenze, 'f', decimals));
+                .arg(eingabe, QString::number(minimum, 'f', decimals), QString::number(maximum, 'f', decimals),
+                     QString::number(grenze, 'f', decimals));
+    mainWin->statusBar()->showMessage(text, 30000);
+}
+
+/* Tells in the status bar that a field left without a number kept the
+** value it had before: the field and the value that stays. */
+static void wertBehaltenMelden(const QString &feld, double wert, int decimals)
+{
+    if (!mainWin)
+        return;
+    QString text = feld.isEmpty() ? QString() : feld + QStringLiteral(": ");
+    text += QStringLiteral("Die Eingabe enth\u00E4lt keine Zahl; der bisherige Wert %1 bleibt.")
+                .arg(QString::number(wert, 'f', decimals));
     mainWin->statusBar()->showMessage(text, 30000);
 }
 
@@ -237,6 +249,10 @@ MainWindow::MainWindow()
     /* Two labels are only the second half of a sentence ("von b =",
     ** "mit HErg ="): a notice names those fields by what they hold. */
     dsb_wand_breite->setFeldname(QStringLiteral("Breite b"));
+    /* Both water levels share the label "zw =": the side is in the label
+    ** before it. */
+    dsb_zwl->setFeldname(labelText(label_6) + QLatin1Char(' ') + labelText(label_4));
+    dsb_zwr->setFeldname(labelText(label_7) + QLatin1Char(' ') + labelText(label_5));
     dialogOliParam->sb_extremal_grafik_hoehe_auto_proz->setFeldname(
         QStringLiteral("H\u00F6he HErg der Grafiken in % von HSys"));
     /* Every field of the window and its dialogs: the wheel changes a value
@@ -254,6 +270,7 @@ MainWindow::MainWindow()
     connect(statusBar(), &QStatusBar::messageChanged, this,
             [this](const QString &text) { statusBar()->setVisible(!text.isEmpty()); });
     WIDGETS_WERT_BEGRENZT = wertBegrenztMelden;
+    WIDGETS_WERT_BEHALTEN = wertBehaltenMelden;
     tb_ergebnis->blockSignals(true);
 
     if (QFile::exists(QString::fromLocal8Bit(INIFILENAME_FONTS))) {
@@ -278,6 +295,8 @@ MainWindow::~MainWindow()
 {
     if (WIDGETS_WERT_BEGRENZT == wertBegrenztMelden)
         WIDGETS_WERT_BEGRENZT = nullptr;
+    if (WIDGETS_WERT_BEHALTEN == wertBehaltenMelden)
+        WIDGETS_WERT_BEHALTEN = nullptr;
     /* A cell editor still open commits when the window goes: its change
     ** must not reach this window's reactions any more. */
     for (IQTabelle *t : std::initializer_list<IQTabelle *>{tabSchichten, tabBoeschung, tabFlaechenlast,

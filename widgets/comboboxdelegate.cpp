@@ -49,6 +49,23 @@ void ComboBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
     model->setData(index, pCombo->currentText(), Qt::EditRole);
 }
 
+void ComboBoxDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                            const QModelIndex &index) const
+{
+    QComboBox *pCombo = qobject_cast<QComboBox *>(editor);
+    if (!pCombo) {
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+        return;
+    }
+    /* A combo box's size hint covers its longest entry with the arrow. */
+    QRect r = option.rect;
+    r.setWidth(qMax(r.width(), pCombo->sizeHint().width()));
+    if (QWidget *pEltern = editor->parentWidget())
+        if (r.right() > pEltern->width() - 1)
+            r.moveLeft(qMax(0, pEltern->width() - r.width()));
+    editor->setGeometry(r);
+}
+
 void ComboBoxDelegate::currentIndexChanged(int)
 {
     QWidget *pEditor = qobject_cast<QWidget *>(sender());

@@ -1,7 +1,8 @@
 /* spinboxdelegate.cpp -- editor and display of number cells.
 **
-** The cell keeps a double in its edit role; the table shows it with '.' and
-** the editor with ',' so that German users type as they are used to.
+** The cell keeps a double in its edit role; the table and the editor show
+** it with '.', whatever the user's locale, so that a number never changes
+** its look when its cell is opened; the editor reads ',' as well.
 */
 #include "spinboxdelegate.h"
 #include "zezespinbox.h"
@@ -46,7 +47,6 @@ QWidget *SpinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
                                        const QModelIndex &) const
 {
     ZEZESpinBox *pEditor = new ZEZESpinBox(parent);
-    pEditor->setLocale(QLocale(QLocale::German, QLocale::Germany));
     pEditor->setDecimals(m_decimals);
     pEditor->setRange(m_minimum, m_maximum);
     pEditor->setSingleStep(m_step);

@@ -1,5 +1,6 @@
-/* spinboxdelegate.h -- number cells: fixed-point text in the table, a
-** ZEZESpinBox with a German comma as editor.
+/* spinboxdelegate.h -- number cells: fixed-point text with a point in the
+** table, and a ZEZESpinBox as editor that opens showing the number as the
+** cell shows it and takes a point or a comma.
 */
 #ifndef SPINBOXDELEGATE_H
 #define SPINBOXDELEGATE_H

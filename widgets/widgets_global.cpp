@@ -13,6 +13,7 @@
 bool IQMsg::MSG_ON = true;
 WIDGETS_HELPVIEW_FCT WIDGETS_HELPVIEW = nullptr;
 WIDGETS_BEGRENZT_FCT WIDGETS_WERT_BEGRENZT = nullptr;
+WIDGETS_BEHALTEN_FCT WIDGETS_WERT_BEHALTEN = nullptr;
 char *IQSTRING_CONST_KOPIE = nullptr;
 
 void WIDGETS_Helpview(const char *topic)
@@ -26,6 +27,7 @@ void WIDGETS_Reset_State(void)
     IQMsg::MSG_ON = true;
     WIDGETS_HELPVIEW = nullptr;
     WIDGETS_WERT_BEGRENZT = nullptr;
+    WIDGETS_WERT_BEHALTEN = nullptr;
     std::free(IQSTRING_CONST_KOPIE);
     IQSTRING_CONST_KOPIE = nullptr;
 }

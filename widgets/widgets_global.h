@@ -18,6 +18,12 @@ typedef void (*WIDGETS_BEGRENZT_FCT)(const QString &feld,  /* the field's name, 
                                      double maximum,
                                      int decimals);          /* decimals the field shows */
 
+/* Told when a spin box of the toolkit kept its value because the text the
+** user left in it held no number. */
+typedef void (*WIDGETS_BEHALTEN_FCT)(const QString &feld, /* the field's name, may be empty */
+                                     double wert,         /* the value kept */
+                                     int decimals);       /* decimals the field shows */
+
 /* ==================== Extern declarations ==================== */
 
 /* The host's help viewer, asked by the toolkit's dialogs for their topic;
@@ -28,6 +34,10 @@ extern WIDGETS_HELPVIEW_FCT WIDGETS_HELPVIEW;
 ** start value) tells no one. */
 extern WIDGETS_BEGRENZT_FCT WIDGETS_WERT_BEGRENZT;
 
+/* Where the window tells the user that a field without a number kept its
+** value; null (the start value) tells no one. */
+extern WIDGETS_BEHALTEN_FCT WIDGETS_WERT_BEHALTEN;
+
 /* Copy of the text last converted by convert_const_char_2_QString, on the C
 ** runtime heap; null until the first call. */
 extern char *IQSTRING_CONST_KOPIE;
@@ -36,8 +46,8 @@ extern char *IQSTRING_CONST_KOPIE;
 void WIDGETS_Helpview(const char *topic);
 
 /* Puts every process-wide variable of the toolkit back to its start value:
-** message boxes on, no help viewer, no one told of limited values, the
-** conversion copy released. Called at
+** message boxes on, no help viewer, no one told of limited or kept values,
+** the conversion copy released. Called at
 ** start-up and by the test fixtures. */
 void WIDGETS_Reset_State(void);
 

@@ -66,6 +66,25 @@ void radNurMitFokus(QWidget *root)
 
 /* ==================== Validator ==================== */
 
+/* The number of a box's text: without prefix and suffix, trimmed. */
+static QString zahlTeil(const QString &text, const QString &prefix, const QString &suffix)
+{
+    QString zahl = text;
+    if (!prefix.isEmpty() && zahl.startsWith(prefix))
+        zahl.remove(0, prefix.size());
+    if (!suffix.isEmpty() && zahl.endsWith(suffix))
+        zahl.chop(suffix.size());
+    return zahl.trimmed();
+}
+
+static bool hatZiffer(const QString &zahl)
+{
+    for (const QChar c : zahl)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            return true;
+    return false;
+}
+
 /* The pattern applies to the number alone: the box's prefix and suffix stay
 ** in the line edit while the user types between them (the spin box keeps the
 ** cursor out of them). A box with fewer decimals than typed rounds, a box
@@ -103,7 +122,10 @@ ZEZESpinBox::ZEZESpinBox(QWidget *parent)
     : QDoubleSpinBox(parent),
       m_trennzeichen(QStringLiteral(",")),
       m_gelesen(0.0),
-      m_neu(false)
+      m_neu(false),
+      m_anfang(0.0),
+      m_imEdit(false),
+      m_behalten(false)
 {
     setAlignment(Qt::AlignRight);
     /* Not by the wheel: a turn over the box while the page scrolls must
@@ -119,11 +141,32 @@ ZEZESpinBox::ZEZESpinBox(QWidget *parent)
                            + QStringLiteral("]?[0-9]{0,9}");
     lineEdit()->setValidator(new ZahlValidator(muster, this));
     connect(this, &QAbstractSpinBox::editingFinished, this, [this]() { (void)begrenzungMelden(); });
+    /* The line edit tells of the user's key before the box reads the text:
+    ** the value is still the one from before the edit. */
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this]() {
+        if (!m_imEdit) {
+            m_anfang = value();
+            m_imEdit = true;
+        }
+    });
 }
 
-QValidator::State ZEZESpinBox::validate(QString &, int &) const
+QValidator::State ZEZESpinBox::validate(QString &text, int &) const
 {
-    return QValidator::Acceptable;
+    return hatZiffer(zahlTeil(text, prefix(), suffix())) ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+void ZEZESpinBox::fixup(QString &text) const
+{
+    const QString zahl = zahlTeil(text, prefix(), suffix());
+    if (hatZiffer(zahl)) {
+        QDoubleSpinBox::fixup(text);
+        return;
+    }
+    /* Without a user's edit (a text set by a program) the value has not
+    ** moved since the edit began. */
+    text = prefix() + textFromValue(m_imEdit ? m_anfang : value()) + suffix();
+    m_behalten = true;
 }
 
 QString ZEZESpinBox::textFromValue(double value) const
@@ -165,6 +208,14 @@ QString ZEZESpinBox::feldname() const
 
 int ZEZESpinBox::begrenzungMelden()
 {
+    m_imEdit = false;
+    if (m_behalten) {
+        m_behalten = false;
+        m_neu = false;
+        if (WIDGETS_WERT_BEHALTEN)
+            WIDGETS_WERT_BEHALTEN(m_feldname, value(), decimals());
+        return 1;
+    }
     if (!m_neu)
         return 0;
     m_neu = false;

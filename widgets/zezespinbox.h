@@ -6,8 +6,10 @@
 ** Both '.' and ',' are the decimal sign whatever the locale; the value is
 ** shown with a point unless a caller gives the box a locale of its own.
 ** A typed value beyond the limits is held to them, and the user is told
-** (WIDGETS_WERT_BEGRENZT). The wheel changes the value only while the box
-** has the focus; otherwise it scrolls what holds the box.
+** (WIDGETS_WERT_BEGRENZT). A text without a digit ("", "-", ",") is no
+** value: the box keeps the value it had when the edit began, and the user
+** is told (WIDGETS_WERT_BEHALTEN). The wheel changes the value only while
+** the box has the focus; otherwise it scrolls what holds the box.
 */
 #ifndef ZEZESPINBOX_H
 #define ZEZESPINBOX_H
@@ -24,8 +26,14 @@ class ZEZESpinBox : public QDoubleSpinBox
 public:
     explicit ZEZESpinBox(QWidget *parent = nullptr);
 
-    /* Always acceptable: the validator has already refused what is wrong. */
+    /* Acceptable when the number between prefix and suffix holds a digit,
+    ** else intermediate: the validator has already refused what is wrong,
+    ** and a text without a digit must not be read as 0. */
     QValidator::State validate(QString &text, int &pos) const override;
+
+    /* Turns a text without a digit back into the value the box had when
+    ** the edit began, and marks it for the notice. */
+    void fixup(QString &text) const override;
 
     /* Reads the text with ',' or '.' as separator, without suffix and
     ** prefix, rounded to the box's decimals; text that is no number gives 0. */
@@ -40,9 +48,10 @@ public:
     QString feldname() const;
 
     /* Tells WIDGETS_WERT_BEGRENZT once when the text last read from the
-    ** user lay beyond the limits; returns 1 when it did, else 0. Runs by
-    ** itself when editing ends; a cell editor's delegate calls it when it
-    ** takes the value. */
+    ** user lay beyond the limits, or WIDGETS_WERT_BEHALTEN once when it held
+    ** no number and the box kept its value; returns 1 when it told, else 0.
+    ** Runs by itself when editing ends, and then the next edit begins; a
+    ** cell editor's delegate calls it when it takes the value. */
     int begrenzungMelden();
 
 protected:
@@ -54,6 +63,9 @@ private:
     mutable QString m_getippt;   /* text of the last read, for the notice */
     mutable double m_gelesen;    /* value of the last read */
     mutable bool m_neu;          /* a read not yet checked against the limits */
+    double m_anfang;             /* the value when the user's edit began */
+    bool m_imEdit;               /* the user has typed since the edit ended */
+    mutable bool m_behalten;     /* a text without a number was put back */
 };
 
 /* Makes every spin box and combo box below root (root included) take the

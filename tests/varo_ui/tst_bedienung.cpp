@@ -8,6 +8,8 @@
 #include "dialoglkedit.h"
 #include "dialogoliparam.h"
 #include "zamalloc.h"
+#include "komma_locale.h"
+#include "varo_datei.h"
 #include "zezespinbox.h"
 
 #include <QAbstractSpinBox>
@@ -16,15 +18,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <QtTest/qtestspontaneevent.h>
 
 namespace {
@@ -395,7 +403,7 @@ TEST_F(Bedienung, LimitedValueIsToldInTheStatusBar)
     const QString meldung = w->statusBar()->currentMessage();
     EXPECT_TRUE(meldung.startsWith(QStringLiteral("\u03C6' [\u00B0]: "))) << meldung.toStdString();
     EXPECT_TRUE(meldung.contains(QStringLiteral("95"))) << meldung.toStdString();
-    EXPECT_TRUE(meldung.contains(QStringLiteral("0,00 bis 70,00"))) << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains(QStringLiteral("0.00 bis 70.00"))) << meldung.toStdString();
 
     /* a value within the limits says nothing */
     w->statusBar()->clearMessage();
@@ -432,8 +440,9 @@ TEST_F(Bedienung, EveryNumberFieldIsADecimalSpinBox)
             ZEZESpinBox *z = qobject_cast<ZEZESpinBox *>(sb);
             EXPECT_NE(z, nullptr);
             /* the test page is not shown to the user */
-            if (z && !w->tab_test->isAncestorOf(z))
+            if (z && !w->tab_test->isAncestorOf(z)) {
                 EXPECT_FALSE(z->feldname().isEmpty());
+            }
             anzahl++;
         }
     }
@@ -472,7 +481,7 @@ static void seiteZeigen(QWidget *feld)
 ** when the value was held to a limit (empty: no notice). */
 TEST_F(Bedienung, TypedNumbersTakeBothSignsAndAreHeldToTheLimits)
 {
-    enum Feld { HOEHE, NEIGUNG, ZKOPF, BREITE, KOHAESION, SYSTEMHOEHE, PROZENT };
+    enum Feld { HOEHE, NEIGUNG, ZKOPF, BREITE, KOHAESION, SYSTEMHOEHE, PROZENT, ZWL, ZWR };
     struct Fall {
         const char *gebiet;  /* "C" or "de_DE" */
         Feld feld;
@@ -487,20 +496,26 @@ TEST_F(Bedienung, TypedNumbersTakeBothSignsAndAreHeldToTheLimits)
         {"de_DE", HOEHE, "7.25", 7.25, ""},
         {"de_DE", HOEHE, "7,257", 7.26, ""},
         {"C", HOEHE, "123", 99.99,
-         "H\u00F6he h: Die Eingabe 123 liegt au\u00DFerhalb von 0,00 bis 99,99 und wurde auf 99,99 gesetzt."},
+         "H\u00F6he h: Die Eingabe 123 liegt au\u00DFerhalb von 0.00 bis 99.99 und wurde auf 99.99 gesetzt."},
         {"de_DE", HOEHE, "250", 99.99,
-         "H\u00F6he h: Die Eingabe 250 liegt au\u00DFerhalb von 0,00 bis 99,99 und wurde auf 99,99 gesetzt."},
+         "H\u00F6he h: Die Eingabe 250 liegt au\u00DFerhalb von 0.00 bis 99.99 und wurde auf 99.99 gesetzt."},
         {"C", HOEHE, "-5", 0.0,
-         "H\u00F6he h: Die Eingabe -5 liegt au\u00DFerhalb von 0,00 bis 99,99 und wurde auf 0,00 gesetzt."},
+         "H\u00F6he h: Die Eingabe -5 liegt au\u00DFerhalb von 0.00 bis 99.99 und wurde auf 0.00 gesetzt."},
         {"de_DE", HOEHE, "-5", 0.0,
-         "H\u00F6he h: Die Eingabe -5 liegt au\u00DFerhalb von 0,00 bis 99,99 und wurde auf 0,00 gesetzt."},
+         "H\u00F6he h: Die Eingabe -5 liegt au\u00DFerhalb von 0.00 bis 99.99 und wurde auf 0.00 gesetzt."},
         {"de_DE", NEIGUNG, "-12.5", -12.5, ""},
         {"C", NEIGUNG, "-50,5", -45.0,
-         "Neigung \u03B1: Die Eingabe -50,5 liegt au\u00DFerhalb von -45,00 bis 45,00 und wurde auf -45,00 gesetzt."},
+         "Neigung \u03B1: Die Eingabe -50.5 liegt au\u00DFerhalb von -45.00 bis 45.00 und wurde auf -45.00 gesetzt."},
         {"C", ZKOPF, "-1,5", -1.5, ""},
+        /* both water levels share the label "zw =": the notice names the side */
+        {"de_DE", ZWL, "-5", 0.0,
+         "zw vor der Wand (links): Die Eingabe -5 liegt au\u00DFerhalb von 0.00 bis 99.99 und wurde auf 0.00 gesetzt."},
+        {"C", ZWR, "120,5", 99.99,
+         "zw hinter der Wand (rechts): Die Eingabe 120.5 liegt au\u00DFerhalb von 0.00 bis 99.99 und wurde auf 99.99 "
+         "gesetzt."},
         {"de_DE", ZKOPF, "2.75", 2.75, ""},
         {"de_DE", BREITE, "0,05", 0.1,
-         "Breite b: Die Eingabe 0,05 liegt au\u00DFerhalb von 0,10 bis 99,99 und wurde auf 0,10 gesetzt."},
+         "Breite b: Die Eingabe 0.05 liegt au\u00DFerhalb von 0.10 bis 99.99 und wurde auf 0.10 gesetzt."},
         {"C", KOHAESION, "50,4", 50.0, ""},
         {"de_DE", KOHAESION, "50.6", 51.0, ""},
         {"de_DE", KOHAESION, "120", 100.0,
@@ -508,7 +523,7 @@ TEST_F(Bedienung, TypedNumbersTakeBothSignsAndAreHeldToTheLimits)
         {"de_DE", SYSTEMHOEHE, "7.5", 7.5, ""},
         {"C", SYSTEMHOEHE, "7,5", 7.5, ""},
         {"C", SYSTEMHOEHE, "150", 100.0,
-         "Darstellungsh\u00F6he: Die Eingabe 150 liegt au\u00DFerhalb von 0,0 bis 100,0 und wurde auf 100,0 gesetzt."},
+         "Darstellungsh\u00F6he: Die Eingabe 150 liegt au\u00DFerhalb von 0.0 bis 100.0 und wurde auf 100.0 gesetzt."},
         {"C", PROZENT, "45", 45.0, ""},
         {"de_DE", PROZENT, "45,6", 46.0, ""},
         {"C", PROZENT, "45.4", 45.0, ""},
@@ -529,6 +544,11 @@ TEST_F(Bedienung, TypedNumbersTakeBothSignsAndAreHeldToTheLimits)
         case HOEHE: feld = w->dsb_hoehe; break;
         case NEIGUNG: feld = w->dsb_neigung; break;
         case ZKOPF: feld = w->dsb_z_wandkopf; break;
+        case ZWL:
+        case ZWR:
+            w->gb_gw->setChecked(true);
+            feld = f.feld == ZWL ? w->dsb_zwl : w->dsb_zwr;
+            break;
         case BREITE:
             w->rb_wand_breite->setChecked(true);
             feld = w->dsb_wand_breite;
@@ -560,6 +580,237 @@ TEST_F(Bedienung, TypedNumbersTakeBothSignsAndAreHeldToTheLimits)
         EXPECT_DOUBLE_EQ(wert, f.wert);
         EXPECT_EQ(w->statusBar()->currentMessage(), QString::fromUtf8(f.meldung));
         w->dialogOliParam->hide();
+    }
+}
+
+/* ==================== Fields left without a number ==================== */
+
+/* Saves the window's input as the user does and reads the file back into
+** VRD: the values the position now holds. */
+static void speichernUndLesen(MainWindow *w)
+{
+    ASSERT_EQ(w->speichern(), 0);
+    FILE *f = std::fopen(INPUT_FILE, "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(VaroLiesAll(f), 0);
+    std::fclose(f);
+}
+
+/* Selects the field's text and types over it (Delete for the empty text),
+** then Tab leaves the field, as a user does. */
+static void ueberschreiben(QAbstractSpinBox *feld, const char *text)
+{
+    feld->setFocus();
+    QLineEdit *zeile = feld->findChild<QLineEdit *>();
+    zeile->selectAll();
+    if (*text)
+        QTest::keyClicks(zeile, QString::fromLatin1(text));
+    else
+        QTest::keyClick(zeile, Qt::Key_Delete);
+    QTest::keyClick(zeile, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+/* A field cleared or left with a sign or separator alone keeps the value it
+** had, the status bar names the field and the value that stays, and the
+** saved position holds that value; keys the field refuses ("+", " ") leave
+** the old text as it was. Fields of different limits, in both locales. */
+TEST_F(Bedienung, FieldLeftWithoutANumberKeepsItsValueAndSaysSo)
+{
+    enum Feld { HOEHE, NEIGUNG, ZWL, ZWR, EPGH };
+    struct Fall {
+        Feld feld;
+        const char *name;     /* the field as the notice names it */
+        double wert;          /* the value before the edit */
+        const char *gezeigt;  /* that value as the field shows it */
+    };
+    const Fall FELDER[] = {
+        {HOEHE, "H\u00F6he h", 7.25, "7.25"},
+        {NEIGUNG, "Neigung \u03B1", -12.5, "-12.50"},
+        {ZWL, "zw vor der Wand (links)", 3.5, "3.50"},
+        {ZWR, "zw hinter der Wand (rechts)", 4.75, "4.75"},
+        {EPGH, "Epgh,Umlagerung", 0.6, "0.60"},
+    };
+    const char *const TEXTE[] = {"", "-", ",", "+", " "};
+    for (bool deutsch : {false, true}) {
+        KommaLocale komma;
+        if (!deutsch)
+            komma.zurueck();
+        else if (!komma.aktiv())
+            continue;
+        Gebietsschema gebiet(deutsch ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+        fenster.reset();
+        MainWindow *w = zeigeFenster();
+        w->gb_gw->setChecked(true);
+        for (const Fall &f : FELDER) {
+            QDoubleSpinBox *feld = nullptr;
+            std::function<double()> gespeichert;
+            switch (f.feld) {
+            case HOEHE:
+                feld = w->dsb_hoehe;
+                gespeichert = []() { return VRD.system.hoehe; };
+                break;
+            case NEIGUNG:
+                feld = w->dsb_neigung;
+                gespeichert = []() { return VRD.system.wandneigung; };
+                break;
+            case ZWL:
+                feld = w->dsb_zwl;
+                gespeichert = []() { return VRD.system.zWasserVorn; };
+                break;
+            case ZWR:
+                feld = w->dsb_zwr;
+                gespeichert = []() { return VRD.system.zWasserHinten; };
+                break;
+            case EPGH:
+                w->rb_modus_passiv->setChecked(true);
+                w->grundPassiv->gb_umlagerung->setChecked(true);
+                w->grundPassiv->cb_umlagerung_wandbewegung->setCurrentIndex(0);
+                feld = w->grundPassiv->dsb_fak_epgh;
+                gespeichert = []() { return VRD.param.faktorEpgh; };
+                break;
+            }
+            seiteZeigen(feld);
+            QApplication::processEvents();
+            ASSERT_TRUE(feld->isVisible()) << f.name;
+            for (const char *text : TEXTE) {
+                SCOPED_TRACE(std::string(deutsch ? "de_DE " : "C ") + f.name + " \"" + text + "\"");
+                feld->setValue(f.wert);
+                w->statusBar()->clearMessage();
+                ueberschreiben(feld, text);
+                EXPECT_DOUBLE_EQ(feld->value(), f.wert);
+                EXPECT_EQ(feld->findChild<QLineEdit *>()->text(), QString::fromUtf8(f.gezeigt) + feld->suffix());
+                const bool refused = text[0] == '+' || text[0] == ' ';
+                EXPECT_EQ(w->statusBar()->currentMessage(),
+                          refused ? QString()
+                                  : QString::fromUtf8(f.name)
+                                        + QStringLiteral(": Die Eingabe enth\u00E4lt keine Zahl; der bisherige Wert ")
+                                        + QString::fromUtf8(f.gezeigt) + QStringLiteral(" bleibt."));
+                speichernUndLesen(w);
+                EXPECT_DOUBLE_EQ(gespeichert(), f.wert);
+            }
+        }
+    }
+}
+
+/* The wall height cleared, or given a minus sign alone, and saved: the
+** position keeps its height, and the status bar says so in full. */
+TEST_F(Bedienung, ClearedWallHeightIsNotSavedAsZero)
+{
+    MainWindow *w = zeigeFenster();
+    w->tabWidget->setCurrentWidget(w->tab_system);
+    for (const char *text : {"", "-"}) {
+        SCOPED_TRACE(std::string("\"") + text + "\"");
+        w->dsb_hoehe->setValue(4.5);
+        ueberschreiben(w->dsb_hoehe, text);
+        speichernUndLesen(w);
+        EXPECT_DOUBLE_EQ(VRD.system.hoehe, 4.5);
+        EXPECT_EQ(w->statusBar()->currentMessage(),
+                  QStringLiteral("H\u00F6he h: Die Eingabe enth\u00E4lt keine Zahl; der bisherige Wert 4.50 bleibt."));
+    }
+}
+
+/* A number cell of a table cleared in its editor, or given a sign alone,
+** keeps its value through Tab and save, and the status bar names the
+** column; in both locales the editor opens showing the cell's point. */
+TEST_F(Bedienung, TableCellLeftWithoutANumberKeepsItsValue)
+{
+    for (bool deutsch : {false, true}) {
+        KommaLocale komma;
+        if (!deutsch)
+            komma.zurueck();
+        else if (!komma.aktiv())
+            continue;
+        Gebietsschema gebiet(deutsch ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+        fenster.reset();
+        MainWindow *w = zeigeFenster();
+        w->tabWidget->setCurrentWidget(w->tab_system);
+        w->tab_system_tab->setCurrentWidget(w->tab_system_tab_schichten);
+        IQTabelle *t = w->tabSchichten;
+        QTableView *v = t->tv;
+        const QModelIndex idx = t->model->index(0, t->indexSpalte0() + 2);   /* gamma */
+        for (const char *text : {"", "-", ",", "+", " "}) {
+            SCOPED_TRACE(std::string(deutsch ? "de_DE " : "C ") + "\"" + text + "\"");
+            t->model->itemFromIndex(idx)->setData(18.5, Qt::EditRole);
+            w->statusBar()->clearMessage();
+            v->setFocus();
+            v->setCurrentIndex(idx);
+            QTest::keyClick(v, Qt::Key_F2);
+            QWidget *editor = QApplication::focusWidget();
+            ASSERT_NE(editor, nullptr);
+            ASSERT_TRUE(v->viewport()->isAncestorOf(editor));
+            QLineEdit *zeile = editor->findChild<QLineEdit *>();
+            ASSERT_NE(zeile, nullptr);
+            EXPECT_EQ(zeile->text(), QStringLiteral("18.50"));
+            zeile->selectAll();
+            if (*text)
+                QTest::keyClicks(editor, QString::fromLatin1(text));
+            else
+                QTest::keyClick(editor, Qt::Key_Delete);
+            QTest::keyClick(editor, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_DOUBLE_EQ(t->model->itemFromIndex(idx)->data(Qt::EditRole).toDouble(), 18.5);
+            const bool refused = text[0] == '+' || text[0] == ' ';
+            EXPECT_EQ(w->statusBar()->currentMessage(),
+                      refused ? QString()
+                              : QStringLiteral("\u03B3 [kN/m\u00B3]: Die Eingabe enth\u00E4lt keine Zahl; der "
+                                               "bisherige Wert 18.50 bleibt."));
+            speichernUndLesen(w);
+            ASSERT_GE(VRD.system.anzSchicht, 1);
+            EXPECT_DOUBLE_EQ(VRD.system.schicht[0].wichte, 18.5);
+        }
+        if (const char *bilder = std::getenv("VARO_BILDER_ORDNER")) {
+            v->setCurrentIndex(idx);
+            v->edit(idx);
+            QApplication::processEvents();
+            t->grab().save(QString::fromLocal8Bit(bilder)
+                           + (deutsch ? QStringLiteral("/zelleditor_de_DE.png") : QStringLiteral("/zelleditor_C.png")));
+        }
+    }
+}
+
+/* The choice editors of the load tables show every entry uncut, in their
+** narrow columns too. */
+TEST_F(Bedienung, ChoiceEditorsShowTheirEntriesUncut)
+{
+    MainWindow *w = zeigeFenster();
+    w->tabWidget->setCurrentWidget(w->tab_belastung);
+    w->tab_belastung_tab->setCurrentWidget(w->tab_belastung_tab_streifenlast);
+    IQTabelle *t = w->tabStreifenlast;
+    t->neuClicked();
+    QApplication::processEvents();
+    /* "Einleitung" and "Verteilung" */
+    for (int spalte : {t->indexSpalte0() + 5, t->indexSpalte0() + 7}) {
+        SCOPED_TRACE(spalte);
+        const QModelIndex idx = t->model->index(t->anzahlZeilen() - 1, spalte);
+        t->tv->setCurrentIndex(idx);
+        t->tv->edit(idx);
+        QApplication::processEvents();
+        QComboBox *cb = qobject_cast<QComboBox *>(t->tv->indexWidget(idx));
+        ASSERT_NE(cb, nullptr);
+        QStyleOptionComboBox opt;
+        opt.initFrom(cb);
+        opt.rect = cb->rect();
+        opt.frame = cb->hasFrame();
+        opt.subControls = QStyle::SC_All;
+        const QRect feld = cb->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb);
+        for (int i = 0; i < cb->count(); i++)
+            EXPECT_GE(feld.width(), cb->fontMetrics().horizontalAdvance(cb->itemText(i))) << cb->itemText(i).toStdString();
+        if (const char *bilder = std::getenv("VARO_BILDER_ORDNER")) {
+            t->grab().save(QString::fromLocal8Bit(bilder) + QStringLiteral("/auswahleditor_%1.png").arg(spalte));
+            cb->showPopup();
+            QApplication::processEvents();
+            QWidget *liste = cb->view()->window();
+            QPixmap bild = w->grab();
+            QPainter p(&bild);
+            p.drawPixmap(liste->mapToGlobal(QPoint()) - w->mapToGlobal(QPoint()), liste->grab());
+            p.end();
+            bild.save(QString::fromLocal8Bit(bilder) + QStringLiteral("/auswahlliste_%1.png").arg(spalte));
+            cb->hidePopup();
+        }
+        t->tv->closePersistentEditor(idx);
+        t->tv->setCurrentIndex(QModelIndex());
+        QApplication::processEvents();
     }
 }
 

@@ -3,14 +3,19 @@
 #include "spinboxdelegate.h"
 #include "widgets_test.h"
 #include "zezespinbox.h"
+#include "komma_locale.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -109,8 +114,8 @@ TEST_F(ZEZESpinBoxTest, TypesBetweenPrefixAndSuffix)
 
 /* The box shows its value with a point and without group separator, as the
 ** tables show their numbers, whatever the user's locale; a box given a
-** locale of its own (a cell editor: German) shows that locale's sign, and
-** still no group separator, which would read back as a decimal sign. */
+** locale of its own shows that locale's sign, and still no group
+** separator, which would read back as a decimal sign. */
 TEST_F(ZEZESpinBoxTest, ShowsNoGroupSeparatorWhateverTheLocale)
 {
     struct Fall {
@@ -125,7 +130,7 @@ TEST_F(ZEZESpinBoxTest, ShowsNoGroupSeparatorWhateverTheLocale)
         {"German", QLocale(QLocale::German, QLocale::Germany), false, 7.25, "7.25"},
         {"German, thousands", QLocale(QLocale::German, QLocale::Germany), false, 1234.5, "1234.50"},
         {"C, thousands", QLocale::c(), false, -1234.5, "-1234.50"},
-        {"cell editor", QLocale::c(), true, 1234.5, "1234,50"},
+        {"own German locale", QLocale::c(), true, 1234.5, "1234,50"},
     };
     const QLocale alt;
     for (const Fall &f : FAELLE) {
@@ -146,13 +151,166 @@ TEST_F(ZEZESpinBoxTest, ShowsNoGroupSeparatorWhateverTheLocale)
     }
 }
 
-TEST_F(ZEZESpinBoxTest, ValidateIsAlwaysAcceptable)
+/* A text is a value only when its number holds a digit: what the validator
+** lets through without one ("", "-", ",") must not be read as 0. */
+TEST_F(ZEZESpinBoxTest, TextWithoutADigitIsNoValue)
 {
+    struct Fall { const char *text; const char *suffix; QValidator::State zustand; };
+    const Fall FAELLE[] = {
+        {"7", "", QValidator::Acceptable},      {"-,5", "", QValidator::Acceptable},
+        {"3,", "", QValidator::Acceptable},     {"2.5 m", " m", QValidator::Acceptable},
+        {"", "", QValidator::Intermediate},     {"-", "", QValidator::Intermediate},
+        {",", "", QValidator::Intermediate},    {"-.", "", QValidator::Intermediate},
+        {" m", " m", QValidator::Intermediate}, {"- m", " m", QValidator::Intermediate},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(std::string("\"") + f.text + "\"");
+        ZEZESpinBox sb(nullptr);
+        sb.setSuffix(QString::fromLatin1(f.suffix));
+        QString text = QString::fromLatin1(f.text);
+        int pos = 0;
+        EXPECT_EQ(sb.validate(text, pos), f.zustand);
+    }
     ZEZESpinBox sb(nullptr);
-    QString text = QStringLiteral("x,y,z");
-    int pos = 0;
-    EXPECT_EQ(sb.validate(text, pos), QValidator::Acceptable);
     EXPECT_TRUE(sb.alignment() & Qt::AlignRight);
+}
+
+/* Runs part of a test under a German locale, for Qt (the default locale a
+** window takes from the system) and for the C runtime (LC_NUMERIC). */
+class DeutschesGebiet
+{
+public:
+    explicit DeutschesGebiet(bool an) : m_alt(QLocale())
+    {
+        if (!an)
+            return;
+        m_komma.reset(new KommaLocale());
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+    ~DeutschesGebiet() { QLocale::setDefault(m_alt); }
+    /* false when the C runtime has no German locale */
+    bool aktiv() const { return !m_komma || m_komma->aktiv(); }
+
+private:
+    QLocale m_alt;
+    std::unique_ptr<KommaLocale> m_komma;
+};
+
+/* What a box told the window: how often, the field and the value kept. */
+struct Behalten {
+    int n = 0;
+    QString feld;
+    double wert = 0.0;
+    int stellen = 0;
+};
+Behalten BEHALTEN;
+
+void behaltenMerken(const QString &feld, double wert, int stellen)
+{
+    BEHALTEN.n++;
+    BEHALTEN.feld = feld;
+    BEHALTEN.wert = wert;
+    BEHALTEN.stellen = stellen;
+}
+
+/* A box left empty or with a sign or separator alone keeps the value it
+** had when the edit began and tells so once, for fields of different
+** limits, in both locales, ended by Return or by leaving the field; a key
+** the validator refuses ("+", " ") never replaces the old text. */
+TEST_F(ZEZESpinBoxTest, KeepsItsValueWhenLeftWithoutANumber)
+{
+    struct Feld { const char *name; double minimum, maximum, wert; int stellen; };
+    const Feld FELDER[] = {
+        {"H\u00F6he h", 0.0, 99.99, 7.25, 2},
+        {"Neigung", -45.0, 45.0, -12.5, 2},
+        {"zw", -99.99, 99.99, 3.0, 2},
+        {"Faktor", 0.5, 0.67, 0.6, 2},
+        {"Ansatz mit", 0.0, 100.0, 80.0, 0},
+    };
+    struct Text { const char *getippt; bool meldung; };
+    const Text TEXTE[] = {{"", true}, {"-", true}, {",", true}, {"-,", true}, {"+", false}, {" ", false}};
+    WIDGETS_WERT_BEHALTEN = behaltenMerken;
+    for (bool deutsch : {false, true}) {
+        DeutschesGebiet gebiet(deutsch);
+        if (!gebiet.aktiv())
+            continue;
+        for (const Feld &feld : FELDER) {
+            for (const Text &t : TEXTE) {
+                for (bool perReturn : {true, false}) {
+                    SCOPED_TRACE(std::string(deutsch ? "de_DE " : "C ") + feld.name + " \"" + t.getippt + "\""
+                                 + (perReturn ? " Return" : " focus out"));
+                    QWidget fenster;
+                    ZEZESpinBox *sb = new ZEZESpinBox(&fenster);
+                    QLineEdit *andere = new QLineEdit(&fenster);
+                    andere->move(0, 40);
+                    sb->setDecimals(feld.stellen);
+                    sb->setRange(feld.minimum, feld.maximum);
+                    sb->setSuffix(QStringLiteral(" m"));
+                    sb->setFeldname(QString::fromUtf8(feld.name));
+                    sb->setValue(feld.wert);
+                    const QString vorher = zeile(sb)->text();
+                    fenster.show();
+                    fenster.activateWindow();
+                    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+                    sb->setFocus();
+                    BEHALTEN = Behalten();
+                    zeile(sb)->selectAll();
+                    if (*t.getippt)
+                        QTest::keyClicks(zeile(sb), QString::fromLatin1(t.getippt));
+                    else
+                        QTest::keyClick(zeile(sb), Qt::Key_Delete);
+                    if (!t.meldung) {
+                        EXPECT_EQ(zeile(sb)->text(), vorher);
+                    }
+                    if (perReturn)
+                        QTest::keyClick(sb, Qt::Key_Return);
+                    else
+                        andere->setFocus();
+                    QApplication::processEvents();
+                    EXPECT_DOUBLE_EQ(sb->value(), feld.wert);
+                    EXPECT_EQ(zeile(sb)->text(), vorher);
+                    EXPECT_EQ(BEHALTEN.n, t.meldung ? 1 : 0);
+                    if (t.meldung) {
+                        EXPECT_EQ(BEHALTEN.feld, QString::fromUtf8(feld.name));
+                        EXPECT_DOUBLE_EQ(BEHALTEN.wert, feld.wert);
+                        EXPECT_EQ(BEHALTEN.stellen, feld.stellen);
+                    }
+                }
+            }
+        }
+    }
+}
+
+/* The value kept is the one from before the edit, not one the box took on
+** while the user typed; once an edit has ended, the next one starts from
+** the value it left. */
+TEST_F(ZEZESpinBoxTest, KeepsTheValueFromBeforeTheEdit)
+{
+    WIDGETS_WERT_BEHALTEN = behaltenMerken;
+    ZEZESpinBox sb(nullptr);
+    sb.setRange(0.0, 99.99);
+    sb.setValue(7.25);
+    sb.show();
+    BEHALTEN = Behalten();
+    zeile(&sb)->selectAll();
+    QTest::keyClicks(zeile(&sb), QStringLiteral("12"));
+    EXPECT_DOUBLE_EQ(sb.value(), 12.0);   /* the box follows the keys */
+    QTest::keyClick(zeile(&sb), Qt::Key_Backspace);
+    QTest::keyClick(zeile(&sb), Qt::Key_Backspace);
+    QTest::keyClick(&sb, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(sb.value(), 7.25);
+    EXPECT_DOUBLE_EQ(BEHALTEN.wert, 7.25);
+
+    zeile(&sb)->selectAll();
+    QTest::keyClicks(zeile(&sb), QStringLiteral("5,5"));
+    QTest::keyClick(&sb, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(sb.value(), 5.5);
+    zeile(&sb)->selectAll();
+    QTest::keyClicks(zeile(&sb), QStringLiteral("-"));
+    QTest::keyClick(&sb, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(sb.value(), 5.5);
+    EXPECT_DOUBLE_EQ(BEHALTEN.wert, 5.5);
+    EXPECT_EQ(BEHALTEN.n, 2);
 }
 
 /* A view with one model column whose cells the delegate edits. */
@@ -184,25 +342,75 @@ protected:
     QTableView view;
 };
 
-TEST_F(DelegateTest, NumberCellShowsPointInTableAndCommaInEditor)
+/* The editor opens showing the number as its cell shows it, with a point,
+** also under a German locale, and still reads a comma. */
+TEST_F(DelegateTest, NumberCellEditorShowsThePointOfItsCell)
 {
-    SpinBoxDelegate d(&view, 3, -10.0, 100.0, 1.0);
+    for (bool deutsch : {false, true}) {
+        SCOPED_TRACE(deutsch ? "de_DE" : "C");
+        DeutschesGebiet gebiet(deutsch);
+        if (!gebiet.aktiv())
+            continue;
+        QStandardItemModel m(0, 1);
+        QTableView v;
+        v.setModel(&m);
+        SpinBoxDelegate d(&v, 3, -10.0, 100.0, 1.0);
+        v.setItemDelegateForColumn(0, &d);
+        m.appendRow(new QStandardItem(QStringLiteral("2.5")));
+        const QModelIndex idx = m.index(0, 0);
+
+        EXPECT_EQ(d.displayText(m.data(idx), QLocale()), "2.500");
+        v.show();
+        v.setCurrentIndex(idx);
+        v.edit(idx);
+        ZEZESpinBox *ed = qobject_cast<ZEZESpinBox *>(v.indexWidget(idx));
+        ASSERT_NE(ed, nullptr);
+        EXPECT_EQ(zeile(ed)->text(), "2.500");
+        EXPECT_DOUBLE_EQ(ed->minimum(), -10.0);
+        EXPECT_DOUBLE_EQ(ed->maximum(), 100.0);
+        EXPECT_FALSE(ed->hasFrame());
+
+        zeile(ed)->clear();
+        QTest::keyClicks(zeile(ed), "4,25");
+        d.setModelData(ed, &m, idx);
+        EXPECT_DOUBLE_EQ(m.data(idx, Qt::EditRole).toDouble(), 4.25);
+        EXPECT_EQ(d.displayText(m.data(idx), QLocale()), "4.250");
+    }
+}
+
+/* A number cell whose editor is left empty or with a sign alone keeps its
+** value, and the user is told once under the column's name. */
+TEST_F(DelegateTest, NumberCellLeftWithoutANumberKeepsItsValue)
+{
+    WIDGETS_WERT_BEHALTEN = behaltenMerken;
+    SpinBoxDelegate d(&view, 2, 0.0, 40.0, 1.0);
+    d.setFeldname(QStringLiteral("\u03B3 [kN/m\u00B3]"));
     view.setItemDelegateForColumn(0, &d);
-    const QModelIndex idx = zelle("2.5");
-
-    EXPECT_EQ(d.displayText(model.data(idx), QLocale(QLocale::German)), "2.500");
-    ZEZESpinBox *ed = editor<ZEZESpinBox>(idx);
-    ASSERT_NE(ed, nullptr);
-    EXPECT_EQ(zeile(ed)->text(), "2,500");
-    EXPECT_DOUBLE_EQ(ed->minimum(), -10.0);
-    EXPECT_DOUBLE_EQ(ed->maximum(), 100.0);
-    EXPECT_FALSE(ed->hasFrame());
-
-    zeile(ed)->clear();
-    QTest::keyClicks(zeile(ed), "4,25");
-    d.setModelData(ed, &model, idx);
-    EXPECT_DOUBLE_EQ(model.data(idx, Qt::EditRole).toDouble(), 4.25);
-    EXPECT_EQ(d.displayText(model.data(idx), QLocale(QLocale::German)), "4.250");
+    const QModelIndex idx = zelle("19.00");
+    model.setData(idx, 19.0, Qt::EditRole);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    for (const char *getippt : {"", "-", ","}) {
+        SCOPED_TRACE(std::string("\"") + getippt + "\"");
+        BEHALTEN = Behalten();
+        view.setCurrentIndex(idx);
+        view.edit(idx);
+        ZEZESpinBox *ed = qobject_cast<ZEZESpinBox *>(view.indexWidget(idx));
+        ASSERT_NE(ed, nullptr);
+        zeile(ed)->selectAll();
+        if (*getippt)
+            QTest::keyClicks(zeile(ed), QString::fromLatin1(getippt));
+        else
+            QTest::keyClick(zeile(ed), Qt::Key_Delete);
+        QTest::keyClick(zeile(ed), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(view.indexWidget(idx), nullptr);   /* the edit has ended */
+        EXPECT_DOUBLE_EQ(model.data(idx, Qt::EditRole).toDouble(), 19.0);
+        EXPECT_EQ(BEHALTEN.n, 1);
+        EXPECT_EQ(BEHALTEN.feld, QStringLiteral("\u03B3 [kN/m\u00B3]"));
+        EXPECT_DOUBLE_EQ(BEHALTEN.wert, 19.0);
+    }
 }
 
 TEST_F(DelegateTest, NumberTextWithDecimals)
@@ -250,6 +458,44 @@ TEST_F(DelegateTest, ChoiceLandsInCellAtOnce)
     cb->setCurrentIndex(1);
     EXPECT_EQ(model.data(idx).toString(), "Frei");
     EXPECT_TRUE(cb && cb->isVisible());   /* the cell stays in edit */
+}
+
+/* A choice editor in a column narrower than its entries is as wide as its
+** longest entry, so that no entry is cut, and stays inside the view also
+** in the last column. */
+TEST_F(DelegateTest, ChoiceEditorIsAsWideAsItsLongestEntry)
+{
+    const QStringList auswahl{"DIN 4085", "Trapez", "Rechteck", "Ril 836", "Oberfl\u00E4che"};
+    model.setColumnCount(3);
+    ComboBoxDelegate d(&view, auswahl);
+    for (int c = 0; c < 3; c++) {
+        view.setItemDelegateForColumn(c, &d);
+        view.setColumnWidth(c, 30);
+    }
+    view.horizontalHeader()->setStretchLastSection(false);
+    view.resize(200, 150);
+    model.appendRow({new QStandardItem("Trapez"), new QStandardItem("Trapez"), new QStandardItem("Trapez")});
+    for (int c : {0, 2}) {
+        SCOPED_TRACE(c);
+        const QModelIndex idx = model.index(model.rowCount() - 1, c);
+        QComboBox *cb = editor<QComboBox>(idx);
+        ASSERT_NE(cb, nullptr);
+        QApplication::processEvents();
+        /* the room for the text: the edit field of the box as drawn */
+        QStyleOptionComboBox opt;
+        opt.initFrom(cb);
+        opt.rect = cb->rect();
+        opt.frame = cb->hasFrame();
+        opt.subControls = QStyle::SC_All;
+        const QRect feld = cb->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb);
+        for (const QString &e : auswahl)
+            EXPECT_GE(feld.width(), cb->fontMetrics().horizontalAdvance(e)) << e.toStdString();
+        EXPECT_GE(cb->x(), 0);
+        EXPECT_LE(cb->geometry().right(), view.viewport()->width() - 1);
+        view.closePersistentEditor(idx);
+        view.setCurrentIndex(QModelIndex());
+        QApplication::processEvents();
+    }
 }
 
 } // namespace
