@@ -158,11 +158,10 @@ QValidator::State ZEZESpinBox::validate(QString &text, int &) const
 
 void ZEZESpinBox::fixup(QString &text) const
 {
-    const QString zahl = zahlTeil(text, prefix(), suffix());
-    if (hatZiffer(zahl)) {
-        QDoubleSpinBox::fixup(text);
+    /* A number is left as it is: the base would take the C locale's group
+    ** separator ',' out of it, which is a decimal sign here. */
+    if (hatZiffer(zahlTeil(text, prefix(), suffix())))
         return;
-    }
     /* Without a user's edit (a text set by a program) the value has not
     ** moved since the edit began. */
     text = prefix() + textFromValue(m_imEdit ? m_anfang : value()) + suffix();

@@ -707,6 +707,10 @@ TEST_F(Bedienung, ClearedWallHeightIsNotSavedAsZero)
         EXPECT_DOUBLE_EQ(VRD.system.hoehe, 4.5);
         EXPECT_EQ(w->statusBar()->currentMessage(),
                   QStringLiteral("H\u00F6he h: Die Eingabe enth\u00E4lt keine Zahl; der bisherige Wert 4.50 bleibt."));
+        if (const char *bilder = std::getenv("VARO_BILDER_ORDNER")) {
+            QApplication::processEvents();
+            w->grab().save(QString::fromLocal8Bit(bilder) + QStringLiteral("/hoehe_geleert_%1.png").arg(*text ? 1 : 0));
+        }
     }
 }
 

@@ -152,7 +152,9 @@ TEST_F(ZEZESpinBoxTest, ShowsNoGroupSeparatorWhateverTheLocale)
 }
 
 /* A text is a value only when its number holds a digit: what the validator
-** lets through without one ("", "-", ",") must not be read as 0. */
+** lets through without one ("", "-", ",") must not be read as 0, and the
+** box's fixup puts its value back there; a number it leaves alone (the
+** comma is a decimal sign, not a group separator). */
 TEST_F(ZEZESpinBoxTest, TextWithoutADigitIsNoValue)
 {
     struct Fall { const char *text; const char *suffix; QValidator::State zustand; };
@@ -167,9 +169,13 @@ TEST_F(ZEZESpinBoxTest, TextWithoutADigitIsNoValue)
         SCOPED_TRACE(std::string("\"") + f.text + "\"");
         ZEZESpinBox sb(nullptr);
         sb.setSuffix(QString::fromLatin1(f.suffix));
+        sb.setValue(4.5);
         QString text = QString::fromLatin1(f.text);
         int pos = 0;
         EXPECT_EQ(sb.validate(text, pos), f.zustand);
+        sb.fixup(text);
+        EXPECT_EQ(text, f.zustand == QValidator::Acceptable ? QString::fromLatin1(f.text)
+                                                             : QStringLiteral("4.50") + sb.suffix());
     }
     ZEZESpinBox sb(nullptr);
     EXPECT_TRUE(sb.alignment() & Qt::AlignRight);
