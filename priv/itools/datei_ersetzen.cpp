@@ -331,9 +331,7 @@ FILE *NeueDateiOeffnen(NEUE_DATEI *p, const char *zZiel)
     size_t nOrdner = basisAnfang(zEcht);
     size_t nBasis = n - nOrdner;
     /* A base name too long for the temporary name is refused whole rather
-    ** than shortened into another file's name. The old file must be one the
-    ** process may write: replacing it by a rename would pass over the
-    ** write protection the user gave it. */
+    ** than shortened into another file's name. */
     struct stat st;
     int bAlt = stat(zEcht, &st) == 0;
     int nFehler = 0;
@@ -343,8 +341,6 @@ FILE *NeueDateiOeffnen(NEUE_DATEI *p, const char *zZiel)
         nFehler = ENAMETOOLONG;
     else if (bAlt && !S_ISREG(st.st_mode))
         nFehler = EINVAL;
-    else if (bAlt && faccessat(AT_FDCWD, zEcht, W_OK, AT_EACCESS) != 0)
-        nFehler = errno;
     if (nFehler != 0) {
         FREEN_(&zEcht);
         errno = nFehler;

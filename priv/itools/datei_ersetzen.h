@@ -32,9 +32,10 @@ typedef struct {
 ** link stays as it is. Returns p->f, or NULL with the reason in errno when no
 ** file could be made (p then holds nothing to release): also when zZiel
 ** names a folder (EISDIR) or something else that is no regular file
-** (EINVAL), when the process may not write the existing file (EACCES), or
-** when its base name is too long for the temporary name (ENAMETOOLONG;
-** nothing is shortened). zZiel itself is not touched. */
+** (EINVAL), when the folder takes no new file (EACCES, EROFS, ...), or when
+** its base name is too long for the temporary name (ENAMETOOLONG; nothing is
+** shortened). As with every rename, the old file's own permissions do not
+** matter, only the folder's. zZiel itself is not touched. */
 FILE *NeueDateiOeffnen(NEUE_DATEI *p, const char *zZiel);
 
 /* Removes the temporary files that runs killed while writing a new version

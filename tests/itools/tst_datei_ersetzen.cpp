@@ -568,6 +568,7 @@ TEST_F(DateiErsetzen, ReplacedFileKeepsOwnerAndGroupWherePermitted)
         {"root keeps owner and group", false, {}, 4242, 0640, 4242, GRUPPE},
         {"root keeps the set-group-id bit", false, {}, 4242, 02750, 4242, GRUPPE},
         {"a member of the group keeps the group", true, {GRUPPE}, 0, 0664, NOBODY, GRUPPE},
+        {"... also of a file he may only read", true, {GRUPPE}, 0, 0640, NOBODY, GRUPPE},
         {"anybody else writes with his own group", true, {}, 0, 0666, NOBODY, NOGROUP},
     };
     const std::string ziel = ordner + "/wand.oli";
@@ -588,27 +589,19 @@ TEST_F(DateiErsetzen, ReplacedFileKeepsOwnerAndGroupWherePermitted)
     }
 }
 
-/* A file the writer may not replace is refused with the system's reason
-** before anything is written, and the old file stays. */
+/* A file in a folder the writer may not write is refused with the system's
+** reason before anything is written, and the old file stays. */
 TEST_F(DateiErsetzen, FileThatMayNotBeWrittenIsRefusedWithTheReason)
 {
     const bool bRoot = geteuid() == 0;
     ASSERT_EQ(chmod(tmp.pfad().c_str(), 0755), 0);
-    /* A folder the writer may not write, and one he may. */
     fs::create_directory(tmp.datei("nur_lesen"));
-    fs::create_directory(tmp.datei("offen"));
     ASSERT_TRUE(DateiSchreiben(tmp.datei("nur_lesen/wand.oli"), "alt\n"));
-    ASSERT_TRUE(DateiSchreiben(tmp.datei("offen/wand.oli"), "alt\n"));
+    ASSERT_EQ(chmod(tmp.datei("nur_lesen/wand.oli").c_str(), 0666), 0);
     ASSERT_EQ(chmod(tmp.datei("nur_lesen").c_str(), 0555), 0);
-    ASSERT_EQ(chmod(tmp.datei("offen/wand.oli").c_str(), 0444), 0);
-    if (bRoot) {
-        ASSERT_EQ(chown(tmp.datei("offen").c_str(), NOBODY, NOGROUP), 0);
-        ASSERT_EQ(chown(tmp.datei("offen/wand.oli").c_str(), NOBODY, NOGROUP), 0);
-    }
     struct Fall { const char *name; const char *ziel; int nFehler; };
     const Fall FAELLE[] = {
         {"read-only folder", "nur_lesen/wand.oli", EACCES},
-        {"write-protected file", "offen/wand.oli", EACCES},
         {"missing folder", "fehlt/wand.oli", ENOENT},
     };
     for (const Fall &f : FAELLE) {
@@ -620,8 +613,7 @@ TEST_F(DateiErsetzen, FileThatMayNotBeWrittenIsRefusedWithTheReason)
             EXPECT_EQ(DateiLesen(ziel), "alt\n");
         }
     }
-    for (const char *ordner : {"nur_lesen", "offen"})
-        EXPECT_EQ(std::distance(fs::directory_iterator(tmp.datei(ordner)), fs::directory_iterator()), 1) << ordner;
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.datei("nur_lesen")), fs::directory_iterator()), 1);
     ASSERT_EQ(chmod(tmp.datei("nur_lesen").c_str(), 0755), 0);
 }
 
