@@ -121,6 +121,8 @@ static int nad_user_eintrag(const char *dram, int k)
 void Load_NADNames(void)
 {
     Safeguard_Proper_Version();
+    /* Writes of annexes killed in the middle left their temporary files. */
+    (void)NAD_ResteEntfernen();
     if (N_NADNAMES == 0) {
         NADNAME[0] = nad_name_kopie(NAME_STANDARD);
         NADSYMBOL[0] = 19;

@@ -7,7 +7,10 @@
 */
 #include "nad_anhang.h"
 
+#include <errno.h>
+#include <limits.h>
 #include <stdarg.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
 
@@ -77,6 +80,29 @@ static int nad_datei_ersetzen(const char *pfad, const NAD_DATA *p)
         return -1;
     Write_NAD(f, p);
     return NeueDateiAbschliessen(&neu, ferror(f) ? 0 : 1) == 0 ? 0 : -1;
+}
+
+/* 1 for the base name of a numbered user annex, exactly as nad_user_pfad
+** writes it ("12.NAD", not "012.NAD" or "+12.NAD"). */
+static int nad_user_basis(const char *basis)
+{
+    char *ende;
+    char form[32];
+    errno = 0;
+    long n = strtol(basis, &ende, 10);
+    if (ende == basis || errno != 0 || n < INT_MIN || n > INT_MAX || strcmp(ende, ".NAD") != 0)
+        return 0;
+    snprintf(form, sizeof form, "%ld.NAD", n);
+    return strcmp(form, basis) == 0;
+}
+
+int NAD_ResteEntfernen(void)
+{
+    char pfad[NAD_PFAD_MAX];
+    const char *dram = nad_ordner("DRAM");
+    if (dram == NULL || !nad_pfad(pfad, "%s/NADS", dram))
+        return 0;
+    return NeueDateiResteImOrdner(pfad, nad_user_basis) + NAD_EC1_ResteEntfernen();
 }
 
 void NAD_Vorgabe_Satz(NAD_DATA *p, int ec1)

@@ -90,6 +90,13 @@ int Save_NAD(int nummer, const NAD_DATA *p);
 ** folder (1) or the folder cannot be made (2, 3). */
 void Safeguard_Proper_Version(void);
 
+/* Removes the temporary files that writes killed in the middle left in the
+** user folder: those of the numbered annexes DRAM/NADS/<n>.NAD and of the
+** user values file (NAD_EC1_ResteEntfernen). Only the exact temporary names
+** of those files, and only files no writer still holds; nothing without
+** DRAM. Returns the number removed. */
+int NAD_ResteEntfernen(void);
+
 /* The conversion's scratch record back to zero. Part of NAD_Reset_State. */
 void NAD_Anhang_Reset_State(void);
 

@@ -324,6 +324,12 @@ int Write_NAD_EC1_Params(int append, const char *annexname, const NAD_EC1_PARAMS
     return NeueDateiAbschliessen(&neu, ok) == 0 ? 1 : 0;
 }
 
+int NAD_EC1_ResteEntfernen(void)
+{
+    char pfad[EC1_PFAD];
+    return ec1_pfad(pfad, "DRAM", EC1_USER_DATEI) ? NeueDateiResteEntfernen(pfad) : 0;
+}
+
 int Write_NAD_EC1_Data(FILE *f, const NAD_EC1_PARAMS *p)
 {
     if (f == NULL || p == NULL)

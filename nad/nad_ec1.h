@@ -98,6 +98,11 @@ void Read_NAD_EC1_Data(FILE *f, NAD_EC1_PARAMS *p);
 ** file cannot be made or written; the old file then stays as it was). */
 int Write_NAD_EC1_Params(int append, const char *annexname, const NAD_EC1_PARAMS *p);
 
+/* Removes the temporary files that writes of the user values file killed
+** in the middle left beside it (NeueDateiResteEntfernen); 0 without DRAM.
+** Returns the number removed. */
+int NAD_EC1_ResteEntfernen(void);
+
 /* Writes the sections of one entry at the current position: "~DATA" with
 ** 1, data1, data2, every filled table ("~TAB" k, the caption, the rows with
 ** values as " %6.3f") and "~TAB99" with the ten integers. Returns 1 when

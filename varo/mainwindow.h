@@ -202,6 +202,10 @@ private:
     ** that opening a position never changes it. A rule sets values only
     ** when the user changes what it depends on. */
     bool m_bNurZustand;
+
+    /* True while the temporary backup holds the current input: its last
+    ** write, at the last change, succeeded. */
+    bool m_bSicherungAktuell = false;
 };
 
 #endif

@@ -28,7 +28,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSignalBlocker>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 #include <sys/stat.h>
@@ -215,7 +217,7 @@ void MainWindow::Toolbar_ButtonAktivitat()
     /* Both files are written through the backup writer, which copies the
     ** widgets into VRD first: afterwards VRD equals the widgets. */
     const int bGeaendert = IBAK_cmpAktuell(INPUT_FILE);
-    (void)IBAK_Schreib();
+    m_bSicherungAktuell = IBAK_Schreib() == 0;
     {
         const QSignalBlocker sperre(actionDaten_sichern);
         actionDaten_sichern->setEnabled(bGeaendert != 0);
@@ -262,15 +264,23 @@ int MainWindow::eingabeSchreiben()
     /* A save killed before, here or in another window of this position, left
     ** its temporary file beside the input. */
     (void)VaroResteEntfernen();
+    errno = 0;
     const int rc = QDATA.write_data(INPUT_FILE);
     if (rc != 0) {
-        /* The stored input is untouched and the temporary backup stays, so
-        ** nothing is lost; the user must know that nothing was saved. */
+        const int nFehler = errno;
+        /* The stored input is untouched. The box promises the temporary
+        ** backup only when it holds the current input. */
+        const bool bSicherung = m_bSicherungAktuell && IBAK_BackupExistiert();
+        QString text = QStringLiteral("Die Eingabedatei\n") + QDir::toNativeSeparators(QString::fromLocal8Bit(INPUT_FILE))
+                       + QStringLiteral("\nkonnte nicht geschrieben werden");
+        if (nFehler != 0)
+            text += QStringLiteral(":\n") + QString::fromLocal8Bit(std::strerror(nFehler));
+        text += bSicherung ? QStringLiteral(".\n\nDie Daten sind nicht gesichert; die tempor\u00E4re Sicherung bleibt erhalten.")
+                           : QStringLiteral(".\n\nDie Daten sind nicht gesichert; auch eine tempor\u00E4re Sicherung "
+                                            "konnte nicht angelegt werden.");
         IQMsg box;
         box.SetTitel("Fehler beim Speichern");
-        box.AddText(QStringLiteral("Die Eingabedatei\n") + QDir::toNativeSeparators(QString::fromLocal8Bit(INPUT_FILE))
-                    + QStringLiteral("\nkonnte nicht geschrieben werden.\n\n"
-                                     "Die Daten sind nicht gesichert; die tempor\u00E4re Sicherung bleibt erhalten."));
+        box.AddText(text);
         box.SetSymbol(IQMsg::MSG_FEHLER);
         (void)box.Msg();
     }

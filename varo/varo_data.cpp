@@ -11,6 +11,7 @@
 #include "varo_datei.h"
 #include "varo_daten.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -53,8 +54,10 @@ int VARO_DATA::write_data(FILE *f)
 int VARO_DATA::write_data(char *outfilename)
 {
     getQtData();
-    if (outfilename == nullptr || outfilename[0] == '\0')
+    if (outfilename == nullptr || outfilename[0] == '\0') {
+        errno = ENOENT;
         return 1;
+    }
 
     /* A temporary file of its own beside the input, renamed over it only when
     ** complete and on the disk: two windows on one position never share it,
@@ -63,8 +66,14 @@ int VARO_DATA::write_data(char *outfilename)
     FILE *f = NeueDateiOeffnen(&neu, outfilename);
     if (f == nullptr)
         return 1;
-    int rc = VaroSchreibAll(f) != 0 ? 1 : 0;
-    return NeueDateiAbschliessen(&neu, rc == 0) != 0 ? 1 : 0;
+    /* errno tells the caller why the file was not written: a stream error
+    ** has a system reason, which NeueDateiAbschliessen finds; any other
+    ** failure of the writer has none. */
+    const int rc = VaroSchreibAll(f) != 0 ? 1 : 0;
+    const bool bStromFehler = ferror(f) != 0;
+    if (rc != 0 && !bStromFehler)
+        errno = 0;
+    return NeueDateiAbschliessen(&neu, rc == 0 || bStromFehler) != 0 ? 1 : 0;
 }
 
 int VARO_DATA::write_data_input()

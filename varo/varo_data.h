@@ -63,11 +63,13 @@ public slots:
     ** open: the caller owns and closes it. */
     int write_data(FILE *f);
 
-    /* getQtData, then writes VRD as the file outfilename. The data go to
-    ** outfilename + ".tmp" first, which replaces the file only once it is
-    ** complete, so a failed write never leaves a damaged input file behind.
-    ** Returns 0 when written, 1 when the file cannot be made or written (the
-    ** old file is then unchanged and no ".tmp" file is left). */
+    /* getQtData, then writes VRD as the file outfilename. The data go to a
+    ** temporary file beside it first (NeueDateiOeffnen), which replaces the
+    ** file only once it is complete and on the disk, so a failed write never
+    ** leaves a damaged input file behind. Returns 0 when written, 1 when the
+    ** file cannot be made or written (the old file is then unchanged and no
+    ** temporary file is left), with the system's reason in errno, or errno 0
+    ** when there is none. */
     int write_data(char *outfilename);
 
     /* write_data(char *) with the position's input file INPUT_FILE. */

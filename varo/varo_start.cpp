@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 #include <cerrno>
 #include <climits>
@@ -318,6 +319,27 @@ static void refreshRechnen(const VARO_START_EINGABE *pEingabe)
     fflush(stdout);
 }
 
+/* Tells the user before he edits when the input cannot be saved: the
+** position's folder takes no new file (read-only, full, a name too long for
+** the temporary file) or the input file is write-protected. The trial
+** writes nothing but a temporary file, removed at once. */
+static void speicherbarPruefen(void)
+{
+    NEUE_DATEI neu;
+    if (NeueDateiOeffnen(&neu, INPUT_FILE) != nullptr) {
+        (void)NeueDateiAbschliessen(&neu, 0);
+        return;
+    }
+    const int nFehler = errno;
+    IQMsg box;
+    box.SetTitel("Speichern nicht m\xF6glich");
+    box.SetSymbol(IQMsg::MSG_WARNUNG);
+    box.AddText(QStringLiteral("Die Eingabedatei\n") + QDir::toNativeSeparators(QString::fromLocal8Bit(INPUT_FILE))
+                + QStringLiteral("\nkann nicht geschrieben werden:\n") + QString::fromLocal8Bit(std::strerror(nFehler))
+                + QStringLiteral(".\n\n\u00C4nderungen an dieser Position k\u00F6nnen nicht gesichert werden."));
+    (void)box.Msg();
+}
+
 /* Builds the main window on this stack and runs the event loop until the
 ** application quits. */
 static void fensterZeigen(void)
@@ -406,10 +428,12 @@ int VaroStart(int argc, char **argv)
     if (!bBackupGeladen)
         eingabeLaden(&eingabe);
 
-    if (REFRESH_CALC)
+    if (REFRESH_CALC) {
         refreshRechnen(&eingabe);
-    else
+    } else {
+        speicherbarPruefen();
         fensterZeigen();
+    }
     return 1;
 }
 

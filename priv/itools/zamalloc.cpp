@@ -11,6 +11,11 @@
 ** a chain longer than DEBUG_ALLOC_WALK_ALWAYS blocks is walked whole only
 ** every live count / DEBUG_ALLOC_WALK_SHARE calls; each call in between
 ** checks the blocks it touches and their neighbours on the chain.
+**
+** Whether a block's fault has been reported is kept beside the chain, not
+** trusted from the header's flags: the header lies right behind the user's
+** bytes, so a short overrun writes those flags, and a mark forged that way
+** would hide the damage from every later walk.
 */
 #include "zamalloc.h"
 #include "zammsg.h"
@@ -69,27 +74,6 @@ static DEBUG_ALLOC_BLOCK hdrGet(const DEBUG_ALLOC_BLOCK *h)
 static void hdrPut(DEBUG_ALLOC_BLOCK *h, const DEBUG_ALLOC_BLOCK &b)
 {
     memcpy(static_cast<void *>(h), &b, sizeof b);
-}
-
-static void hdrSetNewer(DEBUG_ALLOC_BLOCK *h, DEBUG_ALLOC_BLOCK *newer)
-{
-    DEBUG_ALLOC_BLOCK b = hdrGet(h);
-    b.newer = newer;
-    hdrPut(h, b);
-}
-
-static void hdrSetOlder(DEBUG_ALLOC_BLOCK *h, DEBUG_ALLOC_BLOCK *older)
-{
-    DEBUG_ALLOC_BLOCK b = hdrGet(h);
-    b.older = older;
-    hdrPut(h, b);
-}
-
-static void hdrMarkReported(DEBUG_ALLOC_BLOCK *h)
-{
-    DEBUG_ALLOC_BLOCK b = hdrGet(h);
-    b.flags |= DEBUG_ALLOC_REPORTED;
-    hdrPut(h, b);
 }
 
 /* Bytes of the guard before the header for a block of size bytes. */
@@ -269,6 +253,227 @@ static void indexDrop(const void *p)
 }
 
 /* ---------------------------------------------------------------------------
+** Reported blocks
+**
+** A block whose fault has been reported is passed over by later walks. The
+** mark is kept here, by header address, where no overrun of a user block can
+** reach it; the header's flag DEBUG_ALLOC_REPORTED is still set for whoever
+** reads the header, but never trusted. With the mark go the block's links to
+** its neighbours as the sound part of the chain gives them when it is marked
+** (kept up to date as the chain changes): the links in a damaged header may
+** be overwritten, and a walk passing over the block must not follow them.
+** Marked blocks are few (they are damaged); the list is sorted by address.
+** ------------------------------------------------------------------------- */
+
+#define MARK_OLDER 0x1  /* DEBUG_ALLOC_MARK.older is known */
+#define MARK_NEWER 0x2  /* DEBUG_ALLOC_MARK.newer is known */
+
+typedef struct DEBUG_ALLOC_MARK {
+    DEBUG_ALLOC_BLOCK *h;
+    DEBUG_ALLOC_BLOCK *older;
+    DEBUG_ALLOC_BLOCK *newer;
+    int known;                  /* MARK_OLDER | MARK_NEWER */
+} DEBUG_ALLOC_MARK;
+
+static DEBUG_ALLOC_MARK *s_marks = nullptr;
+static size_t s_nMarks = 0;
+static size_t s_marksCap = 0;
+
+/* Position of h in the sorted list, or where it would go. */
+static size_t markPos(const DEBUG_ALLOC_BLOCK *h)
+{
+    size_t lo = 0, hi = s_nMarks;
+    while (lo < hi) {
+        size_t mid = lo + (hi - lo) / 2;
+        if ((uintptr_t)s_marks[mid].h < (uintptr_t)h)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+/* The mark of h, or null when its fault has not been reported. */
+static DEBUG_ALLOC_MARK *markOf(const DEBUG_ALLOC_BLOCK *h)
+{
+    if (!s_nMarks || !h)
+        return nullptr;
+    size_t i = markPos(h);
+    return i < s_nMarks && s_marks[i].h == h ? &s_marks[i] : nullptr;
+}
+
+/* A new mark for h with no link known; null when no memory is left for it
+** (the block is then reported again by the next walk). */
+static DEBUG_ALLOC_MARK *markAdd(DEBUG_ALLOC_BLOCK *h)
+{
+    if (s_nMarks == s_marksCap) {
+        size_t n = s_marksCap ? 2 * s_marksCap : 16;
+        if (n > SIZE_MAX / sizeof(DEBUG_ALLOC_MARK))
+            return nullptr;
+        DEBUG_ALLOC_MARK *neu =
+            static_cast<DEBUG_ALLOC_MARK *>(realloc(s_marks, n * sizeof(DEBUG_ALLOC_MARK)));
+        if (!neu)
+            return nullptr;
+        s_marks = neu;
+        s_marksCap = n;
+    }
+    size_t i = markPos(h);
+    memmove(&s_marks[i + 1], &s_marks[i], (s_nMarks - i) * sizeof(DEBUG_ALLOC_MARK));
+    s_nMarks++;
+    s_marks[i].h = h;
+    s_marks[i].older = nullptr;
+    s_marks[i].newer = nullptr;
+    s_marks[i].known = 0;
+    return &s_marks[i];
+}
+
+/* Forgets the mark of a block that leaves the chain. */
+static void markDrop(const DEBUG_ALLOC_BLOCK *h)
+{
+    DEBUG_ALLOC_MARK *m = markOf(h);
+    if (!m)
+        return;
+    size_t i = (size_t)(m - s_marks);
+    memmove(&s_marks[i], &s_marks[i + 1], (s_nMarks - i - 1) * sizeof(DEBUG_ALLOC_MARK));
+    s_nMarks--;
+}
+
+static void marksRelease(void)
+{
+    free(s_marks);
+    s_marks = nullptr;
+    s_nMarks = 0;
+    s_marksCap = 0;
+}
+
+static void hdrSetNewer(DEBUG_ALLOC_BLOCK *h, DEBUG_ALLOC_BLOCK *newer)
+{
+    DEBUG_ALLOC_BLOCK b = hdrGet(h);
+    b.newer = newer;
+    hdrPut(h, b);
+    if (DEBUG_ALLOC_MARK *m = markOf(h)) {
+        m->newer = newer;
+        m->known |= MARK_NEWER;
+    }
+}
+
+static void hdrSetOlder(DEBUG_ALLOC_BLOCK *h, DEBUG_ALLOC_BLOCK *older)
+{
+    DEBUG_ALLOC_BLOCK b = hdrGet(h);
+    b.older = older;
+    hdrPut(h, b);
+    if (DEBUG_ALLOC_MARK *m = markOf(h)) {
+        m->older = older;
+        m->known |= MARK_OLDER;
+    }
+}
+
+/* The newer (older) neighbour of h as far as it can be trusted: from its mark
+** when it has one, else from its header when that is sound. 0 when neither
+** tells it; a damaged header's links are never followed. */
+static int trustedNewer(const DEBUG_ALLOC_BLOCK *h, DEBUG_ALLOC_BLOCK **newer)
+{
+    if (const DEBUG_ALLOC_MARK *m = markOf(h)) {
+        *newer = m->newer;
+        return (m->known & MARK_NEWER) != 0;
+    }
+    DEBUG_ALLOC_BLOCK b = hdrGet(h);
+    if (!headerSound(h, b))
+        return 0;
+    *newer = b.newer;
+    return 1;
+}
+
+static int trustedOlder(const DEBUG_ALLOC_BLOCK *h, DEBUG_ALLOC_BLOCK **older)
+{
+    if (const DEBUG_ALLOC_MARK *m = markOf(h)) {
+        *older = m->older;
+        return (m->known & MARK_OLDER) != 0;
+    }
+    DEBUG_ALLOC_BLOCK b = hdrGet(h);
+    if (!headerSound(h, b))
+        return 0;
+    *older = b.older;
+    return 1;
+}
+
+/* The neighbours of h on the chain, found from both ends along trusted links
+** (never through h's own header); 0 in *known for a side that cannot be told. */
+static void neighboursOf(const DEBUG_ALLOC_BLOCK *h, DEBUG_ALLOC_BLOCK **older,
+                         DEBUG_ALLOC_BLOCK **newer, int *known)
+{
+    const long limit = N_DEBUG_ALLOC_BLOCK + 2;
+    *older = *newer = nullptr;
+    *known = 0;
+    DEBUG_ALLOC_BLOCK *vor = nullptr, *x = FIRST_DEBUG_ALLOC_BLOCK;
+    for (long k = 0; x && x != h && k < limit; k++) {
+        vor = x;
+        if (!trustedNewer(vor, &x))
+            x = nullptr;
+    }
+    if (x == h) {
+        *older = vor;
+        *known |= MARK_OLDER;
+    }
+    DEBUG_ALLOC_BLOCK *nach = nullptr;
+    x = LAST_DEBUG_ALLOC_BLOCK;
+    for (long k = 0; x && x != h && k < limit; k++) {
+        nach = x;
+        if (!trustedOlder(nach, &x))
+            x = nullptr;
+    }
+    if (x == h) {
+        *newer = nach;
+        *known |= MARK_NEWER;
+    }
+    if (*known == (MARK_OLDER | MARK_NEWER))
+        return;
+    /* Another damaged header on the way: the index names every live header,
+    ** so the neighbour is the one whose link names h, or the one h's own link
+    ** names. Reading a header the index gives is safe even when it is
+    ** damaged, and no overrun writes the exact address of a live header by
+    ** chance. */
+    const DEBUG_ALLOC_BLOCK eigen = hdrGet(h);
+    for (size_t i = 0; i < s_indexSlots; i++) {
+        DEBUG_ALLOC_BLOCK *y = s_index[i].h;
+        if (!s_index[i].user || y == h)
+            continue;
+        DEBUG_ALLOC_BLOCK b = hdrGet(y);
+        if (const DEBUG_ALLOC_MARK *m = markOf(y)) {
+            b.older = (m->known & MARK_OLDER) ? m->older : nullptr;
+            b.newer = (m->known & MARK_NEWER) ? m->newer : nullptr;
+        }
+        if (!(*known & MARK_OLDER) && (b.newer == h || eigen.older == y)) {
+            *older = y;
+            *known |= MARK_OLDER;
+        }
+        if (!(*known & MARK_NEWER) && (b.older == h || eigen.newer == y)) {
+            *newer = y;
+            *known |= MARK_NEWER;
+        }
+    }
+}
+
+/* Marks h as reported: its mark with the links to its neighbours, and the
+** header's flag. */
+static void markReported(DEBUG_ALLOC_BLOCK *h)
+{
+    if (!markOf(h)) {
+        DEBUG_ALLOC_BLOCK *older, *newer;
+        int known;
+        neighboursOf(h, &older, &newer, &known);
+        if (DEBUG_ALLOC_MARK *m = markAdd(h)) {
+            m->older = older;
+            m->newer = newer;
+            m->known = known;
+        }
+    }
+    DEBUG_ALLOC_BLOCK b = hdrGet(h);
+    b.flags |= DEBUG_ALLOC_REPORTED;
+    hdrPut(h, b);
+}
+
+/* ---------------------------------------------------------------------------
 ** Chain
 ** ------------------------------------------------------------------------- */
 
@@ -316,26 +521,15 @@ static void unlinkSound(const DEBUG_ALLOC_BLOCK &b)
         LAST_DEBUG_ALLOC_BLOCK = b.older;
 }
 
-/* Takes a block whose header is damaged off the chain without reading its own
-** links: its neighbours are found by walking from both ends. */
+/* Takes a block whose header is damaged, or that was reported, off the chain
+** without reading its own links: its neighbours are found by walking from
+** both ends. Its mark goes with it. */
 static void unlinkDamaged(DEBUG_ALLOC_BLOCK *h)
 {
-    DEBUG_ALLOC_BLOCK *older = nullptr, *newer = nullptr;
-    long limit = N_DEBUG_ALLOC_BLOCK + 2;
-    DEBUG_ALLOC_BLOCK *x = FIRST_DEBUG_ALLOC_BLOCK;
-    for (long k = 0; x && x != h && k < limit; k++) {
-        older = x;
-        x = hdrGet(x).newer;
-    }
-    if (x != h)
-        older = nullptr;
-    x = LAST_DEBUG_ALLOC_BLOCK;
-    for (long k = 0; x && x != h && k < limit; k++) {
-        newer = x;
-        x = hdrGet(x).older;
-    }
-    if (x != h)
-        newer = nullptr;
+    DEBUG_ALLOC_BLOCK *older, *newer;
+    int known;
+    neighboursOf(h, &older, &newer, &known);
+    markDrop(h);
 
     if (older)
         hdrSetNewer(older, newer);
@@ -345,6 +539,16 @@ static void unlinkDamaged(DEBUG_ALLOC_BLOCK *h)
         hdrSetOlder(newer, older);
     else if (LAST_DEBUG_ALLOC_BLOCK == h)
         LAST_DEBUG_ALLOC_BLOCK = older;
+}
+
+/* Takes the block at h (header b) off the chain: through its own links when
+** its header is sound and it was never reported, else by its neighbours. */
+static void unlinkBlock(DEBUG_ALLOC_BLOCK *h, const DEBUG_ALLOC_BLOCK &b)
+{
+    if (!markOf(h) && headerSound(h, b))
+        unlinkSound(b);
+    else
+        unlinkDamaged(h);
 }
 
 /* Fault bits of the two guards of a block with a sound header. */
@@ -375,7 +579,7 @@ static int Check_DEBUG_ALLOC_BLOCK(void)
     if (!FIRST_DEBUG_ALLOC_BLOCK)
         return N_DEBUG_ALLOC_BLOCK != 0 ? DEBUG_ALLOC_ERR_CHAIN : 0;
     if (N_DEBUG_ALLOC_BLOCK == 0) {
-        hdrMarkReported(FIRST_DEBUG_ALLOC_BLOCK);
+        markReported(FIRST_DEBUG_ALLOC_BLOCK);
         return DEBUG_ALLOC_ERR_CHAIN;
     }
 
@@ -384,19 +588,34 @@ static int Check_DEBUG_ALLOC_BLOCK(void)
     for (DEBUG_ALLOC_BLOCK *h = FIRST_DEBUG_ALLOC_BLOCK; h;) {
         count++;
         if (count > N_DEBUG_ALLOC_BLOCK) {
-            hdrMarkReported(h);
+            markReported(h);
             return bits | DEBUG_ALLOC_ERR_CHAIN;
         }
-        DEBUG_ALLOC_BLOCK b = hdrGet(h);
-        if (!(b.flags & DEBUG_ALLOC_REPORTED)) {
-            if (!headerSound(h, b)) {
-                rememberError(h);
-                hdrMarkReported(h);
-                s_errorCopy.flags |= DEBUG_ALLOC_REPORTED;
-                return bits | DEBUG_ALLOC_ERR_BLOCK;
+        if (DEBUG_ALLOC_MARK *m = markOf(h)) {
+            /* Reported before: passed over by the links kept with its mark.
+            ** When the newer one is not known it is looked for again (the
+            ** blocks around may have changed); not found, the chain ends here
+            ** for the walk, and the count tells that it is broken. */
+            if (!(m->known & MARK_NEWER)) {
+                DEBUG_ALLOC_BLOCK *older, *newer;
+                int known;
+                neighboursOf(h, &older, &newer, &known);
+                if (!(known & MARK_NEWER))
+                    break;
+                m->newer = newer;
+                m->known |= MARK_NEWER;
             }
-            bits |= guardBits(h, b);
+            h = m->newer;
+            continue;
         }
+        DEBUG_ALLOC_BLOCK b = hdrGet(h);
+        if (!headerSound(h, b)) {
+            rememberError(h);
+            markReported(h);
+            s_errorCopy.flags |= DEBUG_ALLOC_REPORTED;
+            return bits | DEBUG_ALLOC_ERR_BLOCK;
+        }
+        bits |= guardBits(h, b);
         h = b.newer;
     }
     if (count != N_DEBUG_ALLOC_BLOCK)
@@ -410,26 +629,26 @@ static int Check_DEBUG_ALLOC_BLOCK(void)
 ** null h passes. */
 static int neighbourhoodSound(DEBUG_ALLOC_BLOCK *h)
 {
-    if (!h)
+    if (!h || markOf(h))
         return 1;
     DEBUG_ALLOC_BLOCK b = hdrGet(h);
-    if (b.flags & DEBUG_ALLOC_REPORTED)
-        return 1;
     if (!headerSound(h, b) || guardBits(h, b))
         return 0;
     if (b.older) {
-        DEBUG_ALLOC_BLOCK o = hdrGet(b.older);
-        if (!(o.flags & DEBUG_ALLOC_REPORTED) &&
-            (!headerSound(b.older, o) || guardBits(b.older, o) || o.newer != h))
-            return 0;
+        if (!markOf(b.older)) {
+            DEBUG_ALLOC_BLOCK o = hdrGet(b.older);
+            if (!headerSound(b.older, o) || guardBits(b.older, o) || o.newer != h)
+                return 0;
+        }
     } else if (FIRST_DEBUG_ALLOC_BLOCK != h) {
         return 0;
     }
     if (b.newer) {
-        DEBUG_ALLOC_BLOCK n = hdrGet(b.newer);
-        if (!(n.flags & DEBUG_ALLOC_REPORTED) &&
-            (!headerSound(b.newer, n) || guardBits(b.newer, n) || n.older != h))
-            return 0;
+        if (!markOf(b.newer)) {
+            DEBUG_ALLOC_BLOCK n = hdrGet(b.newer);
+            if (!headerSound(b.newer, n) || guardBits(b.newer, n) || n.older != h)
+                return 0;
+        }
     } else if (LAST_DEBUG_ALLOC_BLOCK != h) {
         return 0;
     }
@@ -457,7 +676,9 @@ static int checkCall(DEBUG_ALLOC_BLOCK *a, DEBUG_ALLOC_BLOCK *b)
 
 /* Looks p up from the newest block; 0 and *found when found, else 0x4 or 0x5.
 ** A pointer the index knows is taken from there when its header still names
-** it; every other one is searched on the chain. */
+** it; every other one is searched on the chain, which goes on past a damaged
+** header only by the links kept when it was reported: one not yet reported
+** ends the search (its links may be overwritten). */
 static int searchBlock(const void *p, DEBUG_ALLOC_BLOCK **found)
 {
     long k = indexSlot(p);
@@ -475,7 +696,8 @@ static int searchBlock(const void *p, DEBUG_ALLOC_BLOCK **found)
             *found = h;
             return 0;
         }
-        h = b.older;
+        if (!trustedOlder(h, &h))
+            break;
     }
     return DEBUG_ALLOC_ERR_NOTFOUND;
 }
@@ -610,7 +832,7 @@ static void freeBlock(const char *op, const char *file, int line, const char *fu
     DEBUG_ALLOC_BLOCK b = hdrGet(h);
     indexDrop(p);
     if (b.key == DEBUG_ALLOC_KEY) {
-        unlinkSound(b);
+        unlinkBlock(h, b);
         N_DEBUG_ALLOC_BLOCK--;
         DEBUG_ALLOC_SIZE -= b.size;
         if (ERROR_DEBUG_ALLOC_BLOCK == h)
@@ -662,7 +884,7 @@ static void *reallocBlock(const char *op, const char *file, int line, const char
             DEBUG_ALLOC_BLOCK b = hdrGet(h);
             indexDrop(p);
             if (b.key == DEBUG_ALLOC_KEY) {
-                unlinkSound(b);
+                unlinkBlock(h, b);
                 if (ERROR_DEBUG_ALLOC_BLOCK == h)
                     ERROR_DEBUG_ALLOC_BLOCK = nullptr;
             } else {
@@ -760,7 +982,8 @@ void _ZAMAllocDumpGroup(const char *file, int line, const char *func, int group)
             fflush(DEBUG_ALLOC_FILE);
             dumpHeader(h, b);
         }
-        h = b.older;
+        if (!trustedOlder(h, &h))
+            break;
     }
     stateLines("ZAMAllocDumpState", file, line, func);
 }
@@ -928,8 +1151,10 @@ void ZAMALLOC_Reset_State(void)
         s_extraSpaceSet = 0;
         DEBUG_ALLOC_SIZE = 0;
     }
-    if (!FIRST_DEBUG_ALLOC_BLOCK)
+    if (!FIRST_DEBUG_ALLOC_BLOCK) {
         indexRelease();
+        marksRelease();
+    }
     s_callsSinceWalk = 0;
     DEBUG_ALLOC_BLOCK_ID = 0;
     DEBUG_ALLOC_GROUP_ID = 0;

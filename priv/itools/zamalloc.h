@@ -26,7 +26,10 @@
 #define DEBUG_ALLOC_ERR_AFTER    0x10  /* guard behind a header damaged */
 #define DEBUG_ALLOC_ERR_NOMEM    0x20  /* the system allocator failed */
 
-#define DEBUG_ALLOC_REPORTED 0x10000       /* header flag: fault reported */
+/* Header flag: a fault of the block has been reported. It is set for
+** whoever reads the header; the allocator keeps the mark beside the chain
+** and never trusts this flag, which an overrun of the user's bytes writes. */
+#define DEBUG_ALLOC_REPORTED 0x10000
 #define DEBUG_ALLOC_NOBOOK   0x10000000    /* check flag: no bookkeeping */
 
 /* How often the whole chain is verified. With up to DEBUG_ALLOC_WALK_ALWAYS

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -22,6 +24,33 @@ DEBUG_ALLOC_BLOCK hdr(const DEBUG_ALLOC_BLOCK *h)
     memcpy(&b, static_cast<const void *>(h), sizeof b);
     return b;
 }
+
+/* The dump's line of the key that n bytes c written over the start of a
+** sound key leave behind. */
+std::string keyZeile(size_t n, unsigned char c)
+{
+    unsigned int key = DEBUG_ALLOC_KEY;
+    unsigned char k[4];
+    memcpy(k, &key, 4);
+    for (size_t i = 0; i < n && i < 4; i++)
+        k[i] = c;
+    memcpy(&key, k, 4);
+    char z[48];
+    snprintf(z, sizeof z, "        Key:   0x%lx\n", (unsigned long)key);
+    return z;
+}
+
+/* Lengths of a run written past a block: up to the key, over id and group,
+** onto the byte of the flags that holds DEBUG_ALLOC_REPORTED and over the
+** whole flags, up to ptr, over ptr, over the older and the newer link. */
+const size_t UEBERLAEUFE[] = {1,
+                              4,
+                              offsetof(DEBUG_ALLOC_BLOCK, flags) + 3,
+                              offsetof(DEBUG_ALLOC_BLOCK, flags) + 4,
+                              offsetof(DEBUG_ALLOC_BLOCK, ptr),
+                              offsetof(DEBUG_ALLOC_BLOCK, older),
+                              offsetof(DEBUG_ALLOC_BLOCK, newer),
+                              sizeof(DEBUG_ALLOC_BLOCK)};
 
 /* Reports go to a temporary file whose text the tests read back. */
 class ZamAlloc : public BasisTest {
@@ -359,6 +388,74 @@ TEST_F(ZamAlloc, DumpsOfGroupAndBlock)
     ZAMFree(g0);
 }
 
+/* Text run past a block lands in its header, which lies right behind the
+** user's bytes. Whatever the run writes there, the flag that marks a reported
+** fault included, the check of all blocks reports the block once, with the
+** dump of what the header now holds, and walks on past it to the next
+** damaged block. Only where two neighbours on the chain are overrun so far
+** that both links between them are lost can the walk not pass: it then
+** reports the chain broken (the second block is reported when released). */
+TEST_F(ZamAlloc, OverrunIntoTheHeaderIsReportedByTheCheckOfAllBlocks)
+{
+    for (size_t groesse : {(size_t)1, (size_t)3, (size_t)8, (size_t)13})
+        for (size_t n : UEBERLAEUFE)
+            for (unsigned char c : {(unsigned char)'a', (unsigned char)0xFF})
+                for (int zweiter : {3, 2}) {
+                    SCOPED_TRACE("block of " + std::to_string(groesse) + " bytes, " +
+                                 std::to_string(n) + " bytes of " + std::to_string(c) +
+                                 ", blocks 2 and " + std::to_string(zweiter + 1));
+                    const bool getrennt =
+                        zweiter == 2 && n > offsetof(DEBUG_ALLOC_BLOCK, newer);
+                    const int erwartet[3] = {DEBUG_ALLOC_ERR_BLOCK,
+                                             getrennt ? DEBUG_ALLOC_ERR_CHAIN : DEBUG_ALLOC_ERR_BLOCK,
+                                             getrennt ? DEBUG_ALLOC_ERR_CHAIN : 0};
+                    const int vorher = N_DEBUG_ALLOC_BLOCK_ERROR;
+                    char *p[5];
+                    for (char *&q : p) {
+                        q = static_cast<char *>(ZAMMalloc(groesse));
+                        ASSERT_NE(q, nullptr);
+                    }
+                    const int kaputt[2] = {1, zweiter};
+                    DEBUG_ALLOC_BLOCK heil[2];
+                    for (int k = 0; k < 2; k++) {
+                        memcpy(&heil[k], p[kaputt[k]] + groesse, sizeof heil[k]);
+                        memset(p[kaputt[k]] + groesse, c, n);
+                    }
+
+                    for (int k = 0; k < 3; k++) {
+                        testing::internal::CaptureStdout();
+                        const int bits = ZAMCheckAlloc();
+                        std::string dump = testing::internal::GetCapturedStdout();
+                        EXPECT_EQ(bits, erwartet[k]) << "check " << k + 1;
+                        if (erwartet[k] == DEBUG_ALLOC_ERR_BLOCK) {
+                            EXPECT_NE(dump.find(keyZeile(n, c)), std::string::npos) << dump;
+                            if (n <= offsetof(DEBUG_ALLOC_BLOCK, id)) {
+                                EXPECT_NE(dump.find("        ID:    " +
+                                                    std::to_string(heil[k].id) + "\n"),
+                                          std::string::npos)
+                                    << dump;
+                            }
+                        }
+                    }
+                    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, vorher + (getrennt ? 3 : 2));
+                    std::string r = report();
+                    EXPECT_NE(r.find("    Speicherblock fehlerhaft\n"), std::string::npos) << r;
+
+                    /* Repaired, every block is released without a further
+                    ** report, and nothing is left on the chain. */
+                    const int gemeldet = N_DEBUG_ALLOC_BLOCK_ERROR;
+                    for (int k = 0; k < 2; k++)
+                        memcpy(p[kaputt[k]] + groesse, &heil[k], sizeof heil[k]);
+                    for (char *q : p)
+                        ZAMFree(q);
+                    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 0);
+                    EXPECT_EQ(DEBUG_ALLOC_SIZE, 0);
+                    EXPECT_EQ(FIRST_DEBUG_ALLOC_BLOCK, nullptr);
+                    EXPECT_EQ(LAST_DEBUG_ALLOC_BLOCK, nullptr);
+                    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, gemeldet);
+                }
+}
+
 /* ---------------------------------------------------------------------------
 ** Long chains: more live blocks than are walked whole on every call
 ** ------------------------------------------------------------------------- */
@@ -596,6 +693,109 @@ TEST_F(ZamAllocLang, ReleaseAndReallocationInAnyOrderKeepTheChainSound)
         EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 0);
         EXPECT_EQ(report(), "");
     }
+}
+
+/* An overrun into the header of a block no call touches is reported by the
+** next walk of the whole chain, at the latest after live count /
+** DEBUG_ALLOC_WALK_SHARE calls; one into the header of a released block's
+** newer neighbour by that very release. */
+TEST_F(ZamAllocLang, OverrunIntoAHeaderIsReportedWithinTheBoundedNumberOfCalls)
+{
+    struct Fall {
+        size_t n;
+        unsigned char c;
+        bool nachbar; /* the block before the overrun one is released */
+    };
+    const Fall faelle[] = {{offsetof(DEBUG_ALLOC_BLOCK, flags) + 4, 'a', false},
+                           {offsetof(DEBUG_ALLOC_BLOCK, flags) + 4, 0xFF, false},
+                           {sizeof(DEBUG_ALLOC_BLOCK), 'a', false},
+                           {offsetof(DEBUG_ALLOC_BLOCK, flags) + 4, 'a', true},
+                           {offsetof(DEBUG_ALLOC_BLOCK, flags) + 4, 0xFF, true},
+                           {sizeof(DEBUG_ALLOC_BLOCK), 0xFF, true}};
+    size_t ziel = 10;
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::to_string(f.n) + " bytes of " + std::to_string(f.c) +
+                     (f.nachbar ? ", neighbour released" : ", untouched"));
+        ASSERT_EQ(ZAMCheckAlloc(), 0); /* the count of calls starts here */
+        const int vorher = N_DEBUG_ALLOC_BLOCK_ERROR;
+        const DEBUG_ALLOC_BLOCK heil = hdr(kopf(ziel));
+        memset(blk[ziel] + len[ziel], f.c, f.n);
+
+        testing::internal::CaptureStdout();
+        std::vector<void *> neu;
+        if (f.nachbar) {
+            ZAMFree(blk[ziel - 1]);
+            weg(ziel - 1);
+            ziel--;
+        } else {
+            while (N_DEBUG_ALLOC_BLOCK_ERROR == vorher && (int)neu.size() < nBlocks)
+                neu.push_back(ZAMMalloc(3));
+        }
+        std::string dump = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, vorher + 1);
+        EXPECT_LE((long)neu.size(), N_DEBUG_ALLOC_BLOCK / DEBUG_ALLOC_WALK_SHARE + 1);
+        EXPECT_NE(dump.find(keyZeile(f.n, f.c)), std::string::npos) << dump;
+        EXPECT_EQ(ZAMCheckAlloc(), 0);
+
+        /* Repaired; the release has set the older link anew. */
+        DEBUG_ALLOC_BLOCK b = heil;
+        if (f.nachbar)
+            b.older = hdr(kopf(ziel)).older;
+        memcpy(static_cast<void *>(kopf(ziel)), &b, sizeof b);
+        for (void *q : neu)
+            ZAMFree(q);
+        EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, vorher + 1);
+        EXPECT_EQ((long)kette().size(), N_DEBUG_ALLOC_BLOCK);
+        ziel += 20;
+    }
+}
+
+/* The index finds every live block, whatever was moved, released and added
+** before. With the verification off nothing marks a damaged header as
+** reported, so the search on the chain stops at it (its links are not to be
+** trusted): every block older than the damaged newest one is found through
+** the index alone. A block the index lost would be reported as not found and
+** stay live. */
+TEST_F(ZamAllocLang, IndexFindsEveryLiveBlockPastADamagedHeader)
+{
+    for (size_t i = 0; i < blk.size(); i += 3) {
+        blk[i] = static_cast<char *>(ZAMRealloc(blk[i], len[i] + 5));
+        len[i] += 5;
+    }
+    for (size_t i = blk.size(); i-- > 0;)
+        if (i % 5 == 0) {
+            ZAMFree(blk[i]);
+            weg(i);
+        }
+    for (int i = 0; i < nBlocks / 2; i++) {
+        len.push_back((size_t)(i % 5 + 1));
+        blk.push_back(static_cast<char *>(ZAMMalloc(len.back())));
+    }
+    ASSERT_EQ(N_DEBUG_ALLOC_BLOCK, (long)blk.size());
+    ASSERT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 0);
+    const size_t neu = blk.size() - 1;
+    ASSERT_EQ(hdr(LAST_DEBUG_ALLOC_BLOCK).ptr, blk[neu]);
+
+    ZAMAllocFlags(0x1);
+    memset(blk[neu] + len[neu], 'a', offsetof(DEBUG_ALLOC_BLOCK, flags) + 4);
+    for (size_t k = 0; blk.size() > 1; k++) {
+        const size_t i = (7 * k) % (blk.size() - 1);
+        ZAMFree(blk[i]);
+        weg(i);
+    }
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 0) << report();
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 1);
+
+    /* The damaged block itself, with the verification on again. */
+    ZAMAllocFlags(0);
+    testing::internal::CaptureStdout();
+    ZAMFree(blk[0]);
+    std::string dump = testing::internal::GetCapturedStdout();
+    weg(0);
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 1);
+    EXPECT_NE(dump.find(keyZeile(4, 'a')), std::string::npos) << dump;
+    EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 0);
+    EXPECT_EQ(DEBUG_ALLOC_SIZE, 0);
 }
 
 /* The test reset leaves a live chain alone: its blocks are still found. */

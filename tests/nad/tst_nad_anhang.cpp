@@ -7,7 +7,9 @@
 
 #include <cstring>
 
+#include "datei_ersetzen.h"
 #include "nad_aktiv.h"
+#include "nad_anhang.h"
 #include "nad_norm.h"
 
 namespace {
@@ -188,6 +190,50 @@ TEST_F(NadAnhang, SaveWritesWholeFilesOrReportsFailure)
     unsetenv("DRAM");
     EXPECT_EQ(Save_NAD(1, &d), -1);
     EXPECT_EQ(Save_NAD(1, NULL), -1);
+}
+
+/* Writes of annexes killed in the middle leave their temporary files in the
+** user folder; the annex list's start removes them: only the exact temporary
+** names of the numbered annexes and of the user values file, and nothing a
+** writer still holds. */
+TEST_F(NadAnhang, RemnantsOfKilledAnnexWritesAreRemoved)
+{
+    std::filesystem::create_directories(dram_ + "/NADS");
+    struct Fall { const char *name; bool bEntfernt; };
+    const Fall FAELLE[] = {
+        {"NADS/.3.NAD.varo-tmp.a1B2c3", true},
+        {"NADS/.12.NAD.varo-tmp.Q9w8E7", true},
+        {"NADS/.-1.NAD.varo-tmp.Q9w8E7", true},
+        {".VOKA-NADs.def.varo-tmp.x0Y1z2", true},
+        {"NADS/3.NAD", false},
+        {"NADS/.03.NAD.varo-tmp.a1B2c3", false},   /* no annex is named 03.NAD */
+        {"NADS/.3.nad.varo-tmp.a1B2c3", false},
+        {"NADS/.3.NAD.varo-tmp.a1B2c", false},
+        {"NADS/.Testland.NAD.varo-tmp.a1B2c3", false},
+        {"NADS/3.NAD.Kopie1", false},
+        {"NADS/.VOKA-NADs.def.varo-tmp.x0Y1z2", false},   /* not where that file lies */
+        {".3.NAD.varo-tmp.a1B2c3", false},
+        {"VOKA-NADs.def.a1B2c3", false},
+        {".varo_fonts.varo-tmp.a1B2c3", false},
+    };
+    for (const Fall &f : FAELLE)
+        ASSERT_TRUE(DateiSchreiben(dram_ + "/" + f.name, "rest\n"));
+    /* A save still writing its file. */
+    NAD_DATA d = markiert();
+    NEUE_DATEI lebend;
+    ASSERT_NE(NeueDateiOeffnen(&lebend, (dram_ + "/NADS/5.NAD").c_str()), nullptr);
+
+    Load_NADNames();
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(DateiExistiert(dram_ + "/" + f.name), !f.bEntfernt);
+    }
+    EXPECT_TRUE(DateiExistiert(lebend.zTmp));
+    Write_NAD(lebend.f, &d);
+    EXPECT_EQ(NeueDateiAbschliessen(&lebend, 1), 0);
+    EXPECT_EQ(NAD_ResteEntfernen(), 0);
+    unsetenv("DRAM");
+    EXPECT_EQ(NAD_ResteEntfernen(), 0);
 }
 
 /* One legacy entry: symbol, name, then the EN 1992, 1993, 1995 and, when

@@ -9,10 +9,16 @@
 #include "varo_lauf.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QMessageBox>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <signal.h>
+#include <unistd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -192,6 +198,63 @@ TEST_F(Ende, FailedSaveShowsAnErrorAndKeepsTheStoredInput)
     EXPECT_EQ(DateiLesen(eingabe()), gespeichert);
     EXPECT_EQ(DateiLesen(backup()), sicherung);
     EXPECT_FALSE(DateiExistiert(eingabe() + ".tmp"));
+}
+
+/* The text of the box of a failed save of the input file: the system's
+** reason, and the temporary backup only where it holds the current input. */
+QString speicherFehler(int nFehler, bool bSicherung)
+{
+    return QStringLiteral("Die Eingabedatei\n") + QDir::toNativeSeparators(QString::fromLocal8Bit(INPUT_FILE))
+           + QStringLiteral("\nkonnte nicht geschrieben werden:\n") + QString::fromLocal8Bit(std::strerror(nFehler))
+           + (bSicherung ? QStringLiteral(".\n\nDie Daten sind nicht gesichert; die tempor\u00E4re Sicherung bleibt erhalten.")
+                         : QStringLiteral(".\n\nDie Daten sind nicht gesichert; auch eine tempor\u00E4re Sicherung "
+                                          "konnte nicht angelegt werden."));
+}
+
+/* A full disk (here the file-size limit) while the input is written: the
+** backup of the last change holds the input, and the box says so. */
+TEST_F(Ende, FailedSaveGivesTheReasonAndTheBackupThatHoldsTheInput)
+{
+    MainWindow *w = starteGesichert();
+    w->dsb_neigung->setValue(4.5);
+    ASSERT_TRUE(DateiExistiert(backup()));
+    QStringList texte;
+    ModalAntwort boxen([&](QWidget *m) {
+        texte << qobject_cast<QMessageBox *>(m)->text();
+        beantworte(m, true);
+    });
+    {
+        Dateigrenze grenze(64);
+        EXPECT_NE(w->speichern(), 0);
+    }
+    EXPECT_EQ(texte, QStringList{speicherFehler(EFBIG, true)});
+}
+
+/* A position whose names leave no room for the temporary file name: neither
+** the input nor its backup can be written, and the box promises no backup. */
+TEST_F(Ende, FailedSaveWithoutABackupPromisesNone)
+{
+    /* Relative names, as the host gives them, so that the path fits. */
+    char zAlt[PATH_MAX];
+    ASSERT_NE(getcwd(zAlt, sizeof zAlt), nullptr);
+    ASSERT_EQ(chdir(ordner.pfad().c_str()), 0);
+    const std::string stamm(236, 'w');
+    SetProjectName(stamm.c_str());
+    std::snprintf(INPUT_FILE, sizeof INPUT_FILE, "%s_03.inp", stamm.c_str());
+    IBAK_Init(testSchreibBackup, stamm.c_str(), "_03");
+    eingabeAusVRD();
+
+    MainWindow *w = starteFenster();
+    w->dsb_neigung->setValue(4.5);
+    QStringList texte;
+    ModalAntwort boxen([&](QWidget *m) {
+        texte << qobject_cast<QMessageBox *>(m)->text();
+        beantworte(m, true);
+    });
+    EXPECT_NE(w->speichern(), 0);
+    EXPECT_EQ(texte, QStringList{speicherFehler(ENAMETOOLONG, false)});
+    EXPECT_FALSE(DateiExistiert(stamm + "_03.bak"));
+    EXPECT_EQ(chdir(zAlt), 0);
 }
 
 /* ==================== Program end ==================== */

@@ -10,6 +10,7 @@
 #include <QProcessEnvironment>
 #include <clocale>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -470,17 +471,64 @@ TEST_F(Programm, PhiNullWithoutAFiniteResultFailsNamingTheLayer)
     }
 }
 
-/* A print list that is a symbolic link is replaced by the new print list; the
-** file it pointed to is not written. */
-TEST_F(Programm, PrintListLinkIsReplacedNotWrittenThrough)
+/* A print list that is a symbolic link stands for the file it points to:
+** that file gets the new print list, and the link stays. */
+TEST_F(Programm, PrintListLinkStaysAndItsFileIsReplaced)
 {
-    ASSERT_TRUE(DateiSchreiben(datei("fremd.txt"), "fremd\n"));
-    fs::create_symlink(datei("fremd.txt"), datei("wand_02.oli"));
+    fs::create_directories(datei("listen"));
+    ASSERT_TRUE(DateiSchreiben(datei("listen/pos2.oli"), "alt\n"));
+    fs::create_symlink("listen/pos2.oli", datei("wand_02.oli"));
     ProgrammLauf l = refresh(2, umgebung());
     EXPECT_EQ(l.ausgabe, zeilen(postext(BEISPIELE[1]), "OK"));
-    EXPECT_FALSE(fs::is_symlink(datei("wand_02.oli")));
-    EXPECT_NE(DateiLesen(datei("wand_02.oli")).find(" Erddruckermittlung\n"), std::string::npos);
-    EXPECT_EQ(DateiLesen(datei("fremd.txt")), "fremd\n");
+    EXPECT_TRUE(fs::is_symlink(datei("wand_02.oli")));
+    EXPECT_EQ(fs::read_symlink(datei("wand_02.oli")).string(), "listen/pos2.oli");
+    EXPECT_NE(DateiLesen(datei("listen/pos2.oli")).find(" Erddruckermittlung\n"), std::string::npos);
+    EXPECT_TRUE(tempDateien(datei("listen")).empty());
+}
+
+/* The print list cannot be made: the line of the failure (a message of the
+** host, on the error stream) is followed by the file and the system's reason. A position name too long for the temporary
+** file; a folder the run may not write (as another user when run as root,
+** who may write everywhere). */
+TEST_F(Programm, PrintListThatCannotBeMadeGivesTheFileAndTheReason)
+{
+    const std::string lang(236, 'w');
+    fs::copy_file(datei("wand_01.inp"), datei(lang + "_01.inp"));
+    ProgrammLauf l = starten({QString::fromStdString(lang), "1", "1", "plot", "-refresh"}, umgebung());
+    EXPECT_EQ(l.rc, 1);
+    EXPECT_EQ(l.ausgabe, zeilen("???", "FEHLER!"));
+    EXPECT_NE(l.fehler.find("Fehler beim \x94" "ffnen des Ergebnisfiles!\n"
+                            "Datei '" + lang + "_01.oli': File name too long\n"),
+              std::string::npos)
+        << l.fehler;
+
+    const std::string titel = postext(BEISPIELE[0]);
+    const bool bListe = DateiExistiert(datei("wand_01.oli"));
+    const std::string liste = DateiLesen(datei("wand_01.oli"));
+    ASSERT_EQ(chmod(ordner.pfad().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(projekt.c_str(), 0555), 0);
+    QStringList args = {"wand", "1", "1", "plot", "-refresh"};
+    QString programm = QStringLiteral(VARO_PROGRAMM);
+    if (geteuid() == 0) {
+        /* The program must be reachable for that user. */
+        if (starten({"--reuid=65534", "--regid=65534", "--clear-groups", programm}, umgebung(),
+                    QStringLiteral("/usr/bin/setpriv")).rc != 2) {
+            ASSERT_EQ(chmod(projekt.c_str(), 0755), 0);
+            GTEST_SKIP() << "the program cannot be run as the user nobody here";
+        }
+        args = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", programm} + args;
+        programm = QStringLiteral("/usr/bin/setpriv");
+    }
+    ProgrammLauf ro = starten(args, umgebung(), programm);
+    ASSERT_EQ(chmod(projekt.c_str(), 0755), 0);
+    EXPECT_EQ(ro.rc, 1) << ro.fehler;
+    EXPECT_EQ(ro.ausgabe, zeilen(titel, "FEHLER!"));
+    EXPECT_NE(ro.fehler.find("Fehler beim \x94" "ffnen des Ergebnisfiles!\n"
+                             "Datei 'wand_01.oli': Permission denied\n"),
+              std::string::npos)
+        << ro.fehler;
+    EXPECT_EQ(DateiExistiert(datei("wand_01.oli")), bListe);
+    EXPECT_EQ(DateiLesen(datei("wand_01.oli")), liste);
 }
 
 TEST_F(Programm, DamagedOrTooNewPositionFileFailsAndKeepsThePrintList)

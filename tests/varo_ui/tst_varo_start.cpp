@@ -17,7 +17,12 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -50,6 +55,7 @@ struct Lauf {
     std::string ausgabe;          /* standard output */
     QStringList boxen;            /* texts of the message boxes, in order */
     QString fenstertitel;         /* title of the main window, when one opened */
+    QList<bool> fensterBeiBox;    /* per box: the main window was shown */
 };
 
 /* The answer to a question box: its yes or its no button. */
@@ -107,6 +113,7 @@ protected:
         ModalAntwort boxen([&](QWidget *w) {
             QMessageBox *box = qobject_cast<QMessageBox *>(w);
             l.boxen << (box ? box->text() : QString());
+            l.fensterBeiBox << (mainWin != nullptr && mainWin->isVisible());
             bool istFrage = false;
             if (box)
                 for (QAbstractButton *b : box->buttons())
@@ -432,6 +439,34 @@ TEST_F(VaroStartTest, KilledSaveIsClearedByOpeningAndSavingLeavesNothingBehind)
     EXPECT_EQ(DateiLesen(stamm + "_01.inp"), inhalt);
     EXPECT_EQ(tempDateien(ordner.pfad()), std::vector<std::string>());
     EXPECT_EQ(doppelgaengerVeraendert(kopien), std::vector<std::string>());
+}
+
+/* A position whose input cannot be saved says so as it opens, before the
+** window shows, with the system's reason; the window then opens as usual.
+** (The names leave no room for the temporary file; a link to the input in
+** a folder that is gone.) */
+TEST_F(VaroStartTest, PositionThatCannotBeSavedSaysSoBeforeTheWindowOpens)
+{
+    char zAlt[PATH_MAX];
+    ASSERT_NE(getcwd(zAlt, sizeof zAlt), nullptr);
+    ASSERT_EQ(chdir(ordner.pfad().c_str()), 0);
+    const std::string lang(236, 'w');
+    std::filesystem::create_symlink(ordner.datei("weg/link_01.inp"), ordner.datei("link_01.inp"));
+    struct Fall { std::string stamm; int nFehler; };
+    const Fall FAELLE[] = {{lang, ENAMETOOLONG}, {stamm, 0}, {"link", ENOENT}};
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.nFehler);
+        Lauf l = starten({"varo", f.stamm, "1", "1", "plot"});
+        const QString erwartet = QStringLiteral("Die Eingabedatei\n") + QString::fromStdString(f.stamm)
+                                 + QStringLiteral("_01.inp\nkann nicht geschrieben werden:\n")
+                                 + QString::fromLocal8Bit(std::strerror(f.nFehler))
+                                 + QStringLiteral(".\n\n\u00C4nderungen an dieser Position k\u00F6nnen nicht gesichert werden.");
+        EXPECT_EQ(l.boxen, f.nFehler ? QStringList{erwartet} : QStringList()) << l.boxen.join("|").toStdString();
+        EXPECT_EQ(l.fensterBeiBox, QList<bool>() << (f.nFehler ? QList<bool>{false} : QList<bool>()));
+        EXPECT_FALSE(l.fenstertitel.isEmpty());
+        EXPECT_EQ(tempDateien(ordner.pfad()), std::vector<std::string>());
+    }
+    EXPECT_EQ(chdir(zAlt), 0);
 }
 
 /* A markup byte in the title of the position's text file is printed as "+"

@@ -8,6 +8,7 @@
 */
 #include "varo_lauf.h"
 
+#include <errno.h>
 #include <math.h>
 #include <string.h>
 
@@ -27,6 +28,7 @@
 #include "varo_erddr.h"
 #include "varo_ergebnis.h"
 #include "varo_protokoll.h"
+#include "varo_reste.h"
 #include "varo_treiber.h"
 #include "version.h"
 #include "zamalloc.h"
@@ -305,11 +307,14 @@ int VARO_Calc(const char *zDatei, const VARO *vrd)
     ** and a viewer never sees half a print list. */
     NEUE_DATEI neu;
     /* A run killed while writing left its temporary file (the size of a
-    ** print list); one that a run still writes is locked and stays. */
-    if (zDatei) NeueDateiResteEntfernen(zDatei);
+    ** print list); one that a run still writes is locked and stays. A refresh
+    ** has removed them at its start. */
+    if (zDatei && !VaroOliResteFrisch(zDatei)) NeueDateiResteEntfernen(zDatei);
     FILE *f = zDatei ? NeueDateiOeffnen(&neu, zDatei) : NULL;
     if (!f) {
+        const int nFehler = zDatei ? errno : EINVAL;
         Msg("Fehler beim " CP850_oe "ffnen des Ergebnisfiles!");
+        if (zDatei) Msg("Datei '%s': %s", zDatei, DateiFehlerText(nFehler));
         aufraeumen();
         return 1;
     }
