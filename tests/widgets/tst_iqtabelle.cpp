@@ -761,10 +761,12 @@ TEST_F(IQTabelleTest, KeysOnARowOpenItsEditorAsTheEditIconDoes)
             EXPECT_TRUE(tab->klicks.isEmpty());
         }
         EXPECT_EQ(tab->anzahlZeilen(), 3);
-        if (f.spalte == NAME && f.key == Qt::Key_Space)
+        if (f.spalte == NAME && f.key == Qt::Key_Space) {
             EXPECT_TRUE(editorOffen()) << "Space starts the cell's own editor";
-        if (f.spalte == CHECK && f.key == Qt::Key_Space)
+        }
+        if (f.spalte == CHECK && f.key == Qt::Key_Space) {
             EXPECT_NE(model()->item(1, col0 + CHECK)->checkState(), vorher) << "Space toggles the check box";
+        }
         if (editorOffen())
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }
