@@ -75,6 +75,13 @@ public:
     DialogOliParam *dialogOliParam;       /* print-list settings */
     OptionsDialog *optionsDialog;
 
+    /* How long a notice stays in the status bar, in ms. */
+    static const int HINWEIS_MS = 30000;
+    /* Tells the user in the status bar, for HINWEIS_MS, of something the
+    ** window did on its own: a value it changed, a rule the calculation
+    ** applied. The text replaces any notice on show. */
+    void statusHinweis(const QString &text);
+
     /* Sets a dynamic property and re-polishes the widget, so that style-sheet
     ** rules testing the property take effect at once. */
     void setMyProberty(QWidget *widget, const char *name, QVariant value);

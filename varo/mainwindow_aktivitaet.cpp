@@ -18,6 +18,8 @@
 #include <QMetaProperty>
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <QStatusBar>
+#include <QStringList>
 
 /* ==================== Internals ==================== */
 
@@ -203,10 +205,18 @@ void MainWindow::allgemeinAktivitaet()
         label_erddruck_typ->setPixmap(QPixmap(QStringLiteral(":/varo/erddrucktyp_ruhe.png")));
         allgemeinAktivitaet_aktiv();
     } else {
+        /* A choice the kind takes away is changed with a word to the user:
+        ** it stays changed when the kind changes back. */
+        QStringList hinweise;
         cb_raeumlich->show();
         if (cb_raeumlich->isChecked()) {
             /* Spatial resistance is always computed for a given wall width. */
             if (!m_bNurZustand) {
+                if (rb_wand_lfdm->isChecked())
+                    hinweise << QStringLiteral("Wand: F\u00FCr r\u00E4umlichen passiven Erddruck wurde die absolute "
+                                               "Breite b = %1 gew\u00E4hlt; \u201EBerechnung pro lfdm\u201C ist ohne "
+                                               "\u201Er\u00E4umlich\u201C wieder w\u00E4hlbar.")
+                                    .arg(dsb_wand_breite->text().trimmed());
                 rb_wand_breite->setChecked(true);
                 rb_wand_lfdm->setChecked(false);
             }
@@ -214,9 +224,15 @@ void MainWindow::allgemeinAktivitaet()
         }
         grundPassiv->show();
         allgemeinAktivitaet_passiv();
-        if (rb_gelaende_gebrochen->isChecked() && !m_bNurZustand)
+        if (rb_gelaende_gebrochen->isChecked() && !m_bNurZustand) {
             rb_gelaende_horizontal->setChecked(true);
+            hinweise << QStringLiteral("Gel\u00E4nde Oberkante: \u201Egebrochen\u201C wurde f\u00FCr passiven "
+                                       "Erddruck auf \u201Ehorizontal\u201C gesetzt und ist bei aktivem Erddruck "
+                                       "und Erdruhedruck wieder w\u00E4hlbar.");
+        }
         rb_gelaende_gebrochen->setEnabled(false);
+        if (!hinweise.isEmpty())
+            statusHinweis(hinweise.join(QStringLiteral("  ")));
         label_erddruck_typ->setPixmap(QPixmap(QStringLiteral(":/varo/erddrucktyp_passiv.png")));
         allgemeinAktivitaet_passiv();
     }
@@ -416,6 +432,13 @@ void MainWindow::allgemeinAktivitaet_passiv()
         p->dsb_fak_epgh->show();
         p->label_fak_epgh_2->show();
     }
+}
+
+/* ==================== Notices ==================== */
+
+void MainWindow::statusHinweis(const QString &text)
+{
+    statusBar()->showMessage(text, HINWEIS_MS);
 }
 
 /* ==================== System ==================== */

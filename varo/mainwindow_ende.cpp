@@ -176,6 +176,11 @@ void MainWindow::Quick_Oli(bool drucken)
 {
     if (_calc() != 0)
         return;
+    /* The run takes a broken surface without segments as level ground and
+    ** says nothing of it in the print list: the user learns it here. */
+    if (VRD.system.oberflaeche == 2 && VRD.system.anzBoeschung <= 0)
+        statusHinweis(QStringLiteral("Gel\u00E4nde Oberkante: \u201Egebrochen\u201C wurde wie "
+                                     "\u201Ehorizontal\u201C berechnet, da die B\u00F6schung keine Zeilen hat."));
     BUSY_WINDOW *pBusy = new BUSY_WINDOW();
     /* The title names the work where a window list shows it. */
     pBusy->setWindowTitle(drucken ? QStringLiteral("NOVX-VARO: Druckliste drucken")

@@ -17,6 +17,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QIcon>
+#include <QPainter>
+#include <QPen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
@@ -60,6 +62,37 @@ static int spaltenBreite(const QFontMetrics &fm, const IQSPalte *c)
     }
     return (int)std::lround(breite);
 }
+
+/* Draws a focus mark on a flat button after the button has drawn itself:
+** a flat button shows no frame, and the styles mark its focus with that
+** frame alone, so that the keyboard's place cannot be seen. A frame of two
+** pixels in the highlight colour, only while the button has the focus and
+** the keyboard moved it last: the look under the mouse stays as it was. */
+class FokusRahmen : public QObject
+{
+public:
+    explicit FokusRahmen(QObject *parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *event) override
+    {
+        QWidget *w = qobject_cast<QWidget *>(obj);
+        if (!w || event->type() != QEvent::Paint || !w->hasFocus()
+            || !w->window()->testAttribute(Qt::WA_KeyboardFocusChange))
+            return QObject::eventFilter(obj, event);
+        /* The button first, then the mark on top; event() is public in
+        ** QObject and does not pass this filter again. */
+        (void)obj->event(event);
+        QPainter p(w);
+        QPen stift(w->palette().color(QPalette::Highlight));
+        stift.setWidth(2);
+        stift.setJoinStyle(Qt::MiterJoin);
+        p.setPen(stift);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(w->rect()).adjusted(1.0, 1.0, -1.0, -1.0));
+        return true;
+    }
+};
 
 /* ==================== Construction ==================== */
 
@@ -148,6 +181,15 @@ void IQTabelle::Init()
     connect(qApp, &QApplication::focusChanged, this, &IQTabelle::zeilenTastenPruefen);
     pb_neu_2->setToolTip(QStringLiteral("neue Zeile anf\u00FCgen (%1)").arg(TASTE_NEU));
     tv->setErsteSpalte(indexSpalte0());
+    /* Return, F2 or Space on a row do what a click on its edit icon does. */
+    connect(tv, &IQTabellenAnsicht::zeileBearbeiten, this, [this](const QModelIndex &index) {
+        clicked(index);
+        checkClickedIndex(index);
+    });
+    FokusRahmen *pRahmen = new FokusRahmen(this);
+    for (QPushButton *pb : findChildren<QPushButton *>())
+        if (pb->isFlat())
+            pb->installEventFilter(pRahmen);
 
     setFlags(m_flags);
 }
@@ -228,6 +270,10 @@ int IQTabelle::addSpalte(IQSPalte *spalte)
                      : spalte->titel + QStringLiteral(" [") + spalte->einheit + QStringLiteral("]")));
     for (int r = 0; r < modelM1->rowCount(); r++)
         tv1->setRowHidden(r, false);
+
+    /* The first icon column is the rows' edit icon. */
+    if (spalte->art == IQSPalte::SP_ICON && tv->editorSpalte() < 0)
+        tv->setEditorSpalte(col);
 
     QAbstractItemDelegate *pDelegate = nullptr;
     if (spalte->art == IQSPalte::SP_ZAHL) {

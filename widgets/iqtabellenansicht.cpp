@@ -5,9 +5,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPaintEvent>
+#include <QPainter>
 
 IQTabellenAnsicht::IQTabellenAnsicht(QWidget *parent)
-    : QTableView(parent), m_ersteSpalte(0)
+    : QTableView(parent), m_ersteSpalte(0), m_editorSpalte(-1)
 {
 }
 
@@ -24,6 +25,42 @@ int IQTabellenAnsicht::ersteSpalte() const
 bool IQTabellenAnsicht::imEditieren() const
 {
     return state() == EditingState;
+}
+
+void IQTabellenAnsicht::setEditorSpalte(int spalte)
+{
+    m_editorSpalte = spalte < 0 ? -1 : spalte;
+}
+
+int IQTabellenAnsicht::editorSpalte() const
+{
+    return m_editorSpalte;
+}
+
+/* Return and F2 open the row's editor from any cell of the row, Space only
+** from a cell that has no editor or check box of its own: there Space
+** belongs to the cell, as in every view. True when the key opened it. */
+bool IQTabellenAnsicht::zeileOeffnen(const QKeyEvent *event)
+{
+    const QAbstractItemModel *m = model();
+    const QModelIndex cur = currentIndex();
+    if (m_editorSpalte < 0 || !m || !cur.isValid() || imEditieren())
+        return false;
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const int key = event->key();
+    if (key == Qt::Key_Space) {
+        const Qt::ItemFlags f = cur.flags();
+        if (cur.column() != m_editorSpalte && (f & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+            return false;
+    } else if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_F2) {
+        return false;
+    }
+    const QModelIndex ziel = m->index(cur.row(), m_editorSpalte, rootIndex());
+    if (!ziel.isValid() || !(ziel.flags() & Qt::ItemIsEnabled))
+        return false;
+    emit zeileBearbeiten(ziel);
+    return true;
 }
 
 /* The next (richtung 1) or previous (-1) cell that Tab stops on, in the
@@ -106,6 +143,10 @@ QModelIndex IQTabellenAnsicht::moveCursor(CursorAction cursorAction, Qt::Keyboar
 
 void IQTabellenAnsicht::keyPressEvent(QKeyEvent *event)
 {
+    if (zeileOeffnen(event)) {
+        event->accept();
+        return;
+    }
     /* Ctrl+Tab leaves a widget that keeps Tab for itself. */
     const bool bTab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
     if (bTab && (event->modifiers() & Qt::ControlModifier)) {
@@ -132,4 +173,29 @@ void IQTabellenAnsicht::paintEvent(QPaintEvent *event)
             resizeRowsToContents();
     }
     QTableView::paintEvent(event);
+    fokusZeichnen();
+}
+
+/* A frame of two pixels in the text colour, which stands out from the
+** selected row as from the plain one, around the current cell; around the
+** whole view while it has no current cell on show. Only while the view has
+** the focus and the keyboard moved it last, as the styles show their own
+** focus marks: the look under the mouse stays as it was. */
+void IQTabellenAnsicht::fokusZeichnen()
+{
+    if (!hasFocus() || imEditieren() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    QRect r = visualRect(currentIndex());
+    const bool bZelle = currentIndex().isValid() && r.isValid() && r.intersects(viewport()->rect());
+    if (!bZelle)
+        r = viewport()->rect();
+    QPainter p(viewport());
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen stift(palette().color(bZelle ? QPalette::Text : QPalette::Highlight));
+    stift.setWidth(2);
+    stift.setJoinStyle(Qt::MiterJoin);
+    p.setPen(stift);
+    p.setBrush(Qt::NoBrush);
+    /* A pen of two pixels centred on a rectangle one pixel inside. */
+    p.drawRect(QRectF(r).adjusted(1.0, 1.0, -1.0, -1.0));
 }

@@ -7,6 +7,12 @@
 ** buttons for the mouse, and the keys of the table do their work.
 ** Rows are measured anew whenever the columns have changed their widths,
 ** also by stretching, which the header reports to nobody.
+** In a table whose rows open an editor of their own (an edit icon column),
+** Return and F2 on a row, and Space on a cell without an editor of its own,
+** open it as a click on the icon does.
+** While the view holds the focus that the keyboard gave it, the current
+** cell carries a plain frame (the whole view when it has no current cell):
+** the style's own mark is hardly seen on a selected row.
 */
 #ifndef IQTABELLENANSICHT_H
 #define IQTABELLENANSICHT_H
@@ -30,6 +36,16 @@ public:
     /* True while a cell of the view is being edited. */
     bool imEditieren() const;
 
+    /* The model column whose click opens the row's own editor; -1 (the
+    ** start) when the rows have none. */
+    void setEditorSpalte(int spalte);
+    int editorSpalte() const;
+
+signals:
+    /* The keyboard asks for the editor of a row: index is the row's cell
+    ** in the editor column. */
+    void zeileBearbeiten(const QModelIndex &index);
+
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -39,7 +55,11 @@ private:
     QModelIndex schritt(int richtung) const;
     QModelIndex ersteZelleDerZeile(int row) const;
 
+    bool zeileOeffnen(const QKeyEvent *event);
+    void fokusZeichnen();
+
     int m_ersteSpalte;
+    int m_editorSpalte;
     QVector<int> m_spaltenBreiten;   /* column widths the rows were measured for */
 };
 

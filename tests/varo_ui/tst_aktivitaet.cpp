@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QStatusBar>
 
 namespace {
 
@@ -93,6 +94,139 @@ TEST_F(Aktivitaet, PassiveTakesNoBrokenSurface)
     w->rb_modus_aktiv->setChecked(true);
     EXPECT_TRUE(w->rb_gelaende_gebrochen->isEnabled());
     EXPECT_TRUE(w->rb_gelaende_horizontal->isChecked());
+}
+
+/* The notices of a kind that takes a choice away, as the user reads them. */
+const QString HINWEIS_GEBROCHEN = QStringLiteral(
+    "Gel\u00E4nde Oberkante: \u201Egebrochen\u201C wurde f\u00FCr passiven Erddruck auf \u201Ehorizontal\u201C "
+    "gesetzt und ist bei aktivem Erddruck und Erdruhedruck wieder w\u00E4hlbar.");
+const QString HINWEIS_BREITE = QStringLiteral(
+    "Wand: F\u00FCr r\u00E4umlichen passiven Erddruck wurde die absolute Breite b = 2.50 m gew\u00E4hlt; "
+    "\u201EBerechnung pro lfdm\u201C ist ohne \u201Er\u00E4umlich\u201C wieder w\u00E4hlbar.");
+
+/* A switch that changes another choice says so in the status bar, and only
+** when it changed one: what was set and that it can be chosen again. */
+TEST_F(Aktivitaet, SwitchThatChangesAChoiceSaysSo)
+{
+    enum Art { AKTIV, RUHE, PASSIV };
+    enum Gelaende { HORIZONTAL, KONSTANT, GEBROCHEN };
+    struct Fall {
+        const char *name;
+        bool bRaeumlich;      /* checked before the switch (in passive mode) */
+        bool bLfdm;           /* per running metre before the switch */
+        Gelaende gelaende;    /* ground surface before the switch */
+        Art art;              /* the kind switched to from active */
+        const QString hinweis;
+    };
+    const Fall FAELLE[] = {
+        {"passive with a broken surface", false, true, GEBROCHEN, PASSIV, HINWEIS_GEBROCHEN},
+        {"passive with a level surface", false, true, HORIZONTAL, PASSIV, QString()},
+        {"passive with a constant slope", false, true, KONSTANT, PASSIV, QString()},
+        {"at rest with a broken surface", false, true, GEBROCHEN, RUHE, QString()},
+        {"spatial passive per running metre", true, true, HORIZONTAL, PASSIV, HINWEIS_BREITE},
+        {"spatial passive with a width", true, false, HORIZONTAL, PASSIV, QString()},
+        {"spatial passive per running metre on a broken surface", true, true, GEBROCHEN, PASSIV,
+         HINWEIS_BREITE + QStringLiteral("  ") + HINWEIS_GEBROCHEN},
+    };
+    QRadioButton *GELAENDE[] = {w->rb_gelaende_horizontal, w->rb_gelaende_konstant, w->rb_gelaende_gebrochen};
+    QRadioButton *ART[] = {w->rb_modus_aktiv, w->rb_modus_ruhe, w->rb_modus_passiv};
+    w->dsb_wand_breite->setValue(2.5);
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        /* räumlich is offered in passive mode only and stays checked */
+        w->rb_modus_passiv->setChecked(true);
+        w->cb_raeumlich->setChecked(f.bRaeumlich);
+        w->rb_modus_aktiv->setChecked(true);
+        (f.bLfdm ? w->rb_wand_lfdm : w->rb_wand_breite)->setChecked(true);
+        GELAENDE[f.gelaende]->setChecked(true);
+        w->statusBar()->clearMessage();
+
+        ART[f.art]->setChecked(true);
+        EXPECT_EQ(w->statusBar()->currentMessage(), f.hinweis);
+        EXPECT_DOUBLE_EQ(w->dsb_wand_breite->value(), 2.5);
+
+        /* back to active: the changed choices stay, nothing more is said */
+        w->statusBar()->clearMessage();
+        w->rb_modus_aktiv->setChecked(true);
+        EXPECT_EQ(w->statusBar()->currentMessage(), QString());
+    }
+}
+
+/* Opening a passive position with a broken surface per running metre shows
+** what it holds, changes nothing and says nothing. */
+TEST_F(Aktivitaet, OpeningAPositionChangesNoChoiceAndSaysNothing)
+{
+    fenster.reset();
+    VRD.param.art = VARO_ART_PASSIV;
+    VRD.param.raeumlich = 1;
+    VRD.system.proMeter = 1;
+    VRD.system.oberflaeche = 2;
+    w = starteFenster();
+    EXPECT_TRUE(w->rb_modus_passiv->isChecked());
+    EXPECT_TRUE(w->rb_gelaende_gebrochen->isChecked());
+    EXPECT_TRUE(w->rb_wand_lfdm->isChecked());
+    EXPECT_EQ(w->statusBar()->currentMessage(), QString());
+}
+
+/* A broken surface without segments is computed as level ground: the
+** window says so when the calculation has run, and only then. */
+TEST_F(Aktivitaet, BrokenSurfaceWithoutSegmentsIsToldWhenCalculated)
+{
+    const QString HINWEIS = QStringLiteral("Gel\u00E4nde Oberkante: \u201Egebrochen\u201C wurde wie "
+                                           "\u201Ehorizontal\u201C berechnet, da die B\u00F6schung keine Zeilen hat.");
+    struct Fall {
+        const char *name;
+        int oberflaeche;
+        int nBoeschung;
+        bool bDrucken;   /* print instead of preview */
+        int rcRechnung;
+        const QString hinweis;
+    };
+    const Fall FAELLE[] = {
+        {"broken without segments, preview", 2, 0, false, 0, HINWEIS},
+        {"broken without segments, print", 2, 0, true, 0, HINWEIS},
+        {"broken with a segment", 2, 1, false, 0, QString()},
+        {"level without segments", 0, 0, false, 0, QString()},
+        {"constant slope without segments", 1, 0, false, 0, QString()},
+        /* the error box tells what went wrong instead */
+        {"broken without segments, calculation failed", 2, 0, false, 1, QString()},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        fenster.reset();
+        QDATA.init_data();
+        VRD.system.oberflaeche = f.oberflaeche;
+        if (f.nBoeschung > 0) {
+            VRD.system.anzBoeschung = f.nBoeschung;
+            VRD.system.boeschung = (VRAO_BOESCHUNG *)ReallocCheck_(nullptr, sizeof(VRAO_BOESCHUNG));
+            Init_VRAO_BOESCHUNG(&VRD.system.boeschung[0]);
+            VRD.system.boeschung[0].laenge = 2.0;
+            VRD.system.boeschung[0].hoehe = 1.0;
+        }
+        w = starteFenster();
+        EXPECT_EQ(w->statusBar()->currentMessage(), QString());
+        AUFRUFE.rcRechnung = f.rcRechnung;
+        ModalAntwort boxen([](QWidget *m) { beantworte(m, true); });
+        if (f.bDrucken)
+            w->Quick_OliPrint();
+        else
+            w->Quick_OliView();
+        EXPECT_EQ(w->statusBar()->currentMessage(), f.hinweis);
+    }
+
+    /* a segment added in the window is computed: nothing more to say */
+    fenster.reset();
+    QDATA.init_data();
+    VRD.system.oberflaeche = 2;
+    AUFRUFE.rcRechnung = 0;
+    w = starteFenster();
+    w->Quick_OliView();
+    ASSERT_EQ(w->statusBar()->currentMessage(), HINWEIS);
+    w->statusBar()->clearMessage();
+    w->tabBoeschung->neuClicked();
+    w->Quick_OliView();
+    EXPECT_EQ(VRD.system.anzBoeschung, 1);
+    EXPECT_EQ(w->statusBar()->currentMessage(), QString());
 }
 
 TEST_F(Aktivitaet, SpatialPassiveResistanceNeedsAWallWidth)

@@ -6,6 +6,8 @@
 #include "dialoglkedit.h"
 #include "zamalloc.h"
 
+#include <QTest>
+
 #include <vector>
 
 namespace {
@@ -198,6 +200,70 @@ TEST_F(Lasten, EditColumnOpensTheEditorAndTheRowFollowsIt)
     EXPECT_EQ(faktorText(0), QStringLiteral("G + W"));
     EXPECT_EQ(VRD.last.lk[0].g, 1);
     EXPECT_EQ(w->lkEditZeile, -1);
+}
+
+/* Return and F2 on a row of the list, and Space on a cell without an
+** editor of its own, open the editor as the pencil does; the focus is back
+** on the list when the editor closes. */
+TEST_F(Lasten, KeysOnACombinationOpenItsEditor)
+{
+    setzeLasten({{VARO_LASTTYP_FLAECHE, "Verkehr", 10.0}},
+                {{"Bau", 1, 1, 1.0, 1.0, {0}, {1.0}}, {"Ende", 1, 0, 1.35, 1.0, {1}, {1.5}}});
+    MainWindow *w = starteFenster();
+    w->resize(900, 600);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->tabWidget->setCurrentWidget(w->tab_lastkollektive);
+    IQTabelle *t = w->tabLastkombinationen;
+    const int spName = t->indexSpalte0();
+    struct Fall { const char *name; int spalte; Qt::Key key; Qt::KeyboardModifiers mod; bool bOeffnet; };
+    const Fall FAELLE[] = {
+        {"Return on the name", spName, Qt::Key_Return, Qt::NoModifier, true},
+        {"Enter of the keypad on the name", spName, Qt::Key_Enter, Qt::KeypadModifier, true},
+        {"F2 on the name", spName, Qt::Key_F2, Qt::NoModifier, true},
+        {"F2 on the factors", ISP_FAKTOREN, Qt::Key_F2, Qt::NoModifier, true},
+        {"Space on the factors", ISP_FAKTOREN, Qt::Key_Space, Qt::NoModifier, true},
+        {"Space on the pencil", ISP_CALL_LKEDIT, Qt::Key_Space, Qt::NoModifier, true},
+        /* the name's own editor takes Space as a typed blank */
+        {"Space on the name", spName, Qt::Key_Space, Qt::NoModifier, false},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        t->tv->setFocus(Qt::TabFocusReason);
+        t->tv->setCurrentIndex(t->model->index(1, f.spalte));
+        QTest::keyClick(t->tv, f.key, f.mod);
+        QApplication::processEvents();
+        EXPECT_EQ(w->dialogLkEdit->isVisible(), f.bOeffnet);
+        if (!f.bOeffnet) {
+            EXPECT_EQ(w->lkEditZeile, -1);
+            QWidget *pEditor = w->focusWidget();
+            ASSERT_TRUE(pEditor && t->tv->viewport()->isAncestorOf(pEditor));
+            QTest::keyClick(pEditor, Qt::Key_Escape);
+            continue;
+        }
+        EXPECT_EQ(w->dialogLkEdit->windowTitle(), QStringLiteral("Lastkombination 2: Ende"));
+        EXPECT_EQ(w->lkEditZeile, 1);
+        EXPECT_TRUE(w->property("Dialog").toBool());
+        w->dialogLkEdit->reject();
+        EXPECT_EQ(w->lkEditZeile, -1);
+        EXPECT_EQ(w->focusWidget(), t->tv);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    EXPECT_EQ(t->anzahlZeilen(), 2);
+    EXPECT_EQ(t->model->item(1, spName)->text(), QStringLiteral("Ende"));
+
+    /* confirmed, the editor opened by Return writes as the one of the pencil */
+    t->tv->setFocus(Qt::TabFocusReason);
+    t->tv->setCurrentIndex(t->model->index(1, spName));
+    QTest::keyClick(t->tv, Qt::Key_Return);
+    ASSERT_TRUE(w->dialogLkEdit->isVisible());
+    w->dialogLkEdit->tabelle->model->item(1, ISP_AKTIV)->setCheckState(Qt::Checked);
+    w->dialogLkEdit->accept();
+    EXPECT_EQ(faktorText(1), QString::fromUtf8("1,35\u00B7G + W + 1,5\u00B7F1"));
+    EXPECT_EQ(VRD.last.lk[1].w, 1);
 }
 
 TEST_F(Lasten, DeletedCombinationLeavesTheRecordAtOnce)

@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QImage>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -694,6 +696,187 @@ TEST_F(IQTabelleTest, TabLeavesTheTableAtItsEnds)
             break;
         }
     }
+}
+
+/* ==================== Row editor by key ==================== */
+
+/* In a table whose rows open an editor by an edit icon, Return and F2 on
+** any cell of a row, and Space on a cell without an editor of its own, do
+** what a click on the row's icon does; other keys and cells keep their own
+** work. A table without an edit icon keeps every key as before. */
+TEST_F(IQTabelleTest, KeysOnARowOpenItsEditorAsTheEditIconDoes)
+{
+    IQSPalte faktoren{"Faktoren", "F", -1};
+    faktoren.setEditable(false);
+    IQSPalte pruefen{"aktiv", true, 0};
+    pruefen.setEditable(false);
+    IQSPalte stift{"Bearbeiten", QIcon(), 0};
+    enum Spalte { NAME, FAKTOREN, CHECK, STIFT };
+    struct Fall {
+        const char *name; Spalte spalte; Qt::Key key; Qt::KeyboardModifiers mod;
+        bool bOeffnet;
+    };
+    const Fall FAELLE[] = {
+        {"Return on a text cell", NAME, Qt::Key_Return, Qt::NoModifier, true},
+        {"Enter of the keypad", NAME, Qt::Key_Enter, Qt::KeypadModifier, true},
+        {"F2 on a text cell", NAME, Qt::Key_F2, Qt::NoModifier, true},
+        {"Return on a check cell", CHECK, Qt::Key_Return, Qt::NoModifier, true},
+        {"F2 on the edit icon", STIFT, Qt::Key_F2, Qt::NoModifier, true},
+        {"Space on a cell without an editor", FAKTOREN, Qt::Key_Space, Qt::NoModifier, true},
+        {"Space on the edit icon", STIFT, Qt::Key_Space, Qt::NoModifier, true},
+        /* Space belongs to a cell that has an editor or a check box */
+        {"Space on a text cell", NAME, Qt::Key_Space, Qt::NoModifier, false},
+        {"Space on a check cell", CHECK, Qt::Key_Space, Qt::NoModifier, false},
+        {"Ctrl+Return", NAME, Qt::Key_Return, Qt::ControlModifier, false},
+        {"Down", NAME, Qt::Key_Down, Qt::NoModifier, false},
+    };
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        delete tab;
+        tab = new ZaehlTabelle(IQTabelle::OhneEinzelansicht, &fenster);
+        fenster.layout()->addWidget(tab);
+        const int col0 = tab->addSpalte(&name);
+        tab->addSpalte(&faktoren);
+        tab->addSpalte(&pruefen);
+        const int colStift = tab->addSpalte(&stift);
+        zeilen(3);
+        QApplication::processEvents();
+        tab->tv->setFocus();
+        const QModelIndex idx = model()->index(1, col0 + f.spalte);
+        tab->tv->setCurrentIndex(idx);
+        tab->klicks.clear();
+        const Qt::CheckState vorher = model()->item(1, col0 + CHECK)->checkState();
+
+        QTest::keyClick(tab->tv, f.key, f.mod);
+        QApplication::processEvents();
+        if (f.bOeffnet) {
+            ASSERT_EQ(tab->klicks.size(), 1);
+            EXPECT_EQ(tab->klicks.at(0), model()->index(1, colStift));
+            EXPECT_FALSE(editorOffen());
+            EXPECT_EQ(model()->item(1, col0 + CHECK)->checkState(), vorher);
+        } else {
+            EXPECT_TRUE(tab->klicks.isEmpty());
+        }
+        EXPECT_EQ(tab->anzahlZeilen(), 3);
+        if (f.spalte == NAME && f.key == Qt::Key_Space) {
+            EXPECT_TRUE(editorOffen()) << "Space starts the cell's own editor";
+        }
+        if (f.spalte == CHECK && f.key == Qt::Key_Space) {
+            EXPECT_NE(model()->item(1, col0 + CHECK)->checkState(), vorher) << "Space toggles the check box";
+        }
+        if (editorOffen())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+
+    /* without an edit icon: Return does nothing, F2 edits the cell */
+    delete tab;
+    baue(IQTabelle::OhneEinzelansicht);
+    zeilen(3);
+    QApplication::processEvents();
+    tab->tv->setFocus();
+    tab->tv->setCurrentIndex(model()->index(1, spName + tab->indexSpalte0()));
+    tab->klicks.clear();
+    QTest::keyClick(tab->tv, Qt::Key_Return);
+    EXPECT_TRUE(tab->klicks.isEmpty());
+    EXPECT_FALSE(editorOffen());
+    QTest::keyClick(tab->tv, Qt::Key_F2);
+    EXPECT_TRUE(tab->klicks.isEmpty());
+    EXPECT_TRUE(editorOffen());
+}
+
+/* ==================== Focus mark ==================== */
+
+/* The pixels of the ring one pixel inside r. */
+static QVector<QRgb> ring(const QImage &bild, const QRect &r)
+{
+    QVector<QRgb> v;
+    const QRect innen = r.adjusted(1, 1, -1, -1);
+    for (int x = innen.left(); x <= innen.right(); x++)
+        v << bild.pixel(x, innen.top()) << bild.pixel(x, innen.bottom());
+    for (int y = innen.top(); y <= innen.bottom(); y++)
+        v << bild.pixel(innen.left(), y) << bild.pixel(innen.right(), y);
+    return v;
+}
+
+static bool ringIn(const QImage &bild, const QRect &r, const QColor &farbe)
+{
+    const QVector<QRgb> v = ring(bild, r);
+    return !v.isEmpty() && std::all_of(v.begin(), v.end(), [&](QRgb p) { return p == farbe.rgb(); });
+}
+
+/* Reached by the keyboard, the current cell of a table, the table itself
+** while it has no row, and the flat add and clear buttons below it carry a
+** frame of two pixels that stands out from what is around it; reached by
+** the mouse they look as they did. */
+TEST_F(IQTabelleTest, KeyboardFocusIsMarkedPlainly)
+{
+    QLineEdit *vorher = new QLineEdit(&fenster);
+    fenster.layout()->addWidget(vorher);
+    baue(IQTabelle::OhneEinzelansicht);
+    zeilen(3);
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    QApplication::processEvents();
+    const QColor text = tab->tv->palette().color(QPalette::Text);
+    const QColor hell = tab->palette().color(QPalette::Highlight);
+    ASSERT_NE(text, hell);
+    auto bild = [](QWidget *w) { return w->grab().toImage(); };
+    QPushButton *neu = tab->pb_neu_2;
+    const QImage neuOhne = bild(neu);
+    const QRect knopf = neu->rect();
+
+    /* by the mouse: as before */
+    ASSERT_FALSE(fenster.testAttribute(Qt::WA_KeyboardFocusChange));
+    neu->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(neu->hasFocus());
+    EXPECT_EQ(bild(neu), neuOhne);
+    tab->tv->setFocus(Qt::MouseFocusReason);
+    const QRect zelle = tab->tv->visualRect(tab->tv->currentIndex());
+    ASSERT_TRUE(zelle.isValid());
+    EXPECT_FALSE(ringIn(bild(tab->tv->viewport()), zelle, text));
+
+    /* by the keyboard: the current cell, then the add button */
+    vorher->setFocus();
+    QTest::keyClick(vorher, Qt::Key_Tab);
+    ASSERT_TRUE(tab->tv->hasFocus());
+    const QModelIndex cur = tab->tv->currentIndex();
+    ASSERT_TRUE(cur.isValid());
+    EXPECT_TRUE(ringIn(bild(tab->tv->viewport()), tab->tv->visualRect(cur), text));
+    /* the mark follows the current cell */
+    QTest::keyClick(tab->tv, Qt::Key_Up);
+    ASSERT_NE(tab->tv->currentIndex(), cur);
+    const QImage nachOben = bild(tab->tv->viewport());
+    EXPECT_TRUE(ringIn(nachOben, tab->tv->visualRect(tab->tv->currentIndex()), text));
+    EXPECT_FALSE(ringIn(nachOben, tab->tv->visualRect(cur), text));
+
+    QTest::keyClick(tab->tv, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_TRUE(neu->hasFocus());
+    const QImage neuMit = bild(neu);
+    EXPECT_TRUE(ringIn(neuMit, knopf, hell));
+    /* the icon inside stays as it was */
+    EXPECT_EQ(neuMit.copy(knopf.adjusted(3, 3, -3, -3)), neuOhne.copy(knopf.adjusted(3, 3, -3, -3)));
+    /* focus gone: no mark */
+    vorher->setFocus();
+    EXPECT_EQ(bild(neu), neuOhne);
+
+    /* the clear button, reached by Tab from the add button */
+    QPushButton *leeren = tab->pb_loeschen_2;
+    const QImage leerenOhne = bild(leeren);
+    neu->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(neu, Qt::Key_Tab);
+    ASSERT_TRUE(leeren->hasFocus());
+    EXPECT_TRUE(ringIn(bild(leeren), leeren->rect(), hell));
+    EXPECT_FALSE(ringIn(leerenOhne, leeren->rect(), hell));
+
+    /* an empty table: the whole view */
+    tab->clear();
+    vorher->setFocus();
+    QTest::keyClick(vorher, Qt::Key_Tab);
+    ASSERT_TRUE(tab->tv->hasFocus());
+    EXPECT_TRUE(ringIn(bild(tab->tv->viewport()), tab->tv->viewport()->rect(), hell));
 }
 
 } // namespace
