@@ -206,17 +206,14 @@ void MainWindow::allgemeinAktivitaet()
         allgemeinAktivitaet_aktiv();
     } else {
         /* A choice the kind takes away is changed with a word to the user:
-        ** it stays changed when the kind changes back. */
-        QStringList hinweise;
+        ** it stays changed when the kind changes back. The notices are
+        ** short enough for one line of the status bar, both together too. */
+        bool bBreiteGesetzt = false, bHorizontalGesetzt = false;
         cb_raeumlich->show();
         if (cb_raeumlich->isChecked()) {
             /* Spatial resistance is always computed for a given wall width. */
             if (!m_bNurZustand) {
-                if (rb_wand_lfdm->isChecked())
-                    hinweise << QStringLiteral("Wand: F\u00FCr r\u00E4umlichen passiven Erddruck wurde die absolute "
-                                               "Breite b = %1 gew\u00E4hlt; \u201EBerechnung pro lfdm\u201C ist ohne "
-                                               "\u201Er\u00E4umlich\u201C wieder w\u00E4hlbar.")
-                                    .arg(dsb_wand_breite->text().trimmed());
+                bBreiteGesetzt = rb_wand_lfdm->isChecked();
                 rb_wand_breite->setChecked(true);
                 rb_wand_lfdm->setChecked(false);
             }
@@ -226,13 +223,24 @@ void MainWindow::allgemeinAktivitaet()
         allgemeinAktivitaet_passiv();
         if (rb_gelaende_gebrochen->isChecked() && !m_bNurZustand) {
             rb_gelaende_horizontal->setChecked(true);
-            hinweise << QStringLiteral("Gel\u00E4nde Oberkante: \u201Egebrochen\u201C wurde f\u00FCr passiven "
-                                       "Erddruck auf \u201Ehorizontal\u201C gesetzt und ist bei aktivem Erddruck "
-                                       "und Erdruhedruck wieder w\u00E4hlbar.");
+            bHorizontalGesetzt = true;
         }
         rb_gelaende_gebrochen->setEnabled(false);
-        if (!hinweise.isEmpty())
-            statusHinweis(hinweise.join(QStringLiteral("  ")));
+        const QString breite = dsb_wand_breite->text().trimmed();
+        if (bBreiteGesetzt && bHorizontalGesetzt)
+            statusHinweis(QStringLiteral("Passiver Erddruck: \u201Ehorizontal\u201C statt \u201Egebrochen\u201C und "
+                                         "absolute Breite b = %1 statt \u201Epro lfdm\u201C gesetzt; beides ist "
+                                         "wieder w\u00E4hlbar.")
+                              .arg(breite));
+        else if (bBreiteGesetzt)
+            statusHinweis(QStringLiteral("Wand: absolute Breite b = %1 statt \u201EBerechnung pro lfdm\u201C "
+                                         "gesetzt; \u201Epro lfdm\u201C ist ohne \u201Er\u00E4umlich\u201C wieder "
+                                         "w\u00E4hlbar.")
+                              .arg(breite));
+        else if (bHorizontalGesetzt)
+            statusHinweis(QStringLiteral("Gel\u00E4nde Oberkante: \u201Ehorizontal\u201C statt \u201Egebrochen\u201C "
+                                         "gesetzt; \u201Egebrochen\u201C ist bei aktivem Erddruck und Erdruhedruck "
+                                         "wieder w\u00E4hlbar."));
         label_erddruck_typ->setPixmap(QPixmap(QStringLiteral(":/varo/erddrucktyp_passiv.png")));
         allgemeinAktivitaet_passiv();
     }

@@ -98,11 +98,14 @@ TEST_F(Aktivitaet, PassiveTakesNoBrokenSurface)
 
 /* The notices of a kind that takes a choice away, as the user reads them. */
 const QString HINWEIS_GEBROCHEN = QStringLiteral(
-    "Gel\u00E4nde Oberkante: \u201Egebrochen\u201C wurde f\u00FCr passiven Erddruck auf \u201Ehorizontal\u201C "
-    "gesetzt und ist bei aktivem Erddruck und Erdruhedruck wieder w\u00E4hlbar.");
+    "Gel\u00E4nde Oberkante: \u201Ehorizontal\u201C statt \u201Egebrochen\u201C gesetzt; \u201Egebrochen\u201C ist "
+    "bei aktivem Erddruck und Erdruhedruck wieder w\u00E4hlbar.");
 const QString HINWEIS_BREITE = QStringLiteral(
-    "Wand: F\u00FCr r\u00E4umlichen passiven Erddruck wurde die absolute Breite b = 2.50 m gew\u00E4hlt; "
-    "\u201EBerechnung pro lfdm\u201C ist ohne \u201Er\u00E4umlich\u201C wieder w\u00E4hlbar.");
+    "Wand: absolute Breite b = 2.50 m statt \u201EBerechnung pro lfdm\u201C gesetzt; \u201Epro lfdm\u201C ist ohne "
+    "\u201Er\u00E4umlich\u201C wieder w\u00E4hlbar.");
+const QString HINWEIS_BEIDE = QStringLiteral(
+    "Passiver Erddruck: \u201Ehorizontal\u201C statt \u201Egebrochen\u201C und absolute Breite b = 2.50 m statt "
+    "\u201Epro lfdm\u201C gesetzt; beides ist wieder w\u00E4hlbar.");
 
 /* A switch that changes another choice says so in the status bar, and only
 ** when it changed one: what was set and that it can be chosen again. */
@@ -126,7 +129,7 @@ TEST_F(Aktivitaet, SwitchThatChangesAChoiceSaysSo)
         {"spatial passive per running metre", true, true, HORIZONTAL, PASSIV, HINWEIS_BREITE},
         {"spatial passive with a width", true, false, HORIZONTAL, PASSIV, QString()},
         {"spatial passive per running metre on a broken surface", true, true, GEBROCHEN, PASSIV,
-         HINWEIS_BREITE + QStringLiteral("  ") + HINWEIS_GEBROCHEN},
+         HINWEIS_BEIDE},
     };
     QRadioButton *GELAENDE[] = {w->rb_gelaende_horizontal, w->rb_gelaende_konstant, w->rb_gelaende_gebrochen};
     QRadioButton *ART[] = {w->rb_modus_aktiv, w->rb_modus_ruhe, w->rb_modus_passiv};
@@ -143,6 +146,9 @@ TEST_F(Aktivitaet, SwitchThatChangesAChoiceSaysSo)
 
         ART[f.art]->setChecked(true);
         EXPECT_EQ(w->statusBar()->currentMessage(), f.hinweis);
+        /* read whole in the window's first size: the status bar cuts a
+        ** longer line without a sign */
+        EXPECT_LE(w->statusBar()->fontMetrics().horizontalAdvance(f.hinweis), w->width() - 40) << w->width();
         EXPECT_DOUBLE_EQ(w->dsb_wand_breite->value(), 2.5);
 
         /* back to active: the changed choices stay, nothing more is said */
