@@ -8,7 +8,8 @@
 #include "dialoglkedit.h"
 #include "dialogoliparam.h"
 #include "zamalloc.h"
-#include "komma_locale.h"
+#include "auswahl_raum.h"
+#include "deutsches_gebiet.h"
 #include "varo_datei.h"
 #include "zezespinbox.h"
 
@@ -26,7 +27,6 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -633,12 +633,9 @@ TEST_F(Bedienung, FieldLeftWithoutANumberKeepsItsValueAndSaysSo)
     };
     const char *const TEXTE[] = {"", "-", ",", "+", " "};
     for (bool deutsch : {false, true}) {
-        KommaLocale komma;
-        if (!deutsch)
-            komma.zurueck();
-        else if (!komma.aktiv())
+        DeutschesGebiet gebiet(deutsch);
+        if (!gebiet.aktiv())
             continue;
-        Gebietsschema gebiet(deutsch ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
         fenster.reset();
         MainWindow *w = zeigeFenster();
         w->gb_gw->setChecked(true);
@@ -720,12 +717,9 @@ TEST_F(Bedienung, ClearedWallHeightIsNotSavedAsZero)
 TEST_F(Bedienung, TableCellLeftWithoutANumberKeepsItsValue)
 {
     for (bool deutsch : {false, true}) {
-        KommaLocale komma;
-        if (!deutsch)
-            komma.zurueck();
-        else if (!komma.aktiv())
+        DeutschesGebiet gebiet(deutsch);
+        if (!gebiet.aktiv())
             continue;
-        Gebietsschema gebiet(deutsch ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
         fenster.reset();
         MainWindow *w = zeigeFenster();
         w->tabWidget->setCurrentWidget(w->tab_system);
@@ -792,14 +786,9 @@ TEST_F(Bedienung, ChoiceEditorsShowTheirEntriesUncut)
         QApplication::processEvents();
         QComboBox *cb = qobject_cast<QComboBox *>(t->tv->indexWidget(idx));
         ASSERT_NE(cb, nullptr);
-        QStyleOptionComboBox opt;
-        opt.initFrom(cb);
-        opt.rect = cb->rect();
-        opt.frame = cb->hasFrame();
-        opt.subControls = QStyle::SC_All;
-        const QRect feld = cb->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb);
         for (int i = 0; i < cb->count(); i++)
-            EXPECT_GE(feld.width(), cb->fontMetrics().horizontalAdvance(cb->itemText(i))) << cb->itemText(i).toStdString();
+            EXPECT_GE(AuswahlTextRaum(cb), cb->fontMetrics().horizontalAdvance(cb->itemText(i)))
+                << cb->itemText(i).toStdString();
         if (const char *bilder = std::getenv("VARO_BILDER_ORDNER")) {
             t->grab().save(QString::fromLocal8Bit(bilder) + QStringLiteral("/auswahleditor_%1.png").arg(spalte));
             cb->showPopup();

@@ -3,7 +3,8 @@
 #include "spinboxdelegate.h"
 #include "widgets_test.h"
 #include "zezespinbox.h"
-#include "komma_locale.h"
+#include "auswahl_raum.h"
+#include "deutsches_gebiet.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -12,10 +13,7 @@
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTest>
-#include <memory>
 
 namespace {
 
@@ -180,27 +178,6 @@ TEST_F(ZEZESpinBoxTest, TextWithoutADigitIsNoValue)
     ZEZESpinBox sb(nullptr);
     EXPECT_TRUE(sb.alignment() & Qt::AlignRight);
 }
-
-/* Runs part of a test under a German locale, for Qt (the default locale a
-** window takes from the system) and for the C runtime (LC_NUMERIC). */
-class DeutschesGebiet
-{
-public:
-    explicit DeutschesGebiet(bool an) : m_alt(QLocale())
-    {
-        if (!an)
-            return;
-        m_komma.reset(new KommaLocale());
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
-    ~DeutschesGebiet() { QLocale::setDefault(m_alt); }
-    /* false when the C runtime has no German locale */
-    bool aktiv() const { return !m_komma || m_komma->aktiv(); }
-
-private:
-    QLocale m_alt;
-    std::unique_ptr<KommaLocale> m_komma;
-};
 
 /* What a box told the window: how often, the field and the value kept. */
 struct Behalten {
@@ -488,14 +465,8 @@ TEST_F(DelegateTest, ChoiceEditorIsAsWideAsItsLongestEntry)
         ASSERT_NE(cb, nullptr);
         QApplication::processEvents();
         /* the room for the text: the edit field of the box as drawn */
-        QStyleOptionComboBox opt;
-        opt.initFrom(cb);
-        opt.rect = cb->rect();
-        opt.frame = cb->hasFrame();
-        opt.subControls = QStyle::SC_All;
-        const QRect feld = cb->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb);
         for (const QString &e : auswahl)
-            EXPECT_GE(feld.width(), cb->fontMetrics().horizontalAdvance(e)) << e.toStdString();
+            EXPECT_GE(AuswahlTextRaum(cb), cb->fontMetrics().horizontalAdvance(e)) << e.toStdString();
         EXPECT_GE(cb->x(), 0);
         EXPECT_LE(cb->geometry().right(), view.viewport()->width() - 1);
         view.closePersistentEditor(idx);
