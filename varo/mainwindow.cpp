@@ -199,7 +199,7 @@ static void wertBegrenztMelden(const QString &feld, const QString &getippt, doub
     text += QStringLiteral("Die Eingabe %1 liegt au\u00DFerhalb von %2 bis %3 und wurde auf %4 gesetzt.")
                 .arg(eingabe, QString::number(minimum, 'f', decimals), QString::number(maximum, 'f', decimals),
                      QString::number(grenze, 'f', decimals));
-    mainWin->statusBar()->showMessage(text, 30000);
+    mainWin->statusHinweis(text);
 }
 
 /* Tells in the status bar that a field left without a number kept the
@@ -211,7 +211,7 @@ static void wertBehaltenMelden(const QString &feld, double wert, int decimals)
     QString text = feld.isEmpty() ? QString() : feld + QStringLiteral(": ");
     text += QStringLiteral("Die Eingabe enth\u00E4lt keine Zahl; der bisherige Wert %1 bleibt.")
                 .arg(QString::number(wert, 'f', decimals));
-    mainWin->statusBar()->showMessage(text, 30000);
+    mainWin->statusHinweis(text);
 }
 
 /* ==================== Construction ==================== */

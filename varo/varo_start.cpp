@@ -321,8 +321,8 @@ static void refreshRechnen(const VARO_START_EINGABE *pEingabe)
 
 /* Tells the user before he edits when the input cannot be saved: the
 ** position's folder takes no new file (read-only, full, a name too long for
-** the temporary file) or the input file is write-protected. The trial
-** writes nothing but a temporary file, removed at once. */
+** the temporary file), or the name leads to no file (a link into a missing
+** folder). The trial writes nothing but a temporary file, removed at once. */
 static void speicherbarPruefen(void)
 {
     NEUE_DATEI neu;

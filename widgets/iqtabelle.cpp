@@ -18,7 +18,6 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QPainter>
-#include <QPen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
@@ -84,12 +83,7 @@ protected:
         ** QObject and does not pass this filter again. */
         (void)obj->event(event);
         QPainter p(w);
-        QPen stift(w->palette().color(QPalette::Highlight));
-        stift.setWidth(2);
-        stift.setJoinStyle(Qt::MiterJoin);
-        p.setPen(stift);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(w->rect()).adjusted(1.0, 1.0, -1.0, -1.0));
+        IQFokusRahmenZeichnen(&p, w->rect(), w->palette().color(QPalette::Highlight));
         return true;
     }
 };

@@ -190,12 +190,17 @@ void IQTabellenAnsicht::fokusZeichnen()
     if (!bZelle)
         r = viewport()->rect();
     QPainter p(viewport());
-    p.setRenderHint(QPainter::Antialiasing, false);
-    QPen stift(palette().color(bZelle ? QPalette::Text : QPalette::Highlight));
+    IQFokusRahmenZeichnen(&p, r, palette().color(bZelle ? QPalette::Text : QPalette::Highlight));
+}
+
+void IQFokusRahmenZeichnen(QPainter *p, const QRect &r, const QColor &farbe)
+{
+    p->setRenderHint(QPainter::Antialiasing, false);
+    QPen stift(farbe);
     stift.setWidth(2);
     stift.setJoinStyle(Qt::MiterJoin);
-    p.setPen(stift);
-    p.setBrush(Qt::NoBrush);
+    p->setPen(stift);
+    p->setBrush(Qt::NoBrush);
     /* A pen of two pixels centred on a rectangle one pixel inside. */
-    p.drawRect(QRectF(r).adjusted(1.0, 1.0, -1.0, -1.0));
+    p->drawRect(QRectF(r).adjusted(1.0, 1.0, -1.0, -1.0));
 }

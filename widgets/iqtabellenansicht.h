@@ -21,6 +21,10 @@
 #include <QTableView>
 #include <QVector>
 
+class QColor;
+class QPainter;
+class QRect;
+
 class IQTabellenAnsicht : public QTableView
 {
     Q_OBJECT
@@ -62,5 +66,9 @@ private:
     int m_editorSpalte;
     QVector<int> m_spaltenBreiten;   /* column widths the rows were measured for */
 };
+
+/* Draws the keyboard's focus mark with p: a frame of two pixels in the
+** colour farbe, just inside r. */
+void IQFokusRahmenZeichnen(QPainter *p, const QRect &r, const QColor &farbe);
 
 #endif

@@ -228,6 +228,13 @@ static int resteImOrdner(const char *zOrdner, size_t nOrdner, const RESTE_ZIELE 
     return nEntfernt;
 }
 
+/* 1 when the path z (may be NULL) lies directly in the folder zOrdner
+** (nOrdner bytes, with its '/'). */
+static int imOrdner(const char *z, const char *zOrdner, size_t nOrdner)
+{
+    return z != NULL && basisAnfang(z) == nOrdner && memcmp(z, zOrdner, nOrdner) == 0;
+}
+
 int NeueDateienResteEntfernen(const char *const *azZiel, int nZiel)
 {
     if (azZiel == NULL || nZiel <= 0)
@@ -256,8 +263,7 @@ int NeueDateienResteEntfernen(const char *const *azZiel, int nZiel)
         /* Every target in this folder, so that it is listed once. */
         int n = 0;
         for (int j = i; j < nZiel; j++) {
-            if (azEcht[j] == NULL || basisAnfang(azEcht[j]) != nOrdner ||
-                memcmp(azEcht[j], zOrdner, nOrdner) != 0)
+            if (!imOrdner(azEcht[j], zOrdner, nOrdner))
                 continue;
             azBasis[n] = azEcht[j] + nOrdner;
             anBasis[n] = strlen(azBasis[n]);
@@ -266,7 +272,7 @@ int NeueDateienResteEntfernen(const char *const *azZiel, int nZiel)
         const RESTE_ZIELE ziele = {azBasis, anBasis, n, NULL};
         nEntfernt += resteImOrdner(zOrdner, nOrdner, &ziele);
         for (int j = nZiel - 1; j >= i; j--)
-            if (azEcht[j] != NULL && basisAnfang(azEcht[j]) == nOrdner && memcmp(azEcht[j], zOrdner, nOrdner) == 0)
+            if (imOrdner(azEcht[j], zOrdner, nOrdner))
                 FREEN_(&azEcht[j]);
         FREEN_(&zOrdner);
     }
@@ -472,11 +478,14 @@ int NeueDateiAbschliessen(NEUE_DATEI *p, int bUebernehmen)
     return rc;
 }
 
+/* The C locale for the error texts, made at the first one and kept: it never
+** changes, so no reset needs to give it back. */
+static locale_t s_cLocale = (locale_t)0;
+
 const char *DateiFehlerText(int nFehler)
 {
     /* strerror follows the user's locale, whose texts need not be ASCII. */
-    static locale_t cLocale = (locale_t)0;
-    if (cLocale == (locale_t)0)
-        cLocale = newlocale(LC_ALL_MASK, "C", (locale_t)0);
-    return cLocale != (locale_t)0 ? strerror_l(nFehler, cLocale) : strerror(nFehler);
+    if (s_cLocale == (locale_t)0)
+        s_cLocale = newlocale(LC_ALL_MASK, "C", (locale_t)0);
+    return s_cLocale != (locale_t)0 ? strerror_l(nFehler, s_cLocale) : strerror(nFehler);
 }
