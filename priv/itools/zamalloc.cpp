@@ -110,12 +110,19 @@ static DEBUG_ALLOC_BLOCK *headerOf(void *user, size_t size)
                                                  guardBefore((long)size));
 }
 
-static int headerSound(const DEBUG_ALLOC_BLOCK *h, const DEBUG_ALLOC_BLOCK &b)
+/* 1 when the header at h lies where a block of its size starting at its ptr
+** puts its header: what a header says of its own block fits its place. */
+static int headerPlaced(const DEBUG_ALLOC_BLOCK *h, const DEBUG_ALLOC_BLOCK &b)
 {
-    if (b.key != DEBUG_ALLOC_KEY || b.ptr == nullptr || b.size < 0)
+    if (b.ptr == nullptr || b.size < 0)
         return 0;
     const char *begin = reinterpret_cast<const char *>(h) - guardBefore(b.size) - b.size;
     return begin == static_cast<const char *>(b.ptr);
+}
+
+static int headerSound(const DEBUG_ALLOC_BLOCK *h, const DEBUG_ALLOC_BLOCK &b)
+{
+    return b.key == DEBUG_ALLOC_KEY && headerPlaced(h, b);
 }
 
 static void rememberError(DEBUG_ALLOC_BLOCK *h)
@@ -136,9 +143,11 @@ static void initFile(void)
 ** Index from user pointer to header
 **
 ** Open addressing with linear probing; its memory comes from the system
-** allocator. The index only speeds the search up: a pointer it does not know
-** is still searched on the chain, so a table that could not grow costs time,
-** never a wrong answer. The table keeps its size when blocks are released
+** allocator. A pointer it knows is decided by its entry alone, which names
+** the block's header from the moment the header is written until the block
+** leaves the chain: an overrun may write that pointer into another header.
+** A pointer it does not know is still searched on the chain, so a table that
+** could not grow costs time, never a wrong answer. The table keeps its size when blocks are released
 ** (fresh memory is dear to touch, and a program that once held many blocks
 ** tends to do so again); the test reset gives it back with an empty chain.
 ** ------------------------------------------------------------------------- */
@@ -675,15 +684,23 @@ static int checkCall(DEBUG_ALLOC_BLOCK *a, DEBUG_ALLOC_BLOCK *b)
 }
 
 /* Looks p up from the newest block; 0 and *found when found, else 0x4 or 0x5.
-** A pointer the index knows is taken from there when its header still names
-** it; every other one is searched on the chain, which goes on past a damaged
-** header only by the links kept when it was reported: one not yet reported
-** ends the search (its links may be overwritten). */
+** The index names the header of every live block it holds, so a pointer it
+** knows belongs to that header alone: the block is found while its header
+** still names p, and otherwise not at all, since no other header can be p's
+** (an overrun may have written p into one). A pointer the index does not
+** know (released, foreign, or left out of a table that could not grow) is
+** searched on the chain, where a header is taken only when it lies where a
+** block of its size starting at p puts its header; the walk goes on past a
+** damaged header only by the links kept when it was reported, and one not
+** yet reported ends it (its links may be overwritten). The chain is walked
+** for a pointer not found in either case, so that a chain longer than the
+** live count still gives 0x5. */
 static int searchBlock(const void *p, DEBUG_ALLOC_BLOCK **found)
 {
     long k = indexSlot(p);
-    if (k >= 0 && hdrGet(s_index[k].h).ptr == p) {
-        *found = s_index[k].h;
+    DEBUG_ALLOC_BLOCK *bekannt = k >= 0 ? s_index[k].h : nullptr;
+    if (bekannt && hdrGet(bekannt).ptr == p) {
+        *found = bekannt;
         return 0;
     }
     long count = 0;
@@ -692,7 +709,7 @@ static int searchBlock(const void *p, DEBUG_ALLOC_BLOCK **found)
         if (count > N_DEBUG_ALLOC_BLOCK)
             return DEBUG_ALLOC_ERR_NOTFOUND | DEBUG_ALLOC_ERR_CHAIN;
         DEBUG_ALLOC_BLOCK b = hdrGet(h);
-        if (b.ptr == p) {
+        if (!bekannt && b.ptr == p && headerPlaced(h, b)) {
             *found = h;
             return 0;
         }

@@ -456,6 +456,83 @@ TEST_F(ZamAlloc, OverrunIntoTheHeaderIsReportedByTheCheckOfAllBlocks)
                 }
 }
 
+/* Two overruns meet in a header's pointer: a text runs past block a onto the
+** first byte of its header's pointer, and a table of two pointers in the
+** newer block b is written four entries past its end, the last entry onto
+** b's header's pointer, so that b's header names a. a is refused as not found
+** (its header no longer names it) and b is never taken for it: a header is
+** taken for a pointer only where it lies where a block starting there puts
+** its header. Nothing is released, both keep their bytes, and once the
+** headers are repaired both are released as usual. The same holds for a
+** pointer released before that the table still held. */
+TEST_F(ZamAlloc, OverrunThatNamesAnotherBlockInAHeaderNeverReleasesIt)
+{
+    enum Aufruf { FREIGEBEN, VERSCHIEBEN, AUSGEBEN, NOCHMALS_FREIGEBEN };
+    const char *const namen[] = {"free", "realloc", "dump", "free of a released pointer"};
+    const size_t n = 2 * sizeof(void *);
+    const size_t zuPtr = offsetof(DEBUG_ALLOC_BLOCK, ptr);
+    for (Aufruf w : {FREIGEBEN, VERSCHIEBEN, AUSGEBEN, NOCHMALS_FREIGEBEN}) {
+        SCOPED_TRACE(namen[w]);
+        char *a = static_cast<char *>(ZAMMalloc(n));
+        char *b = static_cast<char *>(ZAMMalloc(n));
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        memcpy(a, "Erddruck Wand 1", n);
+        void *tabelle[6] = {a, b, a, a, a, a};
+        memcpy(b, tabelle, n);
+        const DEBUG_ALLOC_BLOCK heilA = hdr(reinterpret_cast<DEBUG_ALLOC_BLOCK *>(a + n));
+        const DEBUG_ALLOC_BLOCK heilB = hdr(reinterpret_cast<DEBUG_ALLOC_BLOCK *>(b + n));
+        if (w == NOCHMALS_FREIGEBEN)
+            ZAMFree(a);
+        else
+            memset(a + n, 'a', zuPtr + 1);
+        memcpy(b + n, &tabelle[2], zuPtr + sizeof(void *));
+        ASSERT_EQ(hdr(reinterpret_cast<DEBUG_ALLOC_BLOCK *>(b + n)).ptr, static_cast<void *>(a));
+        const long live = N_DEBUG_ALLOC_BLOCK;
+        const int vorher = N_DEBUG_ALLOC_BLOCK_ERROR;
+
+        testing::internal::CaptureStdout();
+        void *q = nullptr;
+        switch (w) {
+        case FREIGEBEN:
+        case NOCHMALS_FREIGEBEN: ZAMFree(a); break;
+        case VERSCHIEBEN: q = ZAMRealloc(a, 3 * n); break;
+        case AUSGEBEN: ZAMAllocDumpBlock(a); break;
+        }
+        testing::internal::GetCapturedStdout();
+        std::string r = report();
+        EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, vorher + 1);
+        EXPECT_NE(r.find("    Speicherinfo nicht gefunden\n"), std::string::npos) << r;
+        EXPECT_EQ(r.find("*** _ZAMAllocDumpBlock("), std::string::npos) << r;
+        EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, live + (w == VERSCHIEBEN ? 1 : 0));
+        EXPECT_EQ(memcmp(b, tabelle, n), 0);
+        if (w != NOCHMALS_FREIGEBEN) {
+            EXPECT_EQ(memcmp(a, "Erddruck Wand 1", n), 0);
+        }
+        if (w == VERSCHIEBEN) {
+            ASSERT_NE(q, nullptr);
+            EXPECT_NE(q, static_cast<void *>(a));
+        }
+
+        /* Repaired up to the pointer (the links are the chain's own). */
+        const int gemeldet = N_DEBUG_ALLOC_BLOCK_ERROR;
+        if (w != NOCHMALS_FREIGEBEN)
+            memcpy(a + n, &heilA, zuPtr + sizeof(void *));
+        memcpy(b + n, &heilB, zuPtr + sizeof(void *));
+        testing::internal::CaptureStdout();
+        if (w != NOCHMALS_FREIGEBEN)
+            ZAMFree(a);
+        ZAMFree(b);
+        ZAMFree(q);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, gemeldet) << report();
+        EXPECT_EQ(N_DEBUG_ALLOC_BLOCK, 0);
+        EXPECT_EQ(DEBUG_ALLOC_SIZE, 0);
+        EXPECT_EQ(FIRST_DEBUG_ALLOC_BLOCK, nullptr);
+        EXPECT_EQ(LAST_DEBUG_ALLOC_BLOCK, nullptr);
+    }
+}
+
 /* ---------------------------------------------------------------------------
 ** Long chains: more live blocks than are walked whole on every call
 ** ------------------------------------------------------------------------- */
