@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <iostream>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -890,6 +893,210 @@ TEST_F(ZamAllocLang, ResetKeepsTheLiveBlocksReleasable)
     len.clear();
     EXPECT_EQ(N_DEBUG_ALLOC_BLOCK_ERROR, 0);
     EXPECT_EQ(report(), "");
+}
+
+/* ---------------------------------------------------------------------------
+** A seeded load with overruns
+** ------------------------------------------------------------------------- */
+
+/* One block the load holds: its bytes are muster + 31 i. */
+struct LastBlock {
+    char *p;
+    size_t n;
+    unsigned char muster;
+    int id;
+};
+
+DEBUG_ALLOC_BLOCK *kopfVon(const LastBlock &k)
+{
+    return reinterpret_cast<DEBUG_ALLOC_BLOCK *>(k.p + k.n); /* no guards */
+}
+
+unsigned char lastByte(const LastBlock &k, size_t i)
+{
+    return (unsigned char)(k.muster + 31 * i);
+}
+
+/* Runs `schritte` steps of allocations, releases, reallocations, releases of
+** pointers released before and overruns into the header behind a block, from
+** the seed `saat`, after `grund` quiet blocks that only have to keep their
+** bytes. An overrun writes 1 to 32 bytes past a block's end, up to the end of
+** its header's pointer: one byte repeated, random bytes, or a table of
+** pointers (to blocks the load holds or released before) run past its end.
+** The links behind the pointer are left alone: where neighbouring headers
+** lose their links, finding the chain again is a matter of its own.
+** A call on a block whose header still names it must take that block; one
+** whose header no longer names it, and a pointer released before, must be
+** refused with nothing released. After every step each block the load holds
+** keeps its bytes and the live count is the number of blocks held. At the
+** end every header is repaired and every block released. */
+void lastLaufen(uint32_t saat, int grund, int schritte)
+{
+    std::mt19937 zufall(saat); /* its output is fixed by the standard */
+    std::vector<LastBlock> kette; /* in the chain's order, oldest first */
+    std::vector<void *> frei;     /* released pointers, the latest last */
+
+    auto groesse = [&]() -> size_t {
+        return zufall() % 2 ? 8 * (size_t)(zufall() % 6) : 1 + (size_t)(zufall() % 40);
+    };
+    auto schreiben = [&](LastBlock &k, size_t ab) {
+        for (size_t i = ab; i < k.n; i++)
+            k.p[i] = (char)lastByte(k, i);
+    };
+    auto benannt = [&](const LastBlock &k) { return hdr(kopfVon(k)).ptr == k.p; };
+    auto gehalten = [&](const void *q) {
+        for (const LastBlock &k : kette)
+            if (k.p == q)
+                return true;
+        return false;
+    };
+    auto neu = [&](void *q, size_t n) {
+        LastBlock k = {static_cast<char *>(q), n, (unsigned char)zufall(), 0};
+        k.id = hdr(kopfVon(k)).id;
+        schreiben(k, 0);
+        kette.push_back(k);
+    };
+    /* A block of the load, never one of the quiet ones before it. */
+    auto waehlen = [&]() { return (size_t)grund + zufall() % (kette.size() - (size_t)grund); };
+    auto loslassen = [&](void *q) {
+        frei.push_back(q);
+        if (frei.size() > 16)
+            frei.erase(frei.begin());
+    };
+
+    for (int i = 0; i < grund; i++)
+        neu(ZAMMalloc(8), 8);
+    for (int s = 0; s < schritte; s++) {
+        SCOPED_TRACE("step " + std::to_string(s));
+        const long live = N_DEBUG_ALLOC_BLOCK;
+        uint32_t w = zufall() % 100;
+        if (w < 30 && kette.size() >= (size_t)grund + 60)
+            w = 30;
+        if (kette.size() == (size_t)grund || w < 30) {
+            const size_t n = groesse();
+            void *q = ZAMMalloc(n);
+            ASSERT_NE(q, nullptr);
+            ASSERT_EQ(N_DEBUG_ALLOC_BLOCK, live + 1);
+            neu(q, n);
+        } else if (w < 50) {
+            const size_t i = waehlen();
+            const bool findbar = benannt(kette[i]);
+            ZAMFree(kette[i].p);
+            if (findbar) {
+                ASSERT_EQ(N_DEBUG_ALLOC_BLOCK, live - 1) << "released";
+                loslassen(kette[i].p);
+                kette.erase(kette.begin() + (long)i);
+            } else {
+                ASSERT_EQ(N_DEBUG_ALLOC_BLOCK, live) << "refused";
+            }
+        } else if (w < 65) {
+            const size_t i = waehlen();
+            const bool findbar = benannt(kette[i]);
+            const size_t n = groesse();
+            char *q = static_cast<char *>(ZAMRealloc(kette[i].p, n));
+            ASSERT_NE(q, nullptr);
+            if (findbar) {
+                ASSERT_EQ(N_DEBUG_ALLOC_BLOCK, live) << "moved";
+                LastBlock k = kette[i];
+                for (size_t j = 0; j < k.n && j < n; j++)
+                    ASSERT_EQ((unsigned char)q[j], lastByte(k, j)) << "byte " << j;
+                kette.erase(kette.begin() + (long)i);
+                if (q != k.p)
+                    loslassen(k.p);
+                const size_t alt = k.n;
+                k.p = q;
+                k.n = n;
+                k.id = hdr(kopfVon(k)).id;
+                schreiben(k, alt < n ? alt : n);
+                kette.push_back(k);
+            } else {
+                ASSERT_EQ(N_DEBUG_ALLOC_BLOCK, live + 1) << "refused, a new block";
+                neu(q, n);
+            }
+        } else if (w < 72) {
+            if (frei.empty())
+                continue;
+            void *q = frei[zufall() % frei.size()];
+            if (gehalten(q))
+                continue; /* the system gave the memory out again */
+            ZAMFree(q);
+            ASSERT_EQ(N_DEBUG_ALLOC_BLOCK, live) << "released twice";
+        } else {
+            LastBlock &k = kette[waehlen()];
+            unsigned char lauf[sizeof(DEBUG_ALLOC_BLOCK)];
+            const size_t n = 1 + zufall() % offsetof(DEBUG_ALLOC_BLOCK, older);
+            switch (zufall() % 3) {
+            case 0: memset(lauf, (int)(zufall() & 0xFF), sizeof lauf); break;
+            case 1:
+                for (unsigned char &c : lauf)
+                    c = (unsigned char)zufall();
+                break;
+            default:
+                for (size_t j = 0; j + sizeof(void *) <= sizeof lauf; j += sizeof(void *)) {
+                    void *z = kette[waehlen()].p;
+                    if (!frei.empty() && zufall() % 4 == 0)
+                        z = frei[zufall() % frei.size()];
+                    memcpy(lauf + j, &z, sizeof z);
+                }
+                break;
+            }
+            memcpy(k.p + k.n, lauf, n);
+        }
+        ASSERT_EQ(N_DEBUG_ALLOC_BLOCK, (long)kette.size());
+        for (const LastBlock &k : kette)
+            for (size_t i = 0; i < k.n; i++)
+                ASSERT_EQ((unsigned char)k.p[i], lastByte(k, i))
+                    << "block " << k.id << ", byte " << i;
+    }
+
+    /* Every header repaired, with the links of the chain's order. */
+    for (size_t j = 0; j < kette.size(); j++) {
+        DEBUG_ALLOC_BLOCK b;
+        memset(&b, 0, sizeof b);
+        b.key = DEBUG_ALLOC_KEY;
+        b.id = kette[j].id;
+        b.size = (int)kette[j].n;
+        b.ptr = kette[j].p;
+        b.older = j > 0 ? kopfVon(kette[j - 1]) : nullptr;
+        b.newer = j + 1 < kette.size() ? kopfVon(kette[j + 1]) : nullptr;
+        memcpy(static_cast<void *>(kopfVon(kette[j])), &b, sizeof b);
+    }
+    EXPECT_EQ(FIRST_DEBUG_ALLOC_BLOCK, kette.empty() ? nullptr : kopfVon(kette.front()));
+    EXPECT_EQ(LAST_DEBUG_ALLOC_BLOCK, kette.empty() ? nullptr : kopfVon(kette.back()));
+    EXPECT_EQ(ZAMCheckAlloc(), 0);
+    for (const LastBlock &k : kette) {
+        const long live = N_DEBUG_ALLOC_BLOCK;
+        ZAMFree(k.p);
+        ASSERT_EQ(N_DEBUG_ALLOC_BLOCK, live - 1) << "block " << k.id;
+    }
+    EXPECT_EQ(FIRST_DEBUG_ALLOC_BLOCK, nullptr);
+    EXPECT_EQ(LAST_DEBUG_ALLOC_BLOCK, nullptr);
+}
+
+/* The load on a short chain, walked whole on every call, and on a long one,
+** walked whole only at intervals. */
+TEST_F(ZamAlloc, SeededLoadWithOverrunsReleasesOnlyTheBlockAskedFor)
+{
+    for (uint32_t saat = 1; saat <= 8; saat++)
+        for (int grund : {0, 2 * DEBUG_ALLOC_WALK_ALWAYS}) {
+            SCOPED_TRACE("seed " + std::to_string(saat) + ", " + std::to_string(grund) +
+                         " quiet blocks");
+            const bool schonFehler = HasFailure();
+            testing::internal::CaptureStdout(); /* the dumps of the reports */
+            lastLaufen(saat, grund, 1000);
+            std::string aus = testing::internal::GetCapturedStdout();
+            if (HasFailure() && !schonFehler) {
+                /* The failures were written among the dumps. */
+                std::istringstream zeilen(aus);
+                for (std::string z; std::getline(zeilen, z);)
+                    if (z.compare(0, 8, "        ") != 0)
+                        std::cout << z << "\n";
+            }
+            if (HasFatalFailure())
+                return;
+            ITOOLS_Reset_State();
+            ZAMAllocDumpFILE(rep);
+        }
 }
 
 /* ---------------------------------------------------------------------------
