@@ -47,6 +47,12 @@ void ExitDialog::Programmende_ohne_speichern()
 
 void ExitDialog::Programmende_mit_speichern()
 {
-    if (mainWin)
+    /* The choice is made: the dialog goes first. Where the input cannot be
+    ** saved and nothing else holds it, the program goes on in the window,
+    ** which must then take input again. */
+    hide();
+    if (mainWin) {
+        mainWin->setEnabled(true);
         mainWin->Progammende(true);
+    }
 }

@@ -302,8 +302,10 @@ MainWindow::~MainWindow()
     for (IQTabelle *t : std::initializer_list<IQTabelle *>{tabSchichten, tabBoeschung, tabFlaechenlast,
                                                            tabStreifenlast, tabBlocklast, tabLinienlast,
                                                            tabLastkombinationen})
-        if (t)
+        if (t) {
             t->model->disconnect(this);
+            t->disconnect(this);
+        }
     /* The dialogs are windows of their own, without a parent. */
     delete dialogLkEdit;
     delete dialogOliParam;

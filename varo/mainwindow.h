@@ -149,7 +149,9 @@ public slots:
 
     /* Ends the program: with mitSpeichern the settings and the input are
     ** saved first. Every end recomputes the print list and asks the event
-    ** loop to quit; the backups are deleted unless saving failed. */
+    ** loop to quit; the backups are deleted unless saving failed. A failed
+    ** save that no temporary backup makes good ends nothing: the window
+    ** stays with its input and the save action. */
     void Progammende(bool mitSpeichern);
     void Progammende_mit_Speichern();
     /* Saves the window settings, then ends without saving the input. */
@@ -182,16 +184,25 @@ protected:
 
 private slots:
     void lastkombinationenGeaendert();
+    /* A cell editor's text was changed (true): the save action is at hand,
+    ** as after typing into a field; the editor closed (false): the change
+    ** detection tells exactly again. */
+    void zellEditorBearbeitet(bool offen);
     /* The factor text of every combination anew from VRD: a load image that
     ** comes, goes or moves renames the images behind it ("F2" becomes
     ** "F1"). Runs after the change detection has copied the tables. */
     void lkTexteErneuern();
 
 private:
+    /* Takes over what an open cell editor of the window's tables holds, as
+    ** leaving the cell would, before an action uses the input. */
+    void offeneEditorenUebernehmen();
     /* True while the input differs from the input file. */
     bool ungesichert() const;
     /* Writes the input file; on failure shows the error box. 0 written. */
     int eingabeSchreiben();
+    /* True while the temporary backup on disk holds the current input. */
+    bool sicherungHaeltEingabe() const;
 
     void baueGrundeinstellung();
     void baueTabellen();

@@ -156,6 +156,8 @@ void MainWindow::setConnects()
     }
     connect(tabLastkombinationen->model, &QAbstractItemModel::dataChanged, this,
             &MainWindow::Toolbar_ButtonAktivitat);
+    for (IQTabelle *t : findChildren<IQTabelle *>())
+        connect(t, &IQTabelle::zellEditorBearbeitet, this, &MainWindow::zellEditorBearbeitet);
     /* An added, duplicated or removed combination changes the record at
     ** once: a removed one left behind would let the next edit of a later row
     ** land on the wrong combination, and a duplicate that changes no cell

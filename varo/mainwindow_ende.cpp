@@ -174,6 +174,7 @@ static void oliProgrammFehler(const char *programm, const char *file, int drucke
 
 void MainWindow::Quick_Oli(bool drucken)
 {
+    offeneEditorenUebernehmen();
     if (_calc() != 0)
         return;
     /* The run takes a broken surface without segments as level ground and
@@ -211,6 +212,15 @@ void MainWindow::Quick_OliPrint()
 }
 
 /* ==================== Change detection ==================== */
+
+void MainWindow::offeneEditorenUebernehmen()
+{
+    /* A value typed into a cell reaches its table only when the editor is
+    ** left: an action that saves, ends or calculates would pass it by. Its
+    ** takeover runs the change detection as every edit does. */
+    for (IQTabelle *t : findChildren<IQTabelle *>())
+        (void)t->editorUebernehmen();
+}
 
 bool MainWindow::ungesichert() const
 {
@@ -256,6 +266,18 @@ void MainWindow::setTabellenzeilenZaehler()
     Toolbar_ButtonAktivitat();
 }
 
+void MainWindow::zellEditorBearbeitet(bool offen)
+{
+    if (!offen) {
+        Toolbar_ButtonAktivitat();
+        return;
+    }
+    /* The cell takes the text only when the editor is left; saving takes it
+    ** over first, so the action must be at hand meanwhile. */
+    const QSignalBlocker sperre(actionDaten_sichern);
+    actionDaten_sichern->setEnabled(true);
+}
+
 void MainWindow::lastkombinationenGeaendert()
 {
     refreshLkFaktorenAll();
@@ -275,7 +297,7 @@ int MainWindow::eingabeSchreiben()
         const int nFehler = errno;
         /* The stored input is untouched. The box promises the temporary
         ** backup only when it holds the current input. */
-        const bool bSicherung = m_bSicherungAktuell && IBAK_BackupExistiert();
+        const bool bSicherung = sicherungHaeltEingabe();
         QString text = QStringLiteral("Die Eingabedatei\n") + QDir::toNativeSeparators(QString::fromLocal8Bit(INPUT_FILE))
                        + QStringLiteral("\nkonnte nicht geschrieben werden");
         if (nFehler != 0)
@@ -292,8 +314,14 @@ int MainWindow::eingabeSchreiben()
     return rc;
 }
 
+bool MainWindow::sicherungHaeltEingabe() const
+{
+    return m_bSicherungAktuell && IBAK_BackupExistiert();
+}
+
 int MainWindow::speichern()
 {
+    offeneEditorenUebernehmen();
     saveSettings();
     saveSettings_fonts_colors();
     const int rc = eingabeSchreiben();
@@ -306,6 +334,7 @@ int MainWindow::speichern()
 
 void MainWindow::Progammende(bool mitSpeichern)
 {
+    offeneEditorenUebernehmen();
     if (mitSpeichern) {
         saveSettings();
         saveSettings_fonts_colors();
@@ -313,9 +342,14 @@ void MainWindow::Progammende(bool mitSpeichern)
             actionDaten_sichern->setEnabled(false);
             (void)_calc();
             (void)IBAK_LoescheBackup();
-        } else {
-            /* Not saved: the backups stay for the next start. */
+        } else if (sicherungHaeltEingabe()) {
+            /* Not saved: the backups stay, and the next start offers the
+            ** temporary one. */
             (void)_calc();
+        } else {
+            /* Nothing on disk holds the input: ending would lose it. The
+            ** user stays in the window, input and save action unchanged. */
+            return;
         }
     } else {
         if (ungesichert())
@@ -339,6 +373,7 @@ void MainWindow::Progammende_ohne_Speichern()
 
 void MainWindow::Call_ExitDialog()
 {
+    offeneEditorenUebernehmen();
     if (ungesichert())
         exitDialog->starten();
     else
@@ -347,6 +382,7 @@ void MainWindow::Call_ExitDialog()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    offeneEditorenUebernehmen();
     if (ungesichert()) {
         IQMsg frage;
         frage.AddText(QStringLiteral("Programm beenden\nohne vorherige\nDatensicherung ?"));

@@ -10,10 +10,12 @@
 #include "runden.h"
 #include "spinboxdelegate.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QApplication>
 #include <QBrush>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QIcon>
@@ -173,6 +175,7 @@ void IQTabelle::Init()
     connect(m_aktLoeschen, &QAction::triggered, this, [this]() { aktuelleZeile(0); });
     /* Opening and closing an editor moves the focus into it and out again. */
     connect(qApp, &QApplication::focusChanged, this, &IQTabelle::zeilenTastenPruefen);
+    connect(qApp, &QApplication::focusChanged, this, &IQTabelle::editorVerfolgen);
     pb_neu_2->setToolTip(QStringLiteral("neue Zeile anf\u00FCgen (%1)").arg(TASTE_NEU));
     tv->setErsteSpalte(indexSpalte0());
     /* Return, F2 or Space on a row do what a click on its edit icon does. */
@@ -200,6 +203,64 @@ bool IQTabelle::zellEditorOffen() const
             if (w == tv->viewport())
                 return true;
     return false;
+}
+
+QWidget *IQTabelle::offenerEditor(QAbstractItemView *v)
+{
+    /* The views edit only their current cell. */
+    const QModelIndex cur = v->currentIndex();
+    return cur.isValid() ? v->indexWidget(cur) : nullptr;
+}
+
+bool IQTabelle::editorUebernehmen()
+{
+    bool bOffen = false;
+    for (QAbstractItemView *v : {static_cast<QAbstractItemView *>(tv), static_cast<QAbstractItemView *>(tv1)}) {
+        QPointer<QWidget> pEditor = offenerEditor(v);
+        if (!pEditor)
+            continue;
+        /* What the delegate itself signals when the focus leaves the editor:
+        ** the view writes the cell through the delegate, then closes the
+        ** editor (a persistent one stays). */
+        QAbstractItemDelegate *pDelegate = v->itemDelegate(v->currentIndex());
+        emit pDelegate->commitData(pEditor);
+        if (pEditor)
+            emit pDelegate->closeEditor(pEditor, QAbstractItemDelegate::NoHint);
+        bOffen = true;
+    }
+    /* An editor without the focus closes without a change of focus. */
+    editorVerfolgen();
+    return bOffen;
+}
+
+/* Follows the open cell editor: the user's first change of its text and
+** the end of an editor so changed go out through zellEditorBearbeitet.
+** Opening and closing an editor moves the focus into it and out again. */
+void IQTabelle::editorVerfolgen()
+{
+    QWidget *pEditor = offenerEditor(tv);
+    if (!pEditor)
+        pEditor = offenerEditor(tv1);
+    /* An editor already gone counts as closed. */
+    if (pEditor == m_editor && (pEditor || !m_editorBearbeitet))
+        return;
+    disconnect(m_editorText);
+    const bool bWar = m_editorBearbeitet;
+    m_editor = pEditor;
+    m_editorBearbeitet = false;
+    QLineEdit *pZeile = qobject_cast<QLineEdit *>(pEditor);
+    if (!pZeile && pEditor)
+        pZeile = pEditor->findChild<QLineEdit *>();
+    /* A choice editor writes its cell at once: nothing to follow. */
+    if (pZeile)
+        m_editorText = connect(pZeile, &QLineEdit::textEdited, this, [this]() {
+            if (m_editorBearbeitet)
+                return;
+            m_editorBearbeitet = true;
+            emit zellEditorBearbeitet(true);
+        });
+    if (bWar)
+        emit zellEditorBearbeitet(false);
 }
 
 /* The row keys act only while no cell editor is open: a disabled key

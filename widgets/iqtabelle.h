@@ -13,7 +13,9 @@
 #include <QAction>
 #include <QFlags>
 #include <QList>
+#include <QMetaObject>
 #include <QModelIndex>
+#include <QPointer>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QString>
@@ -57,6 +59,13 @@ public:
     int indexSpalte0() const;
     void checkAktivitaet();
 
+    /* Takes over what an open cell editor of the table or of its
+    ** single-record view holds, as leaving the cell would: the editor's
+    ** text is checked and fixed up, written into the cell with the editor's
+    ** notices, and the editor closes. For every action that uses the input
+    ** while the focus may still sit in an editor. True when one was open. */
+    bool editorUebernehmen();
+
     /* Called for every click on a cell of the table view; empty here. */
     virtual void checkClickedIndex(const QModelIndex &index);
     /* Called for each changed cell and every cell of a new row; empty here. */
@@ -64,6 +73,13 @@ public:
 
     QStandardItemModel *modelM1;   /* the single-record view's model */
     QStandardItemModel *model;     /* the table's model */
+
+signals:
+    /* The user changed the text of an open cell editor of the table or of
+    ** its single-record view (true); that editor has closed again, its
+    ** text taken over or not (false). A window can so count input that is
+    ** still in an editor as unsaved. */
+    void zellEditorBearbeitet(bool offen);
 
 public slots:
     void clear();
@@ -80,6 +96,9 @@ public slots:
 
 private:
     QList<QStandardItem *> userZellen(int row) const;
+    /* The editor open on the current cell of v, null when there is none. */
+    static QWidget *offenerEditor(QAbstractItemView *v);
+    void editorVerfolgen();
     void aktuelleZeile(int spalte);
     bool zellEditorOffen() const;
     void zeilenTastenPruefen();
@@ -97,6 +116,9 @@ private:
     QAction *m_aktNeu;          /* keys of the row icons, on the view */
     QAction *m_aktDuplizieren;
     QAction *m_aktLoeschen;
+    QPointer<QWidget> m_editor;              /* the open cell editor followed */
+    QMetaObject::Connection m_editorText;    /* its text's changes */
+    bool m_editorBearbeitet = false;         /* the user changed its text */
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(IQTabelle::TabelleFlags)

@@ -3,6 +3,7 @@
 ** and print the print list.
 */
 #include "fenster_test.h"
+#include "deutsches_gebiet.h"
 #include "dialogoliparam.h"
 #include "exitdialog.h"
 #include "rivivizave.h"
@@ -11,11 +12,14 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QTest>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <signal.h>
 #include <unistd.h>
@@ -618,6 +622,372 @@ TEST_F(Ende, CalculationErrorBoxGivesTheReason)
     EXPECT_EQ(AUFRUFE.nAnzeigen, 0);
     /* the messages still reach the console as before */
     EXPECT_NE(konsole.find("Fehler im bei der Berechnung!"), std::string::npos) << konsole;
+}
+
+/* ==================== An open cell editor ==================== */
+
+/* γ of the first layer in the record the last calculation was given. */
+double WICHTE_BEI_RECHNUNG = -1.0;
+
+int wichteMerkendeRechnung(const char *, const VARO *v)
+{
+    AUFRUFE.nRechnung++;
+    WICHTE_BEI_RECHNUNG = v && v->system.anzSchicht > 0 ? v->system.schicht[0].wichte : -1.0;
+    return 0;
+}
+
+/* True when f asked the program's event loop to quit. f runs in a loop of
+** its own inside the program's, which every quit ends too; a quit left over
+** from an earlier end does not reach it. */
+bool endetProgramm(const std::function<void()> &f)
+{
+    bool bEndet = false, bFrist = false;
+    QTimer::singleShot(0, [&] {
+        QEventLoop innen;
+        QTimer::singleShot(0, &innen, [&] {
+            f();
+            if (innen.isRunning())
+                innen.exit(1);
+        });
+        bEndet = innen.exec() == 0 && !bFrist;
+        QCoreApplication::exit(0);
+    });
+    QTimer frist;
+    frist.setSingleShot(true);
+    QObject::connect(&frist, &QTimer::timeout, [&] {
+        bFrist = true;
+        QCoreApplication::exit(99);
+    });
+    frist.start(10000);
+    (void)QApplication::exec();
+    EXPECT_FALSE(bFrist) << "neither ended nor came back";
+    return bEndet;
+}
+
+/* γ of the first layer as the input file holds it; -1 without a file. */
+double gespeicherteWichte()
+{
+    FILE *f = std::fopen(INPUT_FILE, "r");
+    if (f == nullptr)
+        return -1.0;
+    QDATA.init_data();
+    EXPECT_EQ(QDATA.read_data(f), 0);
+    std::fclose(f);
+    return VRD.system.anzSchicht > 0 ? VRD.system.schicht[0].wichte : -1.0;
+}
+
+class OffenerEditor : public Ende
+{
+protected:
+    /* The window shown and active on the layer table, its input saved with
+    ** γ = 18.50 in the first layer. */
+    MainWindow *zeige()
+    {
+        fenster.reset();
+        for (const std::string &d : {eingabe(), oli(), backup(), vergleich()})
+            std::remove(d.c_str());
+        QDATA.init_data();
+        EXPECT_GE(VRD.system.anzSchicht, 1);
+        VRD.system.schicht[0].wichte = 18.5;
+        MainWindow *w = starteGesichert();
+        w->resize(900, 500);
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        w->tabWidget->setCurrentWidget(w->tab_system);
+        w->tab_system_tab->setCurrentWidget(w->tab_system_tab_schichten);
+        return w;
+    }
+
+    static QModelIndex wichte(MainWindow *w)
+    {
+        return w->tabSchichten->model->index(0, w->tabSchichten->indexSpalte0() + 2);
+    }
+
+    static double zellWert(MainWindow *w) { return wichte(w).data(Qt::EditRole).toDouble(); }
+
+    /* Opens γ's editor by F2 and types text over its value (Delete for the
+    ** empty text). The editor stays open; it is returned. */
+    static QWidget *tippe(MainWindow *w, const QString &text)
+    {
+        QTableView *v = w->tabSchichten->tv;
+        v->setFocus();
+        v->setCurrentIndex(wichte(w));
+        QTest::keyClick(v, Qt::Key_F2);
+        QWidget *editor = QApplication::focusWidget();
+        if (!editor || !v->viewport()->isAncestorOf(editor)) {
+            ADD_FAILURE() << "F2 opened no cell editor";
+            return v;
+        }
+        QLineEdit *zeile = editor->findChild<QLineEdit *>();
+        EXPECT_NE(zeile, nullptr);
+        if (zeile)
+            zeile->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(editor, Qt::Key_Delete);
+        else
+            QTest::keyClicks(editor, text);
+        return editor;
+    }
+};
+
+/* γ typed into its cell editor, and with the editor still open an action
+** that uses the input: each takes the typed value over as leaving the cell
+** would, then does its own work: saving writes it, the end action asks,
+** closing asks, preview and print compute it. Both decimal signs, in both
+** locales, by keys. */
+TEST_F(OffenerEditor, EveryActionTakesOverWhatTheEditorHolds)
+{
+    enum Weg { SICHERN, ENDE_MIT, ENDE_OHNE, ENDE_FORTSETZEN, SCHLIESSEN_NEIN, SCHLIESSEN_JA, VORSCHAU, DRUCKEN };
+    struct Fall {
+        const char *name;
+        Weg weg;
+        bool bFrage;           /* the exit dialog or the close question came */
+        bool bEndet;
+        double wichteDatei;    /* γ in the input file afterwards */
+        double wichteRechnung; /* γ the calculation was given; -1 none ran */
+    };
+    const Fall FAELLE[] = {
+        {"Ctrl+S", SICHERN, false, false, 22.25, -1.0},
+        {"Ctrl+F4, Beenden MIT Speichern", ENDE_MIT, true, true, 22.25, 22.25},
+        /* the print list belongs to the stored input */
+        {"Ctrl+F4, Beenden OHNE Speichern", ENDE_OHNE, true, true, 18.5, 18.5},
+        {"Ctrl+F4, Programm fortsetzen", ENDE_FORTSETZEN, true, false, 18.5, -1.0},
+        {"closing the window, no", SCHLIESSEN_NEIN, true, false, 18.5, -1.0},
+        {"closing the window, yes", SCHLIESSEN_JA, true, true, 18.5, 18.5},
+        {"F10", VORSCHAU, false, false, 18.5, 22.25},
+        {"Ctrl+P", DRUCKEN, false, false, 18.5, 22.25},
+    };
+    int i = 0;
+    for (bool deutsch : {false, true}) {
+        DeutschesGebiet gebiet(deutsch);
+        if (!gebiet.aktiv())
+            continue;
+        for (const Fall &f : FAELLE) {
+            /* each sign in each locale and on each way */
+            const QString text = (i++ + deutsch) % 2 ? QStringLiteral("22.25") : QStringLiteral("22,25");
+            SCOPED_TRACE(std::string(deutsch ? "de_DE, " : "C, ") + f.name + ", \"" + text.toStdString() + "\"");
+            MainWindow *w = zeige();
+            AUFRUFE = Aufrufe();
+            WICHTE_BEI_RECHNUNG = -1.0;
+            VAROUI_CALC = wichteMerkendeRechnung;
+            QStringList fragen;
+            const bool bJa = f.weg == SCHLIESSEN_JA;
+            ModalAntwort boxen([&](QWidget *m) {
+                if (QMessageBox *box = qobject_cast<QMessageBox *>(m)) {
+                    fragen << box->text();
+                    beantworte(box, bJa);
+                }
+            });
+
+            QWidget *editor = tippe(w, text);
+            /* as after typing into a field: saving is at hand */
+            EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+            bool bDialog = false;
+            const bool bEndet = endetProgramm([&] {
+                switch (f.weg) {
+                case SICHERN:
+                    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+                    break;
+                case ENDE_MIT:
+                case ENDE_OHNE:
+                case ENDE_FORTSETZEN: {
+                    QTest::keyClick(editor, Qt::Key_F4, Qt::ControlModifier);
+                    bDialog = w->exitDialog->isVisible();
+                    if (!bDialog)
+                        break;
+                    ExitDialog *d = w->exitDialog;
+                    QTest::mouseClick(f.weg == ENDE_MIT    ? d->pb_ende_mit_speichern
+                                      : f.weg == ENDE_OHNE ? d->pb_ende_ohne_speichern
+                                                           : d->pb_abbrechen,
+                                      Qt::LeftButton);
+                    break;
+                }
+                case SCHLIESSEN_NEIN:
+                case SCHLIESSEN_JA:
+                    (void)w->close();
+                    break;
+                case VORSCHAU:
+                    QTest::keyClick(editor, Qt::Key_F10);
+                    break;
+                case DRUCKEN:
+                    QTest::keyClick(editor, Qt::Key_P, Qt::ControlModifier);
+                    break;
+                }
+            });
+
+            EXPECT_EQ(bDialog || !fragen.isEmpty(), f.bFrage);
+            EXPECT_EQ(bEndet, f.bEndet);
+            /* the editor is closed and its cell holds what was typed */
+            EXPECT_EQ(w->tabSchichten->tv->indexWidget(wichte(w)), nullptr);
+            EXPECT_DOUBLE_EQ(zellWert(w), 22.25);
+            EXPECT_EQ(AUFRUFE.nRechnung, f.wichteRechnung < 0 ? 0 : 1);
+            EXPECT_DOUBLE_EQ(WICHTE_BEI_RECHNUNG, f.wichteRechnung);
+            EXPECT_EQ(AUFRUFE.nAnzeigen, f.weg == VORSCHAU ? 1 : 0);
+            EXPECT_EQ(AUFRUFE.nDrucken, f.weg == DRUCKEN ? 1 : 0);
+            if (!bEndet) {
+                EXPECT_TRUE(w->isEnabled());
+                EXPECT_FALSE(w->exitDialog->isVisible());
+                /* unsaved exactly while the file lacks the typed value */
+                EXPECT_EQ(w->actionDaten_sichern->isEnabled(), f.wichteDatei != 22.25);
+            }
+            EXPECT_DOUBLE_EQ(gespeicherteWichte(), f.wichteDatei);
+        }
+    }
+}
+
+/* A cell editor cleared and the position saved with the editor still open:
+** the cell keeps its value and the status bar says so, as when the cell is
+** left. */
+TEST_F(OffenerEditor, ClearedEditorKeepsItsValueWhenSaved)
+{
+    for (bool deutsch : {false, true}) {
+        DeutschesGebiet gebiet(deutsch);
+        if (!gebiet.aktiv())
+            continue;
+        SCOPED_TRACE(deutsch ? "de_DE" : "C");
+        MainWindow *w = zeige();
+        w->statusBar()->clearMessage();
+        QWidget *editor = tippe(w, QString());
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(w->tabSchichten->tv->indexWidget(wichte(w)), nullptr);
+        EXPECT_DOUBLE_EQ(zellWert(w), 18.5);
+        EXPECT_EQ(w->statusBar()->currentMessage(),
+                  QStringLiteral("\u03B3 [kN/m\u00B3]: Die Eingabe enth\u00E4lt keine Zahl; der bisherige Wert 18.50 bleibt."));
+        EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
+        EXPECT_DOUBLE_EQ(gespeicherteWichte(), 18.5);
+    }
+}
+
+/* Text typed into a cell editor counts as unsaved input while the editor
+** is open; when the editor closes without a change (Escape, or the same
+** value taken over) the save action goes off again. */
+TEST_F(OffenerEditor, TypingIntoACellShowsUnsavedInputUntilTheEditorCloses)
+{
+    struct Fall { const char *name; const char *text; Qt::Key taste; };
+    const Fall FAELLE[] = {
+        {"Escape", "22,25", Qt::Key_Escape},
+        {"the same value, Tab", "18.50", Qt::Key_Tab},
+        {"the same value, Return", "18,5", Qt::Key_Return},
+    };
+    MainWindow *w = zeige();
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        ASSERT_FALSE(w->actionDaten_sichern->isEnabled());
+        QWidget *editor = tippe(w, QString::fromLatin1(f.text));
+        EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+        QTest::keyClick(editor, f.taste);
+        QApplication::processEvents();
+        EXPECT_EQ(w->tabSchichten->tv->indexWidget(wichte(w)), nullptr);
+        EXPECT_DOUBLE_EQ(zellWert(w), 18.5);
+        EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
+    }
+}
+
+/* ==================== A save that fails on the way out ==================== */
+
+/* "Beenden MIT Speichern" where the input file cannot be written. A
+** temporary backup that holds the input makes good for it: the program ends
+** and the next start offers the backup. Without one the program stays after
+** the error box: the window takes input, the typed height and the save
+** action are as they were, nothing is computed, and a later save still
+** tries. Ended through the exit dialog by keys and through the slot. */
+TEST_F(Ende, EndWithSavingThatFailsEndsOnlyWhereABackupHoldsTheInput)
+{
+    struct Fall { const char *name; bool bSicherung; bool bDialog; };
+    const Fall FAELLE[] = {
+        {"backup, exit dialog", true, true},
+        {"backup, slot", true, false},
+        {"no backup, exit dialog", false, true},
+        {"no backup, slot", false, false},
+    };
+    const std::string keinOrdner = ordner.datei("kein_ordner");
+    ASSERT_TRUE(DateiSchreiben(keinOrdner, "eine Datei\n"));
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        fenster.reset();
+        AUFRUFE = Aufrufe();
+        QDATA.init_data();
+        MainWindow *w;
+        if (f.bSicherung) {
+            std::snprintf(INPUT_FILE, sizeof INPUT_FILE, "%s", eingabe().c_str());
+            IBAK_Init(testSchreibBackup, ordner.datei("wand").c_str(), "_03");
+            w = starteGesichert();
+        } else {
+            /* The position's folder is a plain file: nothing can be written
+            ** there, whoever runs the test. */
+            std::snprintf(INPUT_FILE, sizeof INPUT_FILE, "%s/wand_03.inp", keinOrdner.c_str());
+            IBAK_Init(testSchreibBackup, (keinOrdner + "/wand").c_str(), "_03");
+            w = starteFenster();
+        }
+        const std::string gespeichert = DateiLesen(INPUT_FILE);
+        w->resize(900, 500);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        w->tabWidget->setCurrentWidget(w->tab_system);
+        w->dsb_hoehe->setFocus();
+        QLineEdit *zeile = w->dsb_hoehe->findChild<QLineEdit *>();
+        zeile->selectAll();
+        QTest::keyClicks(zeile, QStringLiteral("6.75"));
+        QTest::keyClick(zeile, Qt::Key_Tab);
+        ASSERT_DOUBLE_EQ(w->dsb_hoehe->value(), 6.75);
+        ASSERT_TRUE(w->actionDaten_sichern->isEnabled());
+        const std::string sicherung = f.bSicherung ? DateiLesen(backup()) : std::string();
+
+        QStringList texte;
+        ModalAntwort boxen([&](QWidget *m) {
+            if (QMessageBox *box = qobject_cast<QMessageBox *>(m)) {
+                texte << box->text();
+                if (const char *bilder = std::getenv("VARO_BILDER_ORDNER"))
+                    box->grab().save(QString::fromLocal8Bit(bilder) + QStringLiteral("/speicherfehler_%1.png")
+                                                                          .arg(f.bSicherung ? 1 : 0));
+                beantworte(box, true);
+            }
+        });
+        bool bEndet;
+        {
+            /* with the backup: the disk fills up (the file-size limit) */
+            std::unique_ptr<Dateigrenze> grenze(f.bSicherung ? new Dateigrenze(64) : nullptr);
+            bEndet = endetProgramm([&] {
+                if (!f.bDialog) {
+                    w->Progammende(true);
+                    return;
+                }
+                QTest::keyClick(w->dsb_hoehe, Qt::Key_F4, Qt::ControlModifier);
+                ASSERT_TRUE(w->exitDialog->isVisible());
+                /* Return takes the dialog's default button */
+                QTest::keyClick(w->exitDialog->pb_ende_mit_speichern, Qt::Key_Return);
+            });
+        }
+        EXPECT_EQ(texte, QStringList{speicherFehler(f.bSicherung ? EFBIG : ENOTDIR, f.bSicherung)});
+        EXPECT_EQ(bEndet, f.bSicherung);
+        EXPECT_EQ(DateiLesen(INPUT_FILE), gespeichert);
+        EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+        EXPECT_DOUBLE_EQ(w->dsb_hoehe->value(), 6.75);
+        if (f.bSicherung) {
+            /* the print list of the input the backup holds */
+            EXPECT_EQ(AUFRUFE.nRechnung, 1);
+            EXPECT_EQ(DateiLesen(backup()), sicherung);
+            continue;
+        }
+        EXPECT_EQ(AUFRUFE.nRechnung, 0);
+        EXPECT_TRUE(w->isEnabled());
+        EXPECT_FALSE(w->exitDialog->isVisible());
+        if (const char *bilder = std::getenv("VARO_BILDER_ORDNER")) {
+            QApplication::processEvents();
+            w->grab().save(QString::fromLocal8Bit(bilder) + QStringLiteral("/nach_speicherfehler_%1.png")
+                                                                .arg(f.bDialog ? 1 : 0));
+        }
+        /* the window goes on: the next save tries again */
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        texte.clear();
+        EXPECT_FALSE(endetProgramm([w] { QTest::keyClick(w->dsb_hoehe, Qt::Key_S, Qt::ControlModifier); }));
+        EXPECT_EQ(texte, QStringList{speicherFehler(ENOTDIR, false)});
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "iqmsg.h"
 #include "iqtabelle.h"
 #include "spinboxdelegate.h"
+#include "widgets_global.h"
 #include "widgets_test.h"
 #include "zezespinbox.h"
 
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QImage>
 #include <QTest>
 #include <algorithm>
@@ -642,6 +644,82 @@ TEST_F(IQTabelleTest, RowKeysActOnlyWithoutAnOpenCellEditor)
             }
             EXPECT_EQ(tab->anzahlZeilen(), 3 + t.plus);
         }
+    }
+}
+
+/* An editor still open when an action needs the input: the table takes over
+** what it holds as leaving the cell would (a typed number with either sign,
+** a text; a cleared number keeps its value and says so once) and closes it,
+** in the table and in the single-record view. The user's first change of
+** the editor's text is told, and the editor's end. */
+int N_BEHALTEN = 0;
+
+TEST_F(IQTabelleTest, OpenEditorIsTakenOverAsLeavingTheCellWould)
+{
+    WIDGETS_WERT_BEHALTEN = [](const QString &, double, int) { N_BEHALTEN++; };
+    struct Fall {
+        const char *name;
+        bool bEinzeln;          /* in the single-record view */
+        int *k;                 /* user column */
+        const char *getippt;
+        QVariant erwartet;      /* the cell afterwards */
+        int nBehalten;
+    };
+    const Fall FAELLE[] = {
+        {"number, comma", false, &spDicke, "7,5", 7.5, 0},
+        {"number, point", false, &spDicke, "7.25", 7.25, 0},
+        {"number cleared", false, &spDicke, "", 19.0, 1},
+        {"text", false, &spName, "Kies", QStringLiteral("Kies"), 0},
+        {"single-record view, number", true, &spDicke, "3,25", 3.25, 0},
+        {"single-record view, cleared", true, &spDicke, "", 19.0, 1},
+    };
+    baue();
+    zeilen(2);
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    EXPECT_FALSE(tab->editorUebernehmen());
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        const int k = *f.k;
+        QStandardItem *pZelle = model()->item(1, k + tab->indexSpalte0());
+        pZelle->setData(k == spDicke ? QVariant(19.0) : QVariant(QStringLiteral("Schicht 2")), Qt::EditRole);
+        klick(1, 2);
+        QApplication::processEvents();
+        QAbstractItemView *v = f.bEinzeln ? static_cast<QAbstractItemView *>(tab->tv1)
+                                          : static_cast<QAbstractItemView *>(tab->tv);
+        const QModelIndex idx = f.bEinzeln ? tab->modelM1->index(k, 0) : pZelle->index();
+        v->setFocus();
+        v->setCurrentIndex(idx);
+        v->edit(idx);
+        QWidget *editor = v->indexWidget(idx);
+        ASSERT_NE(editor, nullptr);
+        QSignalSpy bearbeitet(tab, &IQTabelle::zellEditorBearbeitet);
+        QLineEdit *zeile = qobject_cast<QLineEdit *>(editor);
+        if (!zeile)
+            zeile = editor->findChild<QLineEdit *>();
+        ASSERT_NE(zeile, nullptr);
+        zeile->selectAll();
+        if (*f.getippt)
+            QTest::keyClicks(zeile, QString::fromLatin1(f.getippt));
+        else
+            QTest::keyClick(zeile, Qt::Key_Delete);
+        N_BEHALTEN = 0;
+        ASSERT_EQ(bearbeitet.count(), 1);
+        EXPECT_EQ(bearbeitet.at(0).at(0).toBool(), true);
+
+        EXPECT_TRUE(tab->editorUebernehmen());
+        ASSERT_EQ(bearbeitet.count(), 2);
+        EXPECT_EQ(bearbeitet.at(1).at(0).toBool(), false);
+        EXPECT_EQ(v->indexWidget(idx), nullptr);
+        if (f.erwartet.type() == QVariant::Double)
+            EXPECT_DOUBLE_EQ(pZelle->data(Qt::EditRole).toDouble(), f.erwartet.toDouble());
+        else
+            EXPECT_EQ(pZelle->text(), f.erwartet.toString());
+        EXPECT_EQ(N_BEHALTEN, f.nBehalten);
+        /* the focus is back on the view, as after leaving the cell by a key */
+        EXPECT_TRUE(v->hasFocus());
+        EXPECT_FALSE(tab->editorUebernehmen());
+        QApplication::processEvents();
     }
 }
 
