@@ -446,7 +446,7 @@ void MainWindow::allgemeinAktivitaet_passiv()
 
 void MainWindow::statusHinweis(const QString &text)
 {
-    statusBar()->showMessage(text, HINWEIS_MS);
+    statusHinweis(text, nullptr);
 }
 
 /* ==================== System ==================== */
