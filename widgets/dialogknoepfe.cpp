@@ -74,10 +74,6 @@ void setDialogKnoepfe(QDialogButtonBox *box, const char *zKontext)
         pKnopf->setToolTip(QCoreApplication::translate(zKontext, k.tipp));
         IQFokusRahmenAnbringen(pKnopf);
     }
-    /* Return outside a button confirms: without a default of its own the
-    ** dialog would take the first push button of its controls for it. */
-    if (QPushButton *pOk = box->button(QDialogButtonBox::Ok))
-        pOk->setDefault(true);
     if (QDialog *dlg = qobject_cast<QDialog *>(box->window()))
         dlg->installEventFilter(new ErsteEingabe(box));
 }

@@ -10,8 +10,7 @@ class QDialogButtonBox;
 ** "<p>best&auml;tigen</p>", "abbrechen" and "Hilfe", translated in the
 ** context zKontext (the dialog's form); buttons the box lacks are skipped.
 ** Reached by the keyboard, each shows the keyboard's frame (iqfokus.h).
-** OK becomes the dialog's default button, taken by Return outside a
-** button. When the box already lies in its dialog, every showing of the
+** When the box already lies in its dialog, every showing of the
 ** dialog that would start with the focus on one of the box's buttons, or
 ** on none, starts on the dialog's first control in the order of Tab. */
 void setDialogKnoepfe(QDialogButtonBox *box, const char *zKontext);

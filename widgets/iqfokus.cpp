@@ -41,12 +41,16 @@ static bool nurUmschalter(int key)
 }
 
 /* The widget with the focus draws its mark anew, or takes it away; a view
-** draws it on its viewport. */
+** draws it on its viewport. The windows' attribute, by which the styles
+** draw their own focus marks, follows: Qt sets it at the first Tab and
+** never takes it away. */
 static void tastaturSetzen(bool bTastatur)
 {
     if (WIDGETS_TASTATUR == bTastatur)
         return;
     WIDGETS_TASTATUR = bTastatur;
+    for (QWidget *pFenster : QApplication::topLevelWidgets())
+        pFenster->setAttribute(Qt::WA_KeyboardFocusChange, bTastatur);
     QWidget *f = QApplication::focusWidget();
     if (!f)
         return;
@@ -75,6 +79,12 @@ protected:
         case QEvent::TouchBegin:
         case QEvent::TabletPress:
             tastaturSetzen(false);
+            break;
+        case QEvent::WindowActivate:
+            /* A window opened by a key shows the marks at once, one opened
+            ** by the mouse not even after an earlier Tab in it. */
+            if (obj->isWidgetType() && static_cast<QWidget *>(obj)->isWindow())
+                static_cast<QWidget *>(obj)->setAttribute(Qt::WA_KeyboardFocusChange, WIDGETS_TASTATUR);
             break;
         case QEvent::FocusIn:
             /* Tab and Backtab are keys seen above; their reasons are not

@@ -4,7 +4,9 @@
 ** with the keyboard: a key pressed, or the focus moved by Tab, Backtab or
 ** a shortcut, turns it on; a mouse button, or the focus moved by the mouse,
 ** turns it off. It is decided by each of these inputs, not once per window:
-** a click after Tab leaves no mark, a key after a click shows one.
+** a click after Tab leaves no mark, a key after a click shows one. The
+** styles' own focus marks follow the same rule: the watcher keeps the
+** windows' Qt::WA_KeyboardFocusChange in step with it.
 */
 #ifndef IQFOKUS_H
 #define IQFOKUS_H
