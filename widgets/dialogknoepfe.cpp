@@ -1,5 +1,5 @@
-/* dialogknoepfe.cpp -- the look and the keys every dialog gives its OK,
-** Cancel and Help.
+/* dialogknoepfe.cpp -- the OK, Cancel and Help every dialog shows, and where
+** a showing of the dialog puts the focus.
 **
 ** The dialogs are built once and shown again and again: a button the user
 ** last pressed keeps the focus into the next showing, where Space would

@@ -1,5 +1,5 @@
-/* dialogknoepfe.h -- the look and the keys every dialog gives its OK,
-** Cancel and Help. */
+/* dialogknoepfe.h -- the OK, Cancel and Help every dialog shows, and where
+** a showing of the dialog puts the focus. */
 #ifndef DIALOGKNOEPFE_H
 #define DIALOGKNOEPFE_H
 

@@ -1,7 +1,7 @@
 /* iqfokus.h -- the keyboard's focus mark of the toolkit's widgets.
 **
 ** The mark shows where the keyboard acts, and only while the user works
-** with the keyboard: a key pressed, or the focus moved by Tab, Backtab or
+** with the keyboard: a key pressed (Tab among them), or the focus moved by
 ** a shortcut, turns it on; a mouse button, or the focus moved by the mouse,
 ** turns it off. It is decided by each of these inputs, not once per window:
 ** a click after Tab leaves no mark, a key after a click shows one. The

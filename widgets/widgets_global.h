@@ -39,8 +39,8 @@ extern WIDGETS_BEGRENZT_FCT WIDGETS_WERT_BEGRENZT;
 extern WIDGETS_BEHALTEN_FCT WIDGETS_WERT_BEHALTEN;
 
 /* True while the user's last input came from the keyboard: a key, or the
-** focus moved by Tab, Backtab or a shortcut; false after a mouse button or
-** a focus by the mouse, and at the start. Kept by the watcher of iqfokus.h. */
+** focus moved by a shortcut; false after a mouse button or a focus by the
+** mouse, and at the start. Kept by the watcher of iqfokus.h. */
 extern bool WIDGETS_TASTATUR;
 
 /* Copy of the text last converted by convert_const_char_2_QString, on the C
