@@ -125,6 +125,10 @@ void DialogLkEdit::showDialog(int row)
 
     if (pLast && row >= 0 && row < pLast->anzLk) {
         setData();
+        /* Each opening starts on the first cell, the soil's switch: the
+        ** keyboard begins at the top, and Space toggles that switch. */
+        tabelle->tv->setCurrentIndex(tabelle->model->index(0, tabelle->indexSpalte0()));
+        tabelle->tv->setFocus(Qt::OtherFocusReason);
         show();
     }
 }

@@ -70,7 +70,8 @@ public slots:
     /* Opens the editor for row `row` of the main window's combination list:
     ** the title names the row (counted from 1) and its designation, the
     ** table is cleared and `row` becomes the edited index. Only a row of an
-    ** existing combination fills the table and shows the dialog. */
+    ** existing combination fills the table and shows the dialog, with the
+    ** focus on the table's first cell. */
     void showDialog(int row);
 
     /* Combination to table, one row per action. */

@@ -32,6 +32,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
+#include <QMetaProperty>
+#include <QPersistentModelIndex>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -199,7 +201,7 @@ static void wertBegrenztMelden(const QString &feld, const QString &getippt, doub
     text += QStringLiteral("Die Eingabe %1 liegt au\u00DFerhalb von %2 bis %3 und wurde auf %4 gesetzt.")
                 .arg(eingabe, QString::number(minimum, 'f', decimals), QString::number(maximum, 'f', decimals),
                      QString::number(grenze, 'f', decimals));
-    mainWin->statusHinweis(text);
+    mainWin->statusHinweis(text, ZEZESpinBox::meldendesFeld());
 }
 
 /* Tells in the status bar that a field left without a number kept the
@@ -211,7 +213,7 @@ static void wertBehaltenMelden(const QString &feld, double wert, int decimals)
     QString text = feld.isEmpty() ? QString() : feld + QStringLiteral(": ");
     text += QStringLiteral("Die Eingabe enth\u00E4lt keine Zahl; der bisherige Wert %1 bleibt.")
                 .arg(QString::number(wert, 'f', decimals));
-    mainWin->statusHinweis(text);
+    mainWin->statusHinweis(text, ZEZESpinBox::meldendesFeld());
 }
 
 /* ==================== Construction ==================== */
@@ -263,12 +265,9 @@ MainWindow::MainWindow()
         radNurMitFokus(pWurzel);
         feldnamenSetzen(pWurzel);
     }
-    /* The status bar shows only while it carries a message: empty, it would
-    ** be an empty strip under the pages. */
+    /* The status bar stays on show, empty or not: coming and going with its
+    ** notices, it would move the pages' buttons under the pointer. */
     statusBar()->setSizeGripEnabled(true);
-    statusBar()->hide();
-    connect(statusBar(), &QStatusBar::messageChanged, this,
-            [this](const QString &text) { statusBar()->setVisible(!text.isEmpty()); });
     WIDGETS_WERT_BEGRENZT = wertBegrenztMelden;
     WIDGETS_WERT_BEHALTEN = wertBehaltenMelden;
     tb_ergebnis->blockSignals(true);
@@ -472,6 +471,52 @@ void MainWindow::baueBaum()
 
 void MainWindow::resizeEvent(QResizeEvent *)
 {
+}
+
+/* ==================== Notices about a field ==================== */
+
+void MainWindow::statusHinweis(const QString &text, QWidget *feld)
+{
+    QObject::disconnect(m_hinweisFeld);
+    m_hinweisText = text;
+    statusBar()->showMessage(text, HINWEIS_MS);
+    if (!feld)
+        return;
+    /* A cell editor is gone by the time the cell takes its next value: the
+    ** notice watches the cell in its model. The editor may tell before it
+    ** hands its value to the cell: only a value other than the one the
+    ** notice is about is a new one. */
+    const ZEZESpinBox *pBox = qobject_cast<const ZEZESpinBox *>(feld);
+    const QPersistentModelIndex zelle(pBox ? pBox->zelle() : QModelIndex());
+    if (zelle.isValid()) {
+        const int nStellen = pBox->decimals();
+        const QString gezeigt = QString::number(pBox->value(), 'f', nStellen);
+        m_hinweisFeld = connect(zelle.model(), &QAbstractItemModel::dataChanged, this,
+                                [this, zelle, nStellen, gezeigt](const QModelIndex &von, const QModelIndex &bis) {
+                                    if (!zelle.isValid() || zelle.parent() != von.parent()
+                                        || zelle.row() < von.row() || zelle.row() > bis.row()
+                                        || zelle.column() < von.column() || zelle.column() > bis.column())
+                                        return;
+                                    const double wert = zelle.data(Qt::EditRole).toDouble();
+                                    if (QString::number(wert, 'f', nStellen) != gezeigt)
+                                        hinweisFeldGeaendert();
+                                });
+        return;
+    }
+    /* Any other field by the notify signal of its user property, the value
+    ** that the change detection watches as well. */
+    const QMetaProperty wert = feld->metaObject()->userProperty();
+    if (wert.isValid() && wert.hasNotifySignal())
+        m_hinweisFeld = connect(feld, wert.notifySignal(), this,
+                                metaObject()->method(metaObject()->indexOfSlot("hinweisFeldGeaendert()")));
+}
+
+void MainWindow::hinweisFeldGeaendert()
+{
+    QObject::disconnect(m_hinweisFeld);
+    /* Only the notice about the field: another may have replaced it. */
+    if (statusBar()->currentMessage() == m_hinweisText)
+        statusBar()->clearMessage();
 }
 
 /* ==================== Window and font settings ==================== */

@@ -81,6 +81,10 @@ public:
     ** window did on its own: a value it changed, a rule the calculation
     ** applied. The text replaces any notice on show. */
     void statusHinweis(const QString &text);
+    /* As above, about one field: the notice goes as soon as that field
+    ** takes a new value (a cell editor stands for its cell), and a new value
+    ** of any other field leaves it. A null field is no field. */
+    void statusHinweis(const QString &text, QWidget *feld);
 
     /* Sets a dynamic property and re-polishes the widget, so that style-sheet
     ** rules testing the property take effect at once. */
@@ -183,6 +187,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
+    /* The field of the notice on show has taken a new value. */
+    void hinweisFeldGeaendert();
     void lastkombinationenGeaendert();
     /* A cell editor's text was changed (true): the save action is at hand,
     ** as after typing into a field; the editor closed (false): the change
@@ -224,6 +230,11 @@ private:
     /* True while the temporary backup holds the current input: its last
     ** write, at the last change, succeeded. */
     bool m_bSicherungAktuell = false;
+
+    /* The notice about a field on show, and the connection that takes it
+    ** away when that field takes a new value. */
+    QString m_hinweisText;
+    QMetaObject::Connection m_hinweisFeld;
 };
 
 #endif

@@ -448,7 +448,7 @@ void MainWindow::allgemeinAktivitaet_passiv()
 
 void MainWindow::statusHinweis(const QString &text)
 {
-    statusBar()->showMessage(text, HINWEIS_MS);
+    statusHinweis(text, nullptr);
 }
 
 /* ==================== System ==================== */

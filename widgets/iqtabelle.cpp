@@ -6,6 +6,7 @@
 */
 #include "iqtabelle.h"
 #include "comboboxdelegate.h"
+#include "iqfokus.h"
 #include "iqmsg.h"
 #include "runden.h"
 #include "spinboxdelegate.h"
@@ -19,7 +20,6 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QIcon>
-#include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
@@ -63,32 +63,6 @@ static int spaltenBreite(const QFontMetrics &fm, const IQSPalte *c)
     }
     return (int)std::lround(breite);
 }
-
-/* Draws a focus mark on a flat button after the button has drawn itself:
-** a flat button shows no frame, and the styles mark its focus with that
-** frame alone, so that the keyboard's place cannot be seen. A frame of two
-** pixels in the highlight colour, only while the button has the focus and
-** the keyboard moved it last: the look under the mouse stays as it was. */
-class FokusRahmen : public QObject
-{
-public:
-    explicit FokusRahmen(QObject *parent) : QObject(parent) {}
-
-protected:
-    bool eventFilter(QObject *obj, QEvent *event) override
-    {
-        QWidget *w = qobject_cast<QWidget *>(obj);
-        if (!w || event->type() != QEvent::Paint || !w->hasFocus()
-            || !w->window()->testAttribute(Qt::WA_KeyboardFocusChange))
-            return QObject::eventFilter(obj, event);
-        /* The button first, then the mark on top; event() is public in
-        ** QObject and does not pass this filter again. */
-        (void)obj->event(event);
-        QPainter p(w);
-        IQFokusRahmenZeichnen(&p, w->rect(), w->palette().color(QPalette::Highlight));
-        return true;
-    }
-};
 
 /* ==================== Construction ==================== */
 
@@ -183,10 +157,9 @@ void IQTabelle::Init()
         clicked(index);
         checkClickedIndex(index);
     });
-    FokusRahmen *pRahmen = new FokusRahmen(this);
     for (QPushButton *pb : findChildren<QPushButton *>())
         if (pb->isFlat())
-            pb->installEventFilter(pRahmen);
+            IQFokusRahmenAnbringen(pb);
 
     setFlags(m_flags);
 }

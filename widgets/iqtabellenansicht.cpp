@@ -10,6 +10,7 @@
 IQTabellenAnsicht::IQTabellenAnsicht(QWidget *parent)
     : QTableView(parent), m_ersteSpalte(0), m_editorSpalte(-1)
 {
+    IQTastaturBeobachten();
 }
 
 void IQTabellenAnsicht::setErsteSpalte(int spalte)
@@ -176,14 +177,18 @@ void IQTabellenAnsicht::paintEvent(QPaintEvent *event)
     fokusZeichnen();
 }
 
+bool IQTabellenAnsicht::zeigtTastaturRahmen() const
+{
+    return !imEditieren() && IQTastaturFokus(this);
+}
+
 /* A frame of two pixels in the text colour, which stands out from the
 ** selected row as from the plain one, around the current cell; around the
-** whole view while it has no current cell on show. Only while the view has
-** the focus and the keyboard moved it last, as the styles show their own
-** focus marks: the look under the mouse stays as it was. */
+** whole view while it has no current cell on show. Only while the user
+** works with the keyboard: the look under the mouse stays as it was. */
 void IQTabellenAnsicht::fokusZeichnen()
 {
-    if (!hasFocus() || imEditieren() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+    if (!zeigtTastaturRahmen())
         return;
     QRect r = visualRect(currentIndex());
     const bool bZelle = currentIndex().isValid() && r.isValid() && r.intersects(viewport()->rect());
@@ -191,16 +196,4 @@ void IQTabellenAnsicht::fokusZeichnen()
         r = viewport()->rect();
     QPainter p(viewport());
     IQFokusRahmenZeichnen(&p, r, palette().color(bZelle ? QPalette::Text : QPalette::Highlight));
-}
-
-void IQFokusRahmenZeichnen(QPainter *p, const QRect &r, const QColor &farbe)
-{
-    p->setRenderHint(QPainter::Antialiasing, false);
-    QPen stift(farbe);
-    stift.setWidth(2);
-    stift.setJoinStyle(Qt::MiterJoin);
-    p->setPen(stift);
-    p->setBrush(Qt::NoBrush);
-    /* A pen of two pixels centred on a rectangle one pixel inside. */
-    p->drawRect(QRectF(r).adjusted(1.0, 1.0, -1.0, -1.0));
 }

@@ -10,20 +10,19 @@
 ** In a table whose rows open an editor of their own (an edit icon column),
 ** Return and F2 on a row, and Space on a cell without an editor of its own,
 ** open it as a click on the icon does.
-** While the view holds the focus that the keyboard gave it, the current
-** cell carries a plain frame (the whole view when it has no current cell):
-** the style's own mark is hardly seen on a selected row.
+** While the view has the focus and the user works with the keyboard
+** (iqfokus.h), the current cell carries a plain frame (the whole view when
+** it has no current cell): the style's own mark is hardly seen on a
+** selected row.
 */
 #ifndef IQTABELLENANSICHT_H
 #define IQTABELLENANSICHT_H
 
+#include "iqfokus.h"
+
 #include <QModelIndex>
 #include <QTableView>
 #include <QVector>
-
-class QColor;
-class QPainter;
-class QRect;
 
 class IQTabellenAnsicht : public QTableView
 {
@@ -44,6 +43,11 @@ public:
     ** start) when the rows have none. */
     void setEditorSpalte(int spalte);
     int editorSpalte() const;
+
+    /* True while the view draws the keyboard's frame: it has the focus, no
+    ** cell is being edited and the user's last input came from the
+    ** keyboard. */
+    bool zeigtTastaturRahmen() const;
 
 signals:
     /* The keyboard asks for the editor of a row: index is the row's cell
@@ -66,9 +70,5 @@ private:
     int m_editorSpalte;
     QVector<int> m_spaltenBreiten;   /* column widths the rows were measured for */
 };
-
-/* Draws the keyboard's focus mark with p: a frame of two pixels in the
-** colour farbe, just inside r. */
-void IQFokusRahmenZeichnen(QPainter *p, const QRect &r, const QColor &farbe);
 
 #endif

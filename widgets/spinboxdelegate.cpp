@@ -44,7 +44,7 @@ void SpinBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
 }
 
 QWidget *SpinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
-                                       const QModelIndex &) const
+                                       const QModelIndex &index) const
 {
     ZEZESpinBox *pEditor = new ZEZESpinBox(parent);
     pEditor->setDecimals(m_decimals);
@@ -53,6 +53,7 @@ QWidget *SpinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     pEditor->setFrame(false);
     pEditor->setAlignment(Qt::AlignRight);
     pEditor->setFeldname(m_feldname);
+    pEditor->setZelle(index);
     return pEditor;
 }
 

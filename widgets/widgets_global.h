@@ -38,6 +38,11 @@ extern WIDGETS_BEGRENZT_FCT WIDGETS_WERT_BEGRENZT;
 ** value; null (the start value) tells no one. */
 extern WIDGETS_BEHALTEN_FCT WIDGETS_WERT_BEHALTEN;
 
+/* True while the user's last input came from the keyboard: a key, or the
+** focus moved by a shortcut; false after a mouse button or a focus by the
+** mouse, and at the start. Kept by the watcher of iqfokus.h. */
+extern bool WIDGETS_TASTATUR;
+
 /* Copy of the text last converted by convert_const_char_2_QString, on the C
 ** runtime heap; null until the first call. */
 extern char *IQSTRING_CONST_KOPIE;
@@ -47,7 +52,7 @@ void WIDGETS_Helpview(const char *topic);
 
 /* Puts every process-wide variable of the toolkit back to its start value:
 ** message boxes on, no help viewer, no one told of limited or kept values,
-** the conversion copy released. Called at
+** no keyboard input seen, the conversion copy released. Called at
 ** start-up and by the test fixtures. */
 void WIDGETS_Reset_State(void);
 

@@ -15,6 +15,9 @@
 #include <QRegularExpressionValidator>
 #include <QWheelEvent>
 
+/* The box inside begrenzungMelden while it tells its hook; null outside. */
+static ZEZESpinBox *s_pMeldend = nullptr;
+
 /* ==================== Wheel ==================== */
 
 /* A wheel event for a box without the focus is left unaccepted, so that the
@@ -211,8 +214,11 @@ int ZEZESpinBox::begrenzungMelden()
     if (m_behalten) {
         m_behalten = false;
         m_neu = false;
-        if (WIDGETS_WERT_BEHALTEN)
+        if (WIDGETS_WERT_BEHALTEN) {
+            s_pMeldend = this;
             WIDGETS_WERT_BEHALTEN(m_feldname, value(), decimals());
+            s_pMeldend = nullptr;
+        }
         return 1;
     }
     if (!m_neu)
@@ -223,9 +229,27 @@ int ZEZESpinBox::begrenzungMelden()
     const double gerundet = QString::number(m_gelesen, 'f', decimals()).toDouble();
     if (gerundet >= minimum() && gerundet <= maximum())
         return 0;
-    if (WIDGETS_WERT_BEGRENZT)
+    if (WIDGETS_WERT_BEGRENZT) {
+        s_pMeldend = this;
         WIDGETS_WERT_BEGRENZT(m_feldname, m_getippt, minimum(), maximum(), decimals());
+        s_pMeldend = nullptr;
+    }
     return 1;
+}
+
+void ZEZESpinBox::setZelle(const QModelIndex &zelle)
+{
+    m_zelle = zelle;
+}
+
+QModelIndex ZEZESpinBox::zelle() const
+{
+    return m_zelle;
+}
+
+ZEZESpinBox *ZEZESpinBox::meldendesFeld()
+{
+    return s_pMeldend;
 }
 
 void ZEZESpinBox::wheelEvent(QWheelEvent *event)

@@ -15,6 +15,8 @@
 #define ZEZESPINBOX_H
 
 #include <QDoubleSpinBox>
+#include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QString>
 
 class QWheelEvent;
@@ -54,6 +56,16 @@ public:
     ** cell editor's delegate calls it when it takes the value. */
     int begrenzungMelden();
 
+    /* The table cell that the box edits as a cell editor, set by its
+    ** delegate; invalid for a field of a form. A notice about the box is
+    ** about that cell. */
+    void setZelle(const QModelIndex &zelle);
+    QModelIndex zelle() const;
+
+    /* The box whose notice WIDGETS_WERT_BEGRENZT or WIDGETS_WERT_BEHALTEN
+    ** is telling, while it does; null at any other time. */
+    static ZEZESpinBox *meldendesFeld();
+
 protected:
     void wheelEvent(QWheelEvent *event) override;
 
@@ -66,6 +78,7 @@ private:
     double m_anfang;             /* the value when the user's edit began */
     bool m_imEdit;               /* the user has typed since the edit ended */
     mutable bool m_behalten;     /* a text without a number was put back */
+    QPersistentModelIndex m_zelle;   /* the cell edited, for a cell editor */
 };
 
 /* Makes every spin box and combo box below root (root included) take the

@@ -70,7 +70,8 @@ protected:
         return seite->findChild<QScrollArea *>(seite->objectName() + QStringLiteral("_scrollArea"));
     }
 
-    /* Double-clicks a cell, types the text over it and ends with Return. */
+    /* Double-clicks a cell, types the text over it (Delete for the empty
+    ** text) and ends with Return. */
     static void tippe(IQTabelle *t, int row, int modelCol, const QString &text)
     {
         QTableView *v = t->tv;
@@ -83,7 +84,10 @@ protected:
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(v->viewport()->isAncestorOf(editor));
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, text);
+        if (text.isEmpty())
+            QTest::keyClick(editor, Qt::Key_Delete);
+        else
+            QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
         QApplication::processEvents();
     }
@@ -370,23 +374,6 @@ TEST_F(Bedienung, LoadTablesFollowTheirLegends)
         EXPECT_GE(oben, unten);
         EXPECT_LE(oben - unten, 2 * w->fontMetrics().height());
     }
-}
-
-/* The status bar shows while it carries a message; empty, it leaves no
-** strip under the pages. */
-TEST_F(Bedienung, StatusBarShowsOnlyWithAMessage)
-{
-    MainWindow *w = zeigeFenster();
-    QApplication::processEvents();
-    EXPECT_FALSE(w->statusBar()->isVisible());
-    EXPECT_EQ(w->centralWidget()->geometry().bottom(), w->height() - 1);
-    w->statusBar()->showMessage(QStringLiteral("Hinweis"));
-    QApplication::processEvents();
-    EXPECT_TRUE(w->statusBar()->isVisible());
-    EXPECT_LT(w->centralWidget()->geometry().bottom(), w->statusBar()->geometry().top());
-    w->statusBar()->clearMessage();
-    QApplication::processEvents();
-    EXPECT_FALSE(w->statusBar()->isVisible());
 }
 
 /* ==================== Limited values ==================== */
@@ -764,6 +751,95 @@ TEST_F(Bedienung, TableCellLeftWithoutANumberKeepsItsValue)
             t->grab().save(QString::fromLocal8Bit(bilder)
                            + (deutsch ? QStringLiteral("/zelleditor_de_DE.png") : QStringLiteral("/zelleditor_C.png")));
         }
+    }
+}
+
+/* ==================== Notices ==================== */
+
+/* A notice coming and going moves nothing in the window: the add button
+** below the layer table stays where it was, and a click aimed at it while
+** the notice comes still adds a row. */
+TEST_F(Bedienung, NoticeMovesNothingInTheWindow)
+{
+    MainWindow *w = zeigeFenster(1052, 797);
+    w->tabWidget->setCurrentWidget(w->tab_system);
+    w->tab_system_tab->setCurrentWidget(w->tab_system_tab_schichten);
+    QApplication::processEvents();
+    IQTabelle *t = w->tabSchichten;
+    QPushButton *neu = t->pb_neu_2;
+    ASSERT_TRUE(neu->isVisible());
+    auto ort = [&]() { return QRect(neu->mapTo(w, QPoint(0, 0)), neu->size()); };
+    const QRect vorher = ort();
+    ASSERT_EQ(w->childAt(vorher.center()), neu);
+    const QRect seiten = w->centralWidget()->geometry();
+    const QString bild = QString::fromLocal8Bit(qgetenv("VARO_BILDER_ORDNER"));
+    if (!bild.isEmpty())
+        w->grab().save(bild + QStringLiteral("/hinweis_vorher.png"));
+
+    const int n = t->anzahlZeilen();
+    ueberschreiben(w->dsb_hoehe, "");
+    ASSERT_FALSE(w->statusBar()->currentMessage().isEmpty());
+    QApplication::processEvents();
+    if (!bild.isEmpty())
+        w->grab().save(bild + QStringLiteral("/hinweis_da.png"));
+    EXPECT_EQ(ort(), vorher);
+    EXPECT_EQ(w->centralWidget()->geometry(), seiten);
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, vorher.center());
+    EXPECT_EQ(t->anzahlZeilen(), n + 1);
+
+    w->statusBar()->clearMessage();
+    QApplication::processEvents();
+    EXPECT_EQ(ort(), vorher);
+    EXPECT_EQ(w->centralWidget()->geometry(), seiten);
+}
+
+/* A notice about a field goes as soon as that field takes a new value; a
+** new value of any other field, or of another cell of the same table and
+** column, leaves it. Both kinds of notice, in fields and in table cells. */
+TEST_F(Bedienung, NoticeGoesWithTheNextValueOfItsFieldOnly)
+{
+    MainWindow *w = zeigeFenster();
+    w->tabWidget->setCurrentWidget(w->tab_system);
+    w->tab_system_tab->setCurrentWidget(w->tab_system_tab_schichten);
+    IQTabelle *t = w->tabSchichten;
+    t->neuClicked();
+    ASSERT_EQ(t->anzahlZeilen(), 2);
+    const int s0 = t->indexSpalte0();
+    using Schritt = std::function<void()>;
+    auto feld = [](QAbstractSpinBox *f, const char *text) { return Schritt([f, text]() { ueberschreiben(f, text); }); };
+    auto zelle = [t](int row, int col, const char *text) {
+        return Schritt([t, row, col, text]() { tippe(t, row, col, QString::fromLatin1(text)); });
+    };
+    struct Fall {
+        const char *name;
+        Schritt hinweis;             /* gives the notice */
+        const char *anfang;          /* how the notice begins */
+        std::vector<Schritt> andere; /* new values of other fields */
+        Schritt neu;                 /* a new value of the field itself */
+    };
+    const Fall FAELLE[] = {
+        {"h cleared", feld(w->dsb_hoehe, ""), "H\u00F6he h: Die Eingabe enth\u00E4lt keine Zahl",
+         {feld(w->dsb_neigung, "5"), zelle(0, s0 + 2, "20")}, feld(w->dsb_hoehe, "3.25")},
+        {"h beyond its limits", feld(w->dsb_hoehe, "150"), "H\u00F6he h: Die Eingabe 150 liegt",
+         {feld(w->dsb_neigung, "4")}, feld(w->dsb_hoehe, "3,5")},
+        {"layer gamma cleared", zelle(0, s0 + 2, ""), "\u03B3 [kN/m\u00B3]: Die Eingabe enth\u00E4lt keine Zahl",
+         {zelle(0, s0 + 1, "2,5"), zelle(1, s0 + 2, "17"), feld(w->dsb_hoehe, "6")}, zelle(0, s0 + 2, "19,5")},
+        {"layer phi beyond its limits", zelle(1, s0 + 4, "95"), "\u03C6' [\u00B0]: Die Eingabe 95 liegt",
+         {zelle(1, s0 + 5, "5"), zelle(0, s0 + 4, "32")}, zelle(1, s0 + 4, "30")},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        w->statusBar()->clearMessage();
+        f.hinweis();
+        const QString hinweis = w->statusBar()->currentMessage();
+        ASSERT_TRUE(hinweis.startsWith(QString::fromUtf8(f.anfang))) << hinweis.toStdString();
+        for (size_t i = 0; i < f.andere.size(); i++) {
+            SCOPED_TRACE(i);
+            f.andere[i]();
+            EXPECT_EQ(w->statusBar()->currentMessage(), hinweis);
+        }
+        f.neu();
+        EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty()) << w->statusBar()->currentMessage().toStdString();
     }
 }
 

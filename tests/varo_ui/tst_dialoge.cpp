@@ -4,6 +4,8 @@
 */
 #include "varo_ui_test.h"
 #include "busy_window.h"
+#include "dialogbemerkung.h"
+#include "dialogoliparam.h"
 #include "exitdialog.h"
 #include "knopfleiste_test.h"
 #include "optionsdialog.h"
@@ -11,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <QToolBar>
 
 namespace {
@@ -205,6 +208,52 @@ TEST_F(Dialoge, SecondMainWindowGetsConnectedToo)
     w2->optionsDialog->hide();
     EXPECT_EQ(w2->toolBarArea(w2->toolBar), Qt::RightToolBarArea);
     mainWin = w1;
+}
+
+/* ==================== Focus on opening ==================== */
+
+/* The dialogs are built once and shown again: each showing starts on the
+** dialog's first control, never on its OK, where Space would confirm
+** unseen; also after OK had the focus when the dialog was last closed. */
+TEST_F(Dialoge, EveryDialogOpensOnItsFirstControl)
+{
+    MainWindow *w = fensterBei(100, 50, 1000, 700);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    DialogOliParam *o = w->dialogOliParam;
+    struct Fall {
+        const char *name;
+        QDialog *dlg;
+        QDialogButtonBox *box;
+        std::function<void()> oeffnen;
+        QWidget *erste;
+    };
+    const Fall FAELLE[] = {
+        {"screen settings", w->optionsDialog, w->optionsDialog->buttonBox,
+         [w]() { w->optionsDialog->show_options(); }, w->optionsDialog->pb_tools_oben},
+        {"print-list settings", o, o->buttonBox, [o]() { o->showOliParam(); }, o->pb_alles},
+        {"remark", o->dialogBemerkung, o->dialogBemerkung->buttonBox,
+         [o]() { o->dialogBemerkung->showDialogBemerkung(); }, o->dialogBemerkung->plainTextEdit},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        for (int mal = 1; mal <= 2; mal++) {
+            SCOPED_TRACE(mal);
+            f.oeffnen();
+            ASSERT_TRUE(f.dlg->isVisible());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f.dlg));
+            EXPECT_EQ(QApplication::focusWidget(), f.erste);
+            /* closed by Space on OK, which keeps the focus into the next
+            ** showing (the remark's editor takes Tab as a character) */
+            QPushButton *ok = f.box->button(QDialogButtonBox::Ok);
+            ok->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), ok);
+            QTest::keyClick(ok, Qt::Key_Space);
+            EXPECT_FALSE(f.dlg->isVisible());
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        }
+    }
 }
 
 TEST_F(Dialoge, HelpTopicsOfTheDialogs)

@@ -4,8 +4,12 @@
 */
 #include "fenster_test.h"
 #include "dialoglkedit.h"
+#include "fokus_rahmen.h"
+#include "iqtabellenansicht.h"
 #include "zamalloc.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <vector>
@@ -264,6 +268,78 @@ TEST_F(Lasten, KeysOnACombinationOpenItsEditor)
     w->dialogLkEdit->accept();
     EXPECT_EQ(faktorText(1), QString::fromUtf8("1,35\u00B7G + W + 1,5\u00B7F1"));
     EXPECT_EQ(VRD.last.lk[1].w, 1);
+}
+
+/* Opened by Return on a combination, the editor starts on its first cell,
+** the soil's switch, with the keyboard's frame: Space toggles that switch
+** and closes nothing. Tab leads out of the table to the buttons, which show
+** the frame too; Space or Return on OK confirms, on Cancel cancels. Every
+** opening starts so, also after a button had the focus; opened by the
+** pencil, it starts there without the frame. */
+TEST_F(Lasten, EditorOpenedByKeysIsWorkedByKeys)
+{
+    setzeLasten({{VARO_LASTTYP_FLAECHE, "Verkehr", 10.0}},
+                {{"Bau", 1, 1, 1.0, 1.0, {0}, {1.0}}, {"Ende", 1, 0, 1.35, 1.0, {1}, {1.5}}});
+    MainWindow *w = starteFenster();
+    w->resize(900, 600);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->tabWidget->setCurrentWidget(w->tab_lastkollektive);
+    IQTabelle *t = w->tabLastkombinationen;
+    DialogLkEdit *d = w->dialogLkEdit;
+    IQTabellenAnsicht *e = d->tabelle->tv;
+    const QString bilder = QString::fromLocal8Bit(qgetenv("VARO_BILDER_ORDNER"));
+    struct Fall { const char *name; QDialogButtonBox::StandardButton knopf; Qt::Key key; bool bSchreibt; };
+    const Fall FAELLE[] = {
+        {"Space on OK", QDialogButtonBox::Ok, Qt::Key_Space, true},
+        {"Return on OK", QDialogButtonBox::Ok, Qt::Key_Return, true},
+        {"Space on Cancel", QDialogButtonBox::Cancel, Qt::Key_Space, false},
+        {"Return on Cancel", QDialogButtonBox::Cancel, Qt::Key_Return, false},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        const int g = VRD.last.lk[1].g;
+        t->tv->setFocus(Qt::TabFocusReason);
+        t->tv->setCurrentIndex(t->model->index(1, t->indexSpalte0()));
+        QTest::keyClick(t->tv, Qt::Key_Return);
+        ASSERT_TRUE(d->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        EXPECT_EQ(QApplication::focusWidget(), e);
+        EXPECT_EQ(e->currentIndex(), d->tabelle->model->index(0, ISP_AKTIV));
+        EXPECT_TRUE(e->zeigtTastaturRahmen());
+        if (!bilder.isEmpty() && f.knopf == QDialogButtonBox::Ok && f.key == Qt::Key_Space)
+            d->grab().save(bilder + QStringLiteral("/lkedit_offen.png"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        ASSERT_TRUE(d->isVisible());
+        EXPECT_EQ(d->tabelle->model->item(0, ISP_AKTIV)->checkState(), g ? Qt::Unchecked : Qt::Checked);
+
+        QPushButton *pb = d->buttonBox->button(f.knopf);
+        QTest::keyClick(e, Qt::Key_Tab, Qt::ControlModifier);
+        for (int i = 0; i < 3 && QApplication::focusWidget() != pb; i++)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), pb);
+        EXPECT_TRUE(ringIn(pb->grab().toImage(), pb->rect(), pb->palette().color(QPalette::Highlight)));
+        if (!bilder.isEmpty() && f.knopf == QDialogButtonBox::Ok && f.key == Qt::Key_Space)
+            d->grab().save(bilder + QStringLiteral("/lkedit_ok.png"));
+        QTest::keyClick(pb, f.key);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(VRD.last.lk[1].g, f.bSchreibt ? !g : g);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+
+    /* opened by the pencil: on the first cell, without the frame */
+    QTest::mouseClick(t->tv->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      t->tv->visualRect(t->model->index(0, ISP_CALL_LKEDIT)).center());
+    ASSERT_TRUE(d->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    EXPECT_EQ(QApplication::focusWidget(), e);
+    EXPECT_EQ(e->currentIndex(), d->tabelle->model->index(0, ISP_AKTIV));
+    EXPECT_FALSE(e->zeigtTastaturRahmen());
+    d->reject();
 }
 
 TEST_F(Lasten, DeletedCombinationLeavesTheRecordAtOnce)

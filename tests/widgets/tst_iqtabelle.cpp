@@ -1,4 +1,5 @@
 /* tst_iqtabelle.cpp -- the editable table with typed columns. */
+#include "fokus_rahmen.h"
 #include "iqmsg.h"
 #include "iqtabelle.h"
 #include "spinboxdelegate.h"
@@ -867,24 +868,6 @@ TEST_F(IQTabelleTest, KeysOnARowOpenItsEditorAsTheEditIconDoes)
 
 /* ==================== Focus mark ==================== */
 
-/* The pixels of the ring one pixel inside r. */
-static QVector<QRgb> ring(const QImage &bild, const QRect &r)
-{
-    QVector<QRgb> v;
-    const QRect innen = r.adjusted(1, 1, -1, -1);
-    for (int x = innen.left(); x <= innen.right(); x++)
-        v << bild.pixel(x, innen.top()) << bild.pixel(x, innen.bottom());
-    for (int y = innen.top(); y <= innen.bottom(); y++)
-        v << bild.pixel(innen.left(), y) << bild.pixel(innen.right(), y);
-    return v;
-}
-
-static bool ringIn(const QImage &bild, const QRect &r, const QColor &farbe)
-{
-    const QVector<QRgb> v = ring(bild, r);
-    return !v.isEmpty() && std::all_of(v.begin(), v.end(), [&](QRgb p) { return p == farbe.rgb(); });
-}
-
 /* Reached by the keyboard, the current cell of a table, the table itself
 ** while it has no row, and the flat add and clear buttons below it carry a
 ** frame of two pixels that stands out from what is around it; reached by
@@ -955,6 +938,69 @@ TEST_F(IQTabelleTest, KeyboardFocusIsMarkedPlainly)
     QTest::keyClick(vorher, Qt::Key_Tab);
     ASSERT_TRUE(tab->tv->hasFocus());
     EXPECT_TRUE(ringIn(bild(tab->tv->viewport()), tab->tv->viewport()->rect(), hell));
+}
+
+/* The frame comes from the keyboard alone, decided by each input and not
+** once for the window: after a click the arrow keys show it on the cell
+** they move to; after Tab a click on the add button or on a cell shows
+** none. */
+TEST_F(IQTabelleTest, KeyboardFrameFollowsTheLastInput)
+{
+    QLineEdit *vorher = new QLineEdit(&fenster);
+    fenster.layout()->addWidget(vorher);
+    baue(IQTabelle::OhneEinzelansicht);
+    zeilen(3);
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    QApplication::processEvents();
+    const QColor text = tab->tv->palette().color(QPalette::Text);
+    const QColor hell = tab->palette().color(QPalette::Highlight);
+    auto bild = [](QWidget *w) { return w->grab().toImage(); };
+    IQTabellenAnsicht *v = tab->tv;
+    QPushButton *neu = tab->pb_neu_2;
+    const QImage neuOhne = bild(neu);
+    auto dickeZelle = [&](int row) { return model()->index(row, spDicke + tab->indexSpalte0()); };
+    auto klickeZelle = [&](const QModelIndex &i) {
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(i).center());
+    };
+
+    /* a click on a cell before any key: no frame */
+    klickeZelle(dickeZelle(0));
+    ASSERT_TRUE(v->hasFocus());
+    ASSERT_EQ(v->currentIndex(), dickeZelle(0));
+    EXPECT_FALSE(v->zeigtTastaturRahmen());
+    EXPECT_FALSE(ringIn(bild(v->viewport()), v->visualRect(dickeZelle(0)), text));
+    /* arrow keys after the click: the cell they move to carries it */
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}) {
+        SCOPED_TRACE(QTest::toString(QKeySequence(key)));
+        const QModelIndex vor = v->currentIndex();
+        QTest::keyClick(v, key);
+        ASSERT_NE(v->currentIndex(), vor);
+        EXPECT_TRUE(v->zeigtTastaturRahmen());
+        const QImage b = bild(v->viewport());
+        EXPECT_TRUE(ringIn(b, v->visualRect(v->currentIndex()), text));
+        EXPECT_FALSE(ringIn(b, v->visualRect(vor), text));
+    }
+
+    /* Tab has moved the focus: a click on the add button adds a row and
+    ** leaves the button as the mouse always left it */
+    QTest::keyClick(v, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_TRUE(neu->hasFocus());
+    EXPECT_TRUE(ringIn(bild(neu), neu->rect(), hell));
+    QTest::mouseClick(neu, Qt::LeftButton);
+    EXPECT_EQ(tab->anzahlZeilen(), 4);
+    ASSERT_TRUE(neu->hasFocus());
+    EXPECT_EQ(bild(neu), neuOhne);
+
+    /* into the table by Tab, then a click on a cell: no frame */
+    vorher->setFocus();
+    QTest::keyClick(vorher, Qt::Key_Tab);
+    ASSERT_TRUE(v->hasFocus());
+    EXPECT_TRUE(v->zeigtTastaturRahmen());
+    klickeZelle(dickeZelle(2));
+    ASSERT_EQ(v->currentIndex(), dickeZelle(2));
+    EXPECT_FALSE(v->zeigtTastaturRahmen());
+    EXPECT_FALSE(ringIn(bild(v->viewport()), v->visualRect(dickeZelle(2)), text));
 }
 
 } // namespace
