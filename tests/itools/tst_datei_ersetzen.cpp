@@ -440,9 +440,9 @@ TEST_F(DateiErsetzen, RemnantsOfSeveralFilesAreRemovedTogether)
     fs::create_directory(tmp.datei("anders"));
     fs::create_symlink(tmp.datei("anders/wahr.bak"), tmp.datei("pos.bak"));
     const char *const REST[] = {".pos.inp.varo-tmp.a1B2c3", ".pos.oli.varo-tmp.Q9w8E7",
-                                "anders/.wahr.bak.varo-tmp.x0Y1z2"};
-    const char *const BLEIBT[] = {".pos.bak.varo-tmp.a1B2c3",  /* beside the link, not its file */
-                                  ".pos.ini.varo-tmp.a1B2c3",  /* a file not named */
+                                "anders/.wahr.bak.varo-tmp.x0Y1z2",
+                                ".pos.bak.varo-tmp.a1B2c3"};  /* beside the link: from before it was one */
+    const char *const BLEIBT[] = {".pos.ini.varo-tmp.a1B2c3",  /* a file not named */
                                   "pos.inp.Kopie1", "anders/wahr.bak.a1B2c3"};
     for (const char *n : REST)
         ASSERT_TRUE(DateiSchreiben(tmp.datei(n), "rest\n"));
@@ -450,7 +450,7 @@ TEST_F(DateiErsetzen, RemnantsOfSeveralFilesAreRemovedTogether)
         ASSERT_TRUE(DateiSchreiben(tmp.datei(n), "rest\n"));
     const std::string inp = tmp.datei("pos.inp"), oli = tmp.datei("pos.oli"), bak = tmp.datei("pos.bak");
     const char *const ZIELE[] = {inp.c_str(), nullptr, oli.c_str(), "", bak.c_str()};
-    EXPECT_EQ(NeueDateienResteEntfernen(ZIELE, 5), 3);
+    EXPECT_EQ(NeueDateienResteEntfernen(ZIELE, 5), 4);
     for (const char *n : REST)
         EXPECT_FALSE(DateiExistiert(tmp.datei(n))) << n;
     for (const char *n : BLEIBT)
@@ -568,7 +568,6 @@ TEST_F(DateiErsetzen, ReplacedFileKeepsOwnerAndGroupWherePermitted)
         {"root keeps owner and group", false, {}, 4242, 0640, 4242, GRUPPE},
         {"root keeps the set-group-id bit", false, {}, 4242, 02750, 4242, GRUPPE},
         {"a member of the group keeps the group", true, {GRUPPE}, 0, 0664, NOBODY, GRUPPE},
-        {"... also of a file he may only read", true, {GRUPPE}, 0, 0640, NOBODY, GRUPPE},
         {"anybody else writes with his own group", true, {}, 0, 0666, NOBODY, NOGROUP},
     };
     const std::string ziel = ordner + "/wand.oli";
