@@ -442,17 +442,15 @@ static int attributeKopieren(int fd, const char *zAlt, unsigned char *pAcl, size
     }
     FREEN_(&zListe);
 
-    if (pAcl == NULL || !aclLesbar(pAcl, nAcl)) {
-        /* A folder's default ACL gave the new file one that the old file
-        ** did not have. */
-        (void)fremovexattr(fd, ACL_NAME);
-        return 0;
-    }
-    if (!bGruppe) {
+    /* Without an old ACL the new file has none either, also where a
+    ** folder's default ACL gave it one; an ACL whose group entry cannot be
+    ** set for a new group is not copied. */
+    int bAcl = pAcl != NULL;
+    if (bAcl && !bGruppe) {
         const int nAndere = aclRechte(pAcl, nAcl, ACL_ANDERE);
-        (void)aclRechteSetzen(pAcl, nAcl, ACL_GRUPPE_EIG, nAndere > 0 ? (unsigned)nAndere : 0u);
+        bAcl = aclRechteSetzen(pAcl, nAcl, ACL_GRUPPE_EIG, nAndere > 0 ? (unsigned)nAndere : 0u);
     }
-    if (fsetxattr(fd, ACL_NAME, pAcl, nAcl, 0) == 0)
+    if (bAcl && fsetxattr(fd, ACL_NAME, pAcl, nAcl, 0) == 0)
         return 1;
     (void)fremovexattr(fd, ACL_NAME);
     return 0;
@@ -474,7 +472,6 @@ static void rechteGeben(int fd, const char *zZiel)
 {
     struct stat alt, neu;
     if (lstat(zZiel, &alt) != 0 || !S_ISREG(alt.st_mode)) {
-        (void)fremovexattr(fd, ACL_NAME);
         (void)fchmod(fd, neueRechte());
         return;
     }
@@ -486,7 +483,11 @@ static void rechteGeben(int fd, const char *zZiel)
 
     size_t nAcl = 0;
     unsigned char *pAcl = attributLesen(zZiel, ACL_NAME, &nAcl);
-    const int nGruppeAcl = pAcl != NULL ? aclRechte(pAcl, nAcl, ACL_GRUPPE_EIG) : -1;
+    /* What the old ACL gave the owning group; nothing where it cannot be
+    ** read. */
+    int nGruppeAcl = -1;
+    if (pAcl != NULL && (nGruppeAcl = aclRechte(pAcl, nAcl, ACL_GRUPPE_EIG)) < 0)
+        nGruppeAcl = 0;
     const int bAcl = attributeKopieren(fd, zZiel, pAcl, nAcl, bGruppe);
     FREEN_(&pAcl);
 
@@ -584,8 +585,8 @@ FILE *NeueDateiOeffnen(NEUE_DATEI *p, const char *zZiel)
     }
 
     /* The file stays its writer's own, for him only, until it is complete:
-    ** NeueDateiAbschliessen gives it the old file's owner and permissions. */
-    /* A second descriptor keeps the lock after the stream is closed, until
+    ** NeueDateiAbschliessen gives it the old file's owner and permissions.
+    ** A second descriptor keeps the lock after the stream is closed, until
     ** the file is renamed or removed: a clean-up running meanwhile must not
     ** take the finished file for a remnant. */
     int fdSperre = fcntl(fd, F_DUPFD_CLOEXEC, 0);

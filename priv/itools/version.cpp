@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "datei_ersetzen.h"
 #include "projekt.h"
 
 #define VERSION_BUF 256
@@ -34,7 +35,8 @@ char *Versionsnummer(const char *programm)
     if (ZAMJoinPath(ordner, sizeof ordner, exec, programm) == NULL ||
         ZAMJoinPath(pfad, sizeof pfad, ordner, "VERSION") == NULL)
         return NULL;
-    FILE *f = fopen(pfad, "r");
+    /* Read on every run: a pipe in its place must not hold the run. */
+    FILE *f = DateiLesenOeffnen(pfad);
     if (f == NULL)
         return NULL;
 
