@@ -17,10 +17,8 @@ QString VaroDateiGrund(int nFehler)
         return QStringLiteral("keine regul\u00E4re Datei");
     /* The file functions' own numbers lie beyond the system's: strerror
     ** knows nothing of them. */
-#ifdef DATEI_FREMDER_LINK
     if (nFehler == DATEI_FREMDER_LINK)
         return QString::fromLatin1(DateiFehlerText(nFehler));
-#endif
     return QString::fromLocal8Bit(std::strerror(nFehler));
 }
 

@@ -678,8 +678,8 @@ TEST_F(VaroStartTest, KilledSaveIsClearedByOpeningAndSavingLeavesNothingBehind)
 ** folder (a link into a folder that is gone, a folder the runner may not
 ** write, a sticky folder with a colleague's input that he may not replace)
 ** or the input file (a name that leaves no room for the temporary file, the
-** runner's own write-protected file, a pipe). The window then opens as
-** usual. */
+** runner's own write-protected file, a pipe, a colleague's link). The window
+** then opens as usual. */
 TEST_F(VaroStartTest, PositionThatCannotBeSavedSaysSoBeforeTheWindowOpens)
 {
     const bool bRoot = geteuid() == 0;
@@ -708,6 +708,12 @@ TEST_F(VaroStartTest, PositionThatCannotBeSavedSaysSoBeforeTheWindowOpens)
     ordnerMit("klebrig", 01777, 0);
     eingabe(ordner.datei("klebrig/wand_01.inp"), 0666, KOLLEGE);
     ordnerMit("pipe", 0755, 0);
+    /* A colleague's link to a file that is not his: it is read, but a save
+    ** through it would write where he could not. */
+    ordnerMit("fremd", 0755, NOBODY);
+    eingabe(ordner.datei("fremd/ziel.inp"), 0644, NOBODY);
+    std::filesystem::create_symlink("ziel.inp", ordner.datei("fremd/wand_01.inp"));
+    EXPECT_EQ(lchown(ordner.datei("fremd/wand_01.inp").c_str(), KOLLEGE, KOLLEGE), 0);
 
     struct Fall {
         const char *name;
@@ -728,6 +734,8 @@ TEST_F(VaroStartTest, PositionThatCannotBeSavedSaysSoBeforeTheWindowOpens)
              + QStringLiteral("\nerlaubt nur dem Eigent\u00FCmer der Eingabedatei oder des Ordners, sie zu ersetzen:\n")
              + sys(EPERM) + NICHT_GESICHERT},
         {"the input a pipe", "pipe/wand", false, dateiNichtSchreibbar("pipe/wand_01.inp", KEINE_REGULAERE)},
+        {"the input a colleague's link", "fremd/wand", true,
+         dateiNichtSchreibbar("fremd/wand_01.inp", QStringLiteral("symbolic link of another user, not followed"))},
     };
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
@@ -764,6 +772,8 @@ TEST_F(VaroStartTest, PositionThatCannotBeSavedSaysSoBeforeTheWindowOpens)
     EXPECT_EQ(rechte(ordner.datei("eigen/wand_01.inp")), (Rechte{NOBODY, 0444}));
     EXPECT_EQ(DateiLesen(ordner.datei("klebrig/wand_01.inp")), gut);
     EXPECT_EQ(rechte(ordner.datei("klebrig/wand_01.inp")), (Rechte{KOLLEGE, 0666}));
+    EXPECT_EQ(DateiLesen(ordner.datei("fremd/ziel.inp")), gut);
+    EXPECT_TRUE(std::filesystem::is_symlink(ordner.datei("fremd/wand_01.inp")));
     EXPECT_EQ(chdir(zAlt), 0);
 }
 
