@@ -132,7 +132,7 @@ static int positionstextSetzen(void)
     POSTEXT = ZAMStrdup(zText);
     IfNULLErrExit(POSTEXT);
     if (bAbgewiesen)
-        VaroDateiAbweisen(zDatei, QStringLiteral("nicht gelesen; die Position erh\u00E4lt den Titel ???"));
+        VaroDateiAbweisen(zDatei, QStringLiteral("nicht gelesen; die Position erh\u00E4lt den Titel \u201E???\u201C"));
     return bAbgewiesen;
 }
 

@@ -805,7 +805,7 @@ TEST_F(VaroStartTest, FilesThatAreNoRegularFilesAreLeftAloneWithABox)
     };
     const Fall FAELLE[] = {
         {"position text file", stamm + "_01.txt", "", true, Antwort::Nein,
-         {abgewiesen(stamm + "_01.txt", QStringLiteral("nicht gelesen; die Position erh\u00E4lt den Titel ???"))},
+         {abgewiesen(stamm + "_01.txt", QStringLiteral("nicht gelesen; die Position erh\u00E4lt den Titel \u201E???\u201C"))},
          "NOVX-VARO [???]"},
         {"window settings", stamm + "_01.ini", "", true, Antwort::Nein, {abgewiesen(stamm + "_01.ini", NIE)}, nullptr},
         {"font settings", dram + "/varo_fonts", "", true, Antwort::Nein, {abgewiesen(dram + "/varo_fonts", NIE)},
