@@ -27,7 +27,8 @@ typedef struct {
 
 /* The error number NeueDateiOeffnen gives when zZiel is a symbolic link of
 ** another user that it does not follow (see there). Outside the system's
-** range of error numbers; DateiFehlerText has a text for it. */
+** range of error numbers: strerror knows it as an unknown error, while
+** DateiFehlerText has a text for it. */
 #define DATEI_FREMDER_LINK (4096 + 1)
 
 /* Creates an empty temporary file beside the file zZiel will replace, locks
