@@ -54,9 +54,11 @@ typedef struct {
 **   EPERM               the folder is sticky and the runner owns neither the
 **                       file nor the folder (and is not root): the rename
 **                       would be refused after the whole file was written;
-**   EACCES, EROFS, ...  the folder takes no new file.
-** Where the file system grants no locks (ENOLCK) the file is written without
-** the lock. zZiel itself is not touched. */
+**   EACCES, EROFS, ...  the folder takes no new file;
+**   EIO, ...            the lock failed otherwise than as "would block"
+**                       (the file just made is removed again).
+** Where the file system grants no locks at all (ENOLCK) the file is written
+** without the lock. zZiel itself is not touched. */
 FILE *NeueDateiOeffnen(NEUE_DATEI *p, const char *zZiel);
 
 /* Removes the temporary files that runs killed while writing a new version
