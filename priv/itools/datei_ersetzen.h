@@ -27,7 +27,8 @@ typedef struct {
 
 /* The error number NeueDateiOeffnen gives when zZiel is a symbolic link of
 ** another user that it does not follow (see there). Outside the system's
-** range of error numbers; DateiFehlerText has a text for it. */
+** range of error numbers: strerror knows it as an unknown error, while
+** DateiFehlerText has a text for it. */
 #define DATEI_FREMDER_LINK (4096 + 1)
 
 /* Creates an empty temporary file beside the file zZiel will replace, locks
@@ -53,9 +54,11 @@ typedef struct {
 **   EPERM               the folder is sticky and the runner owns neither the
 **                       file nor the folder (and is not root): the rename
 **                       would be refused after the whole file was written;
-**   EACCES, EROFS, ...  the folder takes no new file.
-** Where the file system grants no locks (ENOLCK) the file is written without
-** the lock. zZiel itself is not touched. */
+**   EACCES, EROFS, ...  the folder takes no new file;
+**   EIO, ...            the lock failed otherwise than as "would block"
+**                       (the file just made is removed again).
+** Where the file system grants no locks at all (ENOLCK) the file is written
+** without the lock. zZiel itself is not touched. */
 FILE *NeueDateiOeffnen(NEUE_DATEI *p, const char *zZiel);
 
 /* Removes the temporary files that runs killed while writing a new version

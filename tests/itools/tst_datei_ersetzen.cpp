@@ -925,10 +925,11 @@ TEST_F(DateiErsetzen, AFileTheRunnerMayNotWriteIsNotReplaced)
         {"sticky folder, his own file", true, {}, 0, 01777, NOBODY, 0644, "", 0},
         {"root in a colleague's sticky folder", false, {}, KOLLEGE, 01777, KOLLEGE, 0644, "", 0},
     };
+    bool bOhneAcl = false;
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
         if (!f.acl.empty() && attr.pfad.empty()) {
-            ADD_FAILURE() << "no file system here keeps ACLs";
+            bOhneAcl = true;
             continue;
         }
         fs::create_directory(ordner);
@@ -953,6 +954,8 @@ TEST_F(DateiErsetzen, AFileTheRunnerMayNotWriteIsNotReplaced)
         }
         fs::remove_all(ordner);
     }
+    if (bOhneAcl)
+        GTEST_SKIP() << "the cases with an ACL: no file system here keeps ACLs";
 }
 
 /* The replaced file keeps the old one's extended attributes and its ACL
