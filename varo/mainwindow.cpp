@@ -16,6 +16,7 @@
 #include "optionsdialog.h"
 #include "rivivizave.h"
 #include "varo_app_global.h"
+#include "varo_dateigrund.h"
 #include "varo_ui_global.h"
 #include "varogrundeinstellungaktiv.h"
 #include "varogrundeinstellungpassiv.h"
@@ -216,6 +217,10 @@ static void wertBehaltenMelden(const QString &feld, double wert, int decimals)
     mainWin->statusHinweis(text, ZEZESpinBox::meldendesFeld());
 }
 
+/* The settings files are read and written through QSettings, which opens
+** them waiting: a pipe in their place is left alone. */
+static const char EINSTELLUNGEN_FOLGE[] = "weder gelesen noch geschrieben";
+
 /* ==================== Construction ==================== */
 
 MainWindow::MainWindow()
@@ -272,7 +277,8 @@ MainWindow::MainWindow()
     WIDGETS_WERT_BEHALTEN = wertBehaltenMelden;
     tb_ergebnis->blockSignals(true);
 
-    if (QFile::exists(QString::fromLocal8Bit(INIFILENAME_FONTS))) {
+    if (QFile::exists(QString::fromLocal8Bit(INIFILENAME_FONTS))
+        && dateiNutzbar(INIFILENAME_FONTS, QString::fromLatin1(EINSTELLUNGEN_FOLGE))) {
         loadSettings_fonts_colors();
     } else {
         set_application_default_font();
@@ -284,6 +290,11 @@ MainWindow::MainWindow()
 
     css = new IQcss(VARO_EXEC_PATH, QStringLiteral("varo.css"));
     css->getMyStyleSheet();
+    /* The style sheets are read without waiting: one that is no regular
+    ** file is left out, and the user learns which. */
+    for (IQcss *pCss : {css, dialogLkEdit->css})
+        for (const QString &datei : pCss->abgewiesen())
+            (void)dateiNutzbar(datei.toLocal8Bit().constData(), QStringLiteral("nicht gelesen"));
 
     /* The test switches stay on the removed page, unreachable for the user
     ** but still read and written with the input. */
@@ -531,9 +542,21 @@ void MainWindow::setMyProberty(QWidget *widget, const char *name, QVariant value
     widget->update();
 }
 
+bool MainWindow::dateiNutzbar(const char *zDatei, const QString &folge)
+{
+    if (VaroDateiHarmlos(zDatei))
+        return true;
+    const QString name = QString::fromLocal8Bit(zDatei);
+    if (!m_abgewieseneDateien.contains(name)) {
+        m_abgewieseneDateien << name;
+        VaroDateiAbweisen(zDatei, folge);
+    }
+    return false;
+}
+
 void MainWindow::loadSettingsWindow()
 {
-    if (!INIFILENAME[0])
+    if (!INIFILENAME[0] || !dateiNutzbar(INIFILENAME, QString::fromLatin1(EINSTELLUNGEN_FOLGE)))
         return;
     QSettings s(QString::fromLocal8Bit(INIFILENAME), QSettings::IniFormat);
     restoreGeometry(s.value(QStringLiteral("mainwindowGeometry")).toByteArray());
@@ -550,7 +573,7 @@ void MainWindow::loadSettingsWindow()
 
 void MainWindow::saveSettings()
 {
-    if (!INIFILENAME[0])
+    if (!INIFILENAME[0] || !dateiNutzbar(INIFILENAME, QString::fromLatin1(EINSTELLUNGEN_FOLGE)))
         return;
     QSettings s(QString::fromLocal8Bit(INIFILENAME), QSettings::IniFormat);
     s.setValue(QStringLiteral("mainwindowGeometry"), saveGeometry());
@@ -567,7 +590,7 @@ void MainWindow::saveSettings()
 
 void MainWindow::loadSettings_fonts_colors()
 {
-    if (!INIFILENAME_FONTS[0])
+    if (!INIFILENAME_FONTS[0] || !dateiNutzbar(INIFILENAME_FONTS, QString::fromLatin1(EINSTELLUNGEN_FOLGE)))
         return;
     QSettings s(QString::fromLocal8Bit(INIFILENAME_FONTS), QSettings::IniFormat);
     if (s.contains(QStringLiteral("Font"))) {
@@ -587,7 +610,7 @@ void MainWindow::loadSettings_fonts_colors()
 
 void MainWindow::saveSettings_fonts_colors()
 {
-    if (!INIFILENAME_FONTS[0])
+    if (!INIFILENAME_FONTS[0] || !dateiNutzbar(INIFILENAME_FONTS, QString::fromLatin1(EINSTELLUNGEN_FOLGE)))
         return;
     QSettings s(QString::fromLocal8Bit(INIFILENAME_FONTS), QSettings::IniFormat);
     s.setValue(QStringLiteral("Font"), font());

@@ -12,6 +12,8 @@
 #include <QFont>
 #include <QList>
 #include <QMainWindow>
+#include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class DialogLkEdit;
@@ -146,9 +148,11 @@ public slots:
     void setTabellenzeilenZaehler();
 
     /* Saves the window and font settings and the input file. Returns 0 when
-    ** the input was written (the save action is then disabled); otherwise
-    ** an error box was shown, the stored input is unchanged and the save
-    ** action stays enabled. */
+    ** the input was written (the save action is then disabled; a file not
+    ** confirmed on the disk is told in a box); otherwise an error box was
+    ** shown or the user declined to replace an input file that could not be
+    ** read, the stored input is unchanged and the save action stays
+    ** enabled. */
     int speichern();
 
     /* Ends the program: with mitSpeichern the settings and the input are
@@ -177,6 +181,11 @@ public slots:
     void Quick_OliPrint();
 
 public:
+    /* The position's input file is there but could not be read, for the
+    ** reason given: the window shows other data, and the first save asks
+    ** before it replaces the file. An empty reason clears it. */
+    void setEingabeUngelesen(const QString &grund);
+
     /* Connects every input to its reactions and to the change detection,
     ** applies the activity rules to the loaded input and runs the first
     ** change detection. Called once, after the widgets were filled. */
@@ -205,10 +214,17 @@ private:
     void offeneEditorenUebernehmen();
     /* True while the input differs from the input file. */
     bool ungesichert() const;
-    /* Writes the input file; on failure shows the error box. 0 written. */
+    /* Writes the input file; on failure shows the error box. 0 written
+    ** (also when not confirmed on the disk, which a box tells), 1 not
+    ** written: failed, or the user declined to replace an input file that
+    ** could not be read. */
     int eingabeSchreiben();
     /* True while the temporary backup on disk holds the current input. */
     bool sicherungHaeltEingabe() const;
+    /* False when the file zDatei must not be opened: it is no regular file
+    ** (a pipe would block the window for ever). The user is told once per
+    ** file that it is left alone, with what folge says. */
+    bool dateiNutzbar(const char *zDatei, const QString &folge);
 
     void baueGrundeinstellung();
     void baueTabellen();
@@ -235,6 +251,12 @@ private:
     ** away when that field takes a new value. */
     QString m_hinweisText;
     QMetaObject::Connection m_hinweisFeld;
+    /* Why the position's input file could not be read at start; empty when
+    ** it was read, or once the window's input replaced it. */
+    QString m_eingabeUngelesen;
+
+    /* Files the user was told are left alone, as dateiNutzbar named them. */
+    QStringList m_abgewieseneDateien;
 };
 
 #endif

@@ -6,6 +6,7 @@
 */
 #include "mainwindow.h"
 #include "busy_window.h"
+#include "datei_ersetzen.h"
 #include "exitdialog.h"
 #include "ibak.h"
 #include "iqcss.h"
@@ -19,6 +20,7 @@
 #include "rivivizave.h"
 #include "varo_app_global.h"
 #include "varo_data.h"
+#include "varo_dateigrund.h"
 #include "varo_datei.h"
 #include "varo_daten.h"
 #include "varo_reste.h"
@@ -33,7 +35,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include <sys/stat.h>
 
 /* ==================== Internals ==================== */
 
@@ -115,10 +116,8 @@ int _calc()
 ** was nothing to compute. */
 static int _calcGespeichert()
 {
-    struct stat st;
-    if (stat(INPUT_FILE, &st) != 0 || !S_ISREG(st.st_mode))
-        return 1;
-    FILE *f = std::fopen(INPUT_FILE, "r");
+    /* A pipe in the input's place is refused, not waited on. */
+    FILE *f = DateiLesenOeffnen(INPUT_FILE);
     if (f == nullptr)
         return 1;
 
@@ -286,22 +285,59 @@ void MainWindow::lastkombinationenGeaendert()
 
 /* ==================== Saving ==================== */
 
+void MainWindow::setEingabeUngelesen(const QString &grund)
+{
+    m_eingabeUngelesen = grund;
+}
+
 int MainWindow::eingabeSchreiben()
 {
+    if (!m_eingabeUngelesen.isEmpty()) {
+        /* The window shows other data than the file holds (the defaults):
+        ** the file may be a colleague's or hold what a newer program wrote.
+        ** "ja" replaces it, so Enter alone keeps it. */
+        IQMsg frage;
+        frage.SetTitel("Speichern");
+        frage.SetSymbol(IQMsg::MSG_WARNUNG);
+        frage.AddText(QStringLiteral("Die Eingabedatei\n") + VaroDateiName(INPUT_FILE)
+                      + QStringLiteral("\nkonnte beim \u00D6ffnen der Position nicht gelesen werden:\n")
+                      + m_eingabeUngelesen
+                      + QStringLiteral("\n\nSoll sie durch die Daten im Fenster ersetzt werden ?"));
+        frage.SetFrageStandardNein(true);
+        if (!frage.Frage())
+            return 1;
+    }
+
     /* A save killed before, here or in another window of this position, left
     ** its temporary file beside the input. */
     (void)VaroResteEntfernen();
     errno = 0;
     const int rc = QDATA.write_data(INPUT_FILE);
+    const int nFehler = errno;
+    if (rc == 0 || rc == VARO_DATA_UNBESTAETIGT)
+        m_eingabeUngelesen.clear();
+    if (rc == VARO_DATA_UNBESTAETIGT) {
+        /* The file holds the new input; only its place in the folder is not
+        ** known to be on the disk. */
+        IQMsg box;
+        box.SetTitel("Speichern");
+        box.AddText(QStringLiteral("Die Eingabedatei\n") + VaroDateiName(INPUT_FILE)
+                    + QStringLiteral("\nwurde geschrieben, aber nicht auf dem Datentr\u00E4ger best\u00E4tigt:\n")
+                    + VaroDateiGrund(nFehler)
+                    + QStringLiteral(".\n\nNach einem Absturz des Rechners kann der vorige Stand "
+                                     "wieder erscheinen."));
+        box.SetSymbol(IQMsg::MSG_WARNUNG);
+        (void)box.Msg();
+        return 0;
+    }
     if (rc != 0) {
-        const int nFehler = errno;
         /* The stored input is untouched. The box promises the temporary
         ** backup only when it holds the current input. */
         const bool bSicherung = sicherungHaeltEingabe();
-        QString text = QStringLiteral("Die Eingabedatei\n") + QDir::toNativeSeparators(QString::fromLocal8Bit(INPUT_FILE))
+        QString text = QStringLiteral("Die Eingabedatei\n") + VaroDateiName(INPUT_FILE)
                        + QStringLiteral("\nkonnte nicht geschrieben werden");
         if (nFehler != 0)
-            text += QStringLiteral(":\n") + QString::fromLocal8Bit(std::strerror(nFehler));
+            text += QStringLiteral(":\n") + VaroDateiGrund(nFehler);
         text += bSicherung ? QStringLiteral(".\n\nDie Daten sind nicht gesichert; die tempor\u00E4re Sicherung bleibt erhalten.")
                            : QStringLiteral(".\n\nDie Daten sind nicht gesichert; auch eine tempor\u00E4re Sicherung "
                                             "konnte nicht angelegt werden.");
@@ -310,8 +346,9 @@ int MainWindow::eingabeSchreiben()
         box.AddText(text);
         box.SetSymbol(IQMsg::MSG_FEHLER);
         (void)box.Msg();
+        return 1;
     }
-    return rc;
+    return 0;
 }
 
 bool MainWindow::sicherungHaeltEingabe() const

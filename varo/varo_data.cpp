@@ -73,7 +73,10 @@ int VARO_DATA::write_data(char *outfilename)
     const bool bStromFehler = ferror(f) != 0;
     if (rc != 0 && !bStromFehler)
         errno = 0;
-    return NeueDateiAbschliessen(&neu, rc == 0 || bStromFehler) != 0 ? 1 : 0;
+    /* 2, the file written but not confirmed on the disk, goes to the caller
+    ** as it is: the input is saved, and the user is told the rest. */
+    const int rcEnde = NeueDateiAbschliessen(&neu, rc == 0 || bStromFehler);
+    return rcEnde == 2 ? VARO_DATA_UNBESTAETIGT : rcEnde != 0 ? 1 : 0;
 }
 
 int VARO_DATA::write_data_input()

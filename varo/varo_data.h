@@ -69,12 +69,17 @@ public slots:
     ** leaves a damaged input file behind. Returns 0 when written, 1 when the
     ** file cannot be made or written (the old file is then unchanged and no
     ** temporary file is left), with the system's reason in errno, or errno 0
-    ** when there is none. */
+    ** when there is none; VARO_DATA_UNBESTAETIGT when the new file took the
+    ** old one's place but that is not known to be on the disk (the folder
+    ** could not be synced), the reason in errno. */
     int write_data(char *outfilename);
 
     /* write_data(char *) with the position's input file INPUT_FILE. */
     int write_data_input();
 };
+
+/* write_data(char *): written, but the rename not confirmed on the disk. */
+#define VARO_DATA_UNBESTAETIGT 2
 
 /* ==================== Extern declarations ==================== */
 

@@ -12,11 +12,14 @@
 #include "iqmsg.h"
 #include "mainwindow.h"
 #include "msgpuffer.h"
+#include "iqstring.h"
+#include "txtpuf.h"
 #include "va_global.h"
 #include "projekt.h"
 #include "rivivizave.h"
 #include "varo_app_global.h"
 #include "varo_data.h"
+#include "varo_dateigrund.h"
 #include "varo_datei.h"
 #include "varo_daten.h"
 #include "varo_lauf.h"
@@ -30,6 +33,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <cerrno>
 #include <climits>
@@ -37,6 +41,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 #define VARO_POSTEXT_BUF 300          /* the title: 299 characters and the end */
@@ -95,15 +100,21 @@ static void zeileKuerzen(char *zZeile)
 
 /* POSTEXT from the position text file "%s%s.txt": "POS. <number>: <title>"
 ** from its second and third line, "???" when the file has fewer than three
-** lines or does not open. A title beyond 299 characters is shortened. */
-static void positionstextSetzen(void)
+** lines or does not open. A title beyond 299 characters is shortened.
+** Returns 1 when the file is there but no regular file (a pipe would block
+** the start for ever): it is then not read, the title is "???", and window
+** mode says so in a box; else 0. */
+static int positionstextSetzen(void)
 {
     char zText[VARO_POSTEXT_BUF] = "???";
     char zDatei[VARO_DATEINAME_LEN];
     dateiname(zDatei, ".txt");
 
-    FILE *f = fopen(zDatei, "r");
-    if (f != nullptr) {
+    int bAbgewiesen = 0;
+    FILE *f = DateiLesenOeffnen(zDatei);
+    if (f == nullptr && errno == EINVAL) {
+        bAbgewiesen = 1;
+    } else if (f != nullptr) {
         char zErste[255], zNummer[99], zTitel[199];
         if (fgets(zErste, sizeof zErste, f) && fgets(zNummer, sizeof zNummer, f)
             && fgets(zTitel, sizeof zTitel, f)) {
@@ -120,6 +131,9 @@ static void positionstextSetzen(void)
         FREEN_(&POSTEXT);
     POSTEXT = ZAMStrdup(zText);
     IfNULLErrExit(POSTEXT);
+    if (bAbgewiesen)
+        VaroDateiAbweisen(zDatei, QStringLiteral("nicht gelesen; die Position erh\u00E4lt den Titel \u201E???\u201C"));
+    return bAbgewiesen;
 }
 
 /* ==================== Environment ==================== */
@@ -151,11 +165,118 @@ static void schriftdateiSetzen(void)
 
 /* ==================== Input ==================== */
 
+/* Why a file of the input was not read. */
+typedef struct {
+    int nFehler;                  /* the system's error number when it did not open, else 0 */
+    char zGrund[VARO_GRUND_BUF];  /* the reason as text (code page 850) */
+} VARO_LESEFEHLER;
+
 /* What start-up knows about the input it loaded. */
 typedef struct {
     int bFehler;                          /* refresh mode must not calculate */
     char zText[VARO_FEHLERTEXT_BUF];      /* why, for the console */
+    int bTitelAbgewiesen;                 /* the position text file is no regular file */
+    int bUngelesen;                       /* the position's input file is there but was not read */
+    VARO_LESEFEHLER ungelesen;            /* why not */
 } VARO_START_EINGABE;
+
+/* The lines of message buffer nPuffer joined into zZiel (without markup and
+** line ends). */
+static void pufferText(int nPuffer, char *zZiel, size_t nZiel)
+{
+    zZiel[0] = '\0';
+    for (int i = 0; i < MSGLINE[nPuffer]; i++) {
+        const char *zZeile = MSGBUFFER[nPuffer] + (size_t)i * MSGBUFFER_SLOT;
+        while (zZeile[0] == '^' && zZeile[1] != '\0')
+            zZeile += 2;
+        size_t nLaenge = strcspn(zZeile, "\n");
+        size_t nBelegt = strlen(zZiel);
+        snprintf(zZiel + nBelegt, nZiel - nBelegt, "%s%.*s", nBelegt ? " " : "", (int)nLaenge, zZeile);
+    }
+}
+
+/* Reads the input from the open stream f into VRD and closes f; f NULL
+** means the file did not open, with the reason in errno. Returns 0 when
+** read; else 1 with the reason in *pGrund: the system's for a file that did
+** not open, else the reader's own message. The reader's messages are
+** collected for that; in window mode they also go on where they went
+** before (the console), in refresh mode the console line carries them. */
+static int eingabeLesen(FILE *f, VARO_LESEFEHLER *pGrund)
+{
+    char *zGrund = pGrund->zGrund;
+    const size_t nGrund = sizeof pGrund->zGrund;
+    pGrund->nFehler = 0;
+    zGrund[0] = '\0';
+    if (f == nullptr) {
+        pGrund->nFehler = errno;
+        if (pGrund->nFehler == EINVAL)
+            snprintf(zGrund, nGrund, "keine regul\x84re Datei");
+        else
+            snprintf(zGrund, nGrund, "Datei nicht lesbar: %s", DateiFehlerText(pGrund->nFehler));
+        return 1;
+    }
+
+    const int nModus = OUTPUT_MODE;
+    const int nAktuell = AKTBUFFER;
+    const int nPuffer = MsgBufferOpen();
+    if (nPuffer >= 0)
+        MsgModeSet(2);
+
+    const int rc = QDATA.read_data(f);
+    fclose(f);
+
+    if (nPuffer >= 0) {
+        MsgModeSet(nModus);
+        pufferText(nPuffer, zGrund, nGrund);
+        if (!REFRESH_CALC) {
+            TXTPUF z = TXTPUF_LEER;
+            for (int i = 0; MsgBufferNrZeile(nPuffer, i, &z); i++)
+                Msg("%s", TxtPufText(&z));
+            TxtPufFrei(&z);
+        }
+        MsgBufferClose(nPuffer);
+        if (nAktuell != nPuffer)
+            (void)MsgBufferSet(nAktuell);
+    }
+    if (rc == 0 && GetDVersnr() == -1.0) {
+        /* The file says it holds no data: VRD is left as it was. Refresh mode
+        ** must not take that for the position's wall. */
+        snprintf(zGrund, nGrund, "keine Daten");
+        return REFRESH_CALC ? 1 : 0;
+    }
+    if (rc != 0 && zGrund[0] == '\0') {
+        /* The reader reports a too new file in the message window itself. */
+        if (GetDVersnr() > VARO_DATENVERSION)
+            snprintf(zGrund, nGrund, "Alte Programmversion -> kann Daten nicht lesen!");
+        else
+            snprintf(zGrund, nGrund, "Daten nicht lesbar");
+    }
+    return rc != 0 ? 1 : 0;
+}
+
+/* The reason of *pGrund for a box: the system's text in the user's
+** language for a file that did not open, else the reader's message. */
+static QString lesefehlerText(const VARO_LESEFEHLER *pGrund)
+{
+    if (pGrund->nFehler != 0 && pGrund->nFehler != EINVAL)
+        return QStringLiteral("Datei nicht lesbar: ") + VaroDateiGrund(pGrund->nFehler);
+    return convert_const_char_2_QString(pGrund->zGrund);
+}
+
+/* The error box of a file of the input that could not be read: the
+** caller's first and last text, between them the file and the reason. */
+static void lesefehlerZeigen(const char *zAnfang, const char *zDatei, const VARO_LESEFEHLER *pGrund,
+                             const char *zEnde)
+{
+    IQMsg fehler;
+    fehler.SetSymbol(IQMsg::MSG_FEHLER);
+    fehler.AddText(zAnfang);
+    fehler.AddText("\n\n");
+    fehler.AddText(VaroDateiName(zDatei) + QStringLiteral(":\n") + lesefehlerText(pGrund));
+    fehler.AddText("\n\n");
+    fehler.AddText(zEnde);
+    fehler.Msg();
+}
 
 /* Left-over temporary backup: asks whether to load it instead of the regular
 ** input. Returns 1 when the backup was loaded. *pbOliLoeschen is set once the
@@ -179,100 +300,44 @@ static int backupAnbieten(int *pbOliLoeschen)
     if (!bJa)
         return 0;
 
-    FILE *f = IBAK_oeffnen_zum_lesen();
-    if (f != nullptr && QDATA.read_data(f) == 0) {
-        fclose(f);
+    /* Opened without waiting: a pipe in the backup's place is refused. */
+    VARO_LESEFEHLER grund;
+    if (eingabeLesen(IBAK_oeffnen_zum_lesen(), &grund) == 0)
         return 1;
-    }
-    IQMsg fehler;
-    fehler.SetSymbol(IQMsg::MSG_FEHLER);
-    fehler.AddText("Die tempor\xE4re Sicherung ist fehlerhaft !");
-    fehler.AddText("\n\n");
-    fehler.AddText("Es wird die regul\xE4re Sicherung geladen.");
-    fehler.Msg();
-    if (f != nullptr)
-        fclose(f);
+    lesefehlerZeigen("Die tempor\xE4re Sicherung ist fehlerhaft !", BACKUP_DAT, &grund,
+                     "Es wird die regul\xE4re Sicherung geladen.");
     return 0;
-}
-
-/* The lines of message buffer nPuffer joined into zZiel (without markup and
-** line ends). */
-static void pufferText(int nPuffer, char *zZiel, size_t nZiel)
-{
-    zZiel[0] = '\0';
-    for (int i = 0; i < MSGLINE[nPuffer]; i++) {
-        const char *zZeile = MSGBUFFER[nPuffer] + (size_t)i * MSGBUFFER_SLOT;
-        while (zZeile[0] == '^' && zZeile[1] != '\0')
-            zZeile += 2;
-        size_t nLaenge = strcspn(zZeile, "\n");
-        size_t nBelegt = strlen(zZiel);
-        snprintf(zZiel + nBelegt, nZiel - nBelegt, "%s%.*s", nBelegt ? " " : "", (int)nLaenge, zZeile);
-    }
-}
-
-/* Reads the input file zDatei into VRD. Returns 0 when read; else 1 with the
-** reason in zGrund (in refresh mode the reader's own message, which then
-** goes nowhere else). */
-static int eingabedateiLesen(const char *zDatei, char *zGrund, size_t nGrund)
-{
-    zGrund[0] = '\0';
-    FILE *f = DateiLesenOeffnen(zDatei);
-    if (f == nullptr) {
-        snprintf(zGrund, nGrund, "%s", errno == EINVAL ? "keine regul\x84re Datei" : "Datei nicht lesbar");
-        return 1;
-    }
-
-    /* In refresh mode no one sees a message window: the reader's message is
-    ** kept for the console line instead. */
-    const int nModus = OUTPUT_MODE;
-    const int nPuffer = REFRESH_CALC ? MsgBufferOpen() : -1;
-    if (nPuffer >= 0)
-        MsgModeSet(2);
-
-    const int rc = QDATA.read_data(f);
-    fclose(f);
-
-    if (nPuffer >= 0) {
-        MsgModeSet(nModus);
-        pufferText(nPuffer, zGrund, nGrund);
-        MsgBufferClose(nPuffer);
-    }
-    if (rc == 0 && GetDVersnr() == -1.0) {
-        /* The file says it holds no data: VRD is left as it was. Refresh mode
-        ** must not take that for the position's wall. */
-        snprintf(zGrund, nGrund, "keine Daten");
-        return REFRESH_CALC ? 1 : 0;
-    }
-    if (rc != 0 && zGrund[0] == '\0') {
-        /* The reader reports a too new file in the message window itself. */
-        if (GetDVersnr() > VARO_DATENVERSION)
-            snprintf(zGrund, nGrund, "Alte Programmversion -> kann Daten nicht lesen!");
-        else
-            snprintf(zGrund, nGrund, "Daten nicht lesbar");
-    }
-    return rc != 0 ? 1 : 0;
 }
 
 /* The regular input: the position's input file, else the module's default
 ** input, else the built-in defaults. In refresh mode a position input file
 ** that is missing, holds no data or cannot be read is a failure instead: VRD
 ** is not used then, since the defaults or another wall's data would replace
-** the position's print list. */
+** the position's print list. In window mode the error box names the file
+** that is there but could not be read, and why. */
 static void eingabeLaden(VARO_START_EINGABE *pErgebnis)
 {
-    char zGrund[VARO_GRUND_BUF];
+    VARO_LESEFEHLER grund;
     int rc;
+    const char *zGelesen = nullptr;   /* the file that was there and tried */
+    QByteArray vorgabe;
 
     if (access(INPUT_FILE, F_OK) == 0) {
-        rc = eingabedateiLesen(INPUT_FILE, zGrund, sizeof zGrund);
+        zGelesen = INPUT_FILE;
+        rc = eingabeLesen(DateiLesenOeffnen(INPUT_FILE), &grund);
         if (rc != 0 && REFRESH_CALC) {
             /* Defaults would overwrite the position's print list with the
             ** results of another wall. */
             pErgebnis->bFehler = 1;
             const int n = snprintf(pErgebnis->zText, sizeof pErgebnis->zText,
-                                   "Die Eingabedatei '%s' ist fehlerhaft: %s", INPUT_FILE, zGrund);
+                                   "Die Eingabedatei '%s' ist fehlerhaft: %s", INPUT_FILE, grund.zGrund);
             (void)n;
             return;
+        }
+        if (rc != 0) {
+            /* The user's first save must not replace it unasked. */
+            pErgebnis->bUngelesen = 1;
+            pErgebnis->ungelesen = grund;
         }
     } else if (REFRESH_CALC) {
         pErgebnis->bFehler = 1;
@@ -280,17 +345,24 @@ static void eingabeLaden(VARO_START_EINGABE *pErgebnis)
                  INPUT_FILE);
         return;
     } else {
-        const QByteArray vorgabe = (VARO_EXEC_PATH + QStringLiteral("/varo.inp")).toLocal8Bit();
-        rc = eingabedateiLesen(vorgabe.constData(), zGrund, sizeof zGrund);
+        vorgabe = (VARO_EXEC_PATH + QStringLiteral("/varo.inp")).toLocal8Bit();
+        rc = eingabeLesen(DateiLesenOeffnen(vorgabe.constData()), &grund);
+        if (rc != 0 && access(vorgabe.constData(), F_OK) == 0)
+            zGelesen = vorgabe.constData();
     }
 
     if (rc != 0) {
-        IQMsg fehler;
-        fehler.SetSymbol(IQMsg::MSG_FEHLER);
-        fehler.AddText("Die Eingabedatei ist fehlerhaft oder nicht vorhanden !");
-        fehler.AddText("\n\n");
-        fehler.AddText("Alle Daten werden auf Default Werte gesetzt.");
-        fehler.Msg();
+        if (zGelesen != nullptr) {
+            lesefehlerZeigen("Die Eingabedatei ist fehlerhaft oder nicht vorhanden !", zGelesen, &grund,
+                             "Alle Daten werden auf Default Werte gesetzt.");
+        } else {
+            IQMsg fehler;
+            fehler.SetSymbol(IQMsg::MSG_FEHLER);
+            fehler.AddText("Die Eingabedatei ist fehlerhaft oder nicht vorhanden !");
+            fehler.AddText("\n\n");
+            fehler.AddText("Alle Daten werden auf Default Werte gesetzt.");
+            fehler.Msg();
+        }
         QDATA.init_data();
     }
 }
@@ -303,6 +375,12 @@ static void refreshRechnen(const VARO_START_EINGABE *pEingabe)
 {
     /* Each line is flushed at once: a run that is killed has said so far. */
     CFprintf(stdout, "\nAktualisierung von '%s' gestartet.\n", POSTEXT);
+    if (pEingabe->bTitelAbgewiesen) {
+        char zDatei[VARO_DATEINAME_LEN];
+        dateiname(zDatei, ".txt");
+        CFprintf(stdout, "Die Positionstextdatei '%s' ist keine regul\x84re Datei und wird nicht gelesen.\n",
+                 zDatei);
+    }
     fflush(stdout);
     int rc = 1;
     if (pEingabe->bFehler) {
@@ -319,10 +397,57 @@ static void refreshRechnen(const VARO_START_EINGABE *pEingabe)
     fflush(stdout);
 }
 
-/* Tells the user before he edits when the input cannot be saved: the
-** position's folder takes no new file (read-only, full, a name too long for
-** the temporary file), or the name leads to no file (a link into a missing
-** folder). The trial writes nothing but a temporary file, removed at once. */
+/* The folder in which a new version of zDatei is written: that of the file
+** the name stands for through its links, as the replacement follows them.
+** Absolute, for the user. */
+static QString ersatzOrdner(const char *zDatei)
+{
+    QString pfad = QString::fromLocal8Bit(zDatei);
+    /* As many links as the system follows. */
+    for (int i = 0; i < 40; i++) {
+        char zLink[PATH_MAX];
+        const QByteArray name = pfad.toLocal8Bit();
+        const ssize_t n = readlink(name.constData(), zLink, sizeof zLink);
+        if (n <= 0 || (size_t)n >= sizeof zLink)
+            break;
+        const QString ziel = QString::fromLocal8Bit(zLink, (int)n);
+        /* A relative link is read from the link's own folder. */
+        pfad = QDir::isAbsolutePath(ziel) ? ziel : QFileInfo(pfad).path() + QLatin1Char('/') + ziel;
+    }
+    return QDir::cleanPath(QFileInfo(pfad).absolutePath());
+}
+
+/* 1 when the folder zOrdner, not the file in it, is why no new version of
+** the file can be made (error number nFehler of the attempt): it takes no
+** new file (no write or search permission, a read-only or full file
+** system), it is missing, or it is sticky and refuses the rename. */
+static int ordnerIstGrund(int nFehler, const QString &ordner)
+{
+    switch (nFehler) {
+    case EROFS:
+    case ENOSPC:
+    case EDQUOT:
+    case ENOENT:
+    case ENOTDIR:
+    case EPERM:
+        return 1;
+    case EACCES: {
+        /* The file's own permissions give the same error: the folder is the
+        ** cause only where it refuses this user. */
+        const QByteArray name = ordner.toLocal8Bit();
+        return faccessat(AT_FDCWD, name.constData(), W_OK | X_OK, AT_EACCESS) != 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+/* Tells the user before he edits when the input cannot be saved, naming
+** what is in the way: the position's folder (read-only, full, missing, or
+** sticky with another user's input in it), or the input file itself (one he
+** may not write, no regular file, a link of another user, a name too long
+** for the temporary file). The trial writes nothing but a temporary file,
+** removed at once. */
 static void speicherbarPruefen(void)
 {
     NEUE_DATEI neu;
@@ -331,21 +456,38 @@ static void speicherbarPruefen(void)
         return;
     }
     const int nFehler = errno;
+    const QString ordner = ersatzOrdner(INPUT_FILE);
+    const QString grund = VaroDateiGrund(nFehler);
+    QString text;
+    if (!ordnerIstGrund(nFehler, ordner))
+        text = QStringLiteral("Die Eingabedatei\n") + VaroDateiName(INPUT_FILE)
+               + QStringLiteral("\nkann nicht geschrieben werden:\n") + grund;
+    else if (nFehler == EPERM)
+        /* The sticky bit: only the owner of a file or of the folder may
+        ** remove or replace it there. */
+        text = QStringLiteral("Der Ordner\n") + QDir::toNativeSeparators(ordner)
+               + QStringLiteral("\nerlaubt nur dem Eigent\u00FCmer der Eingabedatei oder des Ordners, "
+                                "sie zu ersetzen:\n")
+               + grund;
+    else
+        text = QStringLiteral("Der Ordner\n") + QDir::toNativeSeparators(ordner)
+               + QStringLiteral("\nnimmt keine neue Datei auf:\n") + grund;
     IQMsg box;
     box.SetTitel("Speichern nicht m\xF6glich");
     box.SetSymbol(IQMsg::MSG_WARNUNG);
-    box.AddText(QStringLiteral("Die Eingabedatei\n") + QDir::toNativeSeparators(QString::fromLocal8Bit(INPUT_FILE))
-                + QStringLiteral("\nkann nicht geschrieben werden:\n") + QString::fromLocal8Bit(std::strerror(nFehler))
-                + QStringLiteral(".\n\n\u00C4nderungen an dieser Position k\u00F6nnen nicht gesichert werden."));
+    box.AddText(text + QStringLiteral(".\n\n\u00C4nderungen an dieser Position k\u00F6nnen nicht gesichert werden."));
     (void)box.Msg();
 }
 
 /* Builds the main window on this stack and runs the event loop until the
-** application quits. */
-static void fensterZeigen(void)
+** application quits. An input file that was there but not read is handed
+** to the window, whose first save asks before it replaces the file. */
+static void fensterZeigen(const VARO_START_EINGABE *pEingabe)
 {
     MainWindow w;
     mainWin = &w;
+    if (pEingabe->bUngelesen)
+        w.setEingabeUngelesen(lesefehlerText(&pEingabe->ungelesen));
     /* Filled before the reactions are connected, so that filling starts no
     ** change detection; connecting runs the first one. */
     QDATA.setQtData();
@@ -403,8 +545,13 @@ int VaroStart(int argc, char **argv)
     ** the middle of it without a word. */
     signal(SIGXFSZ, SIG_IGN);
 
+    VARO_START_EINGABE eingabe;
+    eingabe.bFehler = 0;
+    eingabe.zText[0] = '\0';
+    eingabe.bUngelesen = 0;
+
     umgebungUebernehmen();
-    positionstextSetzen();
+    eingabe.bTitelAbgewiesen = positionstextSetzen();
     dateiname(INPUT_FILE, ".inp");
     dateiname(OLI_FILE, ".oli");
     dateiname(INIFILENAME, ".ini");
@@ -416,9 +563,6 @@ int VaroStart(int argc, char **argv)
     ** files of another run of this position still writing stay. */
     (void)VaroResteEntfernen();
 
-    VARO_START_EINGABE eingabe;
-    eingabe.bFehler = 0;
-    eingabe.zText[0] = '\0';
     int bOliLoeschen = 0;
     const int bBackupGeladen = backupAnbieten(&bOliLoeschen);
     /* In refresh mode the print list goes only when the calculation runs:
@@ -432,7 +576,7 @@ int VaroStart(int argc, char **argv)
         refreshRechnen(&eingabe);
     } else {
         speicherbarPruefen();
-        fensterZeigen();
+        fensterZeigen(&eingabe);
     }
     return 1;
 }

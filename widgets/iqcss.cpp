@@ -9,17 +9,36 @@
 #include <QFile>
 #include <QMap>
 
-/* Appends the file's bytes, as Latin-1 up to the first zero byte. */
-static void anhaengen(QString &text, const QString &pfad)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+/* Appends the file's bytes, as Latin-1 up to the first zero byte. Returns
+** 0 when the file is there but is no regular file: it is then not read, as
+** a pipe or a device could block for ever. Else 1, also for a file that
+** is missing or cannot be read. */
+static int anhaengen(QString &text, const QString &pfad)
 {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
+    /* Opened without waiting for a writer, then tested on what opened. */
+    const int fd = open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return 1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return 0;
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
+        close(fd);
+        return 1;
+    }
     QByteArray daten = f.readAll();
     const int nNull = daten.indexOf('\0');
     if (nNull >= 0)
         daten.truncate(nNull);
     text += QString::fromLatin1(daten);
+    return 1;
 }
 
 /* Position of the first character from i on that is no space. */
@@ -81,10 +100,15 @@ IQcss::IQcss(QString folder, QString file)
 void IQcss::getMyStyleSheet(bool common)
 {
     m_styleSheet.clear();
+    m_abgewiesen.clear();
     QString text;
+    QStringList pfade;
     if (common)
-        anhaengen(text, m_folder + QStringLiteral("/zeze.css"));
-    anhaengen(text, m_folder + QStringLiteral("/") + m_file);
+        pfade << m_folder + QStringLiteral("/zeze.css");
+    pfade << m_folder + QStringLiteral("/") + m_file;
+    for (const QString &pfad : pfade)
+        if (!anhaengen(text, pfad))
+            m_abgewiesen << pfad;
 
     const QMap<QString, QString> defs = definitionen(text);
     for (auto it = defs.constEnd(); it != defs.constBegin();) {
@@ -97,4 +121,9 @@ void IQcss::getMyStyleSheet(bool common)
 QString IQcss::styleSheet() const
 {
     return m_styleSheet;
+}
+
+QStringList IQcss::abgewiesen() const
+{
+    return m_abgewiesen;
 }

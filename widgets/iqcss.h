@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class IQcss : public QObject
 {
@@ -19,16 +20,23 @@ public:
 
     /* Reads "zeze.css" (when common is set) and the window's file from the
     ** folder, expands the macros and stores the result. A file that cannot
-    ** be read is skipped without a message. */
+    ** be read is skipped without a message; so is one that is no regular
+    ** file (a pipe would block the reading for ever), which abgewiesen then
+    ** names for the caller to tell. Never waits on a file. */
     void getMyStyleSheet(bool common = true);
 
     /* The style sheet of the last getMyStyleSheet; empty before. */
     QString styleSheet() const;
 
+    /* The files the last getMyStyleSheet left out as no regular files
+    ** (paths as read); empty before. */
+    QStringList abgewiesen() const;
+
 private:
     QString m_folder;
     QString m_file;
     QString m_styleSheet;
+    QStringList m_abgewiesen;
 };
 
 #endif

@@ -22,6 +22,7 @@
 #include <string.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "zamalloc.h"
@@ -90,14 +91,33 @@ static char *kopie(const char *z, size_t n)
 ** or, when it is a symbolic link, what the link points to, through every
 ** further link. The file need not exist: a link to a missing file stands
 ** for that file. NULL with errno when a link cannot be read or the links
-** do not end. */
+** do not end (ELOOP), or when a link would be followed that gives its owner
+** a reach he does not have (DATEI_FREMDER_LINK): whoever owns a folder could
+** otherwise make any runner replace, or create, a file the owner could not
+** write himself. A link is followed where it is the runner's own, or where
+** the file at the end of the chain belongs to the link's owner; a missing
+** file only through links that are all the runner's own. */
 static char *zielAufloesen(const char *zZiel)
 {
+    const uid_t uidIch = geteuid();
+    uid_t auidFremd[LINK_TIEFE];   /* owners of other users' links on the way */
+    int nFremd = 0;
     char *zPfad = kopie(zZiel, strlen(zZiel));
     for (int i = 0;; i++) {
         struct stat st;
-        if (lstat(zPfad, &st) != 0 || !S_ISLNK(st.st_mode))
+        const int bDa = lstat(zPfad, &st) == 0;
+        if (!bDa || !S_ISLNK(st.st_mode)) {
+            for (int k = 0; k < nFremd; k++) {
+                if (!bDa || auidFremd[k] != st.st_uid) {
+                    FREEN_(&zPfad);
+                    errno = DATEI_FREMDER_LINK;
+                    return NULL;
+                }
+            }
             return zPfad;
+        }
+        if (i < LINK_TIEFE && st.st_uid != uidIch)
+            auidFremd[nFremd++] = st.st_uid;
         char zLink[PATH_MAX];
         ssize_t n = i < LINK_TIEFE ? readlink(zPfad, zLink, sizeof zLink) : -1;
         if (n < 0 || (size_t)n >= sizeof zLink) {
@@ -130,8 +150,12 @@ static int gleicheDatei(int fd, const char *zName)
 ** folder, '.', its base name and TMP_MARKE, and gets the six characters
 ** filled in; the result is the descriptor (closed on exec, so that no
 ** program started meanwhile holds the file or its lock), or -1. Between
-** mkstemp and flock another run may take the still unlocked file for a
-** remnant and remove it: that name is then given up for a fresh one. */
+** mkstemp and flock a clean-up of another run may take the still unlocked
+** file for a remnant: it then holds the lock ("would block") and removes the
+** file, whose name is given up for a fresh one. A file system that grants no
+** locks at all (ENOLCK, as NFS without its lock service) gets the file
+** without the lock; its clean-up, unable to lock, leaves every file. Any
+** other failure of the lock removes the file and is the result. */
 static int neueTempDatei(char *zTmp, size_t nVorX)
 {
     for (int i = 0; i < TMP_VERSUCHE; i++) {
@@ -139,7 +163,17 @@ static int neueTempDatei(char *zTmp, size_t nVorX)
         int fd = mkostemp(zTmp, O_CLOEXEC);
         if (fd < 0)
             return -1;
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && gleicheDatei(fd, zTmp))
+        const int nSperre = flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+        if (nSperre != 0 && nSperre != ENOLCK && nSperre != EWOULDBLOCK) {
+            if (gleicheDatei(fd, zTmp))
+                unlink(zTmp);
+            close(fd);
+            errno = nSperre;
+            return -1;
+        }
+        /* Locked (or no locks here) only counts while the name is still
+        ** ours; would block: a clean-up holds it and removes it. */
+        if (nSperre != EWOULDBLOCK && gleicheDatei(fd, zTmp))
             return fd;
         close(fd);
     }
@@ -235,34 +269,48 @@ static int imOrdner(const char *z, const char *zOrdner, size_t nOrdner)
     return z != NULL && basisAnfang(z) == nOrdner && memcmp(z, zOrdner, nOrdner) == 0;
 }
 
+/* A heap copy of the path z when a temporary name can be made for it (its
+** base name is neither empty nor too long), else NULL. */
+static char *resteZiel(char *z)
+{
+    if (z != NULL) {
+        size_t nBasis = strlen(z + basisAnfang(z));
+        if (nBasis == 0 || nBasis + TMP_ZUSATZ > NAME_MAX)
+            FREEN_(&z);
+    }
+    return z;
+}
+
 int NeueDateienResteEntfernen(const char *const *azZiel, int nZiel)
 {
     if (azZiel == NULL || nZiel <= 0)
         return 0;
-    /* The temporary files of a link's target lie beside the target. */
-    char **azEcht = (char **)ReallocCheck_(NULL, (size_t)nZiel * sizeof *azEcht);
-    const char **azBasis = (const char **)ReallocCheck_(NULL, (size_t)nZiel * sizeof *azBasis);
-    size_t *anBasis = (size_t *)ReallocCheck_(NULL, (size_t)nZiel * sizeof *anBasis);
+    /* Two places per target: beside its own name (where a run wrote before
+    ** the name became a link), and beside the file a link stands for, where
+    ** the temporary files of a link's target lie; only where a writer would
+    ** follow that link. */
+    const int nOrte = 2 * nZiel;
+    char **azEcht = (char **)ReallocCheck_(NULL, (size_t)nOrte * sizeof *azEcht);
+    const char **azBasis = (const char **)ReallocCheck_(NULL, (size_t)nOrte * sizeof *azBasis);
+    size_t *anBasis = (size_t *)ReallocCheck_(NULL, (size_t)nOrte * sizeof *anBasis);
     for (int i = 0; i < nZiel; i++) {
         const char *z = azZiel[i];
-        azEcht[i] = z != NULL && z[0] != '\0' ? zielAufloesen(z) : NULL;
-        /* No temporary name can be made for a longer base name. */
-        if (azEcht[i] != NULL) {
-            size_t nBasis = strlen(azEcht[i] + basisAnfang(azEcht[i]));
-            if (nBasis == 0 || nBasis + TMP_ZUSATZ > NAME_MAX)
-                FREEN_(&azEcht[i]);
-        }
+        const int bName = z != NULL && z[0] != '\0';
+        azEcht[2 * i] = resteZiel(bName ? kopie(z, strlen(z)) : NULL);
+        azEcht[2 * i + 1] = resteZiel(bName ? zielAufloesen(z) : NULL);
+        if (azEcht[2 * i] != NULL && azEcht[2 * i + 1] != NULL && strcmp(azEcht[2 * i], azEcht[2 * i + 1]) == 0)
+            FREEN_(&azEcht[2 * i + 1]);
     }
 
     int nEntfernt = 0;
-    for (int i = 0; i < nZiel; i++) {
+    for (int i = 0; i < nOrte; i++) {
         if (azEcht[i] == NULL)
             continue;
         const size_t nOrdner = basisAnfang(azEcht[i]);
         char *zOrdner = kopie(azEcht[i], nOrdner);
         /* Every target in this folder, so that it is listed once. */
         int n = 0;
-        for (int j = i; j < nZiel; j++) {
+        for (int j = i; j < nOrte; j++) {
             if (!imOrdner(azEcht[j], zOrdner, nOrdner))
                 continue;
             azBasis[n] = azEcht[j] + nOrdner;
@@ -271,7 +319,7 @@ int NeueDateienResteEntfernen(const char *const *azZiel, int nZiel)
         }
         const RESTE_ZIELE ziele = {azBasis, anBasis, n, NULL};
         nEntfernt += resteImOrdner(zOrdner, nOrdner, &ziele);
-        for (int j = nZiel - 1; j >= i; j--)
+        for (int j = nOrte - 1; j >= i; j--)
             if (imOrdner(azEcht[j], zOrdner, nOrdner))
                 FREEN_(&azEcht[j]);
         FREEN_(&zOrdner);
@@ -303,15 +351,178 @@ int NeueDateiResteImOrdner(const char *zOrdner, int (*pfZiel)(const char *zBasis
     return nEntfernt;
 }
 
-/* Gives the new file fd the owner and group of the old file st, as far as
-** the process may: root keeps both; another user keeps the group when he is
-** a member of it. A file that cannot keep them is written all the same. Then
-** the permissions, which a change of owner may have cleared in part. */
-static void alteRechte(int fd, const struct stat *st)
+/* The access ACL as the kernel keeps it in an extended attribute: a
+** version word and entries of a tag, the permissions and an id, all little
+** endian. Only the owning group's and the others' entries are read or set
+** here; the rest is copied as it is. */
+#define ACL_NAME       "system.posix_acl_access"
+#define ACL_VERSION    2u
+#define ACL_KOPF       4u
+#define ACL_EINTRAG    8u
+#define ACL_GRUPPE_EIG 0x04u   /* the owning group */
+#define ACL_ANDERE     0x20u   /* others */
+
+static unsigned leWort(const unsigned char *a) { return (unsigned)a[0] | (unsigned)a[1] << 8; }
+
+/* 1 when the n bytes at a are an ACL of a version this code knows. */
+static int aclLesbar(const unsigned char *a, size_t n)
 {
-    if (fchown(fd, st->st_uid, st->st_gid) != 0)
-        (void)fchown(fd, (uid_t)-1, st->st_gid);
-    (void)fchmod(fd, st->st_mode & 07777);
+    return n >= ACL_KOPF && (n - ACL_KOPF) % ACL_EINTRAG == 0 && leWort(a) == ACL_VERSION && a[2] == 0 &&
+           a[3] == 0;
+}
+
+/* The permissions (0..7) of the ACL's entry nTag, or -1 when it has none. */
+static int aclRechte(const unsigned char *a, size_t n, unsigned nTag)
+{
+    if (!aclLesbar(a, n))
+        return -1;
+    for (size_t i = ACL_KOPF; i < n; i += ACL_EINTRAG)
+        if (leWort(a + i) == nTag)
+            return (int)(leWort(a + i + 2) & 7u);
+    return -1;
+}
+
+/* Sets the permissions of the ACL's entry nTag; 0 when there is none. */
+static int aclRechteSetzen(unsigned char *a, size_t n, unsigned nTag, unsigned nRechte)
+{
+    if (!aclLesbar(a, n))
+        return 0;
+    for (size_t i = ACL_KOPF; i < n; i += ACL_EINTRAG)
+        if (leWort(a + i) == nTag) {
+            a[i + 2] = (unsigned char)(nRechte & 7u);
+            a[i + 3] = 0;
+            return 1;
+        }
+    return 0;
+}
+
+/* The value of the extended attribute zAttr of the file zPfad (not
+** followed if a link) as a heap block of *pn bytes, or NULL. */
+static unsigned char *attributLesen(const char *zPfad, const char *zAttr, size_t *pn)
+{
+    for (int i = 0; i < 4; i++) {
+        ssize_t n = lgetxattr(zPfad, zAttr, NULL, 0);
+        if (n < 0)
+            return NULL;
+        unsigned char *a = (unsigned char *)ReallocCheck_(NULL, (size_t)n + 1);
+        ssize_t m = lgetxattr(zPfad, zAttr, a, (size_t)n);
+        if (m >= 0) {
+            *pn = (size_t)m;
+            return a;
+        }
+        FREEN_(&a);
+        if (errno != ERANGE)   /* ERANGE: it grew meanwhile */
+            return NULL;
+    }
+    return NULL;
+}
+
+/* Copies the extended attributes of the old file zAlt to the new file fd,
+** each that the process may set; a failure drops that attribute and no
+** more. The ACL is handled by the caller (pAcl, nAcl: the old one, or NULL):
+** it is set here, with the owning group's entry from the others' where the
+** group was not kept (bGruppe 0). 1 when the new file has the old ACL. */
+static int attributeKopieren(int fd, const char *zAlt, unsigned char *pAcl, size_t nAcl, int bGruppe)
+{
+    ssize_t nListe = llistxattr(zAlt, NULL, 0);
+    char *zListe = NULL;
+    if (nListe > 0) {
+        zListe = (char *)ReallocCheck_(NULL, (size_t)nListe + 1);
+        nListe = llistxattr(zAlt, zListe, (size_t)nListe);
+    }
+    for (ssize_t i = 0; zListe != NULL && i < nListe; i += (ssize_t)strlen(zListe + i) + 1) {
+        const char *zAttr = zListe + i;
+        if (zAttr[0] == '\0' || strcmp(zAttr, ACL_NAME) == 0)
+            continue;
+        size_t n = 0;
+        unsigned char *a = attributLesen(zAlt, zAttr, &n);
+        if (a != NULL)
+            (void)fsetxattr(fd, zAttr, a, n, 0);
+        FREEN_(&a);
+    }
+    FREEN_(&zListe);
+
+    /* Without an old ACL the new file has none either, also where a
+    ** folder's default ACL gave it one; an ACL whose group entry cannot be
+    ** set for a new group is not copied. */
+    int bAcl = pAcl != NULL;
+    if (bAcl && !bGruppe) {
+        const int nAndere = aclRechte(pAcl, nAcl, ACL_ANDERE);
+        bAcl = aclRechteSetzen(pAcl, nAcl, ACL_GRUPPE_EIG, nAndere > 0 ? (unsigned)nAndere : 0u);
+    }
+    if (bAcl && fsetxattr(fd, ACL_NAME, pAcl, nAcl, 0) == 0)
+        return 1;
+    (void)fremovexattr(fd, ACL_NAME);
+    return 0;
+}
+
+/* Gives the new file fd, just before it replaces zZiel, what protected the
+** old file: its owner and group as far as the process may (root keeps
+** both; another user keeps the group when he is a member of it), its
+** extended attributes and ACL, and its permissions. No one gains by a
+** change: where the owner changes, the set-user-id bit goes; where the
+** group changes, the set-group-id bit too, and the new group gets what
+** others had. An ACL that cannot be set is dropped with the group bits at
+** what it gave the owning group (the group bits of a file with an ACL are
+** its mask, the most that any named user or group may have). A file that
+** keeps nothing is written all the same. Without an old file, what a file
+** made by fopen(..., "w") would get. Given so late, a run killed before
+** leaves a remnant of its own, which its clean-up removes. */
+static void rechteGeben(int fd, const char *zZiel)
+{
+    struct stat alt, neu;
+    if (lstat(zZiel, &alt) != 0 || !S_ISREG(alt.st_mode)) {
+        (void)fchmod(fd, neueRechte());
+        return;
+    }
+    if (fchown(fd, alt.st_uid, alt.st_gid) != 0)
+        (void)fchown(fd, (uid_t)-1, alt.st_gid);
+    const int bDa = fstat(fd, &neu) == 0;
+    const int bEigner = bDa && neu.st_uid == alt.st_uid;
+    const int bGruppe = bDa && neu.st_gid == alt.st_gid;
+
+    size_t nAcl = 0;
+    unsigned char *pAcl = attributLesen(zZiel, ACL_NAME, &nAcl);
+    /* What the old ACL gave the owning group; nothing where it cannot be
+    ** read. */
+    int nGruppeAcl = -1;
+    if (pAcl != NULL && (nGruppeAcl = aclRechte(pAcl, nAcl, ACL_GRUPPE_EIG)) < 0)
+        nGruppeAcl = 0;
+    const int bAcl = attributeKopieren(fd, zZiel, pAcl, nAcl, bGruppe);
+    FREEN_(&pAcl);
+
+    mode_t nModus = alt.st_mode & 07777;
+    if (!bEigner)
+        nModus &= ~(mode_t)S_ISUID;
+    if (!bGruppe)
+        nModus &= ~(mode_t)S_ISGID;
+    if (bAcl && fstat(fd, &neu) == 0) {
+        /* Setting the ACL gave the permission bits. */
+        nModus = (nModus & 07000) | (neu.st_mode & 0777);
+    } else {
+        mode_t nGruppe = (nModus & 070) >> 3;
+        if (nGruppeAcl >= 0)
+            nGruppe &= (mode_t)nGruppeAcl;
+        if (!bGruppe)
+            nGruppe = nModus & 07;
+        nModus = (nModus & ~(mode_t)070) | nGruppe << 3;
+    }
+    (void)fchmod(fd, nModus);
+}
+
+/* 1 when the old file st in the folder of zEcht (nOrdner bytes, with its
+** '/') could not be renamed over: in a sticky folder only the owner of the
+** file or of the folder, or root, may replace a file. */
+static int stickyFremd(const char *zEcht, size_t nOrdner, const struct stat *st)
+{
+    const uid_t uidIch = geteuid();
+    if (uidIch == 0 || st->st_uid == uidIch)
+        return 0;
+    char *zOrdner = nOrdner > 0 ? kopie(zEcht, nOrdner) : kopie(".", 1);
+    struct stat so;
+    const int bFremd = stat(zOrdner, &so) == 0 && (so.st_mode & S_ISVTX) != 0 && so.st_uid != uidIch;
+    FREEN_(&zOrdner);
+    return bFremd;
 }
 
 FILE *NeueDateiOeffnen(NEUE_DATEI *p, const char *zZiel)
@@ -347,6 +558,13 @@ FILE *NeueDateiOeffnen(NEUE_DATEI *p, const char *zZiel)
         nFehler = ENAMETOOLONG;
     else if (bAlt && !S_ISREG(st.st_mode))
         nFehler = EINVAL;
+    /* A file the runner may not write himself is not replaced, as it would
+    ** not be written in place: the user's own write-protected file, a
+    ** colleague's that his permissions or ACL keep from the runner. */
+    else if (bAlt && faccessat(AT_FDCWD, zEcht, W_OK, AT_EACCESS) != 0)
+        nFehler = errno;
+    else if (bAlt && stickyFremd(zEcht, nOrdner, &st))
+        nFehler = EPERM;
     if (nFehler != 0) {
         FREEN_(&zEcht);
         errno = nFehler;
@@ -366,14 +584,9 @@ FILE *NeueDateiOeffnen(NEUE_DATEI *p, const char *zZiel)
         return NULL;
     }
 
-    /* mkstemp makes the file for its owner only; the print list is read by
-    ** others as the old one was, also by the old file's group. */
-    if (bAlt)
-        alteRechte(fd, &st);
-    else
-        (void)fchmod(fd, neueRechte());
-
-    /* A second descriptor keeps the lock after the stream is closed, until
+    /* The file stays its writer's own, for him only, until it is complete:
+    ** NeueDateiAbschliessen gives it the old file's owner and permissions.
+    ** A second descriptor keeps the lock after the stream is closed, until
     ** the file is renamed or removed: a clean-up running meanwhile must not
     ** take the finished file for a remnant. */
     int fdSperre = fcntl(fd, F_DUPFD_CLOEXEC, 0);
@@ -413,16 +626,17 @@ static int schreibFehler(int nFehler)
 }
 
 /* Syncs the folder of zPfad, so that a rename in it is on the disk. 0 when
-** done, or when the file system cannot sync a folder or the folder cannot
-** be opened for it; else the error number. */
-static int ordnerSyncen(const char *zPfad)
+** done, or when the file system cannot sync a folder; else the error number.
+** A folder that cannot be opened for it (the runner may write it but not
+** read it) gets the whole file system of the file fdDatei synced instead. */
+static int ordnerSyncen(const char *zPfad, int fdDatei)
 {
     size_t nOrdner = basisAnfang(zPfad);
     char *zOrdner = nOrdner > 0 ? kopie(zPfad, nOrdner) : kopie(".", 1);
     int fd = open(zOrdner, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     FREEN_(&zOrdner);
     if (fd < 0)
-        return 0;
+        return fdDatei >= 0 && syncfs(fdDatei) == 0 ? 0 : errno;
     int nFehler = fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
     close(fd);
     return nFehler;
@@ -443,6 +657,8 @@ int NeueDateiAbschliessen(NEUE_DATEI *p, int bUebernehmen)
             rc = 1;
             nFehler = errno;
         }
+        if (rc == 0)
+            rechteGeben(fileno(p->f), p->zZiel);
         if (rc == 0 && fsync(fileno(p->f)) != 0) {
             rc = 1;
             nFehler = errno;
@@ -463,10 +679,10 @@ int NeueDateiAbschliessen(NEUE_DATEI *p, int bUebernehmen)
         }
         if (rc != 0) {
             remove(p->zTmp);
-        } else if ((nFehler = ordnerSyncen(p->zZiel)) != 0) {
+        } else if ((nFehler = ordnerSyncen(p->zZiel, p->fdSperre)) != 0) {
             /* The new file is in place, but not known to be on the disk:
-            ** the caller must not report it saved. */
-            rc = 1;
+            ** the caller must not report it saved as usual. */
+            rc = 2;
         }
     }
     if (p->fdSperre >= 0)
@@ -484,6 +700,8 @@ static locale_t s_cLocale = (locale_t)0;
 
 const char *DateiFehlerText(int nFehler)
 {
+    if (nFehler == DATEI_FREMDER_LINK)
+        return "symbolic link of another user, not followed";
     /* strerror follows the user's locale, whose texts need not be ASCII. */
     if (s_cLocale == (locale_t)0)
         s_cLocale = newlocale(LC_ALL_MASK, "C", (locale_t)0);

@@ -25,27 +25,53 @@ typedef struct {
     int fdSperre;  /* holds the lock until the file is renamed or removed */
 } NEUE_DATEI;
 
+/* The error number NeueDateiOeffnen gives when zZiel is a symbolic link of
+** another user that it does not follow (see there). Outside the system's
+** range of error numbers: strerror knows it as an unknown error, while
+** DateiFehlerText has a text for it. */
+#define DATEI_FREMDER_LINK (4096 + 1)
+
 /* Creates an empty temporary file beside the file zZiel will replace, locks
 ** it (flock, exclusive) and opens it for writing into p->f. A zZiel that is a
 ** symbolic link stands for the file it points to (through any number of
 ** links): the temporary file lies beside that file and replaces it, and the
-** link stays as it is. Returns p->f, or NULL with the reason in errno when no
-** file could be made (p then holds nothing to release): also when zZiel
-** names a folder (EISDIR) or something else that is no regular file
-** (EINVAL), when the folder takes no new file (EACCES, EROFS, ...), or when
-** its base name is too long for the temporary name (ENAMETOOLONG; nothing is
-** shortened). As with every rename, the old file's own permissions do not
-** matter, only the folder's. zZiel itself is not touched. */
+** link stays as it is. A link is followed only where that gives its owner no
+** reach he did not have: the link is the runner's own, or the file it finally
+** names belongs to the link's owner (every link of a chain is checked); a
+** missing file is created through links only when every link is the
+** runner's own. Returns p->f, or NULL with the reason in errno when no file
+** could be made (p then holds nothing to release, and nothing was written):
+**   DATEI_FREMDER_LINK  a link of another user would have to be followed;
+**   ELOOP               the links do not end;
+**   EISDIR              zZiel names a folder;
+**   EINVAL              it names something else that is no regular file;
+**   ENAMETOOLONG        its base name is too long for the temporary name
+**                       (nothing is shortened);
+**   EACCES              the file exists and the runner may not write it
+**                       himself (its permissions and ACL, as for writing in
+**                       place; root may, except on a read-only file system,
+**                       which gives EROFS);
+**   EPERM               the folder is sticky and the runner owns neither the
+**                       file nor the folder (and is not root): the rename
+**                       would be refused after the whole file was written;
+**   EACCES, EROFS, ...  the folder takes no new file;
+**   EIO, ...            the lock failed otherwise than as "would block"
+**                       (the file just made is removed again).
+** Where the file system grants no locks at all (ENOLCK) the file is written
+** without the lock. zZiel itself is not touched. */
 FILE *NeueDateiOeffnen(NEUE_DATEI *p, const char *zZiel);
 
 /* Removes the temporary files that runs killed while writing a new version
 ** of zZiel left beside it: files named exactly as NeueDateiOeffnen names the
 ** temporary files of zZiel, regular, owned by this user and locked by no
 ** writer (NeueDateiOeffnen locks its temporary file until it ends; a shared
-** lock taken here on a file opened for reading tells that, also on NFS). The
-** temporary file of a run still writing is left alone, as is everything
-** else: a name that merely ends like one ("wand.oli.Kopie1"), a link, a
-** folder. Returns the number of files removed. */
+** lock taken here on a file opened for reading tells that, also on NFS; a
+** file that cannot be locked at all is left). For a zZiel that is a symbolic
+** link both places are looked at: beside the link's own name, and beside the
+** file it stands for where NeueDateiOeffnen would follow it. The temporary
+** file of a run still writing is left alone, as is everything else: a name
+** that merely ends like one ("wand.oli.Kopie1"), a link, a folder. Returns
+** the number of files removed. */
 int NeueDateiResteEntfernen(const char *zZiel);
 
 /* The same for the nZiel files azZiel (NULL and empty names are skipped),
@@ -58,22 +84,34 @@ int NeueDateienResteEntfernen(const char *const *azZiel, int nZiel);
 ** front and the part from ".varo-tmp." on. */
 int NeueDateiResteImOrdner(const char *zOrdner, int (*pfZiel)(const char *zBasis));
 
-/* Ends the new version. With bUebernehmen set, the file is flushed to the
-** disk, renamed over the target and the folder synced, so that the rename
-** too survives a power cut; when all that succeeds the result is 0. In
-** every other case the result is 1 with the reason in errno (bUebernehmen 0
-** keeps the caller's errno): a write error, a full disk or a failed rename
-** remove the temporary file and leave the target byte for byte as it was;
-** a folder that cannot be synced leaves the new file in place, not known to
-** be on the disk. The new file keeps the old file's permissions, its group
-** and, where the process may, its owner (else the process's own: the file is
-** written all the same), or gets what a newly created file gets. A file
-** with further hard links gets a new inode: the other names keep the old
-** content. p is released. */
+/* Ends the new version. With bUebernehmen set, the new file gets the old
+** file's owner, group, permissions and extended attributes (ACL included),
+** is flushed to the disk, renamed over the target and the folder synced, so
+** that the rename too survives a power cut. The result is
+**   0  done: the new file is in place and on the disk;
+**   1  failed, the reason in errno (bUebernehmen 0 always gives 1 and keeps
+**      the caller's errno): a write error, a full disk or a failed rename
+**      remove the temporary file and leave the target byte for byte as it
+**      was;
+**   2  the new file is in place (renamed), but the folder could not be
+**      synced: written, not confirmed on the disk; the reason in errno.
+** A folder that the runner may write but not read, which cannot be opened
+** for its sync, gets its file system synced instead (that counts as done).
+** Owner and group are kept where the process may (root keeps both, another
+** user the group when he is a member of it); the file is written all the
+** same. Where the group cannot be kept, the new group gets no more than
+** others had (the group bits from the other bits, and the ACL's entry of
+** the owning group alike); where the owner or group changes, the set-user-
+** or set-group-id bit goes. An attribute that cannot be copied is dropped;
+** an ACL that cannot be copied leaves the group bits at what the ACL gave
+** the owning group, so that dropping it widens nothing. A new file gets what
+** a newly created file gets. A file with further hard links gets a new
+** inode: the other names keep the old content. p is released. */
 int NeueDateiAbschliessen(NEUE_DATEI *p, int bUebernehmen);
 
 /* The system's text for the error number nFehler, in plain ASCII whatever
-** the locale (for the console of refresh mode). */
+** the locale (for the console of refresh mode); for DATEI_FREMDER_LINK
+** "symbolic link of another user, not followed". */
 const char *DateiFehlerText(int nFehler);
 
 #endif

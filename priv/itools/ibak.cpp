@@ -66,11 +66,12 @@ static int ibak_getc(FILE *f)
 }
 
 /* 0 when both files hold the same bytes, 1 when they differ or one of them
-** cannot be opened. */
+** cannot be opened or is no regular file: a pipe in the input's place (or a
+** link to one) would be waited on for ever. */
 static int _cmpDatDat(const char *a, const char *b)
 {
-    FILE *fa = fopen(a, "r");
-    FILE *fb = fopen(b, "r");
+    FILE *fa = DateiLesenOeffnen(a);
+    FILE *fb = DateiLesenOeffnen(b);
     int rc = 1;
     if (fa != NULL && fb != NULL) {
         for (;;) {

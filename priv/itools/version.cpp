@@ -4,11 +4,14 @@
 */
 #include "version.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "datei_ersetzen.h"
 #include "projekt.h"
+#include "zammsg.h"
 
 #define VERSION_BUF 256
 
@@ -34,9 +37,13 @@ char *Versionsnummer(const char *programm)
     if (ZAMJoinPath(ordner, sizeof ordner, exec, programm) == NULL ||
         ZAMJoinPath(pfad, sizeof pfad, ordner, "VERSION") == NULL)
         return NULL;
-    FILE *f = fopen(pfad, "r");
-    if (f == NULL)
+    /* A pipe in the file's place would block the run for ever. */
+    FILE *f = DateiLesenOeffnen(pfad);
+    if (f == NULL) {
+        if (errno == EINVAL)
+            Msg("Datei '%s': keine regul\x84re Datei", pfad);
         return NULL;
+    }
 
     if (fgets(VERSION_TEXT, VERSION_BUF, f) == NULL) {
         VERSION_TEXT[0] = '\0';

@@ -9,7 +9,8 @@
 ** (a text shorter than two characters is left alone). The text lies in a
 ** process-wide buffer of 256 bytes that the next call overwrites; an empty
 ** file gives the empty text. NULL when EXEC is not set or the file cannot be
-** opened; the buffer then keeps its previous text. */
+** opened, also when it is no regular file (a pipe is not waited on; a
+** message names it); the buffer then keeps its previous text. */
 char *Versionsnummer(const char *programm);
 
 #endif

@@ -4,6 +4,7 @@
 ** the computing-time lines measure processor time in CLOCKS_PER_SEC ticks.
 */
 #include "zamconsole.h"
+#include "datei_ersetzen.h"
 #include "zamalloc.h"
 #include "runden.h"
 #include "rivivizave.h"
@@ -217,7 +218,8 @@ int DateiReplace(const char *path, const char *pattern, const char *replacement)
 {
     if (!path || !pattern || !*pattern || !replacement)
         return 0;
-    FILE *in = fopen(path, "r");
+    /* Only a regular file: a pipe would be read for ever. */
+    FILE *in = DateiLesenOeffnen(path);
     if (!in)
         return 0;
 

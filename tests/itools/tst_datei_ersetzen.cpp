@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <grp.h>
 #include <string>
 #include <sys/file.h>
@@ -18,6 +20,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <vector>
 #include <unistd.h>
 
@@ -25,12 +28,19 @@
 #include "datei_ersetzen.h"
 #include "temp_ordner.h"
 
-/* Seams: rename and fsync of this test program go to the system as usual,
-** and tell the tests below what is renamed and which folder is synced, in
-** order, or let them act just before a rename. */
+/* Seams: rename, fsync, syncfs, flock and fsetxattr of this test program go
+** to the system as usual, and tell the tests below what is renamed and
+** which folder or file system is synced, in order, let them act just before
+** a rename, or fail as a file system may. */
 namespace {
 std::vector<std::string> *g_pAufrufe = nullptr;
 std::function<void(const char *zNeu)> g_vorUmbenennen;
+int g_nOrdnerSyncFehler = 0;   /* fsync of a folder fails with it */
+int g_nSyncfsFehler = 0;       /* syncfs fails with it */
+int g_nSperrFehler = 0;        /* flock fails with it ... */
+int g_nSperrArt = 0;           /* ... for these lock kinds (LOCK_EX, LOCK_SH) */
+int g_nSperrMal = -1;          /* ... so many times (-1: always) */
+const char *g_zAttrFehler = nullptr;   /* fsetxattr of this name fails */
 }  // namespace
 
 extern "C" int rename(const char *zAlt, const char *zNeu)
@@ -45,13 +55,50 @@ extern "C" int rename(const char *zAlt, const char *zNeu)
 extern "C" int fsync(int fd)
 {
     struct stat st;
-    if (g_pAufrufe && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        char zPfad[PATH_MAX];
-        const std::string zFd = "/proc/self/fd/" + std::to_string(fd);
-        ssize_t n = readlink(zFd.c_str(), zPfad, sizeof zPfad - 1);
-        g_pAufrufe->push_back("fsync " + std::string(zPfad, n > 0 ? (size_t)n : 0));
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        if (g_pAufrufe) {
+            char zPfad[PATH_MAX];
+            const std::string zFd = "/proc/self/fd/" + std::to_string(fd);
+            ssize_t n = readlink(zFd.c_str(), zPfad, sizeof zPfad - 1);
+            g_pAufrufe->push_back("fsync " + std::string(zPfad, n > 0 ? (size_t)n : 0));
+        }
+        if (g_nOrdnerSyncFehler != 0) {
+            errno = g_nOrdnerSyncFehler;
+            return -1;
+        }
     }
     return (int)syscall(SYS_fsync, fd);
+}
+
+extern "C" int syncfs(int fd)
+{
+    if (g_pAufrufe)
+        g_pAufrufe->push_back("syncfs");
+    if (g_nSyncfsFehler != 0) {
+        errno = g_nSyncfsFehler;
+        return -1;
+    }
+    return (int)syscall(SYS_syncfs, fd);
+}
+
+extern "C" int flock(int fd, int nArt)
+{
+    if (g_nSperrFehler != 0 && (nArt & g_nSperrArt) != 0 && g_nSperrMal != 0) {
+        if (g_nSperrMal > 0)
+            g_nSperrMal--;
+        errno = g_nSperrFehler;
+        return -1;
+    }
+    return (int)syscall(SYS_flock, fd, nArt);
+}
+
+extern "C" int fsetxattr(int fd, const char *zName, const void *pWert, size_t n, int nFlags)
+{
+    if (g_zAttrFehler != nullptr && std::strcmp(zName, g_zAttrFehler) == 0) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return (int)syscall(SYS_fsetxattr, fd, zName, pWert, n, nFlags);
 }
 
 namespace {
@@ -440,9 +487,9 @@ TEST_F(DateiErsetzen, RemnantsOfSeveralFilesAreRemovedTogether)
     fs::create_directory(tmp.datei("anders"));
     fs::create_symlink(tmp.datei("anders/wahr.bak"), tmp.datei("pos.bak"));
     const char *const REST[] = {".pos.inp.varo-tmp.a1B2c3", ".pos.oli.varo-tmp.Q9w8E7",
-                                "anders/.wahr.bak.varo-tmp.x0Y1z2"};
-    const char *const BLEIBT[] = {".pos.bak.varo-tmp.a1B2c3",  /* beside the link, not its file */
-                                  ".pos.ini.varo-tmp.a1B2c3",  /* a file not named */
+                                "anders/.wahr.bak.varo-tmp.x0Y1z2",
+                                ".pos.bak.varo-tmp.a1B2c3"};  /* beside the link: from before it was one */
+    const char *const BLEIBT[] = {".pos.ini.varo-tmp.a1B2c3",  /* a file not named */
                                   "pos.inp.Kopie1", "anders/wahr.bak.a1B2c3"};
     for (const char *n : REST)
         ASSERT_TRUE(DateiSchreiben(tmp.datei(n), "rest\n"));
@@ -450,7 +497,7 @@ TEST_F(DateiErsetzen, RemnantsOfSeveralFilesAreRemovedTogether)
         ASSERT_TRUE(DateiSchreiben(tmp.datei(n), "rest\n"));
     const std::string inp = tmp.datei("pos.inp"), oli = tmp.datei("pos.oli"), bak = tmp.datei("pos.bak");
     const char *const ZIELE[] = {inp.c_str(), nullptr, oli.c_str(), "", bak.c_str()};
-    EXPECT_EQ(NeueDateienResteEntfernen(ZIELE, 5), 3);
+    EXPECT_EQ(NeueDateienResteEntfernen(ZIELE, 5), 4);
     for (const char *n : REST)
         EXPECT_FALSE(DateiExistiert(tmp.datei(n))) << n;
     for (const char *n : BLEIBT)
@@ -532,17 +579,24 @@ int alsNobody(const std::vector<gid_t> &gruppen, const std::function<int()> &fn)
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
 
-/* Writes "neu" as the new version of zZiel; 0 when written, else errno. */
+/* A refusal at the end, after the whole file was written: 128 + errno. */
+constexpr int SPAET = 128;
+
+/* Writes "neu" as the new version of zZiel; 0 when written, else errno when
+** refused at the open, SPAET + errno when it failed at the end. */
 int neuSchreiben(const std::string &ziel)
 {
     NEUE_DATEI neu;
     errno = 0;
     FILE *f = NeueDateiOeffnen(&neu, ziel.c_str());
     if (f == nullptr)
-        return errno != 0 ? errno : 255;
+        return errno == DATEI_FREMDER_LINK ? 127 : errno != 0 ? errno : 255;
     fputs("neu\n", f);
-    return NeueDateiAbschliessen(&neu, 1) == 0 ? 0 : (errno != 0 ? errno : 255);
+    return NeueDateiAbschliessen(&neu, 1) == 0 ? 0 : (errno != 0 ? SPAET + errno : 255);
 }
+
+/* What neuSchreiben gives for a link of another user. */
+constexpr int FREMD = 127;
 
 /* The replaced file keeps the old file's owner and group as far as the
 ** writer may: root keeps both, a member of the file's group keeps the
@@ -563,13 +617,16 @@ TEST_F(DateiErsetzen, ReplacedFileKeepsOwnerAndGroupWherePermitted)
         mode_t modus;
         uid_t uidNeu;
         gid_t gidNeu;
+        mode_t modusNeu;
     };
     const Fall FAELLE[] = {
-        {"root keeps owner and group", false, {}, 4242, 0640, 4242, GRUPPE},
-        {"root keeps the set-group-id bit", false, {}, 4242, 02750, 4242, GRUPPE},
-        {"a member of the group keeps the group", true, {GRUPPE}, 0, 0664, NOBODY, GRUPPE},
-        {"... also of a file he may only read", true, {GRUPPE}, 0, 0640, NOBODY, GRUPPE},
-        {"anybody else writes with his own group", true, {}, 0, 0666, NOBODY, NOGROUP},
+        {"root keeps owner and group", false, {}, 4242, 0640, 4242, GRUPPE, 0640},
+        {"root keeps the set-group-id bit", false, {}, 4242, 02750, 4242, GRUPPE, 02750},
+        {"a member of the group keeps the group", true, {GRUPPE}, 0, 0664, NOBODY, GRUPPE, 0664},
+        {"anybody else writes with his own group", true, {}, 0, 0666, NOBODY, NOGROUP, 0666},
+        /* As a write in place would: nobody's own file is not to run as
+        ** him because it ran as root before. */
+        {"... and without a set-user-id bit of his own", true, {}, 0, 04666, NOBODY, NOGROUP, 0666},
     };
     const std::string ziel = ordner + "/wand.oli";
     for (const Fall &f : FAELLE) {
@@ -584,7 +641,7 @@ TEST_F(DateiErsetzen, ReplacedFileKeepsOwnerAndGroupWherePermitted)
         ASSERT_EQ(stat(ziel.c_str(), &st), 0);
         EXPECT_EQ(st.st_uid, f.uidNeu);
         EXPECT_EQ(st.st_gid, f.gidNeu);
-        EXPECT_EQ(st.st_mode & 07777, f.modus);
+        EXPECT_EQ(st.st_mode & 07777, f.modusNeu);
         std::remove(ziel.c_str());
     }
 }
@@ -645,5 +702,497 @@ TEST_F(DateiErsetzen, AFailedWriteGivesTheReason)
     EXPECT_EQ(DateiLesen(ziel), "alt\n");
     EXPECT_TRUE(andere({"wand.oli"}).empty());
 }
+
+/* ==== What protects a file ==== */
+
+constexpr uid_t KOLLEGE = 4242;   /* another user, no name needed */
+
+/* The owner of the name itself, a link not followed. */
+void besitzer(const std::string &pfad, uid_t uid, gid_t gid)
+{
+    ASSERT_EQ(lchown(pfad.c_str(), uid, gid), 0) << pfad;
+}
+
+/* An access ACL as the kernel keeps it in its extended attribute: entries
+** of tag, permissions and id, in the kernel's order. */
+enum : unsigned { EIGNER = 0x01, BENUTZER = 0x02, GRUPPE_EIG = 0x04, GRUPPE_N = 0x08, MASKE = 0x10, ANDERE = 0x20 };
+std::string acl(std::initializer_list<std::array<unsigned, 3>> eintraege)
+{
+    std::string a;
+    auto le = [&a](unsigned v, int n) {
+        for (int i = 0; i < n; i++)
+            a.push_back((char)((v >> (8 * i)) & 0xFF));
+    };
+    le(2, 4);
+    for (const auto &e : eintraege) {
+        le(e[0], 2);
+        le(e[1], 2);
+        le(e[0] == BENUTZER || e[0] == GRUPPE_N ? e[2] : 0xFFFFFFFFu, 4);
+    }
+    return a;
+}
+const char *const ACL = "system.posix_acl_access";
+
+/* The value of an extended attribute of the name, or nullopt. */
+std::optional<std::string> attribut(const std::string &pfad, const char *zName)
+{
+    char a[4096];
+    ssize_t n = lgetxattr(pfad.c_str(), zName, a, sizeof a);
+    if (n < 0)
+        return std::nullopt;
+    return std::string(a, (size_t)n);
+}
+
+bool attributSetzen(const std::string &pfad, const char *zName, const std::string &wert)
+{
+    return lsetxattr(pfad.c_str(), zName, wert.data(), wert.size(), 0) == 0;
+}
+
+/* A folder on a file system that keeps user attributes and ACLs: below the
+** test's own, else in /dev/shm or the working folder; empty when none does.
+** Removed with the TempOrdner given (or when it is left). */
+class AttributOrdner {
+public:
+    explicit AttributOrdner(const std::string &zuerst)
+    {
+        for (const std::string &basis : {zuerst, std::string("/dev/shm"), fs::current_path().string()}) {
+            std::string muster = basis + "/varo_attr_XXXXXX";
+            if (mkdtemp(&muster[0]) == nullptr)
+                continue;
+            const std::string probe = muster + "/probe";
+            const bool bGeht = DateiSchreiben(probe, "") && attributSetzen(probe, "user.probe", "1") &&
+                               attributSetzen(probe, ACL, acl({{EIGNER, 6, 0}, {BENUTZER, 4, KOLLEGE},
+                                                              {GRUPPE_EIG, 0, 0}, {MASKE, 4, 0}, {ANDERE, 0, 0}}));
+            std::remove(probe.c_str());
+            if (bGeht) {
+                pfad = muster;
+                break;
+            }
+            fs::remove_all(muster);
+        }
+    }
+    ~AttributOrdner()
+    {
+        std::error_code ec;
+        if (!pfad.empty())
+            fs::remove_all(pfad, ec);
+    }
+    std::string pfad;
+};
+
+/* A link of another user is followed only where it gives that user no reach
+** he did not have: whoever owns the position's folder could otherwise make
+** any runner's refresh (root's too) replace or create a file of the link's
+** choosing. Nothing is written then, and the reason is a text of its own. */
+TEST_F(DateiErsetzen, ALinkOfAnotherUserIsFollowedOnlyToHisOwnFile)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give links to other users";
+    ASSERT_EQ(chmod(tmp.pfad().c_str(), 0755), 0);
+    for (const char *o : {"geheim", "pos", "heim"})
+        fs::create_directory(tmp.datei(o));
+    ASSERT_EQ(chmod(tmp.datei("geheim").c_str(), 0700), 0);
+    besitzer(tmp.datei("pos"), NOBODY, NOGROUP);
+    besitzer(tmp.datei("heim"), NOBODY, NOGROUP);
+    const std::string geheim = tmp.datei("geheim/root.txt");   /* root's, 0600 */
+    const std::string eigen = tmp.datei("pos/eigen.oli");      /* nobody's, 0666 */
+    const std::string profil = tmp.datei("heim/.profile");     /* nobody's, 0644 */
+    const std::string wand = tmp.datei("pos/wand.oli");
+    auto link = [](const std::string &ziel, const std::string &name, uid_t uid) {
+        ASSERT_EQ(symlink(ziel.c_str(), name.c_str()), 0);
+        besitzer(name, uid, uid == 0 ? 0 : NOGROUP);
+    };
+    struct Fall {
+        const char *name;
+        bool bNobody;                 /* runner nobody, else root */
+        std::function<void()> links;  /* made in pos/ */
+        int nErgebnis;                /* 0 written, FREMD refused */
+        std::string zNeu;             /* the file that gets the new content */
+    };
+    const Fall FAELLE[] = {
+        {"another user's link to root's file", false, [&] { link(geheim, wand, NOBODY); }, FREMD, ""},
+        {"a chain with one link of another user", false,
+         [&] {
+             link("kette.oli", wand, 0);
+             link(geheim, tmp.datei("pos/kette.oli"), NOBODY);
+         },
+         FREMD, ""},
+        {"another user's dangling link", false, [&] { link(tmp.datei("geheim/neu.txt"), wand, NOBODY); }, FREMD,
+         ""},
+        {"a colleague's link to the runner's own file", true, [&] { link(profil, wand, KOLLEGE); }, FREMD, ""},
+        {"a chain through a third user's link", false,
+         [&] {
+             link("kette.oli", wand, NOBODY);
+             link("eigen.oli", tmp.datei("pos/kette.oli"), KOLLEGE);
+         },
+         FREMD, ""},
+        {"the runner's own dangling link", false, [&] { link(tmp.datei("geheim/neu.txt"), wand, 0); }, 0,
+         tmp.datei("geheim/neu.txt")},
+        {"the runner's own link to another user's file", false, [&] { link(eigen, wand, 0); }, 0, eigen},
+        {"another user's link to his own file", false, [&] { link("eigen.oli", wand, NOBODY); }, 0, eigen},
+        {"a chain of his links to his own file", false,
+         [&] {
+             link("kette.oli", wand, NOBODY);
+             link(eigen, tmp.datei("pos/kette.oli"), NOBODY);
+         },
+         0, eigen},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(DateiSchreiben(geheim, "alt\n"));
+        ASSERT_EQ(chmod(geheim.c_str(), 0600), 0);
+        ASSERT_TRUE(DateiSchreiben(eigen, "alt\n"));
+        ASSERT_EQ(chmod(eigen.c_str(), 0666), 0);
+        besitzer(eigen, NOBODY, NOGROUP);
+        ASSERT_TRUE(DateiSchreiben(profil, "alt\n"));
+        besitzer(profil, NOBODY, NOGROUP);
+        f.links();
+
+        const int rc = f.bNobody ? alsNobody({}, [&] { return neuSchreiben(wand); }) : neuSchreiben(wand);
+        EXPECT_EQ(rc, f.nErgebnis) << (rc < SPAET ? std::strerror(rc) : "");
+        for (const std::string &d : {geheim, eigen, profil})
+            EXPECT_EQ(DateiLesen(d), d == f.zNeu ? "neu\n" : "alt\n") << d;
+        if (f.zNeu.empty()) {
+            EXPECT_FALSE(DateiExistiert(tmp.datei("geheim/neu.txt")));
+        }
+        if (f.zNeu == eigen) {
+            struct stat st;
+            ASSERT_EQ(stat(eigen.c_str(), &st), 0);
+            EXPECT_EQ(st.st_uid, NOBODY);
+        }
+        EXPECT_TRUE(fs::is_symlink(wand));
+        for (const char *o : {"geheim", "pos", "heim"})
+            for (const auto &e : fs::directory_iterator(tmp.datei(o)))
+                EXPECT_EQ(e.path().filename().string().find(".varo-tmp."), std::string::npos) << e.path();
+        for (const char *n : {"pos/wand.oli", "pos/kette.oli", "geheim/neu.txt"})
+            std::remove(tmp.datei(n).c_str());
+    }
+    EXPECT_STREQ(DateiFehlerText(DATEI_FREMDER_LINK), "symbolic link of another user, not followed");
+    EXPECT_STREQ(DateiFehlerText(ENOENT), "No such file or directory");
+
+    /* The clean-up looks beside the link's own name, and beside its target
+    ** only where the writer would follow the link. */
+    link(geheim, wand, NOBODY);
+    const std::string beiLink = tmp.datei("pos/.wand.oli.varo-tmp.a1B2c3");
+    const std::string beiZiel = tmp.datei("geheim/.root.txt.varo-tmp.a1B2c3");
+    ASSERT_TRUE(DateiSchreiben(beiLink, "rest\n"));
+    ASSERT_TRUE(DateiSchreiben(beiZiel, "rest\n"));
+    EXPECT_EQ(NeueDateiResteEntfernen(wand.c_str()), 1);
+    EXPECT_FALSE(DateiExistiert(beiLink));
+    EXPECT_TRUE(DateiExistiert(beiZiel));
+}
+
+/* A file that exists and that the runner may not write himself is not
+** replaced, as writing it in place would not be: his own write-protected
+** file, a colleague's he may only read or not even that, one an ACL keeps
+** from him. In a sticky folder only the owners of file or folder may
+** replace a file: refused at the open, not after the whole file was
+** written. Root writes as before. Nothing is written, no temporary file
+** is left. */
+TEST_F(DateiErsetzen, AFileTheRunnerMayNotWriteIsNotReplaced)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as other users";
+    AttributOrdner attr(tmp.pfad());
+    const std::string basis = attr.pfad.empty() ? tmp.pfad() : attr.pfad;
+    ASSERT_EQ(chmod(basis.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(tmp.pfad().c_str(), 0755), 0);
+    const std::string ordner = basis + "/ordner", ziel = ordner + "/wand.oli";
+    const std::string aclSchreiben =
+        acl({{EIGNER, 6, 0}, {BENUTZER, 6, NOBODY}, {GRUPPE_EIG, 0, 0}, {MASKE, 6, 0}, {ANDERE, 0, 0}});
+    const std::string aclLesen =
+        acl({{EIGNER, 6, 0}, {BENUTZER, 4, NOBODY}, {GRUPPE_EIG, 6, 0}, {MASKE, 6, 0}, {ANDERE, 6, 0}});
+    struct Fall {
+        const char *name;
+        bool bNobody;
+        std::vector<gid_t> gruppen;
+        uid_t uidOrdner;
+        mode_t modusOrdner;
+        uid_t uidDatei;
+        mode_t modusDatei;
+        std::string acl;
+        int nErgebnis;   /* 0 written */
+    };
+    const Fall FAELLE[] = {
+        {"his own write-protected file", true, {}, NOBODY, 0755, NOBODY, 0444, "", EACCES},
+        {"a colleague's file he may only read", true, {GRUPPE}, NOBODY, 0755, KOLLEGE, 0640, "", EACCES},
+        {"a colleague's file he may not read", true, {}, NOBODY, 0755, KOLLEGE, 0600, "", EACCES},
+        {"an ACL keeps him from writing", true, {}, NOBODY, 0755, KOLLEGE, 0666, aclLesen, EACCES},
+        {"an ACL lets him write", true, {}, NOBODY, 0755, KOLLEGE, 0600, aclSchreiben, 0},
+        {"root replaces a write-protected file", false, {}, NOBODY, 0755, KOLLEGE, 0444, "", 0},
+        {"sticky folder, a colleague's file", true, {}, 0, 01777, KOLLEGE, 0666, "", EPERM},
+        {"sticky folder of his own", true, {}, NOBODY, 01777, KOLLEGE, 0666, "", 0},
+        {"sticky folder, his own file", true, {}, 0, 01777, NOBODY, 0644, "", 0},
+        {"root in a colleague's sticky folder", false, {}, KOLLEGE, 01777, KOLLEGE, 0644, "", 0},
+    };
+    bool bOhneAcl = false;
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        if (!f.acl.empty() && attr.pfad.empty()) {
+            bOhneAcl = true;
+            continue;
+        }
+        fs::create_directory(ordner);
+        ASSERT_TRUE(DateiSchreiben(ziel, "alt\n"));
+        besitzer(ziel, f.uidDatei, GRUPPE);
+        ASSERT_EQ(chmod(ziel.c_str(), f.modusDatei), 0);
+        if (!f.acl.empty()) {
+            ASSERT_TRUE(attributSetzen(ziel, ACL, f.acl)) << std::strerror(errno);
+        }
+        besitzer(ordner, f.uidOrdner, GRUPPE);
+        ASSERT_EQ(chmod(ordner.c_str(), f.modusOrdner), 0);
+
+        const int rc = f.bNobody ? alsNobody(f.gruppen, [&] { return neuSchreiben(ziel); }) : neuSchreiben(ziel);
+        EXPECT_EQ(rc, f.nErgebnis) << (rc < SPAET ? std::strerror(rc) : std::strerror(rc - SPAET));
+        EXPECT_EQ(DateiLesen(ziel), f.nErgebnis == 0 ? "neu\n" : "alt\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
+        struct stat st;
+        ASSERT_EQ(stat(ziel.c_str(), &st), 0);
+        if (f.nErgebnis == 0 && !f.bNobody) {
+            EXPECT_EQ(st.st_uid, f.uidDatei);
+            EXPECT_EQ(st.st_mode & 07777, f.modusDatei);
+        }
+        fs::remove_all(ordner);
+    }
+    if (bOhneAcl)
+        GTEST_SKIP() << "the cases with an ACL: no file system here keeps ACLs";
+}
+
+/* The replaced file keeps the old one's extended attributes and its ACL
+** (a named colleague may read it, the owning group may not). Where the
+** group cannot be kept, the new group gets what others had, in the mode
+** and in the ACL's entry of the owning group; an ACL that cannot be set is
+** dropped with the group bits at what it gave the owning group, so that
+** nobody gains; a folder's default ACL is not given to a file that had
+** none. */
+TEST_F(DateiErsetzen, ExtendedAttributesAndTheAclAreKept)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as other users";
+    AttributOrdner attr(tmp.pfad());
+    if (attr.pfad.empty())
+        GTEST_SKIP() << "no file system here keeps user attributes and ACLs";
+    ASSERT_EQ(chmod(tmp.pfad().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(attr.pfad.c_str(), 0755), 0);
+    const std::string ordner = attr.pfad + "/ordner", ziel = ordner + "/wand.oli";
+    /* A colleague may read, the owning group may not (the mode shows 0640,
+    ** its group bits being the ACL's mask). */
+    const std::string kollegeLiest =
+        acl({{EIGNER, 6, 0}, {BENUTZER, 4, KOLLEGE}, {GRUPPE_EIG, 0, 0}, {MASKE, 4, 0}, {ANDERE, 0, 0}});
+    const std::string gruppeLiest =
+        acl({{EIGNER, 6, 0}, {BENUTZER, 4, KOLLEGE}, {GRUPPE_EIG, 4, 0}, {MASKE, 4, 0}, {ANDERE, 0, 0}});
+    const std::string gruppeOhne =
+        acl({{EIGNER, 6, 0}, {BENUTZER, 4, KOLLEGE}, {GRUPPE_EIG, 0, 0}, {MASKE, 4, 0}, {ANDERE, 0, 0}});
+    const std::string kollegeSchreibt =
+        acl({{EIGNER, 6, 0}, {BENUTZER, 6, KOLLEGE}, {GRUPPE_EIG, 0, 0}, {MASKE, 6, 0}, {ANDERE, 4, 0}});
+    const std::string vorgabe =
+        acl({{EIGNER, 6, 0}, {BENUTZER, 6, KOLLEGE}, {GRUPPE_EIG, 0, 0}, {MASKE, 6, 0}, {ANDERE, 0, 0}});
+    struct Fall {
+        const char *name;
+        bool bNobody;
+        std::vector<gid_t> gruppen;
+        uid_t uidAlt;
+        mode_t modusAlt;      /* before the ACL is set */
+        std::string aclAlt;
+        std::string aclOrdner;   /* the folder's default ACL */
+        const char *zAttrFehler;
+        gid_t gidNeu;
+        mode_t modusNeu;
+        std::optional<std::string> aclNeu;
+    };
+    const Fall FAELLE[] = {
+        {"root keeps attribute and ACL", false, {}, KOLLEGE, 0600, kollegeLiest, "", nullptr, GRUPPE, 0640,
+         kollegeLiest},
+        {"the owner in the group keeps them", true, {GRUPPE}, NOBODY, 0600, kollegeLiest, "", nullptr, GRUPPE, 0640,
+         kollegeLiest},
+        {"the group not kept: its entry from the others'", true, {}, NOBODY, 0600, gruppeLiest, "", nullptr,
+         NOGROUP, 0640, gruppeOhne},
+        {"the group not kept, no ACL: group bits from other bits", true, {}, NOBODY, 0664, "", "", nullptr, NOGROUP,
+         0644, std::nullopt},
+        {"an ACL that cannot be set widens nothing", false, {}, KOLLEGE, 0600, kollegeSchreibt, "", ACL, GRUPPE,
+         0604, std::nullopt},
+        {"a folder's default ACL stays off a file without one", false, {}, KOLLEGE, 0600, "", vorgabe, nullptr,
+         GRUPPE, 0600, std::nullopt},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        fs::create_directory(ordner);
+        besitzer(ordner, NOBODY, GRUPPE);
+        if (!f.aclOrdner.empty()) {
+            ASSERT_TRUE(attributSetzen(ordner, "system.posix_acl_default", f.aclOrdner)) << std::strerror(errno);
+        }
+        ASSERT_TRUE(DateiSchreiben(ziel, "alt\n"));
+        besitzer(ziel, f.uidAlt, GRUPPE);
+        ASSERT_EQ(chmod(ziel.c_str(), f.modusAlt), 0);
+        /* A file made in a folder with a default ACL has one already. */
+        (void)lremovexattr(ziel.c_str(), ACL);
+        if (!f.aclAlt.empty()) {
+            ASSERT_TRUE(attributSetzen(ziel, ACL, f.aclAlt)) << std::strerror(errno);
+        }
+        ASSERT_TRUE(attributSetzen(ziel, "user.varo.titel", "Wand 1"));
+
+        g_zAttrFehler = f.zAttrFehler;
+        const int rc = f.bNobody ? alsNobody(f.gruppen, [&] { return neuSchreiben(ziel); }) : neuSchreiben(ziel);
+        g_zAttrFehler = nullptr;
+        EXPECT_EQ(rc, 0);
+        EXPECT_EQ(DateiLesen(ziel), "neu\n");
+        struct stat st;
+        ASSERT_EQ(stat(ziel.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, f.uidAlt);
+        EXPECT_EQ(st.st_gid, f.gidNeu);
+        EXPECT_EQ(st.st_mode & 07777, f.modusNeu) << std::oct << (st.st_mode & 07777);
+        EXPECT_EQ(attribut(ziel, ACL), f.aclNeu);
+        EXPECT_EQ(attribut(ziel, "user.varo.titel"), std::optional<std::string>("Wand 1"));
+        fs::remove_all(ordner);
+    }
+}
+
+/* Only "would block" means that a clean-up holds the new file: the next
+** name is tried. A file system that grants no locks gets the file without
+** the lock (and its clean-up leaves what it cannot lock); any other failure
+** of the lock is the reason, and the file just made goes. */
+TEST_F(DateiErsetzen, ALockThatFailsIsToldFromOneThatIsHeld)
+{
+    const std::string ziel = tmp.datei("wand.oli");
+    struct Fall {
+        const char *name;
+        int nFehler;
+        int nMal;
+        int nErgebnis;   /* 0 written */
+        size_t nReste;   /* temporary files left */
+    };
+    const Fall FAELLE[] = {
+        {"no locks on this file system", ENOLCK, -1, 0, 0},
+        {"an error of the lock", EIO, -1, EIO, 0},
+        {"another kind of error", EINVAL, -1, EINVAL, 0},
+        {"held once by a clean-up, which removes it", EWOULDBLOCK, 1, 0, 1},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(DateiSchreiben(ziel, "alt\n"));
+        g_nSperrFehler = f.nFehler;
+        g_nSperrArt = LOCK_EX;
+        g_nSperrMal = f.nMal;
+        const int rc = neuSchreiben(ziel);
+        g_nSperrFehler = 0;
+        EXPECT_EQ(rc, f.nErgebnis) << (rc < SPAET ? std::strerror(rc) : "");
+        EXPECT_EQ(DateiLesen(ziel), f.nErgebnis == 0 ? "neu\n" : "alt\n");
+        EXPECT_EQ(andere({"wand.oli"}).size(), f.nReste);
+        /* Here no clean-up held the file: the next one removes it. */
+        EXPECT_EQ(NeueDateiResteEntfernen(ziel.c_str()), (int)f.nReste);
+    }
+
+    /* The clean-up where no lock is granted leaves the file. */
+    const std::string rest = tmp.datei(".wand.oli.varo-tmp.a1B2c3");
+    ASSERT_TRUE(DateiSchreiben(rest, "rest\n"));
+    g_nSperrFehler = ENOLCK;
+    g_nSperrArt = LOCK_SH | LOCK_EX;
+    g_nSperrMal = -1;
+    EXPECT_EQ(NeueDateiResteEntfernen(ziel.c_str()), 0);
+    g_nSperrFehler = 0;
+    EXPECT_EQ(DateiLesen(rest), "rest\n");
+}
+
+/* The folder is synced after the rename. When that fails, the new file is
+** in place all the same: the result says "written, not confirmed" (2) with
+** the reason, not "failed". A folder the runner may write but not read
+** cannot be opened for it: its file system is synced instead. */
+TEST_F(DateiErsetzen, AFolderSyncThatFailsSaysWrittenButNotConfirmed)
+{
+    struct Fall {
+        const char *name;
+        bool bNurSchreiben;   /* a folder nobody may write but not read */
+        int nOrdnerFehler;
+        int nSyncfsFehler;
+        int nErgebnis;
+        int nFehler;
+        bool bSyncfs;   /* the file system was synced */
+    };
+    const Fall FAELLE[] = {
+        {"sync of the folder fails", false, EIO, 0, 2, EIO, false},
+        {"a file system that syncs no folders", false, EINVAL, 0, 0, 0, false},
+        {"a write-only folder: its file system", true, 0, 0, 0, 0, true},
+        {"a write-only folder whose file system fails", true, 0, EIO, 2, EIO, true},
+    };
+    const bool bRoot = geteuid() == 0;
+    ASSERT_EQ(chmod(tmp.pfad().c_str(), 0755), 0);
+    const std::string ordner = tmp.datei("ordner"), ziel = ordner + "/wand.oli";
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        if (f.bNurSchreiben && !bRoot) {
+            GTEST_SKIP() << "needs root to act as another user";
+        }
+        fs::create_directory(ordner);
+        ASSERT_TRUE(DateiSchreiben(ziel, "alt\n"));
+        ASSERT_EQ(chmod(ziel.c_str(), 0666), 0);
+        if (f.bNurSchreiben) {
+            besitzer(ordner, NOBODY, NOGROUP);
+            ASSERT_EQ(chmod(ordner.c_str(), 0300), 0);
+        }
+        auto schreiben = [&]() -> int {
+            std::vector<std::string> aufrufe;
+            NEUE_DATEI neu;
+            FILE *d = NeueDateiOeffnen(&neu, ziel.c_str());
+            if (d == nullptr)
+                return 255;
+            fputs("neu\n", d);
+            g_nOrdnerSyncFehler = f.nOrdnerFehler;
+            g_nSyncfsFehler = f.nSyncfsFehler;
+            g_pAufrufe = &aufrufe;
+            const int rc = NeueDateiAbschliessen(&neu, 1);
+            const int nFehler = errno;
+            g_pAufrufe = nullptr;
+            g_nOrdnerSyncFehler = g_nSyncfsFehler = 0;
+            const bool bSyncfs = std::find(aufrufe.begin(), aufrufe.end(), "syncfs") != aufrufe.end();
+            /* One number through a child's exit status. */
+            return rc * 64 + (rc != 0 ? nFehler : 0) + (bSyncfs ? 32 : 0);
+        };
+        const int nAus = f.bNurSchreiben ? alsNobody({}, schreiben) : schreiben();
+        EXPECT_EQ(nAus / 64, f.nErgebnis);
+        EXPECT_EQ(nAus % 32, f.nFehler) << std::strerror(nAus % 32);
+        EXPECT_EQ((nAus & 32) != 0, f.bSyncfs);
+        ASSERT_EQ(chmod(ordner.c_str(), 0755), 0);
+        EXPECT_EQ(DateiLesen(ziel), "neu\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
+        fs::remove_all(ordner);
+    }
+}
+
+/* A run killed while it writes leaves a remnant of its own: owner, group
+** and permissions of the old file come only just before the rename, so
+** that a killed root run leaves root's file, which root's clean-up takes. */
+TEST_F(DateiErsetzen, AKilledRootRunLeavesARemnantThatRootsCleanUpRemoves)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give files to other users";
+    const std::string ziel = tmp.datei("wand.oli");
+    ASSERT_TRUE(DateiSchreiben(ziel, "alt\n"));
+    besitzer(ziel, NOBODY, NOGROUP);
+    ASSERT_EQ(chmod(ziel.c_str(), 0644), 0);
+    pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        NEUE_DATEI neu;
+        FILE *f = NeueDateiOeffnen(&neu, ziel.c_str());
+        if (f == nullptr)
+            _exit(1);
+        fputs("halb", f);
+        fflush(f);
+        _exit(0);   /* killed before the end */
+    }
+    int st = 0;
+    waitpid(kind, &st, 0);
+    ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+    const std::vector<std::string> reste = andere({"wand.oli"});
+    ASSERT_EQ(reste.size(), 1u);
+    struct stat sr;
+    ASSERT_EQ(stat(tmp.datei(reste[0]).c_str(), &sr), 0);
+    EXPECT_EQ(sr.st_uid, 0u);
+    EXPECT_EQ(sr.st_mode & 07777, 0600u) << "a part of a file is no one else's to read";
+    EXPECT_EQ(NeueDateiResteEntfernen(ziel.c_str()), 1);
+    EXPECT_TRUE(andere({"wand.oli"}).empty());
+    EXPECT_EQ(DateiLesen(ziel), "alt\n");
+}
+
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "basis_test.h"
 #include "ibak.h"
@@ -223,6 +225,28 @@ TEST_F(Ibak, OverlongStemIsRefused)
             EXPECT_EQ(IBAK_BackupExistiert(), 0);
         }
     }
+}
+
+/* A pipe in the place of the input or of the temporary backup, or a link
+** to one, is no file to compare or to write: a difference and a failed
+** write, never a wait for a writer that does not come. */
+TEST_F(Ibak, APipeIsADifferenceNotAWait)
+{
+    const std::string rohr = tmp_.datei("pos12_01.inp");
+    const std::string link = tmp_.datei("link.inp");
+    ASSERT_EQ(mkfifo(rohr.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(bak().c_str(), 0600), 0);
+    std::filesystem::create_symlink(rohr, link);
+    EXPECT_EXIT(
+        {
+            alarm(10);
+            exit(IBAK_cmpAktuell(rohr.c_str()) + 2 * IBAK_cmpAktuell(link.c_str()) + 4 * IBAK_Datenaenderung() +
+                 8 * IBAK_Schreib());
+        },
+        ::testing::ExitedWithCode(15), "");
+    struct stat st;
+    ASSERT_EQ(lstat(bak().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "basis_test.h"
 #include "temp_ordner.h"
@@ -83,6 +84,19 @@ TEST_F(Version, NullWithoutExecOrFile)
     unsetenv("EXEC");
     EXPECT_EQ(Versionsnummer("NOVX-VARO"), nullptr);
     EXPECT_EQ(Versionsnummer(nullptr), nullptr);
+}
+
+/* A pipe in the place of the VERSION file, read on every run, is no
+** version, and no wait. */
+TEST_F(Version, APipeIsNoVersionFile)
+{
+    ASSERT_EQ(mkfifo(tmp_.datei("NOVX-VARO/VERSION").c_str(), 0600), 0);
+    EXPECT_EXIT(
+        {
+            alarm(10);
+            exit(Versionsnummer("NOVX-VARO") == nullptr ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -224,6 +224,20 @@ TEST_F(ZamConsole, DateiReplaceFailuresLeaveTheFile)
     EXPECT_EQ(DateiLesen(path), "aaa\n");
 }
 
+/* A pipe is no file to replace text in: refused, not waited on. */
+TEST_F(ZamConsole, DateiReplaceOfAPipeIsRefusedWithoutWaiting)
+{
+    const std::string rohr = ordner.datei("e.txt");
+    ASSERT_EQ(mkfifo(rohr.c_str(), 0600), 0);
+    EXPECT_EXIT(
+        {
+            alarm(10);
+            exit(DateiReplace(rohr.c_str(), "a", "b"));
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(DateiExistiert(ordner.datei("_e.txt")));
+}
+
 void fktA(void) {}
 void fktB(void) {}
 

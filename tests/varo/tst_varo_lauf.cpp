@@ -8,7 +8,12 @@
 
 #include <algorithm>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <vector>
 
 #include "gleitkeil.h"
@@ -19,6 +24,33 @@
 #include "varo_datei.h"
 #include "varo_system.h"
 #include "zammsg.h"
+
+/* Seams: rename and fsync of this test program go to the system unless a
+** test makes them fail, as a shared folder refuses a rename or a file
+** system fails to sync a folder. */
+namespace {
+int g_nRenameFehler = 0;        /* errno of a refused rename; 0: the system's */
+int g_nOrdnerSyncFehler = 0;    /* errno of a failed fsync of a folder; 0: the system's */
+}  // namespace
+
+extern "C" int rename(const char *zAlt, const char *zNeu)
+{
+    if (g_nRenameFehler != 0) {
+        errno = g_nRenameFehler;
+        return -1;
+    }
+    return renameat(AT_FDCWD, zAlt, AT_FDCWD, zNeu);
+}
+
+extern "C" int fsync(int fd)
+{
+    struct stat st;
+    if (g_nOrdnerSyncFehler != 0 && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        errno = g_nOrdnerSyncFehler;
+        return -1;
+    }
+    return (int)syscall(SYS_fsync, fd);
+}
 
 namespace {
 
@@ -519,6 +551,54 @@ TEST_F(VaroDruckliste, DruckNichtZuOeffnen)
     EXPECT_EQ(VARO_Calc(pfad.c_str(), &v), 1);
     EXPECT_EQ(DateiLesen(pfad), "");
     EXPECT_EQ(VARO_Calc(NULL, &v), 1);
+}
+
+/* What goes wrong after the print list was opened is told with the file and
+** the system's reason, as a failed open is: a rename the folder refuses
+** keeps the old list and fails the run; a folder that cannot be synced
+** leaves the new, complete list in place, which the run reports as done,
+** with a line that it is not confirmed on the disk. */
+TEST_F(VaroDruckliste, FehlerNachDemOeffnenNenntDateiUndGrund)
+{
+    const std::string pfad = ordner.datei("pos_01.oli");
+    struct Fall {
+        const char *name;
+        int *pSchalter;
+        int nFehler;
+        int rc;
+        std::string zeilen;     /* the run's messages about the file */
+        bool bNeu;              /* the new print list is in place */
+    };
+    const Fall FAELLE[] = {
+        {"refused rename", &g_nRenameFehler, EPERM, 1,
+         "Fehler beim Schreiben des Ergebnisfiles!\nDatei '" + pfad + "': Operation not permitted\n", false},
+        {"folder moved away", &g_nRenameFehler, ENOENT, 1,
+         "Fehler beim Schreiben des Ergebnisfiles!\nDatei '" + pfad + "': No such file or directory\n", false},
+        {"folder not synced", &g_nOrdnerSyncFehler, EIO, 0,
+         "Datei '" + pfad + "': geschrieben, aber nicht auf dem Datentr\x84ger best\x84tigt (Input/output error)\n",
+         true},
+    };
+    for (const Fall &fall : FAELLE) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_TRUE(DateiSchreiben(pfad, "alte Druckliste\n"));
+        const int nModus = OUTPUT_MODE;
+        MsgModeSet(1);
+        testing::internal::CaptureStdout();
+        *fall.pSchalter = fall.nFehler;
+        const int rc = VARO_Calc(pfad.c_str(), &v);
+        *fall.pSchalter = 0;
+        const std::string konsole = testing::internal::GetCapturedStdout();
+        MsgModeSet(nModus);
+        EXPECT_EQ(rc, fall.rc);
+        EXPECT_NE(konsole.find(fall.zeilen), std::string::npos) << konsole;
+        const std::string liste = DateiLesen(pfad);
+        EXPECT_EQ(liste.find("#CONTENTS\n") != std::string::npos, fall.bNeu) << liste.substr(0, 60);
+        if (!fall.bNeu) {
+            EXPECT_EQ(liste, "alte Druckliste\n");
+        }
+        for (const auto &e : std::filesystem::directory_iterator(ordner.pfad()))
+            EXPECT_EQ(e.path().filename().string().find(".varo-tmp."), std::string::npos) << e.path();
+    }
 }
 
 TEST_F(VaroDruckliste, GroessterFallUnterPruefwerkzeugen)

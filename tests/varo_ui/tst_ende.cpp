@@ -25,6 +25,23 @@
 #include <unistd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+
+/* Seam: fsync of this test program goes to the system unless a test makes
+** the sync of a folder fail, as a file system may after the rename. */
+namespace {
+int g_nOrdnerSyncFehler = 0;   /* errno of a failed fsync of a folder; 0: the system's */
+}  // namespace
+
+extern "C" int fsync(int fd)
+{
+    struct stat st;
+    if (g_nOrdnerSyncFehler != 0 && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        errno = g_nOrdnerSyncFehler;
+        return -1;
+    }
+    return (int)syscall(SYS_fsync, fd);
+}
 
 namespace {
 
@@ -259,6 +276,100 @@ TEST_F(Ende, FailedSaveWithoutABackupPromisesNone)
     EXPECT_EQ(texte, QStringList{speicherFehler(ENAMETOOLONG, false)});
     EXPECT_FALSE(DateiExistiert(stamm + "_03.bak"));
     EXPECT_EQ(chdir(zAlt), 0);
+}
+
+/* The new input took the old one's place, but the folder could not be
+** synced: the box says the file is written but not confirmed on the disk,
+** with the reason, and the save counts as done. */
+TEST_F(Ende, SaveNotConfirmedOnTheDiskSaysSoAndCountsAsSaved)
+{
+    MainWindow *w = starteGesichert();
+    w->dsb_neigung->setValue(4.5);
+    ASSERT_TRUE(w->actionDaten_sichern->isEnabled());
+    QStringList texte;
+    ModalAntwort boxen([&](QWidget *m) {
+        texte << m->windowTitle() + QStringLiteral(": ") + qobject_cast<QMessageBox *>(m)->text();
+        beantworte(m, true);
+    });
+    g_nOrdnerSyncFehler = EIO;
+    const int rc = w->speichern();
+    g_nOrdnerSyncFehler = 0;
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(texte, QStringList{QStringLiteral("Speichern: Die Eingabedatei\n")
+                                 + QDir::toNativeSeparators(QString::fromStdString(eingabe()))
+                                 + QStringLiteral("\nwurde geschrieben, aber nicht auf dem Datentr\u00E4ger best\u00E4tigt:\n")
+                                 + QString::fromLocal8Bit(std::strerror(EIO))
+                                 + QStringLiteral(".\n\nNach einem Absturz des Rechners kann der vorige Stand "
+                                                  "wieder erscheinen.")});
+    EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
+    EXPECT_NE(DateiLesen(eingabe()).find(" 4.500000e+00 "), std::string::npos);
+    EXPECT_EQ(tempDateien(ordner.pfad()), std::vector<std::string>());
+}
+
+/* A save the runner may not make is refused with the file and the reason,
+** and the input file stays byte for byte with its owner and mode: his own
+** write-protected file (as another user, since root writes every file), a
+** link to a pipe (never waited on). */
+TEST_F(Ende, SaveThatIsRefusedGivesTheFileAndTheReason)
+{
+    ASSERT_EQ(chown(ordner.pfad().c_str(), NOBODY, NOGROUP), 0);
+    struct Fall { const char *name; bool bNobody; bool bPipe; QString grund; };
+    const Fall FAELLE[] = {
+        {"his own write-protected input", true, false, QString::fromLocal8Bit(std::strerror(EACCES))},
+        {"a link to a pipe", false, true, QStringLiteral("keine regul\u00E4re Datei")},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        if (f.bNobody && geteuid() != 0)
+            continue;
+        fenster.reset();
+        for (const std::string &d : {eingabe(), backup(), vergleich()})
+            std::remove(d.c_str());
+        std::unique_ptr<AlsNobody> nobody(f.bNobody ? new AlsNobody() : nullptr);
+        std::unique_ptr<PipeWaechter> waechter;
+        std::string vorher;
+        struct stat stVorher = {};
+        if (f.bPipe) {
+            waechter.reset(new PipeWaechter(ordner.datei("pipe")));
+            std::filesystem::create_symlink(ordner.datei("pipe"), eingabe());
+        } else {
+            eingabeAusVRD();
+            ASSERT_EQ(chmod(eingabe().c_str(), 0444), 0);
+            vorher = DateiLesen(eingabe());
+        }
+        ASSERT_EQ(lstat(eingabe().c_str(), &stVorher), 0);
+        MainWindow *w = starteFenster();
+        w->dsb_neigung->setValue(4.5);
+        ASSERT_TRUE(w->actionDaten_sichern->isEnabled());
+        QStringList texte;
+        {
+            ModalAntwort boxen([&](QWidget *m) {
+                texte << qobject_cast<QMessageBox *>(m)->text();
+                beantworte(m, true);
+            });
+            EXPECT_NE(w->speichern(), 0);
+        }
+        EXPECT_EQ(texte, QStringList{QStringLiteral("Die Eingabedatei\n")
+                                     + QDir::toNativeSeparators(QString::fromStdString(eingabe()))
+                                     + QStringLiteral("\nkonnte nicht geschrieben werden:\n") + f.grund
+                                     + QStringLiteral(".\n\nDie Daten sind nicht gesichert; die tempor\u00E4re "
+                                                      "Sicherung bleibt erhalten.")});
+        EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+        fenster.reset();
+        struct stat stNachher = {};
+        ASSERT_EQ(lstat(eingabe().c_str(), &stNachher), 0);
+        EXPECT_EQ(stNachher.st_ino, stVorher.st_ino);
+        EXPECT_EQ(stNachher.st_uid, stVorher.st_uid);
+        EXPECT_EQ(stNachher.st_mode, stVorher.st_mode);
+        if (waechter) {
+            EXPECT_FALSE(waechter->musste()) << "the window waited on the pipe";
+            EXPECT_TRUE(waechter->istPipe());
+        } else {
+            EXPECT_EQ(DateiLesen(eingabe()), vorher);
+        }
+        nobody.reset();
+        std::remove(eingabe().c_str());
+    }
 }
 
 /* ==================== Program end ==================== */

@@ -159,6 +159,20 @@ protected:
         return starten({"wand", "1", QString::number(position), "plot", "-refresh"}, env);
     }
 
+    /* A refresh of the position run as the user nobody (root only: the
+    ** system lets root write every file). False when the program cannot be
+    ** run as that user here. */
+    bool refreshAlsNobody(int position, ProgrammLauf *pLauf)
+    {
+        const QString programm = QStringLiteral(VARO_PROGRAMM);
+        const QStringList nobody = {"--reuid=65534", "--regid=65534", "--clear-groups", programm};
+        if (geteuid() != 0 || starten(nobody, umgebung(), QStringLiteral("/usr/bin/setpriv")).rc != 2)
+            return false;
+        *pLauf = starten(nobody + QStringList{"wand", "1", QString::number(position), "plot", "-refresh"}, umgebung(),
+                         QStringLiteral("/usr/bin/setpriv"));
+        return true;
+    }
+
     std::string datei(const std::string &name) const { return projekt + "/" + name; }
 
     TempOrdner ordner;
@@ -358,6 +372,7 @@ TEST_F(Programm, FullDiskOrFileSizeLimitKeepsTheOldPrintList)
         EXPECT_EQ(voll.rc, 1);
         EXPECT_EQ(voll.ausgabe, "\nAktualisierung von '" + titel + "' gestartet.\n"
                                 "Fehler beim Schreiben des Ergebnisfiles!\n"
+                                "Datei 'wand_01.oli': File too large\n"
                                 "Aktualisierung von '" + titel + "' beendet -> FEHLER!\n");
         EXPECT_TRUE(DateiLesen(datei("wand_01.oli")) == alt) << "print list changed";
         EXPECT_TRUE(tempDateien(projekt).empty());
@@ -529,6 +544,97 @@ TEST_F(Programm, PrintListThatCannotBeMadeGivesTheFileAndTheReason)
         << ro.fehler;
     EXPECT_EQ(DateiExistiert(datei("wand_01.oli")), bListe);
     EXPECT_EQ(DateiLesen(datei("wand_01.oli")), liste);
+}
+
+/* A print list the run may not replace is refused before anything is
+** written, with the file and the system's reason, and stays byte for byte
+** with its owner and mode: the runner's own write-protected list, and a
+** colleague's list in a shared sticky folder, where the rename would be
+** refused. */
+TEST_F(Programm, PrintListThatMayNotBeReplacedIsRefusedWithTheReason)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the program as another user";
+    ASSERT_EQ(chmod(ordner.pfad().c_str(), 0755), 0);
+    const std::string titel = postext(BEISPIELE[0]);
+    struct Fall { const char *name; mode_t ordnerModus; uid_t ordnerEigner; uid_t listenEigner; mode_t listenModus;
+                  const char *grund; };
+    const Fall FAELLE[] = {
+        {"his own write-protected list", 0755, 65534, 65534, 0444, "Permission denied"},
+        {"a colleague's list in a sticky folder", 01777, 0, 4242, 0666, "Operation not permitted"},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        const std::string liste = datei("wand_01.oli");
+        ASSERT_TRUE(DateiSchreiben(liste, "Druckliste der letzten Berechnung\n"));
+        ASSERT_EQ(chown(liste.c_str(), f.listenEigner, f.listenEigner), 0);
+        ASSERT_EQ(chmod(liste.c_str(), f.listenModus), 0);
+        ASSERT_EQ(chown(projekt.c_str(), f.ordnerEigner, f.ordnerEigner), 0);
+        ASSERT_EQ(chmod(projekt.c_str(), f.ordnerModus), 0);
+        ProgrammLauf l;
+        if (!refreshAlsNobody(1, &l))
+            GTEST_SKIP() << "the program cannot be run as the user nobody here";
+        EXPECT_EQ(l.rc, 1) << l.fehler;
+        const std::string anfang = "\nAktualisierung von '" + titel + "' gestartet.\n";
+        const std::string ende = "Aktualisierung von '" + titel + "' beendet -> FEHLER!\n";
+        EXPECT_EQ(l.ausgabe.rfind(anfang, 0), 0u) << l.ausgabe;
+        EXPECT_EQ(l.ausgabe.size() >= ende.size() ? l.ausgabe.substr(l.ausgabe.size() - ende.size()) : l.ausgabe, ende);
+        /* the line of the failure, then the file and the reason */
+        EXPECT_NE((l.fehler + l.ausgabe).find("Ergebnisfiles!\nDatei 'wand_01.oli': " + std::string(f.grund) + "\n"),
+                  std::string::npos)
+            << l.fehler << l.ausgabe;
+        EXPECT_EQ(DateiLesen(liste), "Druckliste der letzten Berechnung\n");
+        struct stat st;
+        ASSERT_EQ(stat(liste.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, f.listenEigner);
+        EXPECT_EQ(st.st_mode & 07777, f.listenModus);
+        EXPECT_TRUE(tempDateien(projekt).empty());
+        ASSERT_EQ(chown(projekt.c_str(), 0, 0), 0);
+        ASSERT_EQ(chmod(projekt.c_str(), 0755), 0);
+        std::remove(liste.c_str());
+    }
+}
+
+/* A pipe in the place of a file that a refresh reads (the position text
+** file, the module's version file) would block the run for ever: it is
+** not read, a line names it, and the run ends. */
+TEST_F(Programm, PipeInThePlaceOfAFileTheRunReadsIsNamedAndNotWaitedOn)
+{
+    const std::string titel = postext(BEISPIELE[0]);
+    struct Fall { const char *name; std::string pipe; std::string ausgabe; std::string fehler; bool bVersion; };
+    const std::string version = ordner.datei("exec/NOVX-VARO/VERSION");
+    const Fall FAELLE[] = {
+        {"position text file", datei("wand_01.txt"),
+         "\nAktualisierung von '???' gestartet.\n"
+         "Die Positionstextdatei 'wand_01.txt' ist keine regul\x84re Datei und wird nicht gelesen.\n"
+         "Aktualisierung von '???' beendet -> OK\n",
+         "", true},
+        {"version file of the module", version, zeilen(titel, "OK"), "Datei '" + version + "': keine regul\x84re Datei\n",
+         false},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        const std::string alt = DateiLesen(f.pipe);
+        ASSERT_FALSE(alt.empty());
+        std::remove(f.pipe.c_str());
+        ProgrammLauf l;
+        bool bGewartet;
+        {
+            PipeWaechter waechter(f.pipe);
+            l = refresh(1, umgebung());
+            waechter.ende();
+            bGewartet = waechter.musste();
+        }
+        EXPECT_FALSE(bGewartet) << "the program waited on the pipe";
+        EXPECT_EQ(l.rc, 1) << l.fehler;
+        EXPECT_EQ(l.ausgabe, f.ausgabe);
+        EXPECT_NE(l.fehler.find(f.fehler), std::string::npos) << l.fehler;
+        const std::string liste = DateiLesen(datei("wand_01.oli"));
+        EXPECT_NE(liste.find(" Erddruckermittlung\n"), std::string::npos);
+        EXPECT_EQ(liste.find(" (NOVX-VARO ") != std::string::npos, f.bVersion);
+        std::remove(f.pipe.c_str());
+        ASSERT_TRUE(DateiSchreiben(f.pipe, alt));
+    }
 }
 
 TEST_F(Programm, DamagedOrTooNewPositionFileFailsAndKeepsThePrintList)

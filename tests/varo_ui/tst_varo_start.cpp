@@ -76,6 +76,86 @@ void antworten(QWidget *w, QMessageBox::ButtonRole rolle)
     w->close();
 }
 
+/* ==================== Expected texts ==================== */
+
+const QString NICHT_GESICHERT = QStringLiteral(".\n\n\u00C4nderungen an dieser Position k\u00F6nnen nicht gesichert werden.");
+
+/* The start box of an input file that is there but could not be read. */
+QString lesefehler(const std::string &datei, const QString &grund)
+{
+    return QStringLiteral("Die Eingabedatei ist fehlerhaft oder nicht vorhanden !\n\n") + QString::fromStdString(datei)
+           + QStringLiteral(":\n") + grund + QStringLiteral("\n\nAlle Daten werden auf Default Werte gesetzt.");
+}
+
+/* The warning before the window when the input file itself cannot be
+** written. */
+QString dateiNichtSchreibbar(const std::string &datei, const QString &grund)
+{
+    return QStringLiteral("Die Eingabedatei\n") + QString::fromStdString(datei)
+           + QStringLiteral("\nkann nicht geschrieben werden:\n") + grund + NICHT_GESICHERT;
+}
+
+/* The same when the folder takes no new file. */
+QString ordnerNimmtNichts(const std::string &ordner, const QString &grund)
+{
+    return QStringLiteral("Der Ordner\n") + QString::fromStdString(ordner)
+           + QStringLiteral("\nnimmt keine neue Datei auf:\n") + grund + NICHT_GESICHERT;
+}
+
+/* The question of the first save over an input that could not be read. */
+QString ersetzenFrage(const std::string &datei, const QString &grund)
+{
+    return QStringLiteral("Die Eingabedatei\n") + QString::fromStdString(datei)
+           + QStringLiteral("\nkonnte beim \u00D6ffnen der Position nicht gelesen werden:\n") + grund
+           + QStringLiteral("\n\nSoll sie durch die Daten im Fenster ersetzt werden ?");
+}
+
+/* The box of a file that is left alone as no regular file. */
+QString abgewiesen(const std::string &datei, const QString &folge)
+{
+    return QStringLiteral("Die Datei\n") + QString::fromStdString(datei)
+           + QStringLiteral("\nist keine regul\u00E4re Datei und wird ") + folge + QStringLiteral(".");
+}
+
+/* The save's error box when the temporary backup holds the input. */
+QString speicherFehler(const std::string &datei, const QString &grund)
+{
+    return QStringLiteral("Die Eingabedatei\n") + QString::fromStdString(datei)
+           + QStringLiteral("\nkonnte nicht geschrieben werden:\n") + grund
+           + QStringLiteral(".\n\nDie Daten sind nicht gesichert; die tempor\u00E4re Sicherung bleibt erhalten.");
+}
+
+const QString KEINE_REGULAERE = QStringLiteral("keine regul\u00E4re Datei");
+const QString KAPUTT = QStringLiteral("Fehler beim Lesen der Eingabedaten: Datenversionsnummer nicht lesbar!");
+
+/* The system's text for an error number, as the window gives it. */
+QString sys(int nFehler)
+{
+    return QString::fromLocal8Bit(std::strerror(nFehler));
+}
+
+/* Owner and permission bits of a file. */
+struct Rechte {
+    uid_t uid;
+    mode_t modus;
+    bool operator==(const Rechte &r) const { return uid == r.uid && modus == r.modus; }
+};
+
+Rechte rechte(const std::string &pfad)
+{
+    struct stat st;
+    if (lstat(pfad.c_str(), &st) != 0)
+        return {(uid_t)-1, 0};
+    return {st.st_uid, st.st_mode & 07777};
+}
+
+void PrintTo(const Rechte &r, std::ostream *os)
+{
+    *os << "uid " << r.uid << " mode 0" << std::oct << r.modus << std::dec;
+}
+
+constexpr uid_t KOLLEGE = 4242;   /* a colleague, no name needed */
+
 class VaroStartTest : public VaroUiTest
 {
 protected:
@@ -323,20 +403,27 @@ TEST_F(VaroStartTest, InputFallsBackToTheModuleThenToTheDefaults)
 {
     const std::string regulaer = eingabeMit("Regulaer");
     const std::string modul = eingabeMit("Modul");
+    const std::string inp = stamm + "_01.inp", vorgabe = exec + "/NOVX-VARO/varo.inp";
+    const QString KEINE = QStringLiteral("Die Eingabedatei ist fehlerhaft oder nicht vorhanden !\n\n"
+                                         "Alle Daten werden auf Default Werte gesetzt.");
     struct Fall {
         const char *name;
         const char *position;   /* the position's input, or none */
         const char *vorgabe;    /* the module's varo.inp, or none */
         const char *schicht;    /* the layer loaded */
-        int boxen;              /* error boxes shown */
+        QStringList boxen;      /* the boxes shown */
     };
     const Fall FAELLE[] = {
-        {"position file", regulaer.c_str(), modul.c_str(), "Regulaer", 0},
-        {"module default input", nullptr, modul.c_str(), "Modul", 0},
-        {"nothing: defaults", nullptr, nullptr, "neue Schicht", 1},
-        {"damaged module input: defaults", nullptr, "kaputt\n", "neue Schicht", 1},
+        {"position file", regulaer.c_str(), modul.c_str(), "Regulaer", {}},
+        {"module default input", nullptr, modul.c_str(), "Modul", {}},
+        {"nothing: defaults", nullptr, nullptr, "neue Schicht", {KEINE}},
+        /* a file that is there but cannot be read is named, with the
+        ** reader's reason */
+        {"damaged module input: defaults", nullptr, "kaputt\n", "neue Schicht", {lesefehler(vorgabe, KAPUTT)}},
         /* window mode keeps the window usable with the defaults */
-        {"damaged position file: defaults", "kaputt\n", modul.c_str(), "neue Schicht", 1},
+        {"damaged position file: defaults", "kaputt\n", modul.c_str(), "neue Schicht", {lesefehler(inp, KAPUTT)}},
+        {"too new position file: defaults", " 9.000000  # Datenversionsnummer\n", modul.c_str(), "neue Schicht",
+         {lesefehler(inp, QStringLiteral("Alte Programmversion -> kann Daten nicht lesen!"))}},
     };
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
@@ -344,7 +431,6 @@ TEST_F(VaroStartTest, InputFallsBackToTheModuleThenToTheDefaults)
         INIFILENAME[0] = '\0';
         VaroInitAll();
         snprintf(VRD.system.schicht[0].name, sizeof VRD.system.schicht[0].name, "vorher");
-        const std::string inp = stamm + "_01.inp", vorgabe = exec + "/NOVX-VARO/varo.inp";
         std::remove(inp.c_str());
         std::remove((stamm + "_01.bak").c_str());
         std::remove(vorgabe.c_str());
@@ -358,10 +444,154 @@ TEST_F(VaroStartTest, InputFallsBackToTheModuleThenToTheDefaults)
         Lauf l = starten({"varo", stamm, "1", "1", "plot"});
         EXPECT_EQ(l.rc, 1);
         EXPECT_STREQ(VRD.system.schicht[0].name, f.schicht);
-        ASSERT_EQ(l.boxen.size(), f.boxen);
-        if (f.boxen) {
-            EXPECT_EQ(l.boxen[0], QStringLiteral("Die Eingabedatei ist fehlerhaft oder nicht vorhanden !\n\n"
-                                                 "Alle Daten werden auf Default Werte gesetzt."));
+        EXPECT_EQ(l.boxen, f.boxen);
+    }
+}
+
+/* An input file that is there but cannot be read (a pipe, which would block
+** the start for ever, or a colleague's file the runner may not read) is
+** named in the start box with the reason; the window then opens with the
+** defaults, without waiting on anything. */
+TEST_F(VaroStartTest, InputThatIsThereButCannotBeReadIsNamedWithTheReason)
+{
+    const bool bRoot = geteuid() == 0;
+    ASSERT_EQ(chown(ordner.pfad().c_str(), NOBODY, NOGROUP), 0);
+    const std::string inp = stamm + "_01.inp", vorgabe = exec + "/NOVX-VARO/varo.inp";
+    const std::string modul = eingabeMit("Modul");
+    const QString NICHT_LESBAR = QStringLiteral("Datei nicht lesbar: ") + sys(EACCES);
+    struct Fall {
+        const char *name;
+        std::string pipe;        /* made a pipe, or none */
+        mode_t nKollege;         /* the position's input a colleague's file of this mode, or 0 */
+        QStringList boxen;
+    };
+    const Fall FAELLE[] = {
+        {"position input a pipe", inp, 0, {lesefehler(inp, KEINE_REGULAERE), dateiNichtSchreibbar(inp, KEINE_REGULAERE)}},
+        {"module input a pipe", vorgabe, 0, {lesefehler(vorgabe, KEINE_REGULAERE)}},
+        /* run as another user: root reads every file */
+        {"colleague's input he may neither read nor write", "", 0600,
+         {lesefehler(inp, NICHT_LESBAR), dateiNichtSchreibbar(inp, sys(EACCES))}},
+        {"colleague's input he may write but not read", "", 0602, {lesefehler(inp, NICHT_LESBAR)}},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        if (f.nKollege && !bRoot)
+            continue;
+        alleZuruecksetzen();
+        INIFILENAME[0] = '\0';
+        for (const std::string &d : {inp, vorgabe, stamm + "_01.bak", stamm + "_01.cmp"})
+            std::remove(d.c_str());
+        if (f.pipe != vorgabe) {
+            ASSERT_TRUE(DateiSchreiben(vorgabe, modul));
+        }
+        if (f.nKollege) {
+            ASSERT_TRUE(DateiSchreiben(inp, "Eingabe des Kollegen\n"));
+            ASSERT_EQ(chown(inp.c_str(), KOLLEGE, KOLLEGE), 0);
+            ASSERT_EQ(chmod(inp.c_str(), f.nKollege), 0);
+        }
+        std::unique_ptr<PipeWaechter> waechter;
+        if (!f.pipe.empty())
+            waechter.reset(new PipeWaechter(f.pipe));
+
+        Lauf l;
+        if (f.nKollege) {
+            AlsNobody nobody;
+            ASSERT_TRUE(nobody.ok());
+            l = starten({"varo", stamm, "1", "1", "plot"});
+        } else {
+            l = starten({"varo", stamm, "1", "1", "plot"});
+        }
+        EXPECT_EQ(l.rc, 1);
+        EXPECT_FALSE(l.fenstertitel.isEmpty());
+        EXPECT_EQ(l.boxen, f.boxen);
+        EXPECT_STREQ(VRD.system.schicht[0].name, "neue Schicht");
+        if (waechter) {
+            EXPECT_FALSE(waechter->musste()) << "the program waited on the pipe";
+            EXPECT_TRUE(waechter->istPipe());
+        }
+        if (f.nKollege) {
+            EXPECT_EQ(DateiLesen(inp), "Eingabe des Kollegen\n");
+            EXPECT_EQ(rechte(inp), (Rechte{KOLLEGE, f.nKollege}));
+        }
+    }
+}
+
+/* The window shows the defaults in place of an input file it could not
+** read: the first save asks before it replaces that file. "nein" keeps the
+** file byte for byte and the save action; "ja" writes it (where the runner
+** may), and the next save asks no more. */
+TEST_F(VaroStartTest, FirstSaveOverAnInputThatCouldNotBeReadAsks)
+{
+    const bool bRoot = geteuid() == 0;
+    ASSERT_EQ(chown(ordner.pfad().c_str(), NOBODY, NOGROUP), 0);
+    const std::string dram = ordner.datei("benutzer");
+    std::filesystem::create_directories(dram);
+    ASSERT_EQ(chown(dram.c_str(), NOBODY, NOGROUP), 0);
+    setenv("DRAM", dram.c_str(), 1);
+    const std::string inp = stamm + "_01.inp";
+    const QString NICHT_LESBAR = QStringLiteral("Datei nicht lesbar: ") + sys(EACCES);
+    struct Fall {
+        const char *name;
+        mode_t nKollege;          /* a colleague's file of this mode, or 0: the runner's own damaged file */
+        Antwort antwort;
+        QStringList boxen;        /* at start and at the first save */
+        bool bGeschrieben;
+    };
+    const Fall FAELLE[] = {
+        {"own damaged file, no", 0, Antwort::Nein, {lesefehler(inp, KAPUTT), ersetzenFrage(inp, KAPUTT)}, false},
+        {"own damaged file, yes", 0, Antwort::Ja, {lesefehler(inp, KAPUTT), ersetzenFrage(inp, KAPUTT)}, true},
+        {"colleague's file he may write but not read, no", 0602, Antwort::Nein,
+         {lesefehler(inp, NICHT_LESBAR), ersetzenFrage(inp, NICHT_LESBAR)}, false},
+        /* asked, and then refused with the reason */
+        {"colleague's file he may neither read nor write, yes", 0600, Antwort::Ja,
+         {lesefehler(inp, NICHT_LESBAR), dateiNichtSchreibbar(inp, sys(EACCES)), ersetzenFrage(inp, NICHT_LESBAR),
+          speicherFehler(inp, sys(EACCES))},
+         false},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        if (f.nKollege && !bRoot)
+            continue;
+        alleZuruecksetzen();
+        for (const std::string &d : {inp, stamm + "_01.bak", stamm + "_01.cmp", stamm + "_01.ini"})
+            std::remove(d.c_str());
+        const std::string alt = f.nKollege ? "Eingabe des Kollegen\n" : "kaputt\n";
+        ASSERT_TRUE(DateiSchreiben(inp, alt));
+        const Rechte vorher = f.nKollege ? Rechte{KOLLEGE, f.nKollege} : rechte(inp);
+        if (f.nKollege) {
+            ASSERT_EQ(chown(inp.c_str(), KOLLEGE, KOLLEGE), 0);
+            ASSERT_EQ(chmod(inp.c_str(), f.nKollege), 0);
+        }
+
+        int rcErstes = -1, rcZweites = -1;
+        bool bAktiv = false;
+        Lauf l;
+        auto imFenster = [&]() {
+            rcErstes = mainWin->speichern();
+            bAktiv = mainWin->actionDaten_sichern->isEnabled();
+            if (f.bGeschrieben) {
+                mainWin->dsb_hoehe->setValue(mainWin->dsb_hoehe->value() + 1.0);
+                rcZweites = mainWin->speichern();
+            }
+        };
+        if (f.nKollege) {
+            AlsNobody nobody;
+            ASSERT_TRUE(nobody.ok());
+            l = starten({"varo", stamm, "1", "1", "plot"}, f.antwort, imFenster);
+        } else {
+            l = starten({"varo", stamm, "1", "1", "plot"}, f.antwort, imFenster);
+        }
+        /* after "ja" the next save asks no more: no box beyond these */
+        EXPECT_EQ(l.boxen, f.boxen);
+        EXPECT_EQ(rcErstes == 0, f.bGeschrieben);
+        EXPECT_EQ(bAktiv, !f.bGeschrieben);
+        if (f.bGeschrieben) {
+            /* the defaults the window showed */
+            EXPECT_NE(DateiLesen(inp).find("neue\x8CSchicht"), std::string::npos);
+            EXPECT_EQ(rcZweites, 0);
+        } else {
+            EXPECT_EQ(DateiLesen(inp), alt);
+            EXPECT_EQ(rechte(inp), vorher);
         }
     }
 }
@@ -375,8 +605,10 @@ TEST_F(VaroStartTest, LeftOverBackupIsOfferedInWindowMode)
         "wurde. Dies l\u00E4\u00DFt auf einen irregul\u00E4ren Abbruch der letzten Bearbeitung "
         "schlie\u00DFen.\n\nSoll die tempor\u00E4re Sicherung anstelle der \u00E4lteren regul\u00E4ren "
         "Sicherung geladen werden ?");
-    const QString fehler = QString::fromUtf8(
-        "Die tempor\u00E4re Sicherung ist fehlerhaft !\n\nEs wird die regul\u00E4re Sicherung geladen.");
+    /* The damaged backup is named, with the reader's reason. */
+    const QString fehler = QStringLiteral("Die tempor\u00E4re Sicherung ist fehlerhaft !\n\n")
+                           + QString::fromStdString(stamm + "_01.bak") + QStringLiteral(":\n") + KAPUTT
+                           + QStringLiteral("\n\nEs wird die regul\u00E4re Sicherung geladen.");
     struct Fall { const char *name; const char *inhalt; Antwort antwort; const char *schicht; int boxen; };
     const Fall FAELLE[] = {
         {"yes: the backup", backup.c_str(), Antwort::Ja, "Backup", 1},
@@ -442,31 +674,197 @@ TEST_F(VaroStartTest, KilledSaveIsClearedByOpeningAndSavingLeavesNothingBehind)
 }
 
 /* A position whose input cannot be saved says so as it opens, before the
-** window shows, with the system's reason; the window then opens as usual.
-** (The names leave no room for the temporary file; a link to the input in
-** a folder that is gone.) */
+** window shows, with the system's reason, and names what is in the way: the
+** folder (a link into a folder that is gone, a folder the runner may not
+** write, a sticky folder with a colleague's input that he may not replace)
+** or the input file (a name that leaves no room for the temporary file, the
+** runner's own write-protected file, a pipe, a colleague's link). The window
+** then opens as usual. */
 TEST_F(VaroStartTest, PositionThatCannotBeSavedSaysSoBeforeTheWindowOpens)
 {
+    const bool bRoot = geteuid() == 0;
     char zAlt[PATH_MAX];
     ASSERT_NE(getcwd(zAlt, sizeof zAlt), nullptr);
+    ASSERT_EQ(chown(ordner.pfad().c_str(), NOBODY, NOGROUP), 0);
     ASSERT_EQ(chdir(ordner.pfad().c_str()), 0);
+    /* The folder as the system names it from here. */
+    const std::string hier = std::filesystem::canonical(ordner.pfad()).string();
     const std::string lang(236, 'w');
     std::filesystem::create_symlink(ordner.datei("weg/link_01.inp"), ordner.datei("link_01.inp"));
-    struct Fall { std::string stamm; int nFehler; };
-    const Fall FAELLE[] = {{lang, ENAMETOOLONG}, {stamm, 0}, {"link", ENOENT}};
+    const std::string gut = eingabeMit("Ton");
+    auto ordnerMit = [&](const char *name, mode_t modus, uid_t eigner) {
+        std::filesystem::create_directory(ordner.datei(name));
+        EXPECT_EQ(chown(ordner.datei(name).c_str(), eigner, eigner), 0);
+        EXPECT_EQ(chmod(ordner.datei(name).c_str(), modus), 0);
+    };
+    auto eingabe = [&](const std::string &pfad, mode_t modus, uid_t eigner) {
+        EXPECT_TRUE(DateiSchreiben(pfad, gut));
+        EXPECT_EQ(chown(pfad.c_str(), eigner, eigner), 0);
+        EXPECT_EQ(chmod(pfad.c_str(), modus), 0);
+    };
+    ordnerMit("ro", 0755, 0);
+    ordnerMit("eigen", 0755, NOBODY);
+    eingabe(ordner.datei("eigen/wand_01.inp"), 0444, NOBODY);
+    ordnerMit("klebrig", 01777, 0);
+    eingabe(ordner.datei("klebrig/wand_01.inp"), 0666, KOLLEGE);
+    ordnerMit("pipe", 0755, 0);
+    /* A colleague's link to a file that is not his: it is read, but a save
+    ** through it would write where he could not. */
+    ordnerMit("fremd", 0755, NOBODY);
+    eingabe(ordner.datei("fremd/ziel.inp"), 0644, NOBODY);
+    std::filesystem::create_symlink("ziel.inp", ordner.datei("fremd/wand_01.inp"));
+    EXPECT_EQ(lchown(ordner.datei("fremd/wand_01.inp").c_str(), KOLLEGE, KOLLEGE), 0);
+
+    struct Fall {
+        const char *name;
+        std::string stamm;
+        bool bNobody;            /* run as another user: root may write everywhere */
+        QString warnung;         /* the warning before the window, or none */
+    };
+    const Fall FAELLE[] = {
+        {"a position that can be saved", stamm, false, QString()},
+        {"name too long for the temporary file", lang, false,
+         dateiNichtSchreibbar(lang + "_01.inp", sys(ENAMETOOLONG))},
+        /* the folder the link leads to */
+        {"link into a folder that is gone", "link", false, ordnerNimmtNichts(ordner.datei("weg"), sys(ENOENT))},
+        {"a folder he may not write", "ro/wand", true, ordnerNimmtNichts(hier + "/ro", sys(EACCES))},
+        {"his own write-protected input", "eigen/wand", true, dateiNichtSchreibbar("eigen/wand_01.inp", sys(EACCES))},
+        {"a colleague's input in a sticky folder", "klebrig/wand", true,
+         QStringLiteral("Der Ordner\n") + QString::fromStdString(hier + "/klebrig")
+             + QStringLiteral("\nerlaubt nur dem Eigent\u00FCmer der Eingabedatei oder des Ordners, sie zu ersetzen:\n")
+             + sys(EPERM) + NICHT_GESICHERT},
+        {"the input a pipe", "pipe/wand", false, dateiNichtSchreibbar("pipe/wand_01.inp", KEINE_REGULAERE)},
+        {"the input a colleague's link", "fremd/wand", true,
+         dateiNichtSchreibbar("fremd/wand_01.inp", QStringLiteral("symbolic link of another user, not followed"))},
+    };
     for (const Fall &f : FAELLE) {
-        SCOPED_TRACE(f.nFehler);
-        Lauf l = starten({"varo", f.stamm, "1", "1", "plot"});
-        const QString erwartet = QStringLiteral("Die Eingabedatei\n") + QString::fromStdString(f.stamm)
-                                 + QStringLiteral("_01.inp\nkann nicht geschrieben werden:\n")
-                                 + QString::fromLocal8Bit(std::strerror(f.nFehler))
-                                 + QStringLiteral(".\n\n\u00C4nderungen an dieser Position k\u00F6nnen nicht gesichert werden.");
-        EXPECT_EQ(l.boxen, f.nFehler ? QStringList{erwartet} : QStringList()) << l.boxen.join("|").toStdString();
-        EXPECT_EQ(l.fensterBeiBox, QList<bool>() << (f.nFehler ? QList<bool>{false} : QList<bool>()));
+        SCOPED_TRACE(f.name);
+        if (f.bNobody && !bRoot)
+            continue;
+        alleZuruecksetzen();
+        std::unique_ptr<PipeWaechter> waechter;
+        if (f.stamm == "pipe/wand")
+            waechter.reset(new PipeWaechter(ordner.datei("pipe/wand_01.inp")));
+        Lauf l;
+        if (f.bNobody) {
+            AlsNobody nobody;
+            ASSERT_TRUE(nobody.ok());
+            l = starten({"varo", f.stamm, "1", "1", "plot"});
+        } else {
+            l = starten({"varo", f.stamm, "1", "1", "plot"});
+        }
+        /* The warning is the last box before the window. */
+        if (f.warnung.isEmpty()) {
+            EXPECT_EQ(l.boxen, QStringList());
+        } else {
+            ASSERT_FALSE(l.boxen.isEmpty());
+            EXPECT_EQ(l.boxen.last(), f.warnung);
+            EXPECT_EQ(l.fensterBeiBox.last(), false);
+        }
         EXPECT_FALSE(l.fenstertitel.isEmpty());
         EXPECT_EQ(tempDateien(ordner.pfad()), std::vector<std::string>());
+        if (waechter) {
+            EXPECT_FALSE(waechter->musste()) << "the program waited on the pipe";
+        }
     }
+    /* Nothing was replaced. */
+    EXPECT_EQ(DateiLesen(ordner.datei("eigen/wand_01.inp")), gut);
+    EXPECT_EQ(rechte(ordner.datei("eigen/wand_01.inp")), (Rechte{NOBODY, 0444}));
+    EXPECT_EQ(DateiLesen(ordner.datei("klebrig/wand_01.inp")), gut);
+    EXPECT_EQ(rechte(ordner.datei("klebrig/wand_01.inp")), (Rechte{KOLLEGE, 0666}));
+    EXPECT_EQ(DateiLesen(ordner.datei("fremd/ziel.inp")), gut);
+    EXPECT_TRUE(std::filesystem::is_symlink(ordner.datei("fremd/wand_01.inp")));
     EXPECT_EQ(chdir(zAlt), 0);
+}
+
+/* Every file start-up or the window reads is opened without waiting: one
+** that is no regular file (here a pipe, which would block for ever) is left
+** alone, named in a box, and the window opens and saves as usual. */
+TEST_F(VaroStartTest, FilesThatAreNoRegularFilesAreLeftAloneWithABox)
+{
+    const std::string dram = ordner.datei("benutzer");
+    std::filesystem::create_directories(dram);
+    setenv("DRAM", dram.c_str(), 1);
+    const std::string modul = exec + "/NOVX-VARO/";
+    const std::string inp = stamm + "_01.inp", bak = stamm + "_01.bak";
+    const std::string gut = eingabeMit("Ton");
+    const QString backupFrage = QString::fromUtf8(
+        "Es existiert noch eine tempor\u00E4re Sicherung, die w\u00E4hrend der letzten Bearbeitung angelegt "
+        "wurde. Dies l\u00E4\u00DFt auf einen irregul\u00E4ren Abbruch der letzten Bearbeitung "
+        "schlie\u00DFen.\n\nSoll die tempor\u00E4re Sicherung anstelle der \u00E4lteren regul\u00E4ren "
+        "Sicherung geladen werden ?");
+    const QString NIE = QStringLiteral("weder gelesen noch geschrieben");
+    struct Fall {
+        const char *name;
+        std::string pipe;       /* where the pipe is */
+        std::string link;       /* a link to it, or none */
+        bool bEingabe;          /* the position has its input file */
+        Antwort antwort;
+        QStringList boxen;
+        const char *titel;
+    };
+    const Fall FAELLE[] = {
+        {"position text file", stamm + "_01.txt", "", true, Antwort::Nein,
+         {abgewiesen(stamm + "_01.txt", QStringLiteral("nicht gelesen; die Position erh\u00E4lt den Titel \u201E???\u201C"))},
+         "NOVX-VARO [???]"},
+        {"window settings", stamm + "_01.ini", "", true, Antwort::Nein, {abgewiesen(stamm + "_01.ini", NIE)}, nullptr},
+        {"font settings", dram + "/varo_fonts", "", true, Antwort::Nein, {abgewiesen(dram + "/varo_fonts", NIE)},
+         nullptr},
+        {"style sheet of the window", modul + "varo.css", "", true, Antwort::Nein,
+         {abgewiesen(modul + "varo.css", QStringLiteral("nicht gelesen"))}, nullptr},
+        {"style sheet of the window and the dialog", modul + "zeze.css", "", true, Antwort::Nein,
+         {abgewiesen(modul + "zeze.css", QStringLiteral("nicht gelesen"))}, nullptr},
+        {"style sheet of the dialog", modul + "varo_dialog.css", "", true, Antwort::Nein,
+         {abgewiesen(modul + "varo_dialog.css", QStringLiteral("nicht gelesen"))}, nullptr},
+        {"module default input", modul + "varo.inp", "", false, Antwort::Nein,
+         {lesefehler(modul + "varo.inp", KEINE_REGULAERE)}, nullptr},
+        {"left-over backup, to be loaded", bak, "", true, Antwort::Ja,
+         {backupFrage, QStringLiteral("Die tempor\u00E4re Sicherung ist fehlerhaft !\n\n") + QString::fromStdString(bak)
+                           + QStringLiteral(":\n") + KEINE_REGULAERE
+                           + QStringLiteral("\n\nEs wird die regul\u00E4re Sicherung geladen.")},
+         nullptr},
+        /* compared after every change and saved: refused, never waited on */
+        {"input file, a link to a pipe", ordner.datei("pipe.inp"), inp, false, Antwort::Ja,
+         {lesefehler(inp, KEINE_REGULAERE), dateiNichtSchreibbar(inp, KEINE_REGULAERE),
+          ersetzenFrage(inp, KEINE_REGULAERE), speicherFehler(inp, KEINE_REGULAERE)},
+         nullptr},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        for (const std::string &d : {inp, bak, stamm + "_01.cmp", stamm + "_01.ini", dram + "/varo_fonts",
+                                     modul + "varo.inp"})
+            std::remove(d.c_str());
+        ASSERT_TRUE(DateiSchreiben(modul + "varo.inp", gut));
+        if (f.bEingabe) {
+            ASSERT_TRUE(DateiSchreiben(inp, gut));
+        }
+        if (f.pipe == modul + "varo.inp")
+            std::remove(f.pipe.c_str());
+        PipeWaechter waechter(f.pipe);
+        if (!f.link.empty())
+            std::filesystem::create_symlink(f.pipe, f.link);
+
+        int rcSpeichern = -1;
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, f.antwort, [&]() {
+            mainWin->dsb_hoehe->setValue(mainWin->dsb_hoehe->value() + 1.0);
+            rcSpeichern = mainWin->speichern();
+        });
+        waechter.ende();
+        EXPECT_EQ(l.rc, 1);
+        EXPECT_FALSE(waechter.musste()) << "the program waited on the pipe";
+        EXPECT_TRUE(waechter.istPipe());
+        EXPECT_EQ(l.boxen, f.boxen);
+        EXPECT_FALSE(l.fenstertitel.isEmpty());
+        if (f.titel) {
+            EXPECT_EQ(l.fenstertitel, QString::fromUtf8(f.titel));
+        }
+        /* the input is saved where it is a file */
+        EXPECT_EQ(rcSpeichern == 0, f.link.empty());
+        std::remove(f.pipe.c_str());
+        if (!f.link.empty())
+            std::remove(f.link.c_str());
+    }
 }
 
 /* A markup byte in the title of the position's text file is printed as "+"

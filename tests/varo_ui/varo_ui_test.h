@@ -25,13 +25,21 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <grp.h>
 #include <memory>
+#include <mutex>
 #include <ostream>
+#include <sys/stat.h>
+#include <thread>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -202,5 +210,104 @@ inline std::vector<std::string> tempDateien(const std::string &ordner)
     }
     return v;
 }
+
+/* ==================== Other users and pipes ==================== */
+
+constexpr uid_t NOBODY = 65534;
+constexpr gid_t NOGROUP = 65534;
+
+/* While this lives, the test process acts as the user nobody: effective
+** user and group nobody, no supplementary groups, so that file permissions
+** count as for any other user (root ignores them). Root only; the ids come
+** back at the end. */
+class AlsNobody
+{
+public:
+    AlsNobody()
+    {
+        const int n = getgroups(0, nullptr);
+        m_gruppen.resize(n > 0 ? (size_t)n : 0);
+        if (n > 0 && getgroups(n, m_gruppen.data()) != n)
+            m_gruppen.clear();
+        m_bOk = setgroups(0, nullptr) == 0 && setegid(NOGROUP) == 0 && seteuid(NOBODY) == 0;
+    }
+    ~AlsNobody()
+    {
+        EXPECT_EQ(seteuid(0), 0);
+        EXPECT_EQ(setegid(0), 0);
+        EXPECT_EQ(setgroups(m_gruppen.size(), m_gruppen.data()), 0);
+    }
+    AlsNobody(const AlsNobody &) = delete;
+    AlsNobody &operator=(const AlsNobody &) = delete;
+
+    bool ok() const { return m_bOk; }
+
+private:
+    std::vector<gid_t> m_gruppen;
+    bool m_bOk = false;
+};
+
+/* A pipe made at pfad (mode 0666), and a guard against a program that waits
+** on it: a reader blocked in opening or reading a pipe without writer waits
+** for ever. After its patience the guard opens the pipe's writing end and
+** closes it at once, again and again until it ends, which lets a blocked
+** reader go on (it reads the end of the file); musste() then tells that it
+** had to. A program that never opens the pipe is never disturbed. */
+class PipeWaechter
+{
+public:
+    explicit PipeWaechter(const std::string &pfad, int nGeduldSekunden = 20)
+        : m_pfad(pfad)
+    {
+        EXPECT_EQ(mkfifo(pfad.c_str(), 0666), 0) << pfad;
+        (void)chmod(pfad.c_str(), 0666);
+        m_faden = std::thread([this, nGeduldSekunden]() {
+            std::unique_lock<std::mutex> sperre(m_mutex);
+            if (m_cv.wait_for(sperre, std::chrono::seconds(nGeduldSekunden), [this] { return m_bEnde; }))
+                return;
+            while (!m_bEnde) {
+                const int fd = open(m_pfad.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    m_bMusste = true;
+                    close(fd);
+                }
+                m_cv.wait_for(sperre, std::chrono::milliseconds(50), [this] { return m_bEnde; });
+            }
+        });
+    }
+    ~PipeWaechter() { ende(); }
+    PipeWaechter(const PipeWaechter &) = delete;
+    PipeWaechter &operator=(const PipeWaechter &) = delete;
+
+    /* Stops the guard. */
+    void ende()
+    {
+        {
+            std::lock_guard<std::mutex> sperre(m_mutex);
+            m_bEnde = true;
+        }
+        m_cv.notify_all();
+        if (m_faden.joinable())
+            m_faden.join();
+    }
+
+    /* True when a reader waited on the pipe and the guard had to free it. */
+    bool musste() const { return m_bMusste; }
+
+    /* True while pfad is still the pipe (nobody replaced it). */
+    bool istPipe() const
+    {
+        struct stat st;
+        return lstat(m_pfad.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+    }
+
+private:
+    std::string m_pfad;
+    std::thread m_faden;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_bEnde = false;
+    std::atomic<bool> m_bMusste{false};
+};
 
 #endif

@@ -82,10 +82,13 @@ extern int N_STREIFENLAST_SCHMAL; /* entries of STREIFENLAST_SCHMAL */
 ** zDatei ("%s%s.oli" of the position): head block, remark, input protocol,
 ** the diagrams and tables of the soil weight, the load images and the
 ** combinations, summary and literature. Works on copies: vrd is never
-** changed. Returns 0 when the print list was written completely; 1 when the
-** file cannot be opened (message, no file written), when the engine cannot
-** compute a diagram (the print list then ends with the block "Abbruch der
-** Berechnung") or when the file cannot be written to the end. Not
+** changed. Returns 0 when the print list was written completely (also when
+** its place in the folder is not confirmed on the disk: a message names the
+** file and the reason); 1 when the file cannot be opened (message with the
+** file and the reason, no file written), when the engine cannot compute a
+** diagram (the print list then ends with the block "Abbruch der
+** Berechnung") or when the file cannot be written to the end or put in
+** place (message with the file and the reason; the old one stays). Not
 ** re-entrant. */
 int VARO_Calc(const char *zDatei, const VARO *vrd);
 

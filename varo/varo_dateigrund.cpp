@@ -1,0 +1,47 @@
+/* varo_dateigrund.cpp -- regular files only, and the reasons of failed file
+** operations as the window's boxes give them.
+*/
+#include "varo_dateigrund.h"
+
+#include "datei_ersetzen.h"
+#include "iqmsg.h"
+
+#include <QDir>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+QString VaroDateiGrund(int nFehler)
+{
+    if (nFehler == EINVAL)
+        return QStringLiteral("keine regul\u00E4re Datei");
+    /* The file functions' own numbers lie beyond the system's: strerror
+    ** knows nothing of them. */
+    if (nFehler == DATEI_FREMDER_LINK)
+        return QString::fromLatin1(DateiFehlerText(nFehler));
+    return QString::fromLocal8Bit(std::strerror(nFehler));
+}
+
+QString VaroDateiName(const char *zDatei)
+{
+    return QDir::toNativeSeparators(QString::fromLocal8Bit(zDatei ? zDatei : ""));
+}
+
+int VaroDateiHarmlos(const char *zDatei)
+{
+    struct stat st;
+    if (zDatei == nullptr || stat(zDatei, &st) != 0 || S_ISREG(st.st_mode))
+        return 1;
+    errno = EINVAL;
+    return 0;
+}
+
+void VaroDateiAbweisen(const char *zDatei, const QString &folge)
+{
+    IQMsg box;
+    box.SetTitel("Datei \xFC" "bergangen");
+    box.SetSymbol(IQMsg::MSG_WARNUNG);
+    box.AddText(QStringLiteral("Die Datei\n") + VaroDateiName(zDatei)
+                + QStringLiteral("\nist keine regul\u00E4re Datei und wird ") + folge + QStringLiteral("."));
+    (void)box.Msg();
+}
