@@ -14,6 +14,7 @@ bool IQMsg::MSG_ON = true;
 WIDGETS_HELPVIEW_FCT WIDGETS_HELPVIEW = nullptr;
 WIDGETS_BEGRENZT_FCT WIDGETS_WERT_BEGRENZT = nullptr;
 WIDGETS_BEHALTEN_FCT WIDGETS_WERT_BEHALTEN = nullptr;
+WIDGETS_GERUNDET_FCT WIDGETS_WERT_GERUNDET = nullptr;
 char *IQSTRING_CONST_KOPIE = nullptr;
 
 void WIDGETS_Helpview(const char *topic)
@@ -28,6 +29,7 @@ void WIDGETS_Reset_State(void)
     WIDGETS_HELPVIEW = nullptr;
     WIDGETS_WERT_BEGRENZT = nullptr;
     WIDGETS_WERT_BEHALTEN = nullptr;
+    WIDGETS_WERT_GERUNDET = nullptr;
     std::free(IQSTRING_CONST_KOPIE);
     IQSTRING_CONST_KOPIE = nullptr;
 }
