@@ -270,6 +270,9 @@ MainWindow::MainWindow()
     ** before it. */
     dsb_zwl->setFeldname(labelText(label_6) + QLatin1Char(' ') + labelText(label_4));
     dsb_zwr->setFeldname(labelText(label_7) + QLatin1Char(' ') + labelText(label_5));
+    /* The share of E_0h stands after the label of E_ah ("* E_ah +") and
+    ** before its own. */
+    grundAktiv->dsb_fak_e0h->setFeldname(QStringLiteral("E0h"));
     dialogOliParam->sb_extremal_grafik_hoehe_auto_proz->setFeldname(
         QStringLiteral("H\u00F6he HErg der Grafiken in % von HSys"));
     /* Every field of the window and its dialogs: the wheel changes a value

@@ -177,7 +177,9 @@ void MainWindow::setConnects()
         IQTabelle *t = l.tab;
         const int typ = l.typ;
         connect(t->model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                [this, t, typ](const QModelIndex &, int first, int last) { lastbilderVormerken(typ, t, first, last); });
+                [this, t, typ](const QModelIndex &, int first, int last) {
+                    lastbilderVormerken(typ, t, first, last);
+                });
         connect(t->model, &QAbstractItemModel::rowsRemoved, this, &MainWindow::lastbilderEntferntMelden);
     }
     connect(tabLastkombinationen->model, &QAbstractItemModel::dataChanged, this,
@@ -501,8 +503,8 @@ void MainWindow::allgemeinAktivUmlagerungToggled()
     const bool bAbgewaehlt = grundAktiv->gb_verdichtung->isChecked();
     grundAktiv->gb_verdichtung->setChecked(false);
     if (bAbgewaehlt && !m_bNurZustand)
-        statusHinweis(QStringLiteral("Verdichtungserddruck ber\u00FCcksichtigen: abgew\u00E4hlt, da \u201EUmlagerung\u201C gew\u00E4hlt "
-                                     "ist; beide schlie\u00DFen einander aus."));
+        statusHinweis(QStringLiteral("Verdichtungserddruck ber\u00FCcksichtigen: abgew\u00E4hlt, da "
+                                     "\u201EUmlagerung\u201C gew\u00E4hlt ist; beide schlie\u00DFen einander aus."));
 }
 
 void MainWindow::allgemeinAktivVerdichtungToggled()
@@ -513,8 +515,8 @@ void MainWindow::allgemeinAktivVerdichtungToggled()
     const bool bAbgewaehlt = grundAktiv->gb_umlagerung->isChecked();
     grundAktiv->gb_umlagerung->setChecked(false);
     if (bAbgewaehlt && !m_bNurZustand)
-        statusHinweis(QStringLiteral("Umlagerung: abgew\u00E4hlt, da \u201EVerdichtungserddruck ber\u00FCcksichtigen\u201C "
-                                     "gew\u00E4hlt ist; beide schlie\u00DFen einander aus."));
+        statusHinweis(QStringLiteral("Umlagerung: abgew\u00E4hlt, da \u201EVerdichtungserddruck "
+                                     "ber\u00FCcksichtigen\u201C gew\u00E4hlt ist; beide schlie\u00DFen einander aus."));
 }
 
 /* The spin box keeps two decimals, so a value set back equal to the shown

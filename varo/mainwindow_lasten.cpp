@@ -129,8 +129,9 @@ void MainWindow::lastbilderVormerken(int typ, IQTabelle *t, int first, int last)
     }
 }
 
-/* The combinations quoted and joined ("„A“, „B“ und „C“"); beyond nMax
-** names the rest is counted ("„A“ und 4 weiteren"). */
+/* The combinations quoted and joined ("A", "B" und "C", with German
+** quotation marks); beyond nMax names the rest is counted ("A" und 4
+** weiteren). */
 static QString kombinationenText(const QStringList &aNamen, int nMax)
 {
     QStringList aTeile;

@@ -503,8 +503,8 @@ TEST_F(Aktivitaet, TickingRedistributionOrCompactionSaysWhatItUnticked)
             if (!f.hinweis.isEmpty() && !f.bRuhe) {
                 w->resize(breite, w->height());
                 QApplication::processEvents();
-                w->grab().save(QString::fromLocal8Bit(bilder)
-                               + QStringLiteral("/abgewaehlt_%1.png").arg(f.bAufVerdichtung ? "umlagerung" : "verdichtung"));
+                w->grab().save(QString::fromLocal8Bit(bilder) + QStringLiteral("/abgewaehlt_%1.png")
+                                                                    .arg(f.bAufVerdichtung ? "umlagerung" : "verdichtung"));
             }
 
         ASSERT_EQ(w->speichern(), 0);

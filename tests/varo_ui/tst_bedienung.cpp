@@ -716,8 +716,8 @@ static void bildSpeichern(MainWindow *w, const QString &name)
 ** finished: typed key by key, the field keeps the keys as typed and the
 ** other share stays until Return or Tab ends the edit; then both are
 ** coupled and saved so. Values beyond a share's limits are held to them and
-** told, as in any field, and the other share follows. In both locales, with
-** both decimal signs, in both fields. */
+** told under the share's name, as in any field, and the other share
+** follows. In both locales, with both decimal signs, in both fields. */
 TEST_F(Bedienung, CoupledSharesFollowTheFinishedValue)
 {
     enum Anteil { EAH, E0H };
@@ -726,7 +726,7 @@ TEST_F(Bedienung, CoupledSharesFollowTheFinishedValue)
         const char *getippt;
         Qt::Key ende;      /* Tab or Return */
         double eah, e0h;   /* afterwards */
-        const char *meldung;   /* after the field's name and ": "; empty: no notice */
+        const char *meldung;   /* empty: no notice */
     };
     const Fall FAELLE[] = {
         {EAH, "0.6", Qt::Key_Tab, 0.6, 0.4, ""},
@@ -737,11 +737,11 @@ TEST_F(Bedienung, CoupledSharesFollowTheFinishedValue)
         {EAH, "1", Qt::Key_Return, 1.0, 0.0, ""},
         {E0H, "0", Qt::Key_Tab, 1.0, 0.0, ""},
         {EAH, "0", Qt::Key_Tab, 0.05, 0.95,
-         "Die Eingabe 0 liegt au\u00DFerhalb von 0.05 bis 1.00 und wurde auf 0.05 gesetzt."},
+         "E'ah: Die Eingabe 0 liegt au\u00DFerhalb von 0.05 bis 1.00 und wurde auf 0.05 gesetzt."},
         {E0H, "1", Qt::Key_Return, 0.05, 0.95,
-         "Die Eingabe 1 liegt au\u00DFerhalb von 0.00 bis 0.95 und wurde auf 0.95 gesetzt."},
+         "E0h: Die Eingabe 1 liegt au\u00DFerhalb von 0.00 bis 0.95 und wurde auf 0.95 gesetzt."},
         {EAH, "0,655", Qt::Key_Tab, 0.66, 0.34,
-         "Die Eingabe 0.655 wurde als 0.66 \u00FCbernommen; das Feld hat 2 Nachkommastellen."},
+         "E'ah: Die Eingabe 0.655 wurde als 0.66 \u00FCbernommen; das Feld hat 2 Nachkommastellen."},
     };
     for (bool deutsch : {false, true}) {
         DeutschesGebiet gebiet(deutsch);
@@ -779,8 +779,7 @@ TEST_F(Bedienung, CoupledSharesFollowTheFinishedValue)
             EXPECT_DOUBLE_EQ(a->dsb_fak_e0h->value(), f.e0h);
             EXPECT_EQ(a->dsb_fak_eah->text(), QString::number(f.eah, 'f', 2));
             EXPECT_EQ(a->dsb_fak_e0h->text(), QString::number(f.e0h, 'f', 2));
-            EXPECT_EQ(w->statusBar()->currentMessage(),
-                      *f.meldung ? feld->feldname() + QStringLiteral(": ") + QString::fromUtf8(f.meldung) : QString());
+            EXPECT_EQ(w->statusBar()->currentMessage(), QString::fromUtf8(f.meldung));
             speichernUndLesen(w);
             EXPECT_DOUBLE_EQ(VRD.param.anteilAktiv, f.eah);
             EXPECT_DOUBLE_EQ(VRD.param.anteilRuhe, f.e0h);

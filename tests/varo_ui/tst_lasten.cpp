@@ -434,7 +434,8 @@ TEST_F(Lasten, DeletedLoadTellsWhichCombinationsLostIt)
             if (*f.hinweis) {
                 w->tabWidget->setCurrentWidget(w->tab_lastkollektive);
                 QApplication::processEvents();
-                w->grab().save(QString::fromLocal8Bit(bilder) + QStringLiteral("/lastbild_geloescht_%1.png").arg((int)f.weg));
+                w->grab().save(QString::fromLocal8Bit(bilder)
+                               + QStringLiteral("/lastbild_geloescht_%1.png").arg((int)f.weg));
             }
 
         /* saved and read back */
@@ -473,6 +474,10 @@ TEST_F(Lasten, NoticeOfADeletedLoadFitsOneLine)
     EXPECT_TRUE(hinweis.contains(QString::fromUtf8(NAME))) << hinweis.toStdString();
     EXPECT_TRUE(hinweis.endsWith(QStringLiteral(" weiteren entfernt."))) << hinweis.toStdString();
     EXPECT_LE(w->statusBar()->fontMetrics().horizontalAdvance(hinweis), breite - 40);
+    if (const char *bilder = std::getenv("VARO_BILDER_ORDNER")) {
+        w->tabWidget->setCurrentWidget(w->tab_lastkollektive);
+        w->grab().save(QString::fromLocal8Bit(bilder) + QStringLiteral("/lastbild_geloescht_viele.png"));
+    }
     for (int k = 0; k < 13; k++)
         EXPECT_EQ(faktorText(k), QStringLiteral("G + W"));
 }
