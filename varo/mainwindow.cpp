@@ -221,6 +221,23 @@ static void wertBehaltenMelden(const QString &feld, double wert, int decimals)
 ** them waiting: a pipe in their place is left alone. */
 static const char EINSTELLUNGEN_FOLGE[] = "weder gelesen noch geschrieben";
 
+/* Tells in the status bar that a typed value was rounded to the decimals
+** the field keeps: the field, what was typed and the value taken. */
+static void wertGerundetMelden(const QString &feld, const QString &getippt, double wert, int decimals)
+{
+    if (!mainWin)
+        return;
+    const QString eingabe = QString(getippt).replace(QLatin1Char(','), QLatin1Char('.'));
+    QString text = feld.isEmpty() ? QString() : feld + QStringLiteral(": ");
+    const QString stellen = decimals <= 0 ? QStringLiteral("keine Nachkommastellen")
+                            : decimals == 1 ? QStringLiteral("1 Nachkommastelle")
+                                            : QStringLiteral("%1 Nachkommastellen").arg(decimals);
+    /* + 0.0: a value rounded to zero from below is written "0", not "-0". */
+    text += QStringLiteral("Die Eingabe %1 wurde als %2 \u00FCbernommen; das Feld hat %3.")
+                .arg(eingabe, QString::number(wert + 0.0, 'f', decimals), stellen);
+    mainWin->statusHinweis(text, ZEZESpinBox::meldendesFeld());
+}
+
 /* ==================== Construction ==================== */
 
 MainWindow::MainWindow()
@@ -260,6 +277,9 @@ MainWindow::MainWindow()
     ** before it. */
     dsb_zwl->setFeldname(labelText(label_6) + QLatin1Char(' ') + labelText(label_4));
     dsb_zwr->setFeldname(labelText(label_7) + QLatin1Char(' ') + labelText(label_5));
+    /* The share of E_0h stands after the label of E_ah ("* E_ah +") and
+    ** before its own. */
+    grundAktiv->dsb_fak_e0h->setFeldname(QStringLiteral("E0h"));
     dialogOliParam->sb_extremal_grafik_hoehe_auto_proz->setFeldname(
         QStringLiteral("H\u00F6he HErg der Grafiken in % von HSys"));
     /* Every field of the window and its dialogs: the wheel changes a value
@@ -275,6 +295,7 @@ MainWindow::MainWindow()
     statusBar()->setSizeGripEnabled(true);
     WIDGETS_WERT_BEGRENZT = wertBegrenztMelden;
     WIDGETS_WERT_BEHALTEN = wertBehaltenMelden;
+    WIDGETS_WERT_GERUNDET = wertGerundetMelden;
     tb_ergebnis->blockSignals(true);
 
     if (QFile::exists(QString::fromLocal8Bit(INIFILENAME_FONTS))
@@ -307,6 +328,8 @@ MainWindow::~MainWindow()
         WIDGETS_WERT_BEGRENZT = nullptr;
     if (WIDGETS_WERT_BEHALTEN == wertBehaltenMelden)
         WIDGETS_WERT_BEHALTEN = nullptr;
+    if (WIDGETS_WERT_GERUNDET == wertGerundetMelden)
+        WIDGETS_WERT_GERUNDET = nullptr;
     /* A cell editor still open commits when the window goes: its change
     ** must not reach this window's reactions any more. */
     for (IQTabelle *t : std::initializer_list<IQTabelle *>{tabSchichten, tabBoeschung, tabFlaechenlast,
@@ -316,6 +339,12 @@ MainWindow::~MainWindow()
             t->model->disconnect(this);
             t->disconnect(this);
         }
+    /* So does a share being typed: it ends its edit when it loses the
+    ** focus. */
+    if (grundAktiv) {
+        grundAktiv->dsb_fak_eah->disconnect(this);
+        grundAktiv->dsb_fak_e0h->disconnect(this);
+    }
     /* The dialogs are windows of their own, without a parent. */
     delete dialogLkEdit;
     delete dialogOliParam;

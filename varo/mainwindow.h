@@ -13,6 +13,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QPair>
 #include <QStringList>
 #include <QVariant>
 
@@ -207,11 +208,19 @@ private slots:
     ** comes, goes or moves renames the images behind it ("F2" becomes
     ** "F1"). Runs after the change detection has copied the tables. */
     void lkTexteErneuern();
+    /* Tells in the status bar which combinations lost which of the load
+    ** images noted by lastbilderVormerken. Runs after the change detection
+    ** has copied the tables. */
+    void lastbilderEntferntMelden();
 
 private:
     /* Takes over what an open cell editor of the window's tables holds, as
     ** leaving the cell would, before an action uses the input. */
     void offeneEditorenUebernehmen();
+    /* Notes, before rows first to last of the load table t of load type typ
+    ** go, the combinations whose factor text names their images. */
+    void lastbilderVormerken(int typ, IQTabelle *t, int first, int last);
+
     /* True while the input differs from the input file. */
     bool ungesichert() const;
     /* Writes the input file; on failure shows the error box. 0 written
@@ -257,6 +266,13 @@ private:
 
     /* Files the user was told are left alone, as dateiNutzbar named them. */
     QStringList m_abgewieseneDateien;
+    /* A share changed while being typed and not yet coupled to the other. */
+    bool m_bEahOffen = false;
+    bool m_bE0hOffen = false;
+
+    /* Load images of rows being deleted, by short label, with the names of
+    ** the combinations that lose them. */
+    QList<QPair<QString, QStringList>> m_lkVerluste;
 };
 
 #endif

@@ -11,6 +11,7 @@
 #include "exitdialog.h"
 #include "iqtablast.h"
 #include "optionsdialog.h"
+#include "varo_daten.h"
 #include "varogrundeinstellungaktiv.h"
 #include "varogrundeinstellungpassiv.h"
 
@@ -80,6 +81,17 @@ void MainWindow::setConnects()
             &MainWindow::dsb_fak_eah_valueChanged);
     connect(a->dsb_fak_e0h, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &MainWindow::dsb_fak_e0h_valueChanged);
+    /* A share typed is coupled when its edit ends, after the box has told
+    ** of a limited or rounded input; leaving a share unchanged couples
+    ** nothing. */
+    connect(a->dsb_fak_eah, &QAbstractSpinBox::editingFinished, this, [this]() {
+        if (m_bEahOffen)
+            dsb_fak_eah_valueChanged(grundAktiv->dsb_fak_eah->value());
+    });
+    connect(a->dsb_fak_e0h, &QAbstractSpinBox::editingFinished, this, [this]() {
+        if (m_bE0hOffen)
+            dsb_fak_e0h_valueChanged(grundAktiv->dsb_fak_e0h->value());
+    });
     connect(a->gb_verdichtung, &QGroupBox::toggled, this, &MainWindow::allgemeinAktivitaet_aktiv);
     connect(a->cb_verdichtung_intensitaet, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainWindow::allgemeinAktivitaet_aktiv);
@@ -153,6 +165,22 @@ void MainWindow::setConnects()
         connect(t->model, &QAbstractItemModel::dataChanged, this, &MainWindow::lkTexteErneuern);
         connect(t->model, &QAbstractItemModel::rowsInserted, this, &MainWindow::lkTexteErneuern);
         connect(t->model, &QAbstractItemModel::rowsRemoved, this, &MainWindow::lkTexteErneuern);
+    }
+    /* A deleted load leaves every combination: the status bar says which
+    ** ones lost it, once their texts are new. */
+    const struct {
+        IQTabelle *tab;
+        int typ;
+    } LASTTABELLEN[] = {{tabFlaechenlast, VARO_LASTTYP_FLAECHE}, {tabStreifenlast, VARO_LASTTYP_STREIFEN},
+                        {tabBlocklast, VARO_LASTTYP_BLOCK}, {tabLinienlast, VARO_LASTTYP_LINIE}};
+    for (const auto &l : LASTTABELLEN) {
+        IQTabelle *t = l.tab;
+        const int typ = l.typ;
+        connect(t->model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this, t, typ](const QModelIndex &, int first, int last) {
+                    lastbilderVormerken(typ, t, first, last);
+                });
+        connect(t->model, &QAbstractItemModel::rowsRemoved, this, &MainWindow::lastbilderEntferntMelden);
     }
     connect(tabLastkombinationen->model, &QAbstractItemModel::dataChanged, this,
             &MainWindow::Toolbar_ButtonAktivitat);
@@ -467,28 +495,48 @@ void MainWindow::systemAktivitaet()
 
 /* ==================== Exclusive groups and coupled shares ==================== */
 
+/* The group unticked for the other is named in the status bar; a group
+** already unticked changes nothing and is not mentioned. */
 void MainWindow::allgemeinAktivUmlagerungToggled()
 {
     const QSignalBlocker sperre(grundAktiv);
-    if (grundAktiv->gb_umlagerung->isChecked())
-        grundAktiv->gb_verdichtung->setChecked(false);
+    if (!grundAktiv->gb_umlagerung->isChecked())
+        return;
+    const bool bAbgewaehlt = grundAktiv->gb_verdichtung->isChecked();
+    grundAktiv->gb_verdichtung->setChecked(false);
+    if (bAbgewaehlt && !m_bNurZustand)
+        statusHinweis(QStringLiteral("Verdichtungserddruck ber\u00FCcksichtigen: abgew\u00E4hlt, da "
+                                     "\u201EUmlagerung\u201C gew\u00E4hlt ist; beide schlie\u00DFen einander aus."));
 }
 
 void MainWindow::allgemeinAktivVerdichtungToggled()
 {
     const QSignalBlocker sperre(grundAktiv);
-    if (grundAktiv->gb_verdichtung->isChecked())
-        grundAktiv->gb_umlagerung->setChecked(false);
+    if (!grundAktiv->gb_verdichtung->isChecked())
+        return;
+    const bool bAbgewaehlt = grundAktiv->gb_umlagerung->isChecked();
+    grundAktiv->gb_umlagerung->setChecked(false);
+    if (bAbgewaehlt && !m_bNurZustand)
+        statusHinweis(QStringLiteral("Umlagerung: abgew\u00E4hlt, da \u201EVerdichtungserddruck "
+                                     "ber\u00FCcksichtigen\u201C gew\u00E4hlt ist; beide schlie\u00DFen einander aus."));
 }
 
 /* The spin box keeps two decimals, so a value set back equal to the shown
-** one emits nothing and the exchange ends. */
+** one emits nothing and the exchange ends. A value still being typed is not
+** coupled: each key's part ("0" on the way to "0.6") would be held to the
+** limits, and the other share, set from it, would set it back under the
+** user's cursor. Its edit's end couples it (editingFinished); a step does at
+** once. */
 void MainWindow::dsb_fak_eah_valueChanged(double v)
 {
-    grundAktiv->dsb_fak_e0h->setValue(1.0 - v);
+    m_bEahOffen = grundAktiv->dsb_fak_eah->inEingabe();
+    if (!m_bEahOffen)
+        grundAktiv->dsb_fak_e0h->setValue(1.0 - v);
 }
 
 void MainWindow::dsb_fak_e0h_valueChanged(double v)
 {
-    grundAktiv->dsb_fak_eah->setValue(1.0 - v);
+    m_bE0hOffen = grundAktiv->dsb_fak_e0h->inEingabe();
+    if (!m_bE0hOffen)
+        grundAktiv->dsb_fak_eah->setValue(1.0 - v);
 }

@@ -24,6 +24,13 @@ typedef void (*WIDGETS_BEHALTEN_FCT)(const QString &feld, /* the field's name, m
                                      double wert,         /* the value kept */
                                      int decimals);       /* decimals the field shows */
 
+/* Told when a spin box of the toolkit took a typed value rounded to the
+** decimals it keeps ("2.5" in a field of whole numbers became 3). */
+typedef void (*WIDGETS_GERUNDET_FCT)(const QString &feld,    /* the field's name, may be empty */
+                                     const QString &getippt, /* the text as typed */
+                                     double wert,            /* the value taken */
+                                     int decimals);          /* decimals the field keeps */
+
 /* ==================== Extern declarations ==================== */
 
 /* The host's help viewer, asked by the toolkit's dialogs for their topic;
@@ -42,6 +49,9 @@ extern WIDGETS_BEHALTEN_FCT WIDGETS_WERT_BEHALTEN;
 ** focus moved by a shortcut; false after a mouse button or a focus by the
 ** mouse, and at the start. Kept by the watcher of iqfokus.h. */
 extern bool WIDGETS_TASTATUR;
+/* Where the window tells the user that a typed value was rounded to the
+** field's decimals; null (the start value) tells no one. */
+extern WIDGETS_GERUNDET_FCT WIDGETS_WERT_GERUNDET;
 
 /* Copy of the text last converted by convert_const_char_2_QString, on the C
 ** runtime heap; null until the first call. */
@@ -51,9 +61,9 @@ extern char *IQSTRING_CONST_KOPIE;
 void WIDGETS_Helpview(const char *topic);
 
 /* Puts every process-wide variable of the toolkit back to its start value:
-** message boxes on, no help viewer, no one told of limited or kept values,
-** no keyboard input seen, the conversion copy released. Called at
-** start-up and by the test fixtures. */
+** message boxes on, no help viewer, no one told of limited, kept or
+** rounded values, no keyboard input seen, the conversion copy released.
+** Called at start-up and by the test fixtures. */
 void WIDGETS_Reset_State(void);
 
 #endif

@@ -128,7 +128,8 @@ ZEZESpinBox::ZEZESpinBox(QWidget *parent)
       m_neu(false),
       m_anfang(0.0),
       m_imEdit(false),
-      m_behalten(false)
+      m_behalten(false),
+      m_schritt(false)
 {
     setAlignment(Qt::AlignRight);
     /* Not by the wheel: a turn over the box while the page scrolls must
@@ -227,11 +228,20 @@ int ZEZESpinBox::begrenzungMelden()
     /* The box rounds to its decimals before it holds the value to the
     ** limits: 69,999 in a box of two decimals up to 70 is no limitation. */
     const double gerundet = QString::number(m_gelesen, 'f', decimals()).toDouble();
-    if (gerundet >= minimum() && gerundet <= maximum())
+    if (gerundet < minimum() || gerundet > maximum()) {
+        if (WIDGETS_WERT_BEGRENZT) {
+            s_pMeldend = this;
+            WIDGETS_WERT_BEGRENZT(m_feldname, m_getippt, minimum(), maximum(), decimals());
+            s_pMeldend = nullptr;
+        }
+        return 1;
+    }
+    /* Trailing zeros ("2.50" for 2.5) change nothing. */
+    if (gerundet == m_gelesen)
         return 0;
-    if (WIDGETS_WERT_BEGRENZT) {
+    if (WIDGETS_WERT_GERUNDET) {
         s_pMeldend = this;
-        WIDGETS_WERT_BEGRENZT(m_feldname, m_getippt, minimum(), maximum(), decimals());
+        WIDGETS_WERT_GERUNDET(m_feldname, m_getippt, gerundet, decimals());
         s_pMeldend = nullptr;
     }
     return 1;
@@ -250,6 +260,18 @@ QModelIndex ZEZESpinBox::zelle() const
 ZEZESpinBox *ZEZESpinBox::meldendesFeld()
 {
     return s_pMeldend;
+}
+
+bool ZEZESpinBox::inEingabe() const
+{
+    return m_imEdit && !m_schritt;
+}
+
+void ZEZESpinBox::stepBy(int steps)
+{
+    m_schritt = true;
+    QDoubleSpinBox::stepBy(steps);
+    m_schritt = false;
 }
 
 void ZEZESpinBox::wheelEvent(QWheelEvent *event)

@@ -8,8 +8,10 @@
 ** A typed value beyond the limits is held to them, and the user is told
 ** (WIDGETS_WERT_BEGRENZT). A text without a digit ("", "-", ",") is no
 ** value: the box keeps the value it had when the edit began, and the user
-** is told (WIDGETS_WERT_BEHALTEN). The wheel changes the value only while
-** the box has the focus; otherwise it scrolls what holds the box.
+** is told (WIDGETS_WERT_BEHALTEN). A typed value with more decimals than the
+** box keeps is rounded, and the user is told (WIDGETS_WERT_GERUNDET). The
+** wheel changes the value only while the box has the focus; otherwise it
+** scrolls what holds the box.
 */
 #ifndef ZEZESPINBOX_H
 #define ZEZESPINBOX_H
@@ -50,9 +52,10 @@ public:
     QString feldname() const;
 
     /* Tells WIDGETS_WERT_BEGRENZT once when the text last read from the
-    ** user lay beyond the limits, or WIDGETS_WERT_BEHALTEN once when it held
-    ** no number and the box kept its value; returns 1 when it told, else 0.
-    ** Runs by itself when editing ends, and then the next edit begins; a
+    ** user lay beyond the limits, WIDGETS_WERT_BEHALTEN once when it held
+    ** no number and the box kept its value, or WIDGETS_WERT_GERUNDET once
+    ** when the box rounded it to its decimals; returns 1 when it told, else
+    ** 0. Runs by itself when editing ends, and then the next edit begins; a
     ** cell editor's delegate calls it when it takes the value. */
     int begrenzungMelden();
 
@@ -65,9 +68,16 @@ public:
     /* The box whose notice WIDGETS_WERT_BEGRENZT or WIDGETS_WERT_BEHALTEN
     ** is telling, while it does; null at any other time. */
     static ZEZESpinBox *meldendesFeld();
+    /* True while the user types a value that is not finished yet: from the
+    ** first key until the edit ends (Return, leaving the box), except during
+    ** a step (arrow, Page key, spin button, wheel), whose value is whole at
+    ** once. A value that another one follows from is taken over only when
+    ** it is finished, not at every key. */
+    bool inEingabe() const;
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    void stepBy(int steps) override;
 
 private:
     QString m_trennzeichen;
@@ -79,6 +89,7 @@ private:
     bool m_imEdit;               /* the user has typed since the edit ended */
     mutable bool m_behalten;     /* a text without a number was put back */
     QPersistentModelIndex m_zelle;   /* the cell edited, for a cell editor */
+    bool m_schritt;              /* a step is under way */
 };
 
 /* Makes every spin box and combo box below root (root included) take the

@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QStatusBar>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -431,6 +434,87 @@ TEST_F(Aktivitaet, RedistributionAndCompactionExcludeEachOther)
     EXPECT_FALSE(a->gb_umlagerung->isChecked());
     a->gb_umlagerung->setChecked(true);
     EXPECT_FALSE(a->gb_verdichtung->isChecked());
+}
+
+/* Ticking redistribution unticks compaction and the other way round, by
+** key as the user does, and the status bar names the group unticked; a
+** tick that unticks nothing says nothing, and neither does opening a
+** position that holds both. The saved position holds what the window shows. */
+TEST_F(Aktivitaet, TickingRedistributionOrCompactionSaysWhatItUnticked)
+{
+    const QString UMLAGERUNG_AB = QStringLiteral(
+        "Umlagerung: abgew\u00E4hlt, da \u201EVerdichtungserddruck ber\u00FCcksichtigen\u201C gew\u00E4hlt ist; beide "
+        "schlie\u00DFen einander aus.");
+    const QString VERDICHTUNG_AB = QStringLiteral(
+        "Verdichtungserddruck ber\u00FCcksichtigen: abgew\u00E4hlt, da \u201EUmlagerung\u201C gew\u00E4hlt ist; beide "
+        "schlie\u00DFen einander aus.");
+    fenster.reset();
+    VRD.param.umlagerung = 1;
+    VRD.param.verdichtung = 1;
+    w = starteFenster();
+    a = w->grundAktiv;
+    const int breite = w->width();   /* the window's first width */
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->tabWidget->setCurrentWidget(w->tab_allgemein);
+    EXPECT_TRUE(a->gb_umlagerung->isChecked());
+    EXPECT_TRUE(a->gb_verdichtung->isChecked());
+    EXPECT_EQ(w->statusBar()->currentMessage(), QString());
+
+    struct Fall {
+        const char *name;
+        bool bRuhe;                 /* at rest: redistribution hidden */
+        bool bUmlagerung, bVerdichtung;   /* before */
+        bool bAufVerdichtung;       /* Space on compaction, else on redistribution */
+        bool bUmlagerungDanach, bVerdichtungDanach;
+        const QString hinweis;
+    };
+    const Fall FAELLE[] = {
+        {"compaction ticked beside redistribution", false, true, false, true, false, true, UMLAGERUNG_AB},
+        {"redistribution ticked beside compaction", false, false, true, false, true, false, VERDICHTUNG_AB},
+        {"compaction ticked alone", false, false, false, true, false, true, QString()},
+        {"redistribution ticked alone", false, false, false, false, true, false, QString()},
+        {"compaction unticked", false, false, true, true, false, false, QString()},
+        {"redistribution unticked", false, true, false, false, false, false, QString()},
+        /* at rest the redistribution group is hidden, still it was unticked */
+        {"compaction ticked at rest", true, true, false, true, false, true, UMLAGERUNG_AB},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        (f.bRuhe ? w->rb_modus_ruhe : w->rb_modus_aktiv)->setChecked(true);
+        a->gb_umlagerung->setChecked(f.bUmlagerung);
+        a->gb_verdichtung->setChecked(f.bVerdichtung);
+        ASSERT_EQ(a->gb_umlagerung->isChecked(), f.bUmlagerung);
+        ASSERT_EQ(a->gb_verdichtung->isChecked(), f.bVerdichtung);
+        w->statusBar()->clearMessage();
+
+        QGroupBox *gruppe = f.bAufVerdichtung ? a->gb_verdichtung : a->gb_umlagerung;
+        gruppe->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(gruppe->hasFocus());
+        QTest::keyClick(gruppe, Qt::Key_Space);
+        EXPECT_EQ(a->gb_umlagerung->isChecked(), f.bUmlagerungDanach);
+        EXPECT_EQ(a->gb_verdichtung->isChecked(), f.bVerdichtungDanach);
+        EXPECT_EQ(w->statusBar()->currentMessage(), f.hinweis);
+        /* read whole in the window's first size */
+        EXPECT_LE(w->statusBar()->fontMetrics().horizontalAdvance(f.hinweis), breite - 40);
+        if (const char *bilder = std::getenv("VARO_BILDER_ORDNER"))
+            if (!f.hinweis.isEmpty() && !f.bRuhe) {
+                w->resize(breite, w->height());
+                QApplication::processEvents();
+                w->grab().save(QString::fromLocal8Bit(bilder) + QStringLiteral("/abgewaehlt_%1.png")
+                                                                    .arg(f.bAufVerdichtung ? "umlagerung" : "verdichtung"));
+            }
+
+        ASSERT_EQ(w->speichern(), 0);
+        FILE *fd = std::fopen(INPUT_FILE, "r");
+        ASSERT_NE(fd, nullptr);
+        EXPECT_EQ(VaroLiesAll(fd), 0);
+        std::fclose(fd);
+        EXPECT_EQ(VRD.param.umlagerung, f.bUmlagerungDanach ? 1 : 0);
+        EXPECT_EQ(VRD.param.verdichtung, f.bVerdichtungDanach ? 1 : 0);
+    }
 }
 
 TEST_F(Aktivitaet, TensionFromCohesionNeedsAWallMovement)

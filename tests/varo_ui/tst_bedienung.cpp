@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -465,7 +466,7 @@ static void seiteZeigen(QWidget *feld)
 /* Both decimal signs under both locales, values beyond the limits and whole
 ** numbers, typed key by key into the fields of the window and of the
 ** print-list settings dialog: the value kept, and the status bar's notice
-** when the value was held to a limit (empty: no notice). */
+** when the value was held to a limit or rounded (empty: no notice). */
 TEST_F(Bedienung, TypedNumbersTakeBothSignsAndAreHeldToTheLimits)
 {
     enum Feld { HOEHE, NEIGUNG, ZKOPF, BREITE, KOHAESION, SYSTEMHOEHE, PROZENT, ZWL, ZWR };
@@ -481,7 +482,10 @@ TEST_F(Bedienung, TypedNumbersTakeBothSignsAndAreHeldToTheLimits)
         {"C", HOEHE, "7.25", 7.25, ""},
         {"de_DE", HOEHE, "7,25", 7.25, ""},
         {"de_DE", HOEHE, "7.25", 7.25, ""},
-        {"de_DE", HOEHE, "7,257", 7.26, ""},
+        /* more decimals than the field keeps: rounded, and told */
+        {"de_DE", HOEHE, "7,257", 7.26,
+         "H\u00F6he h: Die Eingabe 7.257 wurde als 7.26 \u00FCbernommen; das Feld hat 2 Nachkommastellen."},
+        {"C", HOEHE, "7.250", 7.25, ""},
         {"C", HOEHE, "123", 99.99,
          "H\u00F6he h: Die Eingabe 123 liegt au\u00DFerhalb von 0.00 bis 99.99 und wurde auf 99.99 gesetzt."},
         {"de_DE", HOEHE, "250", 99.99,
@@ -503,8 +507,10 @@ TEST_F(Bedienung, TypedNumbersTakeBothSignsAndAreHeldToTheLimits)
         {"de_DE", ZKOPF, "2.75", 2.75, ""},
         {"de_DE", BREITE, "0,05", 0.1,
          "Breite b: Die Eingabe 0.05 liegt au\u00DFerhalb von 0.10 bis 99.99 und wurde auf 0.10 gesetzt."},
-        {"C", KOHAESION, "50,4", 50.0, ""},
-        {"de_DE", KOHAESION, "50.6", 51.0, ""},
+        {"C", KOHAESION, "50,4", 50.0,
+         "Ansatz mit: Die Eingabe 50.4 wurde als 50 \u00FCbernommen; das Feld hat keine Nachkommastellen."},
+        {"de_DE", KOHAESION, "50.6", 51.0,
+         "Ansatz mit: Die Eingabe 50.6 wurde als 51 \u00FCbernommen; das Feld hat keine Nachkommastellen."},
         {"de_DE", KOHAESION, "120", 100.0,
          "Ansatz mit: Die Eingabe 120 liegt au\u00DFerhalb von 0 bis 100 und wurde auf 100 gesetzt."},
         {"de_DE", SYSTEMHOEHE, "7.5", 7.5, ""},
@@ -512,8 +518,12 @@ TEST_F(Bedienung, TypedNumbersTakeBothSignsAndAreHeldToTheLimits)
         {"C", SYSTEMHOEHE, "150", 100.0,
          "Darstellungsh\u00F6he: Die Eingabe 150 liegt au\u00DFerhalb von 0.0 bis 100.0 und wurde auf 100.0 gesetzt."},
         {"C", PROZENT, "45", 45.0, ""},
-        {"de_DE", PROZENT, "45,6", 46.0, ""},
-        {"C", PROZENT, "45.4", 45.0, ""},
+        {"de_DE", PROZENT, "45,6", 46.0,
+         "H\u00F6he HErg der Grafiken in % von HSys: Die Eingabe 45.6 wurde als 46 \u00FCbernommen; das Feld hat keine "
+         "Nachkommastellen."},
+        {"C", PROZENT, "45.4", 45.0,
+         "H\u00F6he HErg der Grafiken in % von HSys: Die Eingabe 45.4 wurde als 45 \u00FCbernommen; das Feld hat keine "
+         "Nachkommastellen."},
         {"de_DE", PROZENT, "150", 100.0,
          "H\u00F6he HErg der Grafiken in % von HSys: Die Eingabe 150 liegt au\u00DFerhalb von 10 bis 100 und wurde auf 100 gesetzt."},
         {"C", PROZENT, "5", 10.0,
@@ -672,6 +682,178 @@ TEST_F(Bedienung, FieldLeftWithoutANumberKeepsItsValueAndSaysSo)
                                         + QString::fromUtf8(f.gezeigt) + QStringLiteral(" bleibt."));
                 speichernUndLesen(w);
                 EXPECT_DOUBLE_EQ(gespeichert(), f.wert);
+            }
+        }
+    }
+}
+
+/* ==================== Coupled shares and rounded inputs ==================== */
+
+/* Saves a grab of the window into the folder VARO_BILDER_ORDNER names, when
+** it names one: what the user sees, for a look by eye. */
+static void bildSpeichern(MainWindow *w, const QString &name)
+{
+    if (const char *bilder = std::getenv("VARO_BILDER_ORDNER")) {
+        QApplication::processEvents();
+        w->grab().save(QString::fromLocal8Bit(bilder) + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+}
+
+/* The shares of E_ah and E_0h of free input add up to 1 once a value is
+** finished: typed key by key, the field keeps the keys as typed and the
+** other share stays until Return or Tab ends the edit; then both are
+** coupled and saved so. Values beyond a share's limits are held to them and
+** told under the share's name, as in any field, and the other share
+** follows. In both locales, with both decimal signs, in both fields. */
+TEST_F(Bedienung, CoupledSharesFollowTheFinishedValue)
+{
+    enum Anteil { EAH, E0H };
+    struct Fall {
+        Anteil feld;
+        const char *getippt;
+        Qt::Key ende;      /* Tab or Return */
+        double eah, e0h;   /* afterwards */
+        const char *meldung;   /* empty: no notice */
+    };
+    const Fall FAELLE[] = {
+        {EAH, "0.6", Qt::Key_Tab, 0.6, 0.4, ""},
+        {EAH, "0,6", Qt::Key_Return, 0.6, 0.4, ""},
+        {E0H, "0.6", Qt::Key_Return, 0.4, 0.6, ""},
+        {E0H, "0,6", Qt::Key_Tab, 0.4, 0.6, ""},
+        {EAH, "0,35", Qt::Key_Tab, 0.35, 0.65, ""},
+        {EAH, "1", Qt::Key_Return, 1.0, 0.0, ""},
+        {E0H, "0", Qt::Key_Tab, 1.0, 0.0, ""},
+        {EAH, "0", Qt::Key_Tab, 0.05, 0.95,
+         "E'ah: Die Eingabe 0 liegt au\u00DFerhalb von 0.05 bis 1.00 und wurde auf 0.05 gesetzt."},
+        {E0H, "1", Qt::Key_Return, 0.05, 0.95,
+         "E0h: Die Eingabe 1 liegt au\u00DFerhalb von 0.00 bis 0.95 und wurde auf 0.95 gesetzt."},
+        {EAH, "0,655", Qt::Key_Tab, 0.66, 0.34,
+         "E'ah: Die Eingabe 0.655 wurde als 0.66 \u00FCbernommen; das Feld hat 2 Nachkommastellen."},
+    };
+    for (bool deutsch : {false, true}) {
+        DeutschesGebiet gebiet(deutsch);
+        if (!gebiet.aktiv())
+            continue;
+        fenster.reset();
+        MainWindow *w = zeigeFenster();
+        VaroGrundeinstellungAktiv *a = w->grundAktiv;
+        a->gb_erhoehter_erddruck->setChecked(true);
+        a->cb_nachgiebigbekeit->setCurrentIndex(4);
+        seiteZeigen(a->dsb_fak_eah);
+        QApplication::processEvents();
+        ASSERT_TRUE(a->dsb_fak_eah->isVisible() && a->dsb_fak_eah->isEnabled());
+        for (const Fall &f : FAELLE) {
+            SCOPED_TRACE(std::string(deutsch ? "de_DE " : "C ") + (f.feld == EAH ? "E'ah " : "E0h ") + f.getippt
+                         + (f.ende == Qt::Key_Tab ? " Tab" : " Return"));
+            a->dsb_fak_eah->setValue(0.7);
+            ASSERT_DOUBLE_EQ(a->dsb_fak_e0h->value(), 0.3);
+            w->statusBar()->clearMessage();
+            ZEZESpinBox *feld = f.feld == EAH ? a->dsb_fak_eah : a->dsb_fak_e0h;
+            ZEZESpinBox *anderes = f.feld == EAH ? a->dsb_fak_e0h : a->dsb_fak_eah;
+            const QString vorher = anderes->text();
+            feld->setFocus();
+            QLineEdit *zeile = feld->findChild<QLineEdit *>();
+            zeile->selectAll();
+            const QString getippt = QString::fromLatin1(f.getippt);
+            for (int i = 0; i < getippt.size(); i++) {
+                QTest::keyClicks(zeile, getippt.mid(i, 1));
+                EXPECT_EQ(zeile->text(), getippt.left(i + 1));
+                EXPECT_EQ(anderes->text(), vorher);
+            }
+            QTest::keyClick(zeile, f.ende);
+            QApplication::processEvents();
+            EXPECT_DOUBLE_EQ(a->dsb_fak_eah->value(), f.eah);
+            EXPECT_DOUBLE_EQ(a->dsb_fak_e0h->value(), f.e0h);
+            EXPECT_EQ(a->dsb_fak_eah->text(), QString::number(f.eah, 'f', 2));
+            EXPECT_EQ(a->dsb_fak_e0h->text(), QString::number(f.e0h, 'f', 2));
+            EXPECT_EQ(w->statusBar()->currentMessage(), QString::fromUtf8(f.meldung));
+            speichernUndLesen(w);
+            EXPECT_DOUBLE_EQ(VRD.param.anteilAktiv, f.eah);
+            EXPECT_DOUBLE_EQ(VRD.param.anteilRuhe, f.e0h);
+        }
+
+        /* a step is a finished value: coupled at once, also in the middle of
+        ** typing, and saved so */
+        a->dsb_fak_eah->setValue(0.7);
+        a->dsb_fak_eah->setFocus();
+        QLineEdit *zeile = a->dsb_fak_eah->findChild<QLineEdit *>();
+        QTest::keyClick(zeile, Qt::Key_Up);
+        EXPECT_DOUBLE_EQ(a->dsb_fak_eah->value(), 0.8);
+        EXPECT_DOUBLE_EQ(a->dsb_fak_e0h->value(), 0.2);
+        zeile->selectAll();
+        QTest::keyClicks(zeile, QStringLiteral("0.5"));
+        EXPECT_EQ(a->dsb_fak_e0h->text(), QStringLiteral("0.20"));
+        QTest::keyClick(zeile, Qt::Key_Down);
+        EXPECT_DOUBLE_EQ(a->dsb_fak_eah->value(), 0.4);
+        EXPECT_DOUBLE_EQ(a->dsb_fak_e0h->value(), 0.6);
+        QTest::keyClick(zeile, Qt::Key_Tab);
+        speichernUndLesen(w);
+        EXPECT_DOUBLE_EQ(VRD.param.anteilAktiv, 0.4);
+        EXPECT_DOUBLE_EQ(VRD.param.anteilRuhe, 0.6);
+
+        /* passing through a share without a change couples nothing: a
+        ** position holding shares that do not add up keeps them until one is
+        ** changed */
+        {
+            const QSignalBlocker sperre(a->dsb_fak_e0h);
+            a->dsb_fak_e0h->setValue(0.3);
+        }
+        a->dsb_fak_eah->setFocus();
+        QTest::keyClick(zeile, Qt::Key_Tab);
+        EXPECT_DOUBLE_EQ(a->dsb_fak_e0h->value(), 0.3);
+    }
+}
+
+/* "Ansatz mit" of the cohesion takes whole percent: a typed decimal is
+** rounded, said in the status bar with what was typed and the value taken,
+** and saved so; a whole number says nothing. Both pages, both locales. */
+TEST_F(Bedienung, CohesionShareTakesWholePercentAndSaysSo)
+{
+    struct Fall { const char *getippt; int wert; bool bHinweis; };
+    const Fall FAELLE[] = {{"2.5", 3, true}, {"2,5", 3, true}, {"3", 3, false}, {"47,4", 47, true}};
+    for (bool deutsch : {false, true}) {
+        DeutschesGebiet gebiet(deutsch);
+        if (!gebiet.aktiv())
+            continue;
+        for (bool bPassiv : {false, true}) {
+            fenster.reset();
+            MainWindow *w = zeigeFenster();
+            QDoubleSpinBox *feld = nullptr;
+            std::function<int()> gespeichert;
+            if (bPassiv) {
+                w->rb_modus_passiv->setChecked(true);
+                w->grundPassiv->gb_kohaesion->setChecked(true);
+                feld = w->grundPassiv->dsb_fak_kohaesion;
+                gespeichert = []() { return VRD.param.kohaesionProzentPassiv; };
+            } else {
+                /* the position read back from the last save may be passive */
+                w->rb_modus_aktiv->setChecked(true);
+                w->grundAktiv->gb_kohaesion->setChecked(true);
+                feld = w->grundAktiv->dsb_fak_kohaesion;
+                gespeichert = []() { return VRD.param.kohaesionProzent; };
+            }
+            seiteZeigen(feld);
+            QApplication::processEvents();
+            ASSERT_TRUE(feld->isVisible() && feld->isEnabled()) << (bPassiv ? "passive" : "active");
+            for (const Fall &f : FAELLE) {
+                SCOPED_TRACE(std::string(deutsch ? "de_DE " : "C ") + (bPassiv ? "passive " : "active ") + f.getippt);
+                feld->setValue(100.0);
+                w->statusBar()->clearMessage();
+                ueberschreiben(feld, f.getippt);
+                EXPECT_DOUBLE_EQ(feld->value(), f.wert);
+                EXPECT_EQ(feld->text(), QString::number(f.wert) + QStringLiteral(" %"));
+                const QString hinweis =
+                    f.bHinweis ? QStringLiteral("Ansatz mit: Die Eingabe %1 wurde als %2 \u00FCbernommen; das Feld hat "
+                                                "keine Nachkommastellen.")
+                                     .arg(QString::fromLatin1(f.getippt).replace(QLatin1Char(','), QLatin1Char('.')))
+                                     .arg(f.wert)
+                               : QString();
+                EXPECT_EQ(w->statusBar()->currentMessage(), hinweis);
+                EXPECT_LE(w->statusBar()->fontMetrics().horizontalAdvance(hinweis), w->width() - 40);
+                if (f.bHinweis && f.getippt[1] == '.')
+                    bildSpeichern(w, QStringLiteral("ansatz_gerundet_%1").arg(bPassiv ? "passiv" : "aktiv"));
+                speichernUndLesen(w);
+                EXPECT_EQ(gespeichert(), f.wert);
             }
         }
     }

@@ -10,8 +10,11 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -412,6 +415,147 @@ TEST_F(Lasten, LoadTableChangesRebuildTheCombinationTexts)
     ASSERT_EQ(VRD.last.anzLastbild, 3);
     EXPECT_EQ(faktorText(0), QStringLiteral("G + W + S1"));
     EXPECT_EQ(faktorText(1), QString::fromUtf8("G + W + 1,5\u00B7F1"));
+}
+
+/* A deleted load leaves every combination that used it: the status bar
+** names the load by its label in the list and the combinations by their
+** names, once the list's texts are new; a load that stands in no factor
+** text (switched off, factor 0, or loading nothing) is deleted without a
+** word. By the Delete key, the delete cell and emptying the table; the
+** saved position holds the combinations as the list shows them. */
+TEST_F(Lasten, DeletedLoadTellsWhichCombinationsLostIt)
+{
+    const std::vector<Bild> BILDER = {
+        {VARO_LASTTYP_FLAECHE, "Verkehr", 10.0}, {VARO_LASTTYP_STREIFEN, "Kran", 20.0},
+        {VARO_LASTTYP_STREIFEN, "Bagger", 30.0}, {VARO_LASTTYP_STREIFEN, "leer", 0.0},
+        {VARO_LASTTYP_BLOCK, "Fundament", 100.0},
+    };
+    const std::vector<Kombi> KOMBIS = {
+        {"Bau", 1, 1, 1.0, 1.0, {1, 1, 0, 1, 0}, {1.0, 1.5, 1.0, 1.0, 1.0}},
+        {"Wind", 1, 1, 1.0, 1.0, {0, 1, 1, 0, 0}, {1.0, 1.0, 1.0, 1.0, 1.0}},
+        {"Ende", 1, 1, 1.0, 1.0, {0, 0, 1, 0, 0}, {1.0, 1.0, 2.0, 1.0, 1.0}},
+        /* the crane switched on with factor 0: not in the text */
+        {"Null", 1, 0, 1.0, 1.0, {0, 1, 0, 0, 0}, {1.0, 0.0, 1.0, 1.0, 1.0}},
+    };
+    enum Weg { TASTE, ZELLE, LEEREN };
+    struct Fall {
+        const char *name;
+        int typ;            /* table */
+        int zeile;          /* row deleted (TASTE, ZELLE) */
+        Weg weg;
+        const char *hinweis;
+        std::vector<const char *> texte;   /* factor texts afterwards */
+        std::vector<std::vector<int>> ein; /* switches of the images left, per combination */
+    };
+    const Fall FAELLE[] = {
+        {"crane by the Delete key", VARO_LASTTYP_STREIFEN, 0, TASTE,
+         "Lastbild S1 gel\u00F6scht und aus den Lastkombinationen \u201EBau\u201C und \u201EWind\u201C entfernt.",
+         {"G + W + F1", "G + W + S1", "G + W + 2\u00B7S1", "G"},
+         {{1, 0, 1, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}}},
+        {"area load by its delete cell", VARO_LASTTYP_FLAECHE, 0, ZELLE,
+         "Lastbild F1 gel\u00F6scht und aus der Lastkombination \u201EBau\u201C entfernt.",
+         {"G + W + 1,5\u00B7S1", "G + W + S1 + S2", "G + W + 2\u00B7S2", "G"},
+         {{1, 0, 1, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {1, 0, 0, 0}}},
+        {"block load in no combination", VARO_LASTTYP_BLOCK, 0, TASTE, "",
+         {"G + W + F1 + 1,5\u00B7S1", "G + W + S1 + S2", "G + W + 2\u00B7S2", "G"},
+         {{1, 1, 0, 1}, {0, 1, 1, 0}, {0, 0, 1, 0}, {0, 1, 0, 0}}},
+        {"load of 0 that no text shows", VARO_LASTTYP_STREIFEN, 2, ZELLE, "",
+         {"G + W + F1 + 1,5\u00B7S1", "G + W + S1 + S2", "G + W + 2\u00B7S2", "G"},
+         {{1, 1, 0, 0}, {0, 1, 1, 0}, {0, 0, 1, 0}, {0, 1, 0, 0}}},
+        {"strip-load table emptied", VARO_LASTTYP_STREIFEN, -1, LEEREN,
+         "Lastbilder gel\u00F6scht und aus Lastkombinationen entfernt: S1 aus \u201EBau\u201C und \u201EWind\u201C, "
+         "S2 aus \u201EWind\u201C und \u201EEnde\u201C.",
+         {"G + W + F1", "G + W", "G + W", "G"},
+         {{1, 0}, {0, 0}, {0, 0}, {0, 0}}},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        setzeLasten(BILDER, KOMBIS);
+        MainWindow *w = starteFenster();
+        const int breite = w->width();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_EQ(faktorText(0), QString::fromUtf8("G + W + F1 + 1,5\u00B7S1"));
+        ASSERT_EQ(faktorText(3), QStringLiteral("G"));
+        IQTabelle *t = f.typ == VARO_LASTTYP_FLAECHE    ? (IQTabelle *)w->tabFlaechenlast
+                       : f.typ == VARO_LASTTYP_STREIFEN ? (IQTabelle *)w->tabStreifenlast
+                                                          : (IQTabelle *)w->tabBlocklast;
+        w->tabWidget->setCurrentWidget(w->tab_belastung);
+        w->tab_belastung_tab->setCurrentWidget(f.typ == VARO_LASTTYP_FLAECHE    ? w->tab_belastung_tab_flaechenlast
+                                               : f.typ == VARO_LASTTYP_STREIFEN ? w->tab_belastung_tab_streifenlast
+                                                                                  : w->tab_belastung_tab_blocklast);
+        w->statusBar()->clearMessage();
+        const int n = t->anzahlZeilen();
+        if (f.weg == TASTE) {
+            t->tv->setFocus();
+            t->tv->setCurrentIndex(t->model->index(f.zeile, t->indexSpalte0()));
+            QTest::keyClick(t->tv, Qt::Key_Delete);
+            ASSERT_EQ(t->anzahlZeilen(), n - 1);
+        } else if (f.weg == ZELLE) {
+            const QRect r = t->tv->visualRect(t->model->index(f.zeile, 0));
+            QTest::mouseClick(t->tv->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+            ASSERT_EQ(t->anzahlZeilen(), n - 1);
+        } else {
+            ModalAntwort ja([](QWidget *m) { beantworte(m, true); });
+            t->clearQuestion();
+            ASSERT_EQ(t->anzahlZeilen(), 0);
+        }
+        EXPECT_EQ(w->statusBar()->currentMessage(), QString::fromUtf8(f.hinweis));
+        EXPECT_LE(w->statusBar()->fontMetrics().horizontalAdvance(QString::fromUtf8(f.hinweis)), breite - 40);
+        for (int k = 0; k < (int)f.texte.size(); k++)
+            EXPECT_EQ(faktorText(k), QString::fromUtf8(f.texte[k])) << k;
+        if (const char *bilder = std::getenv("VARO_BILDER_ORDNER"))
+            if (*f.hinweis) {
+                w->tabWidget->setCurrentWidget(w->tab_lastkollektive);
+                QApplication::processEvents();
+                w->grab().save(QString::fromLocal8Bit(bilder)
+                               + QStringLiteral("/lastbild_geloescht_%1.png").arg((int)f.weg));
+            }
+
+        /* saved and read back */
+        ASSERT_EQ(w->speichern(), 0);
+        FILE *fd = std::fopen(INPUT_FILE, "r");
+        ASSERT_NE(fd, nullptr);
+        EXPECT_EQ(VaroLiesAll(fd), 0);
+        std::fclose(fd);
+        ASSERT_EQ(VRD.last.anzLk, 4);
+        for (int k = 0; k < 4; k++) {
+            ASSERT_EQ(VRD.last.anzLastbild, (int)f.ein[k].size());
+            for (int j = 0; j < VRD.last.anzLastbild; j++)
+                EXPECT_EQ(VRD.last.lk[k].ein[j], f.ein[k][j]) << "combination " << k << ", image " << j;
+        }
+        fenster.reset();
+    }
+}
+
+/* Many combinations, or long names, that lose a load: the notice stays on
+** one line of the window's first width and counts what does not fit. */
+TEST_F(Lasten, NoticeOfADeletedLoadFitsOneLine)
+{
+    const char *const NAME = "Bauzustand mit Kran und Baggerlast an der Strasse";
+    std::vector<Kombi> kombis;
+    for (int k = 0; k < 12; k++)
+        kombis.push_back({NAME, 1, 1, 1.0, 1.0, {1}, {1.0}});
+    kombis.push_back({"kurz", 1, 1, 1.0, 1.0, {1}, {1.0}});
+    setzeLasten({{VARO_LASTTYP_FLAECHE, "Verkehr", 10.0}}, kombis);
+    MainWindow *w = starteFenster();
+    const int breite = w->width();
+    w->statusBar()->clearMessage();
+    klicke(w->tabFlaechenlast, 0, 0);
+    const QString hinweis = w->statusBar()->currentMessage();
+    EXPECT_TRUE(hinweis.startsWith(QStringLiteral("Lastbild F1 gel\u00F6scht und aus den Lastkombinationen \u201E")))
+        << hinweis.toStdString();
+    EXPECT_TRUE(hinweis.contains(QString::fromUtf8(NAME))) << hinweis.toStdString();
+    EXPECT_TRUE(hinweis.endsWith(QStringLiteral(" weiteren entfernt."))) << hinweis.toStdString();
+    EXPECT_LE(w->statusBar()->fontMetrics().horizontalAdvance(hinweis), breite - 40);
+    if (const char *bilder = std::getenv("VARO_BILDER_ORDNER")) {
+        w->tabWidget->setCurrentWidget(w->tab_lastkollektive);
+        w->grab().save(QString::fromLocal8Bit(bilder) + QStringLiteral("/lastbild_geloescht_viele.png"));
+    }
+    for (int k = 0; k < 13; k++)
+        EXPECT_EQ(faktorText(k), QStringLiteral("G + W"));
 }
 
 TEST_F(Lasten, DuplicatedCombinationCountsAsAChange)

@@ -296,6 +296,128 @@ TEST_F(ZEZESpinBoxTest, KeepsTheValueFromBeforeTheEdit)
     EXPECT_EQ(BEHALTEN.n, 2);
 }
 
+/* What the box told of a rounded input. */
+struct Gerundet {
+    int n = 0;
+    QString feld, getippt;
+    double wert = 0.0;
+    int stellen = 0;
+};
+Gerundet GERUNDET;
+
+void gerundetMerken(const QString &feld, const QString &getippt, double wert, int stellen)
+{
+    GERUNDET.n++;
+    GERUNDET.feld = feld;
+    GERUNDET.getippt = getippt;
+    GERUNDET.wert = wert;
+    GERUNDET.stellen = stellen;
+}
+
+int BEGRENZT_N = 0;
+void begrenztZaehlen(const QString &, const QString &, double, double, int) { BEGRENZT_N++; }
+
+/* A typed value with more decimals than the box keeps is rounded and told
+** once, with what was typed and the value taken; trailing zeros, a value
+** beyond the limits (told as limited) and an untouched box tell nothing of
+** rounding. */
+TEST_F(ZEZESpinBoxTest, RoundedInputIsTold)
+{
+    struct Fall {
+        const char *getippt;
+        int stellen;
+        double wert;        /* the value afterwards */
+        bool bGerundet;     /* told as rounded */
+        bool bBegrenzt;     /* told as limited */
+    };
+    const Fall FAELLE[] = {
+        {"2.5", 0, 3.0, true, false},
+        {"2,5", 0, 3.0, true, false},
+        {"2,4", 0, 2.0, true, false},
+        {"3", 0, 3.0, false, false},
+        {"3,0", 0, 3.0, false, false},
+        {"7,257", 2, 7.26, true, false},
+        {"7.250", 2, 7.25, false, false},
+        {"7.25", 2, 7.25, false, false},
+        {"150.5", 0, 100.0, false, true},
+        {"-0,4", 0, 0.0, true, false},
+    };
+    WIDGETS_WERT_GERUNDET = gerundetMerken;
+    WIDGETS_WERT_BEGRENZT = begrenztZaehlen;
+    for (bool deutsch : {false, true}) {
+        DeutschesGebiet gebiet(deutsch);
+        if (!gebiet.aktiv())
+            continue;
+        for (const Fall &f : FAELLE) {
+            SCOPED_TRACE(std::string(deutsch ? "de_DE " : "C ") + f.getippt);
+            ZEZESpinBox sb(nullptr);
+            sb.setDecimals(f.stellen);
+            sb.setRange(f.getippt[0] == '-' ? -100.0 : 0.0, 100.0);
+            sb.setSuffix(QStringLiteral(" %"));
+            sb.setFeldname(QStringLiteral("Ansatz mit"));
+            sb.setValue(50.0);
+            sb.show();
+            GERUNDET = Gerundet();
+            BEGRENZT_N = 0;
+            zeile(&sb)->selectAll();
+            QTest::keyClicks(zeile(&sb), QString::fromLatin1(f.getippt));
+            QTest::keyClick(&sb, Qt::Key_Return);
+            EXPECT_DOUBLE_EQ(sb.value(), f.wert);
+            EXPECT_EQ(GERUNDET.n, f.bGerundet ? 1 : 0);
+            EXPECT_EQ(BEGRENZT_N, f.bBegrenzt ? 1 : 0);
+            if (f.bGerundet) {
+                EXPECT_EQ(GERUNDET.feld, QStringLiteral("Ansatz mit"));
+                EXPECT_EQ(GERUNDET.getippt, QString::fromLatin1(f.getippt).replace(QLatin1Char(','), QLatin1Char('.')));
+                EXPECT_DOUBLE_EQ(GERUNDET.wert, f.wert);
+                EXPECT_EQ(GERUNDET.stellen, f.stellen);
+            }
+            /* told once: the next Return without typing tells nothing */
+            QTest::keyClick(&sb, Qt::Key_Return);
+            EXPECT_EQ(GERUNDET.n, f.bGerundet ? 1 : 0);
+        }
+    }
+}
+
+/* The box is "in input" from the first key typed until its edit ends, but
+** not during a step, whose value is finished at once. */
+TEST_F(ZEZESpinBoxTest, InputLastsFromTheFirstKeyToTheEndOfTheEdit)
+{
+    QWidget fenster;
+    ZEZESpinBox *sb = new ZEZESpinBox(&fenster);
+    QLineEdit *andere = new QLineEdit(&fenster);
+    andere->move(0, 40);
+    sb->setRange(0.0, 1.0);
+    sb->setSingleStep(0.1);
+    sb->setValue(0.7);
+    QList<bool> beimWert;   /* inEingabe at each valueChanged */
+    QObject::connect(sb, qOverload<double>(&QDoubleSpinBox::valueChanged),
+                     [&beimWert, sb](double) { beimWert << sb->inEingabe(); });
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    sb->setFocus();
+    EXPECT_FALSE(sb->inEingabe());
+    zeile(sb)->selectAll();
+    QTest::keyClicks(zeile(sb), QStringLiteral("0.6"));
+    EXPECT_TRUE(sb->inEingabe());
+    EXPECT_EQ(zeile(sb)->text(), QStringLiteral("0.6"));
+    ASSERT_FALSE(beimWert.isEmpty());
+    EXPECT_TRUE(beimWert.last());
+    /* a step in the middle of typing is whole at once */
+    QTest::keyClick(zeile(sb), Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(sb->value(), 0.7);
+    EXPECT_FALSE(beimWert.last());
+    QTest::keyClicks(zeile(sb), QStringLiteral("5"));
+    EXPECT_TRUE(sb->inEingabe());
+    andere->setFocus();
+    EXPECT_FALSE(sb->inEingabe());
+    /* a value set by the program is no input */
+    beimWert.clear();
+    sb->setValue(0.2);
+    ASSERT_EQ(beimWert.size(), 1);
+    EXPECT_FALSE(beimWert.first());
+}
+
 /* A view with one model column whose cells the delegate edits. */
 class DelegateTest : public WidgetsTest
 {
