@@ -215,7 +215,9 @@ private slots:
 
 private:
     /* Takes over what an open cell editor of the window's tables holds, as
-    ** leaving the cell would, before an action uses the input. */
+    ** leaving the cell would, and ends the edit of a number field being
+    ** typed into, as leaving the field would, before an action uses the
+    ** input. */
     void offeneEditorenUebernehmen();
     /* Notes, before rows first to last of the load table t of load type typ
     ** go, the combinations whose factor text names their images. */

@@ -25,6 +25,7 @@
 #include "varo_daten.h"
 #include "varo_reste.h"
 #include "varo_ui_global.h"
+#include "zezespinbox.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -219,6 +220,11 @@ void MainWindow::offeneEditorenUebernehmen()
     ** takeover runs the change detection as every edit does. */
     for (IQTabelle *t : findChildren<IQTabelle *>())
         (void)t->editorUebernehmen();
+    /* A field being typed into holds its text until it is left; a value that
+    ** another follows from (the coupled shares) is taken over only then. */
+    for (ZEZESpinBox *feld : findChildren<ZEZESpinBox *>())
+        if (!feld->zelle().isValid())
+            feld->eingabeAbschliessen();
 }
 
 bool MainWindow::ungesichert() const

@@ -267,6 +267,14 @@ bool ZEZESpinBox::inEingabe() const
     return m_imEdit && !m_schritt;
 }
 
+void ZEZESpinBox::eingabeAbschliessen()
+{
+    if (!m_imEdit)
+        return;
+    interpretText();
+    emit editingFinished();
+}
+
 void ZEZESpinBox::stepBy(int steps)
 {
     m_schritt = true;

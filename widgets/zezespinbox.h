@@ -75,6 +75,12 @@ public:
     ** it is finished, not at every key. */
     bool inEingabe() const;
 
+    /* Ends an edit under way as leaving the box would: the text is read (a
+    ** text without a number puts the value back), editingFinished follows,
+    ** and with it the notice and whatever waits for the finished value.
+    ** Does nothing while no edit is under way. */
+    void eingabeAbschliessen();
+
 protected:
     void wheelEvent(QWheelEvent *event) override;
     void stepBy(int steps) override;

@@ -804,6 +804,52 @@ TEST_F(Bedienung, CoupledSharesFollowTheFinishedValue)
     }
 }
 
+/* Ctrl+S while a share is still being typed into takes the field's edit
+** over as leaving it would: the share couples its partner before the file
+** is written. Both decimal signs, both locales, by keys, the file read
+** back. */
+TEST_F(Bedienung, SaveWhileAFieldIsTypedIntoFinishesItsEditFirst)
+{
+    for (bool deutsch : {false, true}) {
+        DeutschesGebiet gebiet(deutsch);
+        if (!gebiet.aktiv())
+            continue;
+        fenster.reset();
+        MainWindow *w = zeigeFenster();
+        VaroGrundeinstellungAktiv *a = w->grundAktiv;
+        a->gb_erhoehter_erddruck->setChecked(true);
+        a->cb_nachgiebigbekeit->setCurrentIndex(4);
+        seiteZeigen(a->dsb_fak_eah);
+        QApplication::processEvents();
+        ASSERT_TRUE(a->dsb_fak_eah->isVisible() && a->dsb_fak_eah->isEnabled());
+        struct Fall { ZEZESpinBox *feld; const char *getippt; double eah, e0h; };
+        const Fall FAELLE[] = {
+            {a->dsb_fak_eah, "0.6", 0.6, 0.4},
+            {a->dsb_fak_eah, "0,35", 0.35, 0.65},
+            {a->dsb_fak_e0h, "0,6", 0.4, 0.6},
+        };
+        for (const Fall &f : FAELLE) {
+            SCOPED_TRACE(std::string(deutsch ? "de_DE " : "C ") + f.getippt);
+            a->dsb_fak_eah->setValue(0.7);
+            ASSERT_DOUBLE_EQ(a->dsb_fak_e0h->value(), 0.3);
+            f.feld->setFocus();
+            QLineEdit *zeile = f.feld->findChild<QLineEdit *>();
+            zeile->selectAll();
+            QTest::keyClicks(zeile, QString::fromLatin1(f.getippt));
+            QTest::keyClick(zeile, Qt::Key_S, Qt::ControlModifier);
+            EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
+            EXPECT_EQ(a->dsb_fak_eah->text(), QString::number(f.eah, 'f', 2));
+            EXPECT_EQ(a->dsb_fak_e0h->text(), QString::number(f.e0h, 'f', 2));
+            FILE *datei = std::fopen(INPUT_FILE, "r");
+            ASSERT_NE(datei, nullptr);
+            EXPECT_EQ(VaroLiesAll(datei), 0);
+            std::fclose(datei);
+            EXPECT_DOUBLE_EQ(VRD.param.anteilAktiv, f.eah);
+            EXPECT_DOUBLE_EQ(VRD.param.anteilRuhe, f.e0h);
+        }
+    }
+}
+
 /* "Ansatz mit" of the cohesion takes whole percent: a typed decimal is
 ** rounded, said in the status bar with what was typed and the value taken,
 ** and saved so; a whole number says nothing. Both pages, both locales. */
