@@ -25,12 +25,12 @@
 #include "varo_system.h"
 #include "zammsg.h"
 
-/* Seams: rename and fsync of this test program go to the system unless a
-** test makes them fail, as a shared folder refuses a rename or a file
-** system fails to sync a folder. */
+#include "ordner_sync.h"
+
+/* Seam: rename of this test program goes to the system unless a test makes
+** it fail, as a shared folder refuses a rename. */
 namespace {
 int g_nRenameFehler = 0;        /* errno of a refused rename; 0: the system's */
-int g_nOrdnerSyncFehler = 0;    /* errno of a failed fsync of a folder; 0: the system's */
 }  // namespace
 
 extern "C" int rename(const char *zAlt, const char *zNeu)
@@ -40,16 +40,6 @@ extern "C" int rename(const char *zAlt, const char *zNeu)
         return -1;
     }
     return renameat(AT_FDCWD, zAlt, AT_FDCWD, zNeu);
-}
-
-extern "C" int fsync(int fd)
-{
-    struct stat st;
-    if (g_nOrdnerSyncFehler != 0 && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        errno = g_nOrdnerSyncFehler;
-        return -1;
-    }
-    return (int)syscall(SYS_fsync, fd);
 }
 
 namespace {

@@ -699,6 +699,17 @@ static void bildSpeichern(MainWindow *w, const QString &name)
     }
 }
 
+/* The active page with the shares E'ah and E0h of free input on show. */
+static VaroGrundeinstellungAktiv *freieAnteileZeigen(MainWindow *w)
+{
+    VaroGrundeinstellungAktiv *a = w->grundAktiv;
+    a->gb_erhoehter_erddruck->setChecked(true);
+    a->cb_nachgiebigbekeit->setCurrentIndex(4);
+    seiteZeigen(a->dsb_fak_eah);
+    QApplication::processEvents();
+    return a;
+}
+
 /* The shares of E_ah and E_0h of free input add up to 1 once a value is
 ** finished: typed key by key, the field keeps the keys as typed and the
 ** other share stays until Return or Tab ends the edit; then both are
@@ -736,11 +747,7 @@ TEST_F(Bedienung, CoupledSharesFollowTheFinishedValue)
             continue;
         fenster.reset();
         MainWindow *w = zeigeFenster();
-        VaroGrundeinstellungAktiv *a = w->grundAktiv;
-        a->gb_erhoehter_erddruck->setChecked(true);
-        a->cb_nachgiebigbekeit->setCurrentIndex(4);
-        seiteZeigen(a->dsb_fak_eah);
-        QApplication::processEvents();
+        VaroGrundeinstellungAktiv *a = freieAnteileZeigen(w);
         ASSERT_TRUE(a->dsb_fak_eah->isVisible() && a->dsb_fak_eah->isEnabled());
         for (const Fall &f : FAELLE) {
             SCOPED_TRACE(std::string(deutsch ? "de_DE " : "C ") + (f.feld == EAH ? "E'ah " : "E0h ") + f.getippt
@@ -816,11 +823,7 @@ TEST_F(Bedienung, SaveWhileAFieldIsTypedIntoFinishesItsEditFirst)
             continue;
         fenster.reset();
         MainWindow *w = zeigeFenster();
-        VaroGrundeinstellungAktiv *a = w->grundAktiv;
-        a->gb_erhoehter_erddruck->setChecked(true);
-        a->cb_nachgiebigbekeit->setCurrentIndex(4);
-        seiteZeigen(a->dsb_fak_eah);
-        QApplication::processEvents();
+        VaroGrundeinstellungAktiv *a = freieAnteileZeigen(w);
         ASSERT_TRUE(a->dsb_fak_eah->isVisible() && a->dsb_fak_eah->isEnabled());
         struct Fall { ZEZESpinBox *feld; const char *getippt; double eah, e0h; };
         const Fall FAELLE[] = {

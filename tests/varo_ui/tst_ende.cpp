@@ -27,21 +27,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 
-/* Seam: fsync of this test program goes to the system unless a test makes
-** the sync of a folder fail, as a file system may after the rename. */
-namespace {
-int g_nOrdnerSyncFehler = 0;   /* errno of a failed fsync of a folder; 0: the system's */
-}  // namespace
-
-extern "C" int fsync(int fd)
-{
-    struct stat st;
-    if (g_nOrdnerSyncFehler != 0 && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        errno = g_nOrdnerSyncFehler;
-        return -1;
-    }
-    return (int)syscall(SYS_fsync, fd);
-}
+#include "ordner_sync.h"
 
 namespace {
 
