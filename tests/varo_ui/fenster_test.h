@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QStandardItem>
 #include <QTabWidget>
+#include <QTest>
 #include <cstdio>
 #include <string>
 
@@ -136,6 +137,17 @@ protected:
 };
 
 /* A cell of a user column of a table. */
+/* Shows w and makes it the active window, as a user's window is: keys and
+** focus reach it. A fatal failure when it does not get there; callers wrap
+** it in ASSERT_NO_FATAL_FAILURE. */
+inline void aktivZeigen(QWidget *w)
+{
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
 inline QStandardItem *zelle(IQTabelle *t, int row, int col)
 {
     return t->model->item(row, t->indexSpalte0() + col);

@@ -454,10 +454,7 @@ TEST_F(Aktivitaet, TickingRedistributionOrCompactionSaysWhatItUnticked)
     w = starteFenster();
     a = w->grundAktiv;
     const int breite = w->width();   /* the window's first width */
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_NO_FATAL_FAILURE(aktivZeigen(w));
     w->tabWidget->setCurrentWidget(w->tab_allgemein);
     EXPECT_TRUE(a->gb_umlagerung->isChecked());
     EXPECT_TRUE(a->gb_verdichtung->isChecked());

@@ -692,10 +692,7 @@ TEST_F(Ende, CalculationErrorBoxGivesTheReason)
 {
     VAROUI_CALC = VARO_Calc;
     MainWindow *w = starteFenster();
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_NO_FATAL_FAILURE(aktivZeigen(w));
     w->tabWidget->setCurrentWidget(w->tab_system);
     w->dsb_hoehe->setFocus();
     QLineEdit *zeile = w->dsb_hoehe->findChild<QLineEdit *>();
@@ -1020,10 +1017,7 @@ TEST_F(Ende, EndWithSavingThatFailsEndsOnlyWhereABackupHoldsTheInput)
         }
         const std::string gespeichert = DateiLesen(INPUT_FILE);
         w->resize(900, 500);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_NO_FATAL_FAILURE(aktivZeigen(w));
         w->tabWidget->setCurrentWidget(w->tab_system);
         w->dsb_hoehe->setFocus();
         QLineEdit *zeile = w->dsb_hoehe->findChild<QLineEdit *>();

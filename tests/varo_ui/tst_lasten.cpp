@@ -218,10 +218,7 @@ TEST_F(Lasten, KeysOnACombinationOpenItsEditor)
                 {{"Bau", 1, 1, 1.0, 1.0, {0}, {1.0}}, {"Ende", 1, 0, 1.35, 1.0, {1}, {1.5}}});
     MainWindow *w = starteFenster();
     w->resize(900, 600);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_NO_FATAL_FAILURE(aktivZeigen(w));
     w->tabWidget->setCurrentWidget(w->tab_lastkollektive);
     IQTabelle *t = w->tabLastkombinationen;
     const int spName = t->indexSpalte0();
@@ -285,10 +282,7 @@ TEST_F(Lasten, EditorOpenedByKeysIsWorkedByKeys)
                 {{"Bau", 1, 1, 1.0, 1.0, {0}, {1.0}}, {"Ende", 1, 0, 1.35, 1.0, {1}, {1.5}}});
     MainWindow *w = starteFenster();
     w->resize(900, 600);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_NO_FATAL_FAILURE(aktivZeigen(w));
     w->tabWidget->setCurrentWidget(w->tab_lastkollektive);
     IQTabelle *t = w->tabLastkombinationen;
     DialogLkEdit *d = w->dialogLkEdit;
@@ -473,10 +467,7 @@ TEST_F(Lasten, DeletedLoadTellsWhichCombinationsLostIt)
         setzeLasten(BILDER, KOMBIS);
         MainWindow *w = starteFenster();
         const int breite = w->width();
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_NO_FATAL_FAILURE(aktivZeigen(w));
         ASSERT_EQ(faktorText(0), QString::fromUtf8("G + W + F1 + 1,5\u00B7S1"));
         ASSERT_EQ(faktorText(3), QStringLiteral("G"));
         IQTabelle *t = f.typ == VARO_LASTTYP_FLAECHE    ? (IQTabelle *)w->tabFlaechenlast
