@@ -73,6 +73,20 @@ protected:
         return fenster->tabLastkombinationen->model->item(row, ISP_FAKTOREN)->text();
     }
 
+    /* The active window on the combination list, with one area load and the
+    ** combinations "Bau" (soil and water, the load off) and "Ende" (soil
+    ** x 1.35, the load x 1.5). */
+    MainWindow *zweiKombinationenZeigen()
+    {
+        setzeLasten({{VARO_LASTTYP_FLAECHE, "Verkehr", 10.0}},
+                    {{"Bau", 1, 1, 1.0, 1.0, {0}, {1.0}}, {"Ende", 1, 0, 1.35, 1.0, {1}, {1.5}}});
+        MainWindow *w = starteFenster();
+        w->resize(900, 600);
+        aktivZeigen(w);
+        w->tabWidget->setCurrentWidget(w->tab_lastkollektive);
+        return w;
+    }
+
     /* A click into a cell of the list's view. */
     void klicke(IQTabelle *t, int row, int modelCol)
     {
@@ -214,12 +228,8 @@ TEST_F(Lasten, EditColumnOpensTheEditorAndTheRowFollowsIt)
 ** on the list when the editor closes. */
 TEST_F(Lasten, KeysOnACombinationOpenItsEditor)
 {
-    setzeLasten({{VARO_LASTTYP_FLAECHE, "Verkehr", 10.0}},
-                {{"Bau", 1, 1, 1.0, 1.0, {0}, {1.0}}, {"Ende", 1, 0, 1.35, 1.0, {1}, {1.5}}});
-    MainWindow *w = starteFenster();
-    w->resize(900, 600);
-    ASSERT_NO_FATAL_FAILURE(aktivZeigen(w));
-    w->tabWidget->setCurrentWidget(w->tab_lastkollektive);
+    MainWindow *w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(w = zweiKombinationenZeigen());
     IQTabelle *t = w->tabLastkombinationen;
     const int spName = t->indexSpalte0();
     struct Fall { const char *name; int spalte; Qt::Key key; Qt::KeyboardModifiers mod; bool bOeffnet; };
@@ -278,12 +288,8 @@ TEST_F(Lasten, KeysOnACombinationOpenItsEditor)
 ** pencil, it starts there without the frame. */
 TEST_F(Lasten, EditorOpenedByKeysIsWorkedByKeys)
 {
-    setzeLasten({{VARO_LASTTYP_FLAECHE, "Verkehr", 10.0}},
-                {{"Bau", 1, 1, 1.0, 1.0, {0}, {1.0}}, {"Ende", 1, 0, 1.35, 1.0, {1}, {1.5}}});
-    MainWindow *w = starteFenster();
-    w->resize(900, 600);
-    ASSERT_NO_FATAL_FAILURE(aktivZeigen(w));
-    w->tabWidget->setCurrentWidget(w->tab_lastkollektive);
+    MainWindow *w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(w = zweiKombinationenZeigen());
     IQTabelle *t = w->tabLastkombinationen;
     DialogLkEdit *d = w->dialogLkEdit;
     IQTabellenAnsicht *e = d->tabelle->tv;

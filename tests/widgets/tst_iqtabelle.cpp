@@ -57,6 +57,19 @@ protected:
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
         }
     }
+    /* A table of three rows behind a line edit, in the active window: the
+    ** keyboard can reach the table from a control before it, *vorher. */
+    void mitFeldDavorZeigen(QLineEdit **vorher)
+    {
+        *vorher = new QLineEdit(&fenster);
+        fenster.layout()->addWidget(*vorher);
+        baue(IQTabelle::OhneEinzelansicht);
+        zeilen(3);
+        fenster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        QApplication::processEvents();
+    }
+
     void zeilen(int n)
     {
         for (int i = 0; i < n; i++)
@@ -874,13 +887,8 @@ TEST_F(IQTabelleTest, KeysOnARowOpenItsEditorAsTheEditIconDoes)
 ** the mouse they look as they did. */
 TEST_F(IQTabelleTest, KeyboardFocusIsMarkedPlainly)
 {
-    QLineEdit *vorher = new QLineEdit(&fenster);
-    fenster.layout()->addWidget(vorher);
-    baue(IQTabelle::OhneEinzelansicht);
-    zeilen(3);
-    fenster.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
-    QApplication::processEvents();
+    QLineEdit *vorher = nullptr;
+    ASSERT_NO_FATAL_FAILURE(mitFeldDavorZeigen(&vorher));
     const QColor text = tab->tv->palette().color(QPalette::Text);
     const QColor hell = tab->palette().color(QPalette::Highlight);
     ASSERT_NE(text, hell);
@@ -946,13 +954,8 @@ TEST_F(IQTabelleTest, KeyboardFocusIsMarkedPlainly)
 ** none. */
 TEST_F(IQTabelleTest, KeyboardFrameFollowsTheLastInput)
 {
-    QLineEdit *vorher = new QLineEdit(&fenster);
-    fenster.layout()->addWidget(vorher);
-    baue(IQTabelle::OhneEinzelansicht);
-    zeilen(3);
-    fenster.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
-    QApplication::processEvents();
+    QLineEdit *vorher = nullptr;
+    ASSERT_NO_FATAL_FAILURE(mitFeldDavorZeigen(&vorher));
     const QColor text = tab->tv->palette().color(QPalette::Text);
     const QColor hell = tab->palette().color(QPalette::Highlight);
     auto bild = [](QWidget *w) { return w->grab().toImage(); };
