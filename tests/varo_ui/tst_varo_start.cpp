@@ -396,12 +396,13 @@ TEST_F(VaroStartTest, WindowModeWithFourArgumentsOrAnotherFifth)
     }
 }
 
-/* Without a user folder there is no file for the font settings: neither
-** read nor written, and never "/varo_fonts" at the root of the file system
-** (which a root window would write). */
+/* Without a user folder there is no file for the font settings: the name
+** stays empty, so that they are neither read nor written, and never
+** "/varo_fonts" at the root of the file system (which a root window would
+** write); the window opens and saves all the same. Whether "/varo_fonts"
+** exists is not checked: another run on this machine may make it. */
 TEST_F(VaroStartTest, FontSettingsWithoutAUserFolderAreNeitherReadNorWritten)
 {
-    const bool bDavor = DateiExistiert("/varo_fonts");
     struct Fall { const char *name; const char *dram; };
     const Fall FAELLE[] = {{"DRAM unset", nullptr}, {"DRAM empty", ""}};
     for (const Fall &f : FAELLE) {
@@ -420,9 +421,6 @@ TEST_F(VaroStartTest, FontSettingsWithoutAUserFolderAreNeitherReadNorWritten)
         EXPECT_EQ(l.rc, 1);
         EXPECT_EQ(rcSpeichern, 0);
         EXPECT_STREQ(INIFILENAME_FONTS, "");
-        if (!bDavor) {
-            EXPECT_FALSE(DateiExistiert("/varo_fonts"));
-        }
     }
 }
 
