@@ -250,7 +250,8 @@ int Write_Activ_NAD_Params(const char *basis)
     if (f == NULL)
         return -1;
     Write_NAD(f, &ACTIV_NAD_DATA);
-    return NeueDateiAbschliessen(&neu, ferror(f) ? 0 : 1) == 0 ? 0 : -1;
+    /* 2, in place but not confirmed on the disk, is written. */
+    return NeueDateiAbschliessen(&neu, ferror(f) ? 0 : 1) == 1 ? -1 : 0;
 }
 
 void Load_VOKADIN_Special(void)

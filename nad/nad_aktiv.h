@@ -72,7 +72,8 @@ int Write_Activ_NAD_ID(FILE *f);
 
 /* Writes the active record as the annex file <basis>_EC2.NAD through a
 ** temporary file that replaces an old one only when complete. Returns 0
-** when written and closed, -1 otherwise. */
+** when written and in place (also when not confirmed on the disk), -1
+** otherwise. */
 int Write_Activ_NAD_Params(const char *basis);
 
 /* Reads the EN 1991 tables of "DIN 1055-(4+5)" into the active record;

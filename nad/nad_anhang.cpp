@@ -71,7 +71,9 @@ static int nad_user_pfad(char *pfad, int nummer)
 }
 
 /* Writes the record as the file pfad through a temporary file; 0 when
-** written and in place, -1 otherwise (an old file then stays). */
+** written and in place (also where its folder could not be synced: the new
+** file is there, only not confirmed on the disk), -1 otherwise (an old file
+** then stays). */
 static int nad_datei_ersetzen(const char *pfad, const NAD_DATA *p)
 {
     NEUE_DATEI neu;
@@ -79,7 +81,7 @@ static int nad_datei_ersetzen(const char *pfad, const NAD_DATA *p)
     if (f == NULL)
         return -1;
     Write_NAD(f, p);
-    return NeueDateiAbschliessen(&neu, ferror(f) ? 0 : 1) == 0 ? 0 : -1;
+    return NeueDateiAbschliessen(&neu, ferror(f) ? 0 : 1) == 1 ? -1 : 0;
 }
 
 /* 1 for the base name of a numbered user annex, exactly as nad_user_pfad

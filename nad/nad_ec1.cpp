@@ -321,7 +321,9 @@ int Write_NAD_EC1_Params(int append, const char *annexname, const NAD_EC1_PARAMS
     ok = !append || ec1_anhaengen(f, pfad);
     ok = ok && DateiFprintf(f, "#NAD\n%s\n%d\n\n", annexname, p->nation) >= 0;
     ok = ok && Write_NAD_EC1_Data(f, p);
-    return NeueDateiAbschliessen(&neu, ok) == 0 ? 1 : 0;
+    /* 2, in place but not confirmed on the disk, is written: the list
+    ** holds the appended set. */
+    return NeueDateiAbschliessen(&neu, ok) == 1 ? 0 : 1;
 }
 
 int NAD_EC1_ResteEntfernen(void)

@@ -94,7 +94,8 @@ void Read_NAD_EC1_Data(FILE *f, NAD_EC1_PARAMS *p);
 /* Writes one entry named annexname to the user values file: appended
 ** (append non-zero) or replacing the file. The new file is written beside
 ** the old one and takes its place only when complete. Returns 1 when
-** written, 0 when nothing was written (DRAM not set, a NULL argument, the
+** written (also when its place is not confirmed on the disk), 0 when
+** nothing was written (DRAM not set, a NULL argument, the
 ** file cannot be made or written; the old file then stays as it was). */
 int Write_NAD_EC1_Params(int append, const char *annexname, const NAD_EC1_PARAMS *p);
 

@@ -20,35 +20,14 @@
 #include <limits.h>
 #include <locale.h>
 #include <string.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include "zamalloc.h"
-
-FILE *DateiLesenOeffnen(const char *zName)
-{
-    if (zName == NULL)
-        return NULL;
-    /* O_NONBLOCK: opening a pipe must not wait for a writer. */
-    int fd = open(zName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return NULL;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        errno = EINVAL;
-        return NULL;
-    }
-    int nFlags = fcntl(fd, F_GETFL);
-    if (nFlags >= 0)
-        (void)fcntl(fd, F_SETFL, nFlags & ~O_NONBLOCK);
-    FILE *f = fdopen(fd, "r");
-    if (f == NULL)
-        close(fd);
-    return f;
-}
 
 /* The permissions a file made by fopen(..., "w") would get. */
 static mode_t neueRechte(void)
@@ -87,33 +66,56 @@ static char *kopie(const char *z, size_t n)
     return zNeu;
 }
 
+/* The owner of the folder that holds the file zPfad, in *puid; 0 when it
+** cannot be told. */
+static int ordnerEigner(const char *zPfad, uid_t *puid)
+{
+    const size_t nOrdner = basisAnfang(zPfad);
+    char *zOrdner = nOrdner > 0 ? kopie(zPfad, nOrdner) : kopie(".", 1);
+    struct stat so;
+    const int bDa = stat(zOrdner, &so) == 0;
+    FREEN_(&zOrdner);
+    if (bDa)
+        *puid = so.st_uid;
+    return bDa;
+}
+
 /* The file that the name zZiel stands for, as a heap string: zZiel itself,
 ** or, when it is a symbolic link, what the link points to, through every
 ** further link. The file need not exist: a link to a missing file stands
 ** for that file. NULL with errno when a link cannot be read or the links
 ** do not end (ELOOP), or when a link would be followed that gives its owner
 ** a reach he does not have (DATEI_FREMDER_LINK): whoever owns a folder could
-** otherwise make any runner replace, or create, a file the owner could not
-** write himself. A link is followed where it is the runner's own, or where
-** the file at the end of the chain belongs to the link's owner; a missing
-** file only through links that are all the runner's own. */
-static char *zielAufloesen(const char *zZiel)
+** otherwise make any runner read, replace or create a file the owner could
+** not reach himself. A link is followed where it is the runner's own, or
+** where the link's owner owns both the file at the end of the chain and
+** the folder that holds it (his own file in a folder only root may enter
+** is out of his reach); a missing file only through links that are all the
+** runner's own. *puidFremd gets the owner of the other user's links on the
+** way, (uid_t)-1 when all are the runner's own, so that a caller can check
+** the file he opens against it. */
+static char *zielAufloesen(const char *zZiel, uid_t *puidFremd)
 {
     const uid_t uidIch = geteuid();
     uid_t auidFremd[LINK_TIEFE];   /* owners of other users' links on the way */
     int nFremd = 0;
     char *zPfad = kopie(zZiel, strlen(zZiel));
+    *puidFremd = (uid_t)-1;
     for (int i = 0;; i++) {
         struct stat st;
         const int bDa = lstat(zPfad, &st) == 0;
         if (!bDa || !S_ISLNK(st.st_mode)) {
+            uid_t uidOrdner = 0;
+            const int bOrdner = nFremd > 0 && bDa && ordnerEigner(zPfad, &uidOrdner);
             for (int k = 0; k < nFremd; k++) {
-                if (!bDa || auidFremd[k] != st.st_uid) {
+                if (!bDa || auidFremd[k] != st.st_uid || !bOrdner || auidFremd[k] != uidOrdner) {
                     FREEN_(&zPfad);
                     errno = DATEI_FREMDER_LINK;
                     return NULL;
                 }
             }
+            if (nFremd > 0)
+                *puidFremd = auidFremd[0];
             return zPfad;
         }
         if (i < LINK_TIEFE && st.st_uid != uidIch)
@@ -135,6 +137,44 @@ static char *zielAufloesen(const char *zZiel)
         FREEN_(&zPfad);
         zPfad = zNeu;
     }
+}
+
+FILE *DateiLesenOeffnen(const char *zName)
+{
+    if (zName == NULL)
+        return NULL;
+    uid_t uidFremd;
+    char *zEcht = zielAufloesen(zName, &uidFremd);
+    if (zEcht == NULL)
+        return NULL;
+    /* O_NONBLOCK: opening a pipe must not wait for a writer. O_NOFOLLOW:
+    ** a link put in the checked file's place meanwhile is not followed. */
+    int fd = open(zEcht, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    const int nOffen = errno;
+    FREEN_(&zEcht);
+    if (fd < 0) {
+        /* ENXIO: a socket, which no open reads. */
+        errno = nOffen == ENXIO ? EINVAL : nOffen;
+        return NULL;
+    }
+    struct stat st;
+    int nFehler = 0;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        nFehler = EINVAL;
+    else if (uidFremd != (uid_t)-1 && st.st_uid != uidFremd)
+        nFehler = DATEI_FREMDER_LINK;   /* another file was put there after the check */
+    if (nFehler != 0) {
+        close(fd);
+        errno = nFehler;
+        return NULL;
+    }
+    int nFlags = fcntl(fd, F_GETFL);
+    if (nFlags >= 0)
+        (void)fcntl(fd, F_SETFL, nFlags & ~O_NONBLOCK);
+    FILE *f = fdopen(fd, "r");
+    if (f == NULL)
+        close(fd);
+    return f;
 }
 
 /* 1 when fd and the name zName are the same file, as a lock is only worth
@@ -297,7 +337,8 @@ int NeueDateienResteEntfernen(const char *const *azZiel, int nZiel)
         const char *z = azZiel[i];
         const int bName = z != NULL && z[0] != '\0';
         azEcht[2 * i] = resteZiel(bName ? kopie(z, strlen(z)) : NULL);
-        azEcht[2 * i + 1] = resteZiel(bName ? zielAufloesen(z) : NULL);
+        uid_t uidFremd;
+        azEcht[2 * i + 1] = resteZiel(bName ? zielAufloesen(z, &uidFremd) : NULL);
         if (azEcht[2 * i] != NULL && azEcht[2 * i + 1] != NULL && strcmp(azEcht[2 * i], azEcht[2 * i + 1]) == 0)
             FREEN_(&azEcht[2 * i + 1]);
     }
@@ -353,13 +394,16 @@ int NeueDateiResteImOrdner(const char *zOrdner, int (*pfZiel)(const char *zBasis
 
 /* The access ACL as the kernel keeps it in an extended attribute: a
 ** version word and entries of a tag, the permissions and an id, all little
-** endian. Only the owning group's and the others' entries are read or set
-** here; the rest is copied as it is. */
+** endian. Entries are found by their tag; what is not read or set here is
+** copied as it is. */
 #define ACL_NAME       "system.posix_acl_access"
 #define ACL_VERSION    2u
 #define ACL_KOPF       4u
 #define ACL_EINTRAG    8u
+#define ACL_VORGABE    "system.posix_acl_default"   /* a folder's, for new files */
+#define ACL_EIGNER     0x01u   /* the owner */
 #define ACL_GRUPPE_EIG 0x04u   /* the owning group */
+#define ACL_MASKE      0x10u   /* the mask: the most a group-class entry gives */
 #define ACL_ANDERE     0x20u   /* others */
 
 static unsigned leWort(const unsigned char *a) { return (unsigned)a[0] | (unsigned)a[1] << 8; }
@@ -456,6 +500,44 @@ static int attributeKopieren(int fd, const char *zAlt, unsigned char *pAcl, size
     return 0;
 }
 
+/* Gives the new file fd what a file made by fopen(..., "w") in the folder
+** of zZiel gets where that folder has a default ACL: the default ACL with
+** the owner's, the group class's (the mask, else the owning group) and the
+** others' permissions cut to those of mode 0666, the umask not applied, as
+** the system does on a create. The temporary file, made for its writer
+** only, got the default ACL cut to 0600, with no rights for the group
+** class. 1 when given, 0 when the folder has no default ACL or it cannot be
+** set. */
+static int vorgabeAclGeben(int fd, const char *zZiel)
+{
+    const size_t nOrdner = basisAnfang(zZiel);
+    char *zOrdner = nOrdner > 0 ? kopie(zZiel, nOrdner) : kopie(".", 1);
+    size_t nAcl = 0;
+    unsigned char *pAcl = attributLesen(zOrdner, ACL_VORGABE, &nAcl);
+    FREEN_(&zOrdner);
+    if (pAcl == NULL)
+        return 0;
+    int bGesetzt = 0;
+    if (aclLesbar(pAcl, nAcl)) {
+        const unsigned nModus = 0666;
+        const int bMaske = aclRechte(pAcl, nAcl, ACL_MASKE) >= 0;
+        for (size_t i = ACL_KOPF; i < nAcl; i += ACL_EINTRAG) {
+            const unsigned nTag = leWort(pAcl + i);
+            unsigned nMit = 7;
+            if (nTag == ACL_EIGNER)
+                nMit = nModus >> 6 & 7u;
+            else if (nTag == ACL_MASKE || (nTag == ACL_GRUPPE_EIG && !bMaske))
+                nMit = nModus >> 3 & 7u;
+            else if (nTag == ACL_ANDERE)
+                nMit = nModus & 7u;
+            pAcl[i + 2] = (unsigned char)(pAcl[i + 2] & nMit);
+        }
+        bGesetzt = fsetxattr(fd, ACL_NAME, pAcl, nAcl, 0) == 0;
+    }
+    FREEN_(&pAcl);
+    return bGesetzt;
+}
+
 /* Gives the new file fd, just before it replaces zZiel, what protected the
 ** old file: its owner and group as far as the process may (root keeps
 ** both; another user keeps the group when he is a member of it), its
@@ -472,7 +554,8 @@ static void rechteGeben(int fd, const char *zZiel)
 {
     struct stat alt, neu;
     if (lstat(zZiel, &alt) != 0 || !S_ISREG(alt.st_mode)) {
-        (void)fchmod(fd, neueRechte());
+        if (!vorgabeAclGeben(fd, zZiel))
+            (void)fchmod(fd, neueRechte());
         return;
     }
     if (fchown(fd, alt.st_uid, alt.st_gid) != 0)
@@ -525,6 +608,25 @@ static int stickyFremd(const char *zEcht, size_t nOrdner, const struct stat *st)
     return bFremd;
 }
 
+/* 1 when the file zPfad is marked immutable or append-only (chattr +i,
+** +a): the system then refuses to replace it, for root too. Read from the
+** file's status where the file system gives those marks there, else from
+** its inode flags. 0 when it is neither, or cannot be told. */
+static int unveraenderlich(const char *zPfad)
+{
+    const unsigned long long nMarken = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+    struct statx sx;
+    if (statx(AT_FDCWD, zPfad, 0, STATX_BASIC_STATS, &sx) == 0 && (sx.stx_attributes_mask & nMarken) == nMarken)
+        return (sx.stx_attributes & nMarken) != 0;
+    int fd = open(zPfad, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    int nFlags = 0;
+    const int bGesperrt = ioctl(fd, FS_IOC_GETFLAGS, &nFlags) == 0 && (nFlags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+    close(fd);
+    return bGesperrt;
+}
+
 FILE *NeueDateiOeffnen(NEUE_DATEI *p, const char *zZiel)
 {
     p->f = NULL;
@@ -540,7 +642,8 @@ FILE *NeueDateiOeffnen(NEUE_DATEI *p, const char *zZiel)
         errno = EISDIR;
         return NULL;
     }
-    char *zEcht = zielAufloesen(zZiel);
+    uid_t uidFremd;
+    char *zEcht = zielAufloesen(zZiel, &uidFremd);
     if (zEcht == NULL)
         return NULL;
 
@@ -564,6 +667,10 @@ FILE *NeueDateiOeffnen(NEUE_DATEI *p, const char *zZiel)
     else if (bAlt && faccessat(AT_FDCWD, zEcht, W_OK, AT_EACCESS) != 0)
         nFehler = errno;
     else if (bAlt && stickyFremd(zEcht, nOrdner, &st))
+        nFehler = EPERM;
+    /* An immutable file refuses every write; an append-only one any but at
+    ** its end, and the rename over it: only after the whole file. */
+    else if (bAlt && unveraenderlich(zEcht))
         nFehler = EPERM;
     if (nFehler != 0) {
         FREEN_(&zEcht);
@@ -654,6 +761,14 @@ int NeueDateiAbschliessen(NEUE_DATEI *p, int bUebernehmen)
             nFehler = schreibFehler(nEingang);
         }
         if (fflush(p->f) != 0 && rc == 0) {
+            rc = 1;
+            nFehler = errno;
+        }
+        /* The data go to the disk while the file is still the writer's own:
+        ** a run killed during that long wait leaves a remnant its own clean-
+        ** up removes. Owner and permissions then follow, and a second sync
+        ** takes them to the disk before the rename. */
+        if (rc == 0 && fsync(fileno(p->f)) != 0) {
             rc = 1;
             nFehler = errno;
         }

@@ -12,9 +12,15 @@
 
 #include <stdio.h>
 
-/* Opens the regular file zName for reading. Returns the stream, or NULL when
-** the file does not open or is no regular file (a device, a pipe, a folder):
-** reading those may never end. Never blocks on a pipe. The caller closes. */
+/* Opens the regular file zName for reading. A symbolic link is followed by
+** the same rule as NeueDateiOeffnen follows it (see there), so that no
+** colleague's link makes the runner read what its owner could not. Returns
+** the stream, or NULL with the reason in errno:
+**   DATEI_FREMDER_LINK  a link of another user would have to be followed;
+**   EINVAL              no regular file (a device, a pipe, a socket, a
+**                       folder): reading those may never end;
+**   ENOENT, EACCES, ... the system's reason why it does not open.
+** Never blocks on a pipe. The caller closes. */
 FILE *DateiLesenOeffnen(const char *zName);
 
 /* A new version of a file, written under a temporary name. */
@@ -37,9 +43,9 @@ typedef struct {
 ** links): the temporary file lies beside that file and replaces it, and the
 ** link stays as it is. A link is followed only where that gives its owner no
 ** reach he did not have: the link is the runner's own, or the file it finally
-** names belongs to the link's owner (every link of a chain is checked); a
-** missing file is created through links only when every link is the
-** runner's own. Returns p->f, or NULL with the reason in errno when no file
+** names and the folder that holds it both belong to the link's owner (every
+** link of a chain is checked); a missing file is created through links only
+** when every link is the runner's own. Returns p->f, or NULL with the reason in errno when no file
 ** could be made (p then holds nothing to release, and nothing was written):
 **   DATEI_FREMDER_LINK  a link of another user would have to be followed;
 **   ELOOP               the links do not end;
@@ -51,9 +57,11 @@ typedef struct {
 **                       himself (its permissions and ACL, as for writing in
 **                       place; root may, except on a read-only file system,
 **                       which gives EROFS);
-**   EPERM               the folder is sticky and the runner owns neither the
-**                       file nor the folder (and is not root): the rename
-**                       would be refused after the whole file was written;
+**   EPERM               the file is immutable or append-only (chattr +i,
+**                       +a; for root too), or the folder is sticky and the
+**                       runner owns neither the file nor the folder (and is
+**                       not root): the rename would be refused after the
+**                       whole file was written;
 **   EACCES, EROFS, ...  the folder takes no new file;
 **   EIO, ...            the lock failed otherwise than as "would block"
 **                       (the file just made is removed again).
@@ -105,7 +113,10 @@ int NeueDateiResteImOrdner(const char *zOrdner, int (*pfZiel)(const char *zBasis
 ** or set-group-id bit goes. An attribute that cannot be copied is dropped;
 ** an ACL that cannot be copied leaves the group bits at what the ACL gave
 ** the owning group, so that dropping it widens nothing. A new file gets what
-** a newly created file gets. A file with further hard links gets a new
+** a file made by fopen(..., "w") gets: in a folder with a default ACL that
+** ACL (with the group class's rights of mode 0666), elsewhere 0666 less the
+** umask. The data are synced before owner and permissions are given, and
+** both again before the rename. A file with further hard links gets a new
 ** inode: the other names keep the old content. p is released. */
 int NeueDateiAbschliessen(NEUE_DATEI *p, int bUebernehmen);
 

@@ -36,7 +36,9 @@ static int ibak_name(char *name, const char *stamm, const char *suffix, const ch
 
 /* Writes the current data into pfad. The file is written beside it under a
 ** temporary name and renamed over it only when complete and on the disk, so
-** that a crash or a full disk while writing leaves the last backup whole. */
+** that a crash or a full disk while writing leaves the last backup whole.
+** A file in place whose folder could not be synced (written, not confirmed
+** on the disk) counts as written: it holds the current data. */
 static int ibak_schreib(const char *pfad)
 {
     if (!IBAK_ON || SCHREIBALLFKT == NULL || pfad == NULL || pfad[0] == '\0')
@@ -46,7 +48,7 @@ static int ibak_schreib(const char *pfad)
     if (f == NULL)
         return 1;
     int rc = SCHREIBALLFKT(f);
-    if (NeueDateiAbschliessen(&neu, rc == 0) != 0 && rc == 0)
+    if (NeueDateiAbschliessen(&neu, rc == 0) == 1 && rc == 0)
         rc = 1;
     return rc;
 }

@@ -37,11 +37,16 @@ char *Versionsnummer(const char *programm)
     if (ZAMJoinPath(ordner, sizeof ordner, exec, programm) == NULL ||
         ZAMJoinPath(pfad, sizeof pfad, ordner, "VERSION") == NULL)
         return NULL;
-    /* A pipe in the file's place would block the run for ever. */
+    /* A pipe in the file's place would block the run for ever; a socket
+    ** or another user's link is refused too. Only a missing file is no
+    ** news. */
     FILE *f = DateiLesenOeffnen(pfad);
     if (f == NULL) {
-        if (errno == EINVAL)
+        const int nFehler = errno;
+        if (nFehler == EINVAL)
             Msg("Datei '%s': keine regul\x84re Datei", pfad);
+        else if (nFehler != ENOENT && nFehler != ENOTDIR)
+            Msg("Datei '%s': %s", pfad, DateiFehlerText(nFehler));
         return NULL;
     }
 

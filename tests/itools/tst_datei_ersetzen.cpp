@@ -15,10 +15,15 @@
 #include <optional>
 #include <grp.h>
 #include <string>
+#include <utility>
 #include <sys/file.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <vector>
@@ -28,6 +33,9 @@
 #include "datei_ersetzen.h"
 #include "temp_ordner.h"
 
+/* fsync of a folder fails with it; the backups' tests use it too. */
+int g_nOrdnerSyncFehler = 0;
+
 /* Seams: rename, fsync, syncfs, flock and fsetxattr of this test program go
 ** to the system as usual, and tell the tests below what is renamed and
 ** which folder or file system is synced, in order, let them act just before
@@ -35,12 +43,13 @@
 namespace {
 std::vector<std::string> *g_pAufrufe = nullptr;
 std::function<void(const char *zNeu)> g_vorUmbenennen;
-int g_nOrdnerSyncFehler = 0;   /* fsync of a folder fails with it */
 int g_nSyncfsFehler = 0;       /* syncfs fails with it */
 int g_nSperrFehler = 0;        /* flock fails with it ... */
 int g_nSperrArt = 0;           /* ... for these lock kinds (LOCK_EX, LOCK_SH) */
 int g_nSperrMal = -1;          /* ... so many times (-1: always) */
 const char *g_zAttrFehler = nullptr;   /* fsetxattr of this name fails */
+/* Owner and permissions of each regular file at its sync, in order. */
+std::vector<std::pair<uid_t, mode_t>> *g_pDateiSyncs = nullptr;
 }  // namespace
 
 extern "C" int rename(const char *zAlt, const char *zNeu)
@@ -55,7 +64,8 @@ extern "C" int rename(const char *zAlt, const char *zNeu)
 extern "C" int fsync(int fd)
 {
     struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    const bool bStat = fstat(fd, &st) == 0;
+    if (bStat && S_ISDIR(st.st_mode)) {
         if (g_pAufrufe) {
             char zPfad[PATH_MAX];
             const std::string zFd = "/proc/self/fd/" + std::to_string(fd);
@@ -66,6 +76,8 @@ extern "C" int fsync(int fd)
             errno = g_nOrdnerSyncFehler;
             return -1;
         }
+    } else if (bStat && g_pDateiSyncs != nullptr && S_ISREG(st.st_mode)) {
+        g_pDateiSyncs->emplace_back(st.st_uid, st.st_mode & 07777);
     }
     return (int)syscall(SYS_fsync, fd);
 }
@@ -140,10 +152,28 @@ TEST_F(DateiErsetzen, OnlyRegularFilesAreOpenedForReading)
     ASSERT_EQ(mkfifo(tmp.datei("fifo.inp").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", tmp.datei("null.inp"));
     fs::create_directory(tmp.datei("ordner.inp"));
-    for (const char *name : {"fifo.inp", "null.inp", "ordner.inp", "fehlt.inp"}) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(DateiLesenOeffnen(tmp.datei(name).c_str()), nullptr);
+    /* A socket does not open at all (ENXIO): no regular file either, not
+    ** a missing one. */
+    const int fdSocket = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fdSocket, 0);
+    struct sockaddr_un adr = {};
+    adr.sun_family = AF_UNIX;
+    const std::string socketName = tmp.datei("socket.inp");
+    ASSERT_LT(socketName.size(), sizeof adr.sun_path);
+    std::strcpy(adr.sun_path, socketName.c_str());
+    ASSERT_EQ(bind(fdSocket, (struct sockaddr *)&adr, sizeof adr), 0);
+    struct Fall { const char *name; int nFehler; };
+    const Fall FAELLE[] = {
+        {"fifo.inp", EINVAL}, {"null.inp", EINVAL}, {"ordner.inp", EINVAL},
+        {"socket.inp", EINVAL}, {"fehlt.inp", ENOENT},
+    };
+    for (const Fall &fall : FAELLE) {
+        SCOPED_TRACE(fall.name);
+        errno = 0;
+        EXPECT_EQ(DateiLesenOeffnen(tmp.datei(fall.name).c_str()), nullptr);
+        EXPECT_EQ(errno, fall.nFehler) << std::strerror(errno);
     }
+    close(fdSocket);
     EXPECT_EQ(DateiLesenOeffnen(nullptr), nullptr);
 }
 
@@ -598,6 +628,20 @@ int neuSchreiben(const std::string &ziel)
 /* What neuSchreiben gives for a link of another user. */
 constexpr int FREMD = 127;
 
+/* Reads zName through DateiLesenOeffnen: 0 when it gives "alt\n", FREMD for
+** a link of another user, else errno (or 255 for other content). */
+int altLesen(const std::string &name)
+{
+    errno = 0;
+    FILE *f = DateiLesenOeffnen(name.c_str());
+    if (f == nullptr)
+        return errno == DATEI_FREMDER_LINK ? FREMD : errno != 0 ? errno : 255;
+    char z[16] = "";
+    const bool bAlt = fgets(z, sizeof z, f) != nullptr && std::strcmp(z, "alt\n") == 0;
+    fclose(f);
+    return bAlt ? 0 : 255;
+}
+
 /* The replaced file keeps the old file's owner and group as far as the
 ** writer may: root keeps both, a member of the file's group keeps the
 ** group, anybody else still writes the file (with his own). Mode kept. */
@@ -782,8 +826,11 @@ public:
 
 /* A link of another user is followed only where it gives that user no reach
 ** he did not have: whoever owns the position's folder could otherwise make
-** any runner's refresh (root's too) replace or create a file of the link's
-** choosing. Nothing is written then, and the reason is a text of its own. */
+** any runner's refresh (root's too) read, replace or create a file of the
+** link's choosing. His own file counts only in a folder of his own: one in
+** a folder only root may enter is out of his reach. Nothing is read or
+** written then, and the reason is a text of its own. Reading follows the
+** same links as writing. */
 TEST_F(DateiErsetzen, ALinkOfAnotherUserIsFollowedOnlyToHisOwnFile)
 {
     if (geteuid() != 0)
@@ -795,6 +842,7 @@ TEST_F(DateiErsetzen, ALinkOfAnotherUserIsFollowedOnlyToHisOwnFile)
     besitzer(tmp.datei("pos"), NOBODY, NOGROUP);
     besitzer(tmp.datei("heim"), NOBODY, NOGROUP);
     const std::string geheim = tmp.datei("geheim/root.txt");   /* root's, 0600 */
+    const std::string seinsGeheim = tmp.datei("geheim/spool");  /* nobody's, 0666, in root's 0700 folder */
     const std::string eigen = tmp.datei("pos/eigen.oli");      /* nobody's, 0666 */
     const std::string profil = tmp.datei("heim/.profile");     /* nobody's, 0644 */
     const std::string wand = tmp.datei("pos/wand.oli");
@@ -830,6 +878,8 @@ TEST_F(DateiErsetzen, ALinkOfAnotherUserIsFollowedOnlyToHisOwnFile)
          tmp.datei("geheim/neu.txt")},
         {"the runner's own link to another user's file", false, [&] { link(eigen, wand, 0); }, 0, eigen},
         {"another user's link to his own file", false, [&] { link("eigen.oli", wand, NOBODY); }, 0, eigen},
+        {"another user's link to his own file in a folder he cannot enter", false,
+         [&] { link(seinsGeheim, wand, NOBODY); }, FREMD, ""},
         {"a chain of his links to his own file", false,
          [&] {
              link("kette.oli", wand, NOBODY);
@@ -846,11 +896,17 @@ TEST_F(DateiErsetzen, ALinkOfAnotherUserIsFollowedOnlyToHisOwnFile)
         besitzer(eigen, NOBODY, NOGROUP);
         ASSERT_TRUE(DateiSchreiben(profil, "alt\n"));
         besitzer(profil, NOBODY, NOGROUP);
+        ASSERT_TRUE(DateiSchreiben(seinsGeheim, "alt\n"));
+        ASSERT_EQ(chmod(seinsGeheim.c_str(), 0666), 0);
+        besitzer(seinsGeheim, NOBODY, NOGROUP);
         f.links();
 
+        const int nGelesen = f.bNobody ? alsNobody({}, [&] { return altLesen(wand); }) : altLesen(wand);
+        const int nLesen = f.nErgebnis == FREMD ? FREMD : DateiExistiert(f.zNeu) ? 0 : ENOENT;
+        EXPECT_EQ(nGelesen, nLesen) << (nGelesen < SPAET ? std::strerror(nGelesen) : "");
         const int rc = f.bNobody ? alsNobody({}, [&] { return neuSchreiben(wand); }) : neuSchreiben(wand);
         EXPECT_EQ(rc, f.nErgebnis) << (rc < SPAET ? std::strerror(rc) : "");
-        for (const std::string &d : {geheim, eigen, profil})
+        for (const std::string &d : {geheim, eigen, profil, seinsGeheim})
             EXPECT_EQ(DateiLesen(d), d == f.zNeu ? "neu\n" : "alt\n") << d;
         if (f.zNeu.empty()) {
             EXPECT_FALSE(DateiExistiert(tmp.datei("geheim/neu.txt")));
@@ -1194,5 +1250,104 @@ TEST_F(DateiErsetzen, AKilledRootRunLeavesARemnantThatRootsCleanUpRemoves)
     EXPECT_EQ(DateiLesen(ziel), "alt\n");
 }
 
+
+
+/* The data reach the disk while the temporary file is still the writer's
+** own and his alone: a root run killed in that long wait leaves root's
+** remnant. Owner and permissions of the old file come after, and a second
+** sync takes them to the disk before the rename. */
+TEST_F(DateiErsetzen, DataAreSyncedBeforeTheFileIsGivenAway)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give files to other users";
+    const std::string ziel = tmp.datei("wand.oli");
+    ASSERT_TRUE(DateiSchreiben(ziel, "alt\n"));
+    besitzer(ziel, NOBODY, NOGROUP);
+    ASSERT_EQ(chmod(ziel.c_str(), 0644), 0);
+    std::vector<std::pair<uid_t, mode_t>> syncs;
+    g_pDateiSyncs = &syncs;
+    const int rc = neuSchreiben(ziel);
+    g_pDateiSyncs = nullptr;
+    EXPECT_EQ(rc, 0);
+    const std::vector<std::pair<uid_t, mode_t>> erwartet = {{0, 0600}, {NOBODY, 0644}};
+    EXPECT_EQ(syncs, erwartet);
+    EXPECT_EQ(DateiLesen(ziel), "neu\n");
+}
+
+/* Sets (bSetzen) or clears the inode flags nFlags of the file; false where
+** the file system or the process may not. */
+bool inodeFlags(const std::string &pfad, int nFlags, bool bSetzen)
+{
+    const int fd = open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int n = 0;
+    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &n) == 0;
+    n = bSetzen ? (n | nFlags) : (n & ~nFlags);
+    ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &n) == 0;
+    close(fd);
+    return ok;
+}
+
+/* An immutable or append-only file cannot be replaced, by root neither:
+** refused at the open with the system's reason, before a temporary file is
+** made, not after the whole file was written. */
+TEST_F(DateiErsetzen, AnImmutableOrAppendOnlyFileIsRefusedAtTheOpen)
+{
+    const std::string ziel = tmp.datei("wand.inp");
+    struct Fall { const char *name; int nFlags; };
+    const Fall FAELLE[] = {
+        {"immutable", FS_IMMUTABLE_FL},
+        {"append-only", FS_APPEND_FL},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(DateiSchreiben(ziel, "alt\n"));
+        if (!inodeFlags(ziel, f.nFlags, true)) {
+            GTEST_SKIP() << "the file system or the process sets no inode flags here";
+        }
+        const int rc = neuSchreiben(ziel);
+        ASSERT_TRUE(inodeFlags(ziel, f.nFlags, false));
+        EXPECT_EQ(rc, EPERM) << (rc < SPAET ? std::strerror(rc) : std::strerror(rc - SPAET));
+        EXPECT_STREQ(DateiFehlerText(EPERM), "Operation not permitted");
+        EXPECT_EQ(DateiLesen(ziel), "alt\n");
+        EXPECT_TRUE(andere({"wand.inp"}).empty());
+        std::remove(ziel.c_str());
+    }
+}
+
+/* A new file in a folder with a default ACL gets what a plain create
+** there gives (the default ACL cut to mode 0666, no umask), not the
+** narrower rights the temporary file was made with. */
+TEST_F(DateiErsetzen, ANewFileInAFolderWithADefaultAclGetsWhatACreateGives)
+{
+    AttributOrdner attr(tmp.pfad());
+    if (attr.pfad.empty())
+        GTEST_SKIP() << "no file system here keeps ACLs";
+    const std::string ordner = attr.pfad + "/ordner";
+    fs::create_directory(ordner);
+    ASSERT_TRUE(attributSetzen(ordner, "system.posix_acl_default",
+                               acl({{EIGNER, 7, 0}, {BENUTZER, 6, KOLLEGE}, {GRUPPE_EIG, 5, 0}, {MASKE, 7, 0},
+                                    {ANDERE, 5, 0}})))
+        << std::strerror(errno);
+    const mode_t nUmask = umask(077);   /* the ACL, not the umask, decides */
+    const std::string probe = ordner + "/probe.oli", ziel = ordner + "/wand.oli";
+    const bool bProbe = DateiSchreiben(probe, "");
+    const int rc = neuSchreiben(ziel);
+    umask(nUmask);
+    ASSERT_TRUE(bProbe);
+    EXPECT_EQ(rc, 0);
+    struct stat sp, sz;
+    ASSERT_EQ(stat(probe.c_str(), &sp), 0);
+    ASSERT_EQ(stat(ziel.c_str(), &sz), 0);
+    EXPECT_EQ(sz.st_mode & 07777, sp.st_mode & 07777) << std::oct << (sz.st_mode & 07777);
+    /* By hand: owner rw-, colleague rw-, owning group r-x (the mask rules
+    ** it), mask rw-, others r--. */
+    const std::string erwartet =
+        acl({{EIGNER, 6, 0}, {BENUTZER, 6, KOLLEGE}, {GRUPPE_EIG, 5, 0}, {MASKE, 6, 0}, {ANDERE, 4, 0}});
+    EXPECT_EQ(attribut(probe, ACL), std::optional<std::string>(erwartet));
+    EXPECT_EQ(attribut(ziel, ACL), std::optional<std::string>(erwartet));
+    EXPECT_EQ(sz.st_mode & 0777, 0664u);
+}
 
 } // namespace

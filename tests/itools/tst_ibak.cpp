@@ -1,6 +1,7 @@
 /* tst_ibak.cpp -- temporary and calculation backups and the change test. */
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,9 @@
 #include "basis_test.h"
 #include "ibak.h"
 #include "temp_ordner.h"
+
+/* fsync of a folder fails with it (the seam in tst_datei_ersetzen.cpp). */
+extern int g_nOrdnerSyncFehler;
 
 namespace {
 
@@ -121,6 +125,23 @@ TEST_F(Ibak, WriteToNamedFile)
     EXPECT_EQ(DateiLesen(pfad), AKTUELL);
     EXPECT_EQ(IBAK_cmpAktuell(pfad.c_str()), 0);
     EXPECT_EQ(IBAK_SchreibDatei(tmp_.datei("kein/ordner.inp").c_str()), 1);
+}
+
+/* A backup or compare file whose folder could not be synced is in place
+** all the same: written, and compared, not taken for a failure (a save
+** would then deny the backup it made, an unchanged input count as
+** changed). */
+TEST_F(Ibak, AWrittenButUnconfirmedFileCountsAsWritten)
+{
+    const std::string eingabe = stamm_ + "_01.inp";
+    ASSERT_TRUE(DateiSchreiben(eingabe, AKTUELL));
+    g_nOrdnerSyncFehler = EIO;
+    const int rcSchreib = IBAK_Schreib();
+    const int rcVergleich = IBAK_cmpAktuell(eingabe.c_str());
+    g_nOrdnerSyncFehler = 0;
+    EXPECT_EQ(rcSchreib, 0);
+    EXPECT_EQ(DateiLesen(bak()), AKTUELL);
+    EXPECT_EQ(rcVergleich, 0);
 }
 
 TEST_F(Ibak, WriterFailure)

@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "basis_test.h"
+#include "datei_ersetzen.h"
 #include "temp_ordner.h"
 #include "version.h"
+#include "zammsg.h"
 
 namespace {
 
@@ -97,6 +102,49 @@ TEST_F(Version, APipeIsNoVersionFile)
             exit(Versionsnummer("NOVX-VARO") == nullptr ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+/* A socket in the place of the VERSION file does not even open; like a
+** link of another user (to a file only root may read) it is no version,
+** and the message names the file and why. */
+TEST_F(Version, ASocketOrAnotherUsersLinkIsNamedWithTheReason)
+{
+    const std::string pfad = tmp_.datei("NOVX-VARO/VERSION");
+    struct Fall { const char *name; bool bRoot; std::string grund; };
+    const Fall FAELLE[] = {
+        {"a socket", false, "keine regul\x84re Datei"},
+        {"another user's link to root's file", true, DateiFehlerText(DATEI_FREMDER_LINK)},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        if (f.bRoot && geteuid() != 0)
+            continue;
+        int fdSocket = -1;
+        if (!f.bRoot) {
+            fdSocket = socket(AF_UNIX, SOCK_STREAM, 0);
+            ASSERT_GE(fdSocket, 0);
+            struct sockaddr_un adr = {};
+            adr.sun_family = AF_UNIX;
+            ASSERT_LT(pfad.size(), sizeof adr.sun_path);
+            std::strcpy(adr.sun_path, pfad.c_str());
+            ASSERT_EQ(bind(fdSocket, (struct sockaddr *)&adr, sizeof adr), 0);
+        } else {
+            const std::string geheim = tmp_.datei("geheim");
+            ASSERT_EQ(mkdir(geheim.c_str(), 0700), 0);
+            ASSERT_TRUE(DateiSchreiben(geheim + "/VERSION", "2024.10 geheim\n"));
+            ASSERT_EQ(symlink((geheim + "/VERSION").c_str(), pfad.c_str()), 0);
+            ASSERT_EQ(lchown(pfad.c_str(), 4242, 4242), 0);
+        }
+        MsgModeSet(1);
+        testing::internal::CaptureStdout();
+        const char *zVersion = Versionsnummer("NOVX-VARO");
+        const std::string ausgabe = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(zVersion, nullptr);
+        EXPECT_NE(ausgabe.find("Datei '" + pfad + "': " + f.grund), std::string::npos) << ausgabe;
+        if (fdSocket >= 0)
+            close(fdSocket);
+        std::remove(pfad.c_str());
+    }
 }
 
 } // namespace

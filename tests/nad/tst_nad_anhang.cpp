@@ -10,7 +10,9 @@
 #include "datei_ersetzen.h"
 #include "nad_aktiv.h"
 #include "nad_anhang.h"
+#include "nad_ec1.h"
 #include "nad_norm.h"
+#include "ordner_sync.h"
 
 namespace {
 
@@ -190,6 +192,29 @@ TEST_F(NadAnhang, SaveWritesWholeFilesOrReportsFailure)
     unsetenv("DRAM");
     EXPECT_EQ(Save_NAD(1, &d), -1);
     EXPECT_EQ(Save_NAD(1, NULL), -1);
+}
+
+/* A file in place whose folder could not be synced is written, only not
+** confirmed on the disk: the annex writers report it written, not failed. */
+TEST_F(NadAnhang, AFileInPlaceButNotConfirmedCountsAsWritten)
+{
+    NAD_DATA d = markiert();
+    std::filesystem::create_directories(dram_ + "/NADS");
+    const std::string basis = baum_.datei("projekt");
+    Set_Activ_NADName("Standard");
+    g_nOrdnerSyncFehler = EIO;
+    const int rcSave = Save_NAD(1, &d);
+    const int rcAktiv = Write_Activ_NAD_Params(basis.c_str());
+    const int rcEc1 = Write_NAD_EC1_Params(0, "Testland", &d.ec1);
+    g_nOrdnerSyncFehler = 0;
+    EXPECT_EQ(rcSave, 0);
+    EXPECT_EQ(rcAktiv, 0);
+    EXPECT_EQ(rcEc1, 1);
+    NAD_DATA r = satz(19, "EC-Standard", 0);
+    ASSERT_EQ(Load_NAD(1, NULL, &r), 1);
+    gleicheBloecke(r, d);
+    EXPECT_TRUE(DateiExistiert(basis + "_EC2.NAD"));
+    EXPECT_EQ(DateiLesen(dram_ + "/VOKA-NADs.def").rfind("#NAD\nTestland\n", 0), 0u);
 }
 
 /* Writes of annexes killed in the middle leave their temporary files in the
