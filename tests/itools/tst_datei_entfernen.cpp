@@ -167,8 +167,9 @@ TEST_F(DateiEntfernenTest, RemovesOnlyWhatANewVersionCouldReplace)
              link("eigen.oli", o + "/wand.oli", KOLLEGE);
          },
          "wand.oli", DATEI_FREMDER_LINK, {}},
-        {"a colleague's link to his own file", false, true,
+        {"a colleague's link to his own file in his folder", false, true,
          [&](const std::string &o) {
+             ordnerVon(o, KOLLEGE, 0755);
              datei(o + "/seine.oli", 0644, KOLLEGE);
              link("seine.oli", o + "/wand.oli", KOLLEGE);
          },
