@@ -166,10 +166,10 @@ int _oliAusGespeichert(bool bVeraltet)
     struct stat neu;
     if (stat(OLI_FILE, &neu) == 0 && (neu.st_dev != alt.st_dev || neu.st_ino != alt.st_ino))
         return rc;
+    /* Where the run was refused the list, its error box has named the list
+    ** and the reason already: the removal is refused for the same one. */
     if (DateiEntfernen(OLI_FILE) == 0 || errno == ENOENT || bGerechnet)
         return rc;
-    /* Where the run was refused the list, its error box has named the list
-    ** and the reason already. */
     const int nFehler = errno;
     IQMsg box;
     box.SetTitel("Druckliste");
