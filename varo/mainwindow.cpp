@@ -359,10 +359,15 @@ MainWindow::MainWindow()
     css = new IQcss(VARO_EXEC_PATH, QStringLiteral("varo.css"));
     css->getMyStyleSheet();
     /* The style sheets are read without waiting: one that is no regular
-    ** file is left out, and the user learns which. */
+    ** file, or another user's link, is left out, and the user learns which
+    ** and why (once for the sheet both read). */
     for (IQcss *pCss : {css, dialogLkEdit->css})
         for (const QString &datei : pCss->abgewiesen())
-            (void)dateiNutzbar(datei.toLocal8Bit().constData(), QStringLiteral("nicht gelesen"));
+            if (!m_abgewieseneDateien.contains(datei)) {
+                m_abgewieseneDateien << datei;
+                VaroDateiNichtGelesen(datei.toLocal8Bit().constData(), pCss->abgewiesenGrund(datei),
+                                      QStringLiteral("nicht gelesen"));
+            }
 
     /* The test switches stay on the removed page, unreachable for the user
     ** but still read and written with the input. */

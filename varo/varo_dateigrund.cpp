@@ -45,3 +45,17 @@ void VaroDateiAbweisen(const char *zDatei, const QString &folge)
                 + QStringLiteral("\nist keine regul\u00E4re Datei und wird ") + folge + QStringLiteral("."));
     (void)box.Msg();
 }
+
+void VaroDateiNichtGelesen(const char *zDatei, int nFehler, const QString &folge)
+{
+    if (nFehler == EINVAL) {
+        VaroDateiAbweisen(zDatei, folge);
+        return;
+    }
+    IQMsg box;
+    box.SetTitel("Datei \xFC" "bergangen");
+    box.SetSymbol(IQMsg::MSG_WARNUNG);
+    box.AddText(QStringLiteral("Die Datei\n") + VaroDateiName(zDatei) + QStringLiteral("\nwird ") + folge
+                + QStringLiteral(":\n") + VaroDateiGrund(nFehler) + QStringLiteral("."));
+    (void)box.Msg();
+}

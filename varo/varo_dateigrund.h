@@ -29,4 +29,10 @@ int VaroDateiHarmlos(const char *zDatei);
 ** e.g. "nicht gelesen"). */
 void VaroDateiAbweisen(const char *zDatei, const QString &folge);
 
+/* The box for a file that is there but is not read: for EINVAL the one of
+** VaroDateiAbweisen; else "Die Datei <name> wird <folge>:" and the reason
+** of nFehler as VaroDateiGrund gives it (another user's link, no
+** permission to read it). */
+void VaroDateiNichtGelesen(const char *zDatei, int nFehler, const QString &folge);
+
 #endif

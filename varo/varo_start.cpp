@@ -42,6 +42,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #define VARO_POSTEXT_BUF 300          /* the title: 299 characters and the end */
@@ -101,19 +102,22 @@ static void zeileKuerzen(char *zZeile)
 /* POSTEXT from the position text file "%s%s.txt": "POS. <number>: <title>"
 ** from its second and third line, "???" when the file has fewer than three
 ** lines or does not open. A title beyond 299 characters is shortened.
-** Returns 1 when the file is there but no regular file (a pipe would block
-** the start for ever): it is then not read, the title is "???", and window
-** mode says so in a box; else 0. */
+** Returns 0 when the file was read or is missing; else the reason why a
+** file that is there was not read: EINVAL for no regular file (a pipe
+** would block the start for ever, a socket does not open),
+** DATEI_FREMDER_LINK for another user's link that reading does not follow,
+** or the system's number. The title is then "???", and window mode says so
+** in a box naming the file and the reason. */
 static int positionstextSetzen(void)
 {
     char zText[VARO_POSTEXT_BUF] = "???";
     char zDatei[VARO_DATEINAME_LEN];
     dateiname(zDatei, ".txt");
 
-    int bAbgewiesen = 0;
+    int nAbgewiesen = 0;
     FILE *f = DateiLesenOeffnen(zDatei);
-    if (f == nullptr && errno == EINVAL) {
-        bAbgewiesen = 1;
+    if (f == nullptr && errno != ENOENT && errno != ENOTDIR) {
+        nAbgewiesen = errno;
     } else if (f != nullptr) {
         char zErste[255], zNummer[99], zTitel[199];
         if (fgets(zErste, sizeof zErste, f) && fgets(zNummer, sizeof zNummer, f)
@@ -131,9 +135,10 @@ static int positionstextSetzen(void)
         FREEN_(&POSTEXT);
     POSTEXT = ZAMStrdup(zText);
     IfNULLErrExit(POSTEXT);
-    if (bAbgewiesen)
-        VaroDateiAbweisen(zDatei, QStringLiteral("nicht gelesen; die Position erh\u00E4lt den Titel \u201E???\u201C"));
-    return bAbgewiesen;
+    if (nAbgewiesen != 0)
+        VaroDateiNichtGelesen(zDatei, nAbgewiesen,
+                              QStringLiteral("nicht gelesen; die Position erh\u00E4lt den Titel \u201E???\u201C"));
+    return nAbgewiesen;
 }
 
 /* ==================== Environment ==================== */
@@ -152,13 +157,17 @@ static void umgebungUebernehmen(void)
     Set_ZAM_Data_Path(pfad.constData());
 }
 
-/* INIFILENAME_FONTS: "<DRAM>/varo_fonts", or "/varo_fonts" without "DRAM".
-** A name that does not fit leaves it empty: the font settings are then
-** neither read nor written. */
+/* INIFILENAME_FONTS: "<DRAM>/varo_fonts". Without a user folder ("DRAM"
+** unset or empty), or with a name that does not fit, it stays empty: the
+** font settings are then neither read nor written, as "/varo_fonts" at the
+** root of the file system is no user's file. */
 static void schriftdateiSetzen(void)
 {
     const char *zDram = ZAMGetEnv("DRAM");
-    int n = snprintf(INIFILENAME_FONTS, VARO_DATEINAME_LEN, "%s/varo_fonts", zDram ? zDram : "");
+    INIFILENAME_FONTS[0] = '\0';
+    if (zDram == nullptr || zDram[0] == '\0')
+        return;
+    int n = snprintf(INIFILENAME_FONTS, VARO_DATEINAME_LEN, "%s/varo_fonts", zDram);
     if (n < 0 || n >= VARO_DATEINAME_LEN)
         INIFILENAME_FONTS[0] = '\0';
 }
@@ -175,7 +184,7 @@ typedef struct {
 typedef struct {
     int bFehler;                          /* refresh mode must not calculate */
     char zText[VARO_FEHLERTEXT_BUF];      /* why, for the console */
-    int bTitelAbgewiesen;                 /* the position text file is no regular file */
+    int nTitelAbgewiesen;                 /* why the position text file was not read, or 0 */
     int bUngelesen;                       /* the position's input file is there but was not read */
     VARO_LESEFEHLER ungelesen;            /* why not */
 } VARO_START_EINGABE;
@@ -375,16 +384,24 @@ static void refreshRechnen(const VARO_START_EINGABE *pEingabe)
 {
     /* Each line is flushed at once: a run that is killed has said so far. */
     CFprintf(stdout, "\nAktualisierung von '%s' gestartet.\n", POSTEXT);
-    if (pEingabe->bTitelAbgewiesen) {
+    if (pEingabe->nTitelAbgewiesen != 0) {
         char zDatei[VARO_DATEINAME_LEN];
         dateiname(zDatei, ".txt");
-        CFprintf(stdout, "Die Positionstextdatei '%s' ist keine regul\x84re Datei und wird nicht gelesen.\n",
-                 zDatei);
+        if (pEingabe->nTitelAbgewiesen == EINVAL)
+            CFprintf(stdout, "Die Positionstextdatei '%s' ist keine regul\x84re Datei und wird nicht gelesen.\n",
+                     zDatei);
+        else
+            CFprintf(stdout, "Die Positionstextdatei '%s' wird nicht gelesen: %s\n", zDatei,
+                     DateiFehlerText(pEingabe->nTitelAbgewiesen));
     }
     fflush(stdout);
     int rc = 1;
-    if (pEingabe->bFehler) {
-        CFprintf(stdout, "%s\n", pEingabe->zText);
+    /* Another user's link in the place of the position text file: the run
+    ** must not go on as if the position were sound, and the old print list
+    ** stays. */
+    if (pEingabe->bFehler || pEingabe->nTitelAbgewiesen == DATEI_FREMDER_LINK) {
+        if (pEingabe->zText[0] != '\0')
+            CFprintf(stdout, "%s\n", pEingabe->zText);
         fflush(stdout);
     } else {
         /* The new print list replaces the old one only when complete. */
@@ -417,11 +434,24 @@ static QString ersatzOrdner(const char *zDatei)
     return QDir::cleanPath(QFileInfo(pfad).absolutePath());
 }
 
-/* 1 when the folder zOrdner, not the file in it, is why no new version of
-** the file can be made (error number nFehler of the attempt): it takes no
-** new file (no write or search permission, a read-only or full file
-** system), it is missing, or it is sticky and refuses the rename. */
-static int ordnerIstGrund(int nFehler, const QString &ordner)
+/* 1 when the sticky bit of the folder zOrdner keeps this runner from
+** replacing the file zDatei: there only the owner of the file or of the
+** folder, or root, may. */
+static int klebrigFremd(const QString &ordner, const char *zDatei)
+{
+    const uid_t uidIch = geteuid();
+    struct stat so, sd;
+    const QByteArray name = ordner.toLocal8Bit();
+    return uidIch != 0 && stat(name.constData(), &so) == 0 && (so.st_mode & S_ISVTX) != 0
+           && so.st_uid != uidIch && stat(zDatei, &sd) == 0 && sd.st_uid != uidIch;
+}
+
+/* 1 when the folder zOrdner, not the file zDatei in it, is why no new
+** version of the file can be made (error number nFehler of the attempt):
+** it takes no new file (no write or search permission, a read-only or full
+** file system), it is missing, or it is sticky and refuses the rename. Not
+** permitted otherwise is the file's own cause (immutable, append-only). */
+static int ordnerIstGrund(int nFehler, const QString &ordner, const char *zDatei)
 {
     switch (nFehler) {
     case EROFS:
@@ -429,8 +459,9 @@ static int ordnerIstGrund(int nFehler, const QString &ordner)
     case EDQUOT:
     case ENOENT:
     case ENOTDIR:
-    case EPERM:
         return 1;
+    case EPERM:
+        return klebrigFremd(ordner, zDatei);
     case EACCES: {
         /* The file's own permissions give the same error: the folder is the
         ** cause only where it refuses this user. */
@@ -445,8 +476,8 @@ static int ordnerIstGrund(int nFehler, const QString &ordner)
 /* Tells the user before he edits when the input cannot be saved, naming
 ** what is in the way: the position's folder (read-only, full, missing, or
 ** sticky with another user's input in it), or the input file itself (one he
-** may not write, no regular file, a link of another user, a name too long
-** for the temporary file). The trial writes nothing but a temporary file,
+** may not write, immutable or append-only, no regular file, a link of
+** another user, a name too long for the temporary file). The trial writes nothing but a temporary file,
 ** removed at once. */
 static void speicherbarPruefen(void)
 {
@@ -459,7 +490,7 @@ static void speicherbarPruefen(void)
     const QString ordner = ersatzOrdner(INPUT_FILE);
     const QString grund = VaroDateiGrund(nFehler);
     QString text;
-    if (!ordnerIstGrund(nFehler, ordner))
+    if (!ordnerIstGrund(nFehler, ordner, INPUT_FILE))
         text = QStringLiteral("Die Eingabedatei\n") + VaroDateiName(INPUT_FILE)
                + QStringLiteral("\nkann nicht geschrieben werden:\n") + grund;
     else if (nFehler == EPERM)
@@ -551,7 +582,7 @@ int VaroStart(int argc, char **argv)
     eingabe.bUngelesen = 0;
 
     umgebungUebernehmen();
-    eingabe.bTitelAbgewiesen = positionstextSetzen();
+    eingabe.nTitelAbgewiesen = positionstextSetzen();
     dateiname(INPUT_FILE, ".inp");
     dateiname(OLI_FILE, ".oli");
     dateiname(INIFILENAME, ".ini");

@@ -6,34 +6,32 @@
 */
 #include "iqcss.h"
 
+#include "datei_ersetzen.h"
+
 #include <QFile>
 #include <QMap>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
 
 /* Appends the file's bytes, as Latin-1 up to the first zero byte. Returns
-** 0 when the file is there but is no regular file: it is then not read, as
-** a pipe or a device could block for ever. Else 1, also for a file that
-** is missing or cannot be read. */
+** 0 when the file is there but is refused, with the reason in errno: no
+** regular file (EINVAL; a pipe or a device could block for ever) or another
+** user's link (DATEI_FREMDER_LINK). Else 1, also for a file that is missing
+** or cannot be read. */
 static int anhaengen(QString &text, const QString &pfad)
 {
-    /* Opened without waiting for a writer, then tested on what opened. */
-    const int fd = open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return 1;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return 0;
-    }
-    QFile f;
-    if (!f.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
-        close(fd);
+    /* Opened without waiting for a writer, and by the rules every file of
+    ** the program is read by. */
+    FILE *f = DateiLesenOeffnen(QFile::encodeName(pfad).constData());
+    if (f == nullptr)
+        return errno == EINVAL || errno == DATEI_FREMDER_LINK ? 0 : 1;
+    QFile datei;
+    if (!datei.open(f, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
+        fclose(f);
         return 1;
     }
-    QByteArray daten = f.readAll();
+    QByteArray daten = datei.readAll();
     const int nNull = daten.indexOf('\0');
     if (nNull >= 0)
         daten.truncate(nNull);
@@ -101,14 +99,17 @@ void IQcss::getMyStyleSheet(bool common)
 {
     m_styleSheet.clear();
     m_abgewiesen.clear();
+    m_abgewiesenGrund.clear();
     QString text;
     QStringList pfade;
     if (common)
         pfade << m_folder + QStringLiteral("/zeze.css");
     pfade << m_folder + QStringLiteral("/") + m_file;
     for (const QString &pfad : pfade)
-        if (!anhaengen(text, pfad))
+        if (!anhaengen(text, pfad)) {
             m_abgewiesen << pfad;
+            m_abgewiesenGrund << errno;
+        }
 
     const QMap<QString, QString> defs = definitionen(text);
     for (auto it = defs.constEnd(); it != defs.constBegin();) {
@@ -126,4 +127,10 @@ QString IQcss::styleSheet() const
 QStringList IQcss::abgewiesen() const
 {
     return m_abgewiesen;
+}
+
+int IQcss::abgewiesenGrund(const QString &pfad) const
+{
+    const int i = m_abgewiesen.indexOf(pfad);
+    return i >= 0 ? m_abgewiesenGrund.at(i) : 0;
 }

@@ -21,22 +21,29 @@ public:
     /* Reads "zeze.css" (when common is set) and the window's file from the
     ** folder, expands the macros and stores the result. A file that cannot
     ** be read is skipped without a message; so is one that is no regular
-    ** file (a pipe would block the reading for ever), which abgewiesen then
-    ** names for the caller to tell. Never waits on a file. */
+    ** file (a pipe would block the reading for ever, a socket does not
+    ** open) or another user's link that the reading does not follow, which
+    ** abgewiesen then names for the caller to tell. Never waits on a file. */
     void getMyStyleSheet(bool common = true);
 
     /* The style sheet of the last getMyStyleSheet; empty before. */
     QString styleSheet() const;
 
-    /* The files the last getMyStyleSheet left out as no regular files
-    ** (paths as read); empty before. */
+    /* The files the last getMyStyleSheet left out as no regular files or
+    ** as another user's links (paths as read); empty before. */
     QStringList abgewiesen() const;
+
+    /* Why the file pfad of abgewiesen was left out: EINVAL for no regular
+    ** file, DATEI_FREMDER_LINK for another user's link; 0 for a file not
+    ** left out. */
+    int abgewiesenGrund(const QString &pfad) const;
 
 private:
     QString m_folder;
     QString m_file;
     QString m_styleSheet;
     QStringList m_abgewiesen;
+    QList<int> m_abgewiesenGrund;   /* per entry of m_abgewiesen */
 };
 
 #endif

@@ -292,6 +292,32 @@ TEST_F(Ende, SaveNotConfirmedOnTheDiskSaysSoAndCountsAsSaved)
     EXPECT_EQ(tempDateien(ordner.pfad()), std::vector<std::string>());
 }
 
+/* Where the folder cannot be synced, the temporary backup and the compare
+** file are in place all the same: opening a position shows nothing to
+** save, and a save that fails afterwards promises the backup that holds
+** the input, not that none could be made. */
+TEST_F(Ende, BackupInPlaceButNotConfirmedCountsAsWritten)
+{
+    struct SyncFehler {
+        SyncFehler() { g_nOrdnerSyncFehler = EIO; }
+        ~SyncFehler() { g_nOrdnerSyncFehler = 0; }
+    } syncFehler;
+    MainWindow *w = starteGesichert();
+    w->dsb_neigung->setValue(4.5);
+    EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+    EXPECT_NE(DateiLesen(backup()).find(" 4.500000e+00 "), std::string::npos);
+    QStringList texte;
+    ModalAntwort boxen([&](QWidget *m) {
+        texte << qobject_cast<QMessageBox *>(m)->text();
+        beantworte(m, true);
+    });
+    {
+        Dateigrenze grenze(64);
+        EXPECT_NE(w->speichern(), 0);
+    }
+    EXPECT_EQ(texte, QStringList{speicherFehler(EFBIG, true)});
+}
+
 /* A save the runner may not make is refused with the file and the reason,
 ** and the input file stays byte for byte with its owner and mode: his own
 ** write-protected file (as another user, since root writes every file), a

@@ -22,6 +22,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -392,11 +396,34 @@ TEST_F(VaroStartTest, WindowModeWithFourArgumentsOrAnotherFifth)
     }
 }
 
-TEST_F(VaroStartTest, FontFileWithoutDramStandsAlone)
+/* Without a user folder there is no file for the font settings: neither
+** read nor written, and never "/varo_fonts" at the root of the file system
+** (which a root window would write). */
+TEST_F(VaroStartTest, FontSettingsWithoutAUserFolderAreNeitherReadNorWritten)
 {
-    Lauf l = starten({"varo", stamm, "1", "1", "plot"});
-    EXPECT_EQ(l.rc, 1);
-    EXPECT_STREQ(INIFILENAME_FONTS, "/varo_fonts");
+    const bool bDavor = DateiExistiert("/varo_fonts");
+    struct Fall { const char *name; const char *dram; };
+    const Fall FAELLE[] = {{"DRAM unset", nullptr}, {"DRAM empty", ""}};
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        std::remove((stamm + "_01.bak").c_str());
+        if (f.dram)
+            setenv("DRAM", f.dram, 1);
+        else
+            unsetenv("DRAM");
+        int rcSpeichern = -1;
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Nein, [&]() {
+            mainWin->dsb_hoehe->setValue(mainWin->dsb_hoehe->value() + 1.0);
+            rcSpeichern = mainWin->speichern();
+        });
+        EXPECT_EQ(l.rc, 1);
+        EXPECT_EQ(rcSpeichern, 0);
+        EXPECT_STREQ(INIFILENAME_FONTS, "");
+        if (!bDavor) {
+            EXPECT_FALSE(DateiExistiert("/varo_fonts"));
+        }
+    }
 }
 
 TEST_F(VaroStartTest, InputFallsBackToTheModuleThenToTheDefaults)
@@ -712,8 +739,8 @@ TEST_F(VaroStartTest, PositionThatCannotBeSavedSaysSoBeforeTheWindowOpens)
     ordnerMit("klebrig", 01777, 0);
     eingabe(ordner.datei("klebrig/wand_01.inp"), 0666, KOLLEGE);
     ordnerMit("pipe", 0755, 0);
-    /* A colleague's link to a file that is not his: it is read, but a save
-    ** through it would write where he could not. */
+    /* A colleague's link to a file that is not his: neither read nor
+    ** replaced, as a save through it would write where he could not. */
     ordnerMit("fremd", 0755, NOBODY);
     eingabe(ordner.datei("fremd/ziel.inp"), 0644, NOBODY);
     std::filesystem::create_symlink("ziel.inp", ordner.datei("fremd/wand_01.inp"));
@@ -868,6 +895,177 @@ TEST_F(VaroStartTest, FilesThatAreNoRegularFilesAreLeftAloneWithABox)
         std::remove(f.pipe.c_str());
         if (!f.link.empty())
             std::remove(f.link.c_str());
+    }
+}
+
+/* A file of the position that is a colleague's link is read only where
+** the link gives him no reach he did not have: his link to root's title or
+** input, or to his own file in a folder only root may enter, is not
+** followed. Refresh mode names the file and the reason and recalculates
+** nothing, so the old print list stays and nothing of the file behind the
+** link reaches the console or a print list; the window names it in a box. */
+TEST_F(VaroStartTest, AColleaguesLinkToAFileBeyondHisReachIsNotRead)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give links to other users";
+    ASSERT_EQ(chmod(ordner.pfad().c_str(), 0755), 0);
+    const std::string pos = ordner.datei("pos"), geheim = ordner.datei("geheim");
+    std::filesystem::create_directory(pos);
+    ASSERT_EQ(chown(pos.c_str(), KOLLEGE, KOLLEGE), 0);
+    std::filesystem::create_directory(geheim);
+    ASSERT_EQ(chmod(geheim.c_str(), 0700), 0);
+    const std::string stammPos = pos + "/wand", wand = stammPos + "_03";
+    const std::string txt = wand + ".txt", inp = wand + ".inp", oli = wand + ".oli";
+    ASSERT_TRUE(DateiSchreiben(geheim + "/titel.txt", "P\n9\nGeheim\n"));
+    ASSERT_TRUE(DateiSchreiben(geheim + "/eingabe.inp", eingabeMit("Geheim")));
+    ASSERT_TRUE(DateiSchreiben(geheim + "/seins.inp", eingabeMit("Seins")));
+    ASSERT_TRUE(DateiSchreiben(geheim + "/seins.oli", "seine Liste\n"));
+    for (const char *d : {"/titel.txt", "/eingabe.inp"})
+        ASSERT_EQ(chmod((geheim + d).c_str(), 0600), 0);
+    for (const char *d : {"/seins.inp", "/seins.oli"})
+        ASSERT_EQ(chown((geheim + d).c_str(), KOLLEGE, KOLLEGE), 0);
+    const std::string gut = eingabeMit("Ton");
+    const std::string FREMD = "symbolic link of another user, not followed";
+    const QString titelBox = QStringLiteral("Die Datei\n") + QString::fromStdString(txt)
+                             + QStringLiteral("\nwird nicht gelesen; die Position erh\u00E4lt den Titel "
+                                              "\u201E???\u201C:\n")
+                             + QString::fromStdString(FREMD) + QStringLiteral(".");
+    auto start = [](const std::string &titel) { return "\nAktualisierung von '" + titel + "' gestartet.\n"; };
+    auto fehler = [](const std::string &titel) { return "Aktualisierung von '" + titel + "' beendet -> FEHLER!\n"; };
+    struct Fall {
+        const char *name;
+        const char *link;      /* which file of the position is the link */
+        const char *ziel;      /* its target in the root-only folder */
+        bool bFenster;
+        std::string ausgabe;   /* refresh mode's lines; "" in window mode */
+        QStringList boxen;
+    };
+    const Fall FAELLE[] = {
+        {"title: link to root's file", ".txt", "titel.txt", false,
+         start("???") + "Die Positionstextdatei '" + txt + "' wird nicht gelesen: " + FREMD + "\n" + fehler("???"), {}},
+        {"input: link to root's file", ".inp", "eingabe.inp", false,
+         start("POS. 3: Wand") + "Die Eingabedatei '" + inp + "' ist fehlerhaft: Datei nicht lesbar: " + FREMD + "\n"
+             + fehler("POS. 3: Wand"),
+         {}},
+        {"input: link to his own file in root's folder", ".inp", "seins.inp", false,
+         start("POS. 3: Wand") + "Die Eingabedatei '" + inp + "' ist fehlerhaft: Datei nicht lesbar: " + FREMD + "\n"
+             + fehler("POS. 3: Wand"),
+         {}},
+        /* the reason goes with the calculation's messages */
+        {"print list: link to his own file in root's folder", ".oli", "seins.oli", false,
+         start("POS. 3: Wand") + fehler("POS. 3: Wand"), {}},
+        {"window: title, link to root's file", ".txt", "titel.txt", true, "", {titelBox}},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        for (const std::string &d : {txt, inp, oli, wand + ".bak"})
+            std::remove(d.c_str());
+        ASSERT_TRUE(DateiSchreiben(txt, "P\n3\nWand\n"));
+        ASSERT_TRUE(DateiSchreiben(inp, gut));
+        ASSERT_TRUE(DateiSchreiben(oli, "alte Druckliste\n"));
+        for (const std::string &d : {txt, inp, oli})
+            ASSERT_EQ(chown(d.c_str(), KOLLEGE, KOLLEGE), 0);
+        const std::string link = wand + f.link;
+        std::remove(link.c_str());
+        ASSERT_EQ(symlink((geheim + "/" + f.ziel).c_str(), link.c_str()), 0);
+        ASSERT_EQ(lchown(link.c_str(), KOLLEGE, KOLLEGE), 0);
+
+        Lauf l = f.bFenster ? starten({"varo", stammPos, "1", "3", "plot"})
+                            : starten({"varo", stammPos, "1", "3", "plot", "-refresh"});
+        EXPECT_EQ(l.rc, 1);
+        if (f.bFenster) {
+            EXPECT_EQ(l.boxen, f.boxen);
+            EXPECT_EQ(l.fenstertitel, QStringLiteral("NOVX-VARO [???]"));
+        } else {
+            EXPECT_EQ(l.ausgabe, f.ausgabe);
+        }
+        EXPECT_EQ(l.ausgabe.find("Geheim"), std::string::npos);
+        EXPECT_EQ(l.ausgabe.find("Seins"), std::string::npos);
+        if (std::string(f.link) != ".oli") {
+            EXPECT_EQ(DateiLesen(oli), "alte Druckliste\n");
+        }
+        EXPECT_EQ(DateiLesen(geheim + "/seins.oli"), "seine Liste\n");
+        EXPECT_EQ(DateiLesen(geheim + "/titel.txt"), "P\n9\nGeheim\n");
+        EXPECT_EQ(tempDateien(geheim), std::vector<std::string>());
+        ASSERT_NE(POSTEXT, nullptr);
+        EXPECT_EQ(std::string(POSTEXT).find("Geheim"), std::string::npos);
+    }
+}
+
+/* Sets (bSetzen) or clears the inode flags nFlags of the file; false where
+** the file system or the process may not. */
+bool inodeFlags(const std::string &pfad, int nFlags, bool bSetzen)
+{
+    const int fd = open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int n = 0;
+    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &n) == 0;
+    n = bSetzen ? (n | nFlags) : (n & ~nFlags);
+    ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &n) == 0;
+    close(fd);
+    return ok;
+}
+
+/* An immutable or append-only input in the runner's own plain folder: the
+** warning before the window gives the file and the system's reason, not the
+** sticky folder's rule. */
+TEST_F(VaroStartTest, AnImmutableOrAppendOnlyInputIsNamedWithTheSystemsReason)
+{
+    const std::string inp = stamm + "_05.inp";
+    const std::string gut = eingabeMit("Ton");
+    struct Fall { const char *name; int nFlags; };
+    const Fall FAELLE[] = {{"immutable", FS_IMMUTABLE_FL}, {"append-only", FS_APPEND_FL}};
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        std::remove((stamm + "_05.bak").c_str());
+        ASSERT_TRUE(DateiSchreiben(inp, gut));
+        if (!inodeFlags(inp, f.nFlags, true)) {
+            GTEST_SKIP() << "the file system or the process sets no inode flags here";
+        }
+        Lauf l = starten({"varo", stamm, "1", "5", "plot"});
+        ASSERT_TRUE(inodeFlags(inp, f.nFlags, false));
+        EXPECT_EQ(l.boxen, QStringList{dateiNichtSchreibbar(inp, sys(EPERM))});
+        EXPECT_EQ(DateiLesen(inp), gut);
+        EXPECT_EQ(tempDateien(ordner.pfad()), std::vector<std::string>());
+    }
+}
+
+/* A socket in a file's place does not open (ENXIO): it is no regular file
+** either, named in a box, not skipped as if it were missing. */
+TEST_F(VaroStartTest, ASocketInAFilesPlaceIsNamedInABox)
+{
+    const std::string modul = exec + "/NOVX-VARO/";
+    const std::string txt = stamm + "_01.txt";
+    ASSERT_TRUE(DateiSchreiben(stamm + "_01.inp", eingabeMit("Ton")));
+    struct Fall { const char *name; std::string pfad; QStringList boxen; const char *titel; };
+    const Fall FAELLE[] = {
+        {"position text file", txt,
+         {abgewiesen(txt, QStringLiteral("nicht gelesen; die Position erh\u00E4lt den Titel \u201E???\u201C"))},
+         "NOVX-VARO [???]"},
+        {"style sheet", modul + "varo.css", {abgewiesen(modul + "varo.css", QStringLiteral("nicht gelesen"))},
+         nullptr},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        std::remove((stamm + "_01.bak").c_str());
+        const int fdSocket = socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fdSocket, 0);
+        struct sockaddr_un adr = {};
+        adr.sun_family = AF_UNIX;
+        ASSERT_LT(f.pfad.size(), sizeof adr.sun_path);
+        std::strcpy(adr.sun_path, f.pfad.c_str());
+        ASSERT_EQ(bind(fdSocket, (struct sockaddr *)&adr, sizeof adr), 0);
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"});
+        close(fdSocket);
+        std::remove(f.pfad.c_str());
+        EXPECT_EQ(l.boxen, f.boxen);
+        if (f.titel) {
+            EXPECT_EQ(l.fenstertitel, QString::fromUtf8(f.titel));
+        }
     }
 }
 

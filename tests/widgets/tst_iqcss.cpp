@@ -1,10 +1,18 @@
 /* tst_iqcss.cpp -- style sheets assembled from files, with macros. */
 #include "iqcss.h"
+#include "datei_ersetzen.h"
 #include "widgets_test.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -101,6 +109,52 @@ TEST_F(IQcssTest, RebuildStartsAfresh)
     QFile::remove(dir.path() + "/varo.css");
     css.getMyStyleSheet();
     EXPECT_EQ(css.styleSheet(), "");
+}
+
+/* A sheet is read as every file of the program is: a socket (which does
+** not open) is no regular file, and another user's link to a file he may
+** not read himself is not followed. Both are left out and named with the
+** reason, the other sheet is used. */
+TEST_F(IQcssTest, ASocketOrAnotherUsersLinkIsLeftOutWithTheReason)
+{
+    const QString pfad = dir.path() + "/varo.css";
+    const QString geheim = dir.path() + "/geheim";
+    struct Fall { const char *name; bool bRoot; int nGrund; };
+    const Fall FAELLE[] = {
+        {"a socket", false, EINVAL},
+        {"another user's link to root's sheet", true, DATEI_FREMDER_LINK},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        if (f.bRoot && geteuid() != 0)
+            continue;
+        schreibe("zeze.css", "a{}");
+        int fdSocket = -1;
+        const QByteArray name = QFile::encodeName(pfad);
+        if (!f.bRoot) {
+            fdSocket = socket(AF_UNIX, SOCK_STREAM, 0);
+            ASSERT_GE(fdSocket, 0);
+            struct sockaddr_un adr = {};
+            adr.sun_family = AF_UNIX;
+            ASSERT_LT((size_t)name.size(), sizeof adr.sun_path);
+            std::strcpy(adr.sun_path, name.constData());
+            ASSERT_EQ(bind(fdSocket, (struct sockaddr *)&adr, sizeof adr), 0);
+        } else {
+            ASSERT_EQ(mkdir(QFile::encodeName(geheim).constData(), 0700), 0);
+            schreibe("geheim/varo.css", "geheim{}");
+            ASSERT_EQ(symlink(QFile::encodeName(geheim + "/varo.css").constData(), name.constData()), 0);
+            ASSERT_EQ(lchown(name.constData(), 4242, 4242), 0);
+        }
+        IQcss css(dir.path(), "varo.css");
+        css.getMyStyleSheet();
+        EXPECT_EQ(css.styleSheet(), "a{}");
+        EXPECT_EQ(css.abgewiesen(), QStringList{pfad});
+        EXPECT_EQ(css.abgewiesenGrund(pfad), f.nGrund);
+        EXPECT_EQ(css.abgewiesenGrund(dir.path() + "/zeze.css"), 0);
+        if (fdSocket >= 0)
+            close(fdSocket);
+        QFile::remove(pfad);
+    }
 }
 
 } // namespace
