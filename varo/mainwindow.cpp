@@ -17,6 +17,7 @@
 #include "rivivizave.h"
 #include "varo_app_global.h"
 #include "varo_dateigrund.h"
+#include "varo_einstellungen.h"
 #include "varo_ui_global.h"
 #include "varogrundeinstellungaktiv.h"
 #include "varogrundeinstellungpassiv.h"
@@ -25,7 +26,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -36,7 +36,6 @@
 #include <QMetaProperty>
 #include <QPersistentModelIndex>
 #include <QScrollArea>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QSplitter>
@@ -217,9 +216,59 @@ static void wertBehaltenMelden(const QString &feld, double wert, int decimals)
     mainWin->statusHinweis(text, ZEZESpinBox::meldendesFeld());
 }
 
-/* The settings files are read and written through QSettings, which opens
-** them waiting: a pipe in their place is left alone. */
+/* A pipe in the place of a settings file is left alone, and the user is
+** told so once. */
 static const char EINSTELLUNGEN_FOLGE[] = "weder gelesen noch geschrieben";
+
+/* Tells in the status bar that the settings file zDatei was not read
+** (bSchreiben 0) or not written, with the reason: the window goes on with
+** what it has, and the file stays as it was. */
+static void einstellungenMelden(MainWindow *w, const char *zDatei, bool bSchreiben, int nFehler)
+{
+    w->statusHinweis(QStringLiteral("Die Einstellungsdatei %1 wurde nicht %2: %3.")
+                         .arg(VaroDateiName(zDatei),
+                              bSchreiben ? QStringLiteral("geschrieben") : QStringLiteral("gelesen"),
+                              VaroDateiGrund(nFehler)));
+}
+
+/* Writes the settings of datei back to zDatei; a failure is told. */
+static void einstellungenSchreiben(MainWindow *w, VaroEinstellungsDatei &datei, const char *zDatei)
+{
+    /* 2, written but not confirmed on the disk, counts as written: the
+    ** window's settings are worth no box. */
+    if (datei.schreiben() == 1)
+        einstellungenMelden(w, zDatei, true, errno);
+}
+
+/* The user's font settings from INIFILENAME_FONTS onto the window. False
+** when there are none to take: no file, or one that could not be read
+** (told in the status bar). The caller has made sure the name is set and
+** names no pipe. */
+static bool schriftEinstellungenLaden(MainWindow *w)
+{
+    VaroEinstellungsDatei datei(INIFILENAME_FONTS);
+    if (datei.lesefehler() != 0) {
+        einstellungenMelden(w, INIFILENAME_FONTS, false, datei.lesefehler());
+        return false;
+    }
+    if (!datei.gelesen())
+        return false;
+    QSettings &s = *datei.settings();
+    if (s.contains(QStringLiteral("Font"))) {
+        const QFont f = s.value(QStringLiteral("Font")).value<QFont>();
+        w->setFont(f);
+        w->updateAllWidgets(f);
+    }
+    const QString groesse = s.value(QStringLiteral("schriftgroesse"), QStringLiteral("mittel")).toString();
+    const QString leiste = s.value(QStringLiteral("toolbar"), QStringLiteral("oben")).toString();
+    w->setMyProberty(w, "schriftgroesse", groesse);
+    w->setMyProberty(w->tabWidget, "schriftgroesse", groesse);
+    w->setMyProberty(w, "toolbar", leiste);
+    w->setMyProberty(w->tabWidget, "toolbar", leiste);
+    if (w->property("toolbar").toString() == QLatin1String("rechts"))
+        w->toolbarRechts();
+    return true;
+}
 
 /* Tells in the status bar that a typed value was rounded to the decimals
 ** the field keeps: the field, what was typed and the value taken. */
@@ -298,10 +347,8 @@ MainWindow::MainWindow()
     WIDGETS_WERT_GERUNDET = wertGerundetMelden;
     tb_ergebnis->blockSignals(true);
 
-    if (QFile::exists(QString::fromLocal8Bit(INIFILENAME_FONTS))
-        && dateiNutzbar(INIFILENAME_FONTS, QString::fromLatin1(EINSTELLUNGEN_FOLGE))) {
-        loadSettings_fonts_colors();
-    } else {
+    if (!INIFILENAME_FONTS[0] || !dateiNutzbar(INIFILENAME_FONTS, QString::fromLatin1(EINSTELLUNGEN_FOLGE))
+        || !schriftEinstellungenLaden(this)) {
         set_application_default_font();
         setMyProberty(this, "schriftgroesse", QStringLiteral("mittel"));
         setMyProberty(tabWidget, "schriftgroesse", QStringLiteral("mittel"));
@@ -592,7 +639,12 @@ void MainWindow::loadSettingsWindow()
 {
     if (!INIFILENAME[0] || !dateiNutzbar(INIFILENAME, QString::fromLatin1(EINSTELLUNGEN_FOLGE)))
         return;
-    QSettings s(QString::fromLocal8Bit(INIFILENAME), QSettings::IniFormat);
+    VaroEinstellungsDatei datei(INIFILENAME);
+    if (datei.lesefehler() != 0) {
+        einstellungenMelden(this, INIFILENAME, false, datei.lesefehler());
+        return;
+    }
+    QSettings &s = *datei.settings();
     restoreGeometry(s.value(QStringLiteral("mainwindowGeometry")).toByteArray());
     tabWidget->setCurrentIndex(s.value(QStringLiteral("currentTabIndex"), 0).toInt());
     tab_system_tab->setCurrentIndex(s.value(QStringLiteral("currentTabIndexSystem"), 0).toInt());
@@ -609,7 +661,12 @@ void MainWindow::saveSettings()
 {
     if (!INIFILENAME[0] || !dateiNutzbar(INIFILENAME, QString::fromLatin1(EINSTELLUNGEN_FOLGE)))
         return;
-    QSettings s(QString::fromLocal8Bit(INIFILENAME), QSettings::IniFormat);
+    VaroEinstellungsDatei datei(INIFILENAME);
+    if (!datei.settings()) {
+        einstellungenMelden(this, INIFILENAME, true, datei.lesefehler());
+        return;
+    }
+    QSettings &s = *datei.settings();
     s.setValue(QStringLiteral("mainwindowGeometry"), saveGeometry());
     s.setValue(QStringLiteral("currentTabIndex"), tabWidget->currentIndex());
     s.setValue(QStringLiteral("currentTabIndexSystem"), tab_system_tab->currentIndex());
@@ -619,38 +676,29 @@ void MainWindow::saveSettings()
         if (sp && !sp->objectName().isEmpty())
             s.setValue(sp->objectName(), sp->saveState());
     }
-    s.sync();
+    einstellungenSchreiben(this, datei, INIFILENAME);
 }
 
 void MainWindow::loadSettings_fonts_colors()
 {
-    if (!INIFILENAME_FONTS[0] || !dateiNutzbar(INIFILENAME_FONTS, QString::fromLatin1(EINSTELLUNGEN_FOLGE)))
-        return;
-    QSettings s(QString::fromLocal8Bit(INIFILENAME_FONTS), QSettings::IniFormat);
-    if (s.contains(QStringLiteral("Font"))) {
-        const QFont f = s.value(QStringLiteral("Font")).value<QFont>();
-        setFont(f);
-        updateAllWidgets(f);
-    }
-    const QString groesse = s.value(QStringLiteral("schriftgroesse"), QStringLiteral("mittel")).toString();
-    const QString leiste = s.value(QStringLiteral("toolbar"), QStringLiteral("oben")).toString();
-    setMyProberty(this, "schriftgroesse", groesse);
-    setMyProberty(tabWidget, "schriftgroesse", groesse);
-    setMyProberty(this, "toolbar", leiste);
-    setMyProberty(tabWidget, "toolbar", leiste);
-    if (property("toolbar").toString() == QLatin1String("rechts"))
-        toolbarRechts();
+    if (INIFILENAME_FONTS[0] && dateiNutzbar(INIFILENAME_FONTS, QString::fromLatin1(EINSTELLUNGEN_FOLGE)))
+        (void)schriftEinstellungenLaden(this);
 }
 
 void MainWindow::saveSettings_fonts_colors()
 {
     if (!INIFILENAME_FONTS[0] || !dateiNutzbar(INIFILENAME_FONTS, QString::fromLatin1(EINSTELLUNGEN_FOLGE)))
         return;
-    QSettings s(QString::fromLocal8Bit(INIFILENAME_FONTS), QSettings::IniFormat);
+    VaroEinstellungsDatei datei(INIFILENAME_FONTS);
+    if (!datei.settings()) {
+        einstellungenMelden(this, INIFILENAME_FONTS, true, datei.lesefehler());
+        return;
+    }
+    QSettings &s = *datei.settings();
     s.setValue(QStringLiteral("Font"), font());
     s.setValue(QStringLiteral("toolbar"), property("toolbar"));
     s.setValue(QStringLiteral("schriftgroesse"), property("schriftgroesse"));
-    s.sync();
+    einstellungenSchreiben(this, datei, INIFILENAME_FONTS);
 }
 
 void MainWindow::set_application_font()

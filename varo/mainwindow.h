@@ -52,6 +52,19 @@ QTreeWidgetItem *_erzeugeBaumEintrag(QTreeWidget *tree,
 ** 0 = success. */
 int _calc();
 
+/* Recalculates the print list from the input file as it is stored (as
+** refresh mode would), for an end that discards the window's input or a
+** start that found a left-over backup. The new list replaces the old one
+** through the replacement helper, keeping its mode, group, attributes and
+** links; one the runner may not write stays as it is, and the
+** calculation's error box says so. bVeraltet: the old list no longer
+** belongs to the stored input; where no new one took its place (nothing to
+** compute, or the run kept it), it is removed, again only where a new
+** version could replace it (DateiEntfernen); one that must stay although
+** stale is named in a box with the reason. Returns the calculation's
+** result, 1 when there was nothing to compute. */
+int _oliAusGespeichert(bool bVeraltet);
+
 class MainWindow : public QMainWindow, public Ui::MainWindow
 {
     Q_OBJECT

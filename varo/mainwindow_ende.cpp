@@ -34,6 +34,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -114,9 +115,10 @@ int _calc()
 ** file is read through VRD into a record of its own; VRD and the test values
 ** get back what the widgets show. Without a stored input that can be read
 ** no print list is written. Returns the calculation's result, 1 when there
-** was nothing to compute. */
-static int _calcGespeichert()
+** was nothing to compute; *pbGerechnet tells whether the calculation ran. */
+static int _calcGespeichert(bool *pbGerechnet)
 {
+    *pbGerechnet = false;
     /* A pipe in the input's place is refused, not waited on. */
     FILE *f = DateiLesenOeffnen(INPUT_FILE);
     if (f == nullptr)
@@ -141,12 +143,41 @@ static int _calcGespeichert()
 
     /* The test values stay as the read left them: a stored file never
     ** brings its own into a calculation. */
+    *pbGerechnet = rcLesen == 0;
     const int rc = rcLesen == 0 ? _calcVon(&gespeichert) : 1;
     Destroy_VARO(&gespeichert);
     TEST_VGL_ZUMPO = nVglZumpo;
     TEST_TAMSEL_WIRKA = nTamsel;
     TEST_ZWANGSGLEITFLAECHE = nZwang;
     TEST_THETAZWANG = fThetaZwang;
+    return rc;
+}
+
+int _oliAusGespeichert(bool bVeraltet)
+{
+    struct stat alt;
+    const bool bAlt = stat(OLI_FILE, &alt) == 0;
+    bool bGerechnet = false;
+    const int rc = _calcGespeichert(&bGerechnet);
+    if (!bVeraltet || rc == 0 || !bAlt)
+        return rc;
+    /* A failed run may still have put a list in place (one that gives the
+    ** reason): the old one is gone then. */
+    struct stat neu;
+    if (stat(OLI_FILE, &neu) == 0 && (neu.st_dev != alt.st_dev || neu.st_ino != alt.st_ino))
+        return rc;
+    /* Where the run was refused the list, its error box has named the list
+    ** and the reason already: the removal is refused for the same one. */
+    if (DateiEntfernen(OLI_FILE) == 0 || errno == ENOENT || bGerechnet)
+        return rc;
+    const int nFehler = errno;
+    IQMsg box;
+    box.SetTitel("Druckliste");
+    box.SetSymbol(IQMsg::MSG_WARNUNG);
+    box.AddText(QStringLiteral("Die Druckliste\n") + VaroDateiName(OLI_FILE)
+                + QStringLiteral("\nist nicht mehr aktuell und konnte weder neu berechnet noch entfernt werden:\n")
+                + VaroDateiGrund(nFehler) + QStringLiteral("."));
+    (void)box.Msg();
     return rc;
 }
 
@@ -395,9 +426,7 @@ void MainWindow::Progammende(bool mitSpeichern)
             return;
         }
     } else {
-        if (ungesichert())
-            (void)std::remove(OLI_FILE);
-        (void)_calcGespeichert();
+        (void)_oliAusGespeichert(ungesichert());
         (void)IBAK_LoescheBackup();
     }
     QCoreApplication::quit();
@@ -438,9 +467,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
     }
     saveSettings();
-    if (ungesichert())
-        (void)std::remove(OLI_FILE);
-    (void)_calcGespeichert();
+    (void)_oliAusGespeichert(ungesichert());
     (void)IBAK_LoescheBackup();
     QCoreApplication::quit();
     event->accept();

@@ -596,10 +596,12 @@ int VaroStart(int argc, char **argv)
 
     int bOliLoeschen = 0;
     const int bBackupGeladen = backupAnbieten(&bOliLoeschen);
-    /* In refresh mode the print list goes only when the calculation runs:
-    ** a failed start leaves it as it was. */
+    /* The print list may not belong to the stored input any more: a new one
+    ** from it replaces the list, or the list goes where it could be
+    ** replaced. Refresh mode replaces it with its own run, and a failed
+    ** start leaves it as it was. */
     if (bOliLoeschen && !REFRESH_CALC)
-        remove(OLI_FILE);
+        (void)_oliAusGespeichert(true);
     if (!bBackupGeladen)
         eingabeLaden(&eingabe);
 

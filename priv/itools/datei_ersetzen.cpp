@@ -822,3 +822,33 @@ const char *DateiFehlerText(int nFehler)
         s_cLocale = newlocale(LC_ALL_MASK, "C", (locale_t)0);
     return s_cLocale != (locale_t)0 ? strerror_l(nFehler, s_cLocale) : strerror(nFehler);
 }
+
+/* ==================== Removing ==================== */
+
+int DateiEntfernen(const char *zName)
+{
+    /* The open makes every check a replacement makes and names the file
+    ** that would be replaced; its temporary file goes again unused. */
+    NEUE_DATEI neu;
+    if (NeueDateiOeffnen(&neu, zName) == NULL)
+        return 1;
+    const size_t n = strlen(neu.zZiel);
+    char *zEcht = (char *)ReallocCheck_(NULL, n + 1);
+    memcpy(zEcht, neu.zZiel, n + 1);
+    (void)NeueDateiAbschliessen(&neu, 0);
+
+    int nFehler = 0;
+    struct stat st;
+    if (lstat(zEcht, &st) != 0)
+        nFehler = errno;
+    else if (!S_ISREG(st.st_mode))
+        nFehler = EINVAL;   /* put in its place meanwhile */
+    else if (unlink(zEcht) != 0)
+        nFehler = errno;
+    FREEN_(&zEcht);
+    if (nFehler != 0) {
+        errno = nFehler;
+        return 1;
+    }
+    return 0;
+}

@@ -125,4 +125,21 @@ int NeueDateiAbschliessen(NEUE_DATEI *p, int bUebernehmen);
 ** "symbolic link of another user, not followed". */
 const char *DateiFehlerText(int nFehler);
 
+/* Removes the file that the name zName stands for, only where
+** NeueDateiOeffnen would let a new version replace it: by the same link
+** rule (a symbolic link stands for the file it finally names; that file is
+** removed, the link stays) and with the same refusals, so that a file the
+** runner may not write himself (his own write-protected file, a
+** colleague's in a sticky folder, one behind another user's link) is never
+** removed where it would not be replaced. Returns 0 when the file was
+** removed; 1 when nothing was removed, with the reason in errno:
+**   ENOENT              there is no such file (a dangling link of the
+**                       runner's own included);
+**   DATEI_FREMDER_LINK, ELOOP, EISDIR, EINVAL, ENAMETOOLONG, EACCES, EPERM,
+**   EROFS, ...          as NeueDateiOeffnen refuses;
+**   others              the system's reason from the removal itself.
+** The folder of the file must take a new file for the check: the temporary
+** file made for it is removed again, and nothing else is touched. */
+int DateiEntfernen(const char *zName);
+
 #endif

@@ -155,13 +155,15 @@ int IBAK_Datenaenderung(void) { return ibak_vergleich(BACKUP_DAT); }
 
 int IBAK_LoescheBackup(void)
 {
+    /* Removed only where they could be written: a colleague's link in a
+    ** shared folder, or a file the runner may not write, stays. */
     if (IBAK_ON) {
         if (BACKUP_DAT[0] != '\0')
-            remove(BACKUP_DAT);
+            (void)DateiEntfernen(BACKUP_DAT);
         if (CLC_BACKUP_DAT[0] != '\0')
-            remove(CLC_BACKUP_DAT);
+            (void)DateiEntfernen(CLC_BACKUP_DAT);
         if (CMP_DAT[0] != '\0')
-            remove(CMP_DAT);
+            (void)DateiEntfernen(CMP_DAT);
     }
     return 0;
 }

@@ -60,7 +60,8 @@ int IBAK_cmpAktuell(const char *pfad);
 int IBAK_cmpClc(void);
 int IBAK_Datenaenderung(void);
 
-/* Removes the three files while backups are on. Returns 0. */
+/* Removes the three files while backups are on, each only where a new
+** version could replace it (DateiEntfernen). Returns 0. */
 int IBAK_LoescheBackup(void);
 
 #endif

@@ -5,11 +5,15 @@
 #include "varo_ui_test.h"
 #include "optionsdialog.h"
 
+#include <QDir>
 #include <QFontDialog>
 #include <QSettings>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <cerrno>
+#include <sys/xattr.h>
 
 namespace {
 
@@ -195,6 +199,265 @@ TEST_F(Einstellungen, FontButtonsOfTheScreenSettingsKeepTheirFonts)
     /* the other buttons follow the window */
     EXPECT_EQ(d->pb_tools_oben->font().pointSize(), 8);
     EXPECT_EQ(d->pb_bildschirmfont->font().pointSize(), 8);
+}
+
+/* ==================== The settings files and other users ==================== */
+
+constexpr uid_t KOLLEGE = 4242;   /* a colleague, no name needed */
+constexpr gid_t GRUPPE = 4343;    /* a group of colleagues */
+
+/* Identity, owner, mode and bytes of a name (a link: where it points), the
+** name itself not followed. */
+struct Stand {
+    bool bDa = false;
+    ino_t ino = 0;
+    uid_t uid = 0;
+    gid_t gid = 0;
+    mode_t modus = 0;
+    std::string inhalt;
+    bool operator==(const Stand &s) const
+    {
+        return bDa == s.bDa && ino == s.ino && uid == s.uid && gid == s.gid && modus == s.modus
+               && inhalt == s.inhalt;
+    }
+};
+
+Stand stand(const std::string &pfad)
+{
+    Stand s;
+    struct stat st;
+    if (lstat(pfad.c_str(), &st) != 0)
+        return s;
+    s = {true, st.st_ino, st.st_uid, st.st_gid, st.st_mode, std::string()};
+    if (S_ISLNK(st.st_mode))
+        s.inhalt = std::filesystem::read_symlink(pfad).string();
+    else
+        s.inhalt = DateiLesen(pfad);
+    return s;
+}
+
+void PrintTo(const Stand &s, std::ostream *os)
+{
+    if (!s.bDa) {
+        *os << "missing";
+        return;
+    }
+    *os << "ino " << s.ino << " uid " << s.uid << " gid " << s.gid << " mode 0" << std::oct << s.modus << std::dec
+        << " \"" << s.inhalt << '"';
+}
+
+/* The two settings files, each with the slot that saves it. */
+struct Einstellungsdatei {
+    const char *name;
+    char *zName;                      /* INIFILENAME or INIFILENAME_FONTS */
+    void (MainWindow::*speichern)();
+};
+const Einstellungsdatei DATEIEN[] = {
+    {"window settings", INIFILENAME, &MainWindow::saveSettings},
+    {"font settings", INIFILENAME_FONTS, &MainWindow::saveSettings_fonts_colors},
+};
+
+/* A settings file a save must not write: a colleague's link to a file the
+** colleague could not write himself, his dangling link into a folder only
+** the runner may write, the runner's own write-protected file, a
+** colleague's file in a sticky folder, a file the runner may write but not
+** read (its lines would be lost). Nothing of them changes, nothing is made
+** beside them, and the status bar gives the file and the reason. */
+TEST_F(Einstellungen, SettingsFileThatMayNotBeWrittenStaysAsItIs)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give files to other users";
+    ASSERT_EQ(chmod(ordner.pfad().c_str(), 0755), 0);
+    const std::string geheim = ordner.datei("geheim");
+    std::filesystem::create_directory(geheim);
+    ASSERT_EQ(chmod(geheim.c_str(), 0700), 0);
+    const std::string pos = ordner.datei("pos");
+    struct Fall {
+        const char *name;
+        bool bNobody;
+        mode_t modusOrdner;                          /* of pos/, owned by root */
+        std::function<void(const std::string &datei)> anlegen;
+        QString grund;
+    };
+    const std::string alt = "[General]\nandererSchluessel=1\n";
+    auto datei = [&](const std::string &pfad, uid_t uid, mode_t modus) {
+        ASSERT_TRUE(DateiSchreiben(pfad, alt));
+        ASSERT_EQ(chown(pfad.c_str(), uid, uid), 0);
+        ASSERT_EQ(chmod(pfad.c_str(), modus), 0);
+    };
+    auto link = [](const std::string &ziel, const std::string &name) {
+        ASSERT_EQ(symlink(ziel.c_str(), name.c_str()), 0);
+        ASSERT_EQ(lchown(name.c_str(), KOLLEGE, KOLLEGE), 0);
+    };
+    const QString fremd = QStringLiteral("symbolic link of another user, not followed");
+    const QString verweigert = QString::fromLocal8Bit(std::strerror(EACCES));
+    const Fall FAELLE[] = {
+        {"a colleague's link to root's file", false, 0755,
+         [&](const std::string &d) {
+             datei(geheim + "/root.ini", 0, 0600);
+             link(geheim + "/root.ini", d);
+         },
+         fremd},
+        {"a colleague's dangling link into root's folder", false, 0755,
+         [&](const std::string &d) { link(geheim + "/neu.ini", d); }, fremd},
+        {"his own write-protected file", true, 0777, [&](const std::string &d) { datei(d, NOBODY, 0444); },
+         verweigert},
+        {"a colleague's file in a sticky folder", true, 01777, [&](const std::string &d) { datei(d, KOLLEGE, 0666); },
+         QString::fromLocal8Bit(std::strerror(EPERM))},
+        {"his own file he may not read", true, 0777, [&](const std::string &d) { datei(d, NOBODY, 0200); },
+         verweigert},
+    };
+    for (const Einstellungsdatei &e : DATEIEN) {
+        for (const Fall &f : FAELLE) {
+            SCOPED_TRACE(std::string(e.name) + ": " + f.name);
+            std::filesystem::remove_all(pos);
+            std::filesystem::remove(geheim + "/root.ini");
+            std::filesystem::create_directory(pos);
+            ASSERT_EQ(chmod(pos.c_str(), f.modusOrdner), 0);
+            const std::string d = pos + "/einstellungen.ini";
+            std::snprintf(e.zName, VARO_DATEINAME_LEN, "%s", d.c_str());
+            f.anlegen(d);
+            if (HasFatalFailure())
+                return;
+            std::vector<std::pair<std::string, Stand>> vorher;
+            for (const std::string &o : {pos, geheim})
+                for (const auto &x : std::filesystem::directory_iterator(o))
+                    vorher.emplace_back(x.path().string(), stand(x.path().string()));
+
+            MainWindow *w = baueFenster();
+            w->statusBar()->clearMessage();
+            {
+                std::unique_ptr<AlsNobody> nobody(f.bNobody ? new AlsNobody() : nullptr);
+                (w->*e.speichern)();
+            }
+            EXPECT_EQ(w->statusBar()->currentMessage(),
+                      QStringLiteral("Die Einstellungsdatei ") + QDir::toNativeSeparators(QString::fromStdString(d))
+                          + QStringLiteral(" wurde nicht geschrieben: ") + f.grund + QStringLiteral("."));
+            for (const auto &[pfad, s] : vorher)
+                EXPECT_EQ(stand(pfad), s) << pfad;
+            size_t n = 0;
+            for (const std::string &o : {pos, geheim})
+                n += (size_t)std::distance(std::filesystem::directory_iterator(o), std::filesystem::directory_iterator());
+            EXPECT_EQ(n, vorher.size()) << "a file was made";
+        }
+    }
+    std::filesystem::remove_all(pos);
+}
+
+/* A settings file that is replaced keeps what protected it and what the
+** window does not know: the link stays a link to the same file, the file
+** keeps mode, group and extended attributes, and keys of others stay. A
+** second save that changes nothing does not write the file again. */
+TEST_F(Einstellungen, ReplacedSettingsFileKeepsModeGroupLinkAndForeignKeys)
+{
+    const bool bRoot = geteuid() == 0;
+    for (const Einstellungsdatei &e : DATEIEN) {
+        SCOPED_TRACE(e.name);
+        const std::string ziel = ordner.datei(std::string("ziel_") + (e.zName == INIFILENAME ? "fenster" : "schrift"));
+        const std::string name = ordner.datei(std::string("link_") + (e.zName == INIFILENAME ? "fenster" : "schrift"));
+        ASSERT_TRUE(DateiSchreiben(ziel, "[General]\nandererSchluessel=1\n\n[Fremd]\nwert=2\n"));
+        ASSERT_EQ(chmod(ziel.c_str(), 0640), 0);
+        if (bRoot) {
+            ASSERT_EQ(chown(ziel.c_str(), 0, GRUPPE), 0);
+        }
+        const bool bAttribut = setxattr(ziel.c_str(), "user.varo_test", "A", 1, 0) == 0;
+        ASSERT_EQ(symlink(ziel.c_str(), name.c_str()), 0);
+        std::snprintf(e.zName, VARO_DATEINAME_LEN, "%s", name.c_str());
+        struct stat vorher;
+        ASSERT_EQ(stat(ziel.c_str(), &vorher), 0);
+
+        MainWindow *w = baueFenster();
+        w->set_application_font_gross();
+        w->tabWidget->setCurrentIndex(2);
+        (w->*e.speichern)();
+        EXPECT_TRUE(std::filesystem::is_symlink(name));
+        EXPECT_EQ(std::filesystem::read_symlink(name).string(), ziel);
+        const std::string text = DateiLesen(ziel);
+        EXPECT_NE(text.find(e.zName == INIFILENAME ? "currentTabIndex=2" : "schriftgroesse=gross"), std::string::npos)
+            << text;
+        EXPECT_NE(text.find("andererSchluessel=1"), std::string::npos) << text;
+        EXPECT_NE(text.find("[Fremd]\nwert=2"), std::string::npos) << text;
+        struct stat nachher;
+        ASSERT_EQ(stat(ziel.c_str(), &nachher), 0);
+        EXPECT_EQ(nachher.st_mode & 07777, 0640u);
+        EXPECT_EQ(nachher.st_gid, vorher.st_gid);
+        if (bAttribut) {
+            char a[2] = {0, 0};
+            EXPECT_EQ(getxattr(ziel.c_str(), "user.varo_test", a, 1), 1);
+            EXPECT_EQ(a[0], 'A');
+        }
+        EXPECT_EQ(w->statusBar()->currentMessage(), QString());
+
+        /* Nothing changed: the file is not written again. */
+        (w->*e.speichern)();
+        struct stat wieder;
+        ASSERT_EQ(stat(ziel.c_str(), &wieder), 0);
+        EXPECT_EQ(wieder.st_ino, nachher.st_ino);
+        EXPECT_EQ(DateiLesen(ziel), text);
+    }
+}
+
+/* A lock file that a crashed run of another user left beside a settings
+** file is neither taken over, nor removed, nor waited on: the file is
+** replaced without it. */
+TEST_F(Einstellungen, LeftOverLockFileBesideASettingsFileIsLeftAlone)
+{
+    for (const Einstellungsdatei &e : DATEIEN) {
+        SCOPED_TRACE(e.name);
+        const std::string d = ordner.datei(std::string("sperre_") + (e.zName == INIFILENAME ? "fenster" : "schrift"));
+        std::snprintf(e.zName, VARO_DATEINAME_LEN, "%s", d.c_str());
+        /* pid, program and host of a run long gone, written long ago */
+        const std::string sperre = d + ".lock";
+        ASSERT_TRUE(DateiSchreiben(sperre, "999999\nvaro\nanderer-rechner\n"));
+        const struct timespec alt[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, sperre.c_str(), alt, 0), 0);
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(sperre.c_str(), KOLLEGE, KOLLEGE), 0);
+        }
+        const Stand vorher = stand(sperre);
+
+        MainWindow *w = baueFenster();
+        w->set_application_font_klein();
+        (w->*e.speichern)();
+        EXPECT_NE(DateiLesen(d).find("[General]"), std::string::npos);
+        EXPECT_EQ(stand(sperre), vorher);
+        struct stat st;
+        ASSERT_EQ(stat(sperre.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mtim.tv_sec, alt[1].tv_sec);
+    }
+}
+
+/* A settings file that is there but cannot be read is told, and the window
+** starts as without one. */
+TEST_F(Einstellungen, SettingsFileThatCannotBeReadIsToldAndLeftOut)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    ASSERT_EQ(chmod(ordner.pfad().c_str(), 0777), 0);
+    const QString verweigert = QString::fromLocal8Bit(std::strerror(EACCES));
+    for (const Einstellungsdatei &e : DATEIEN) {
+        SCOPED_TRACE(e.name);
+        const std::string d = ordner.datei(std::string("geheim_") + (e.zName == INIFILENAME ? "fenster" : "schrift"));
+        ASSERT_TRUE(DateiSchreiben(d, "[General]\ncurrentTabIndex=2\nschriftgroesse=gross\ntoolbar=rechts\n"));
+        ASSERT_EQ(chown(d.c_str(), KOLLEGE, KOLLEGE), 0);
+        ASSERT_EQ(chmod(d.c_str(), 0600), 0);
+        std::snprintf(e.zName, VARO_DATEINAME_LEN, "%s", d.c_str());
+        MainWindow *w = nullptr;
+        {
+            AlsNobody nobody;
+            ASSERT_TRUE(nobody.ok());
+            w = baueFenster();
+            w->loadSettingsWindow();
+        }
+        EXPECT_EQ(w->statusBar()->currentMessage(),
+                  QStringLiteral("Die Einstellungsdatei ") + QDir::toNativeSeparators(QString::fromStdString(d))
+                      + QStringLiteral(" wurde nicht gelesen: ") + verweigert + QStringLiteral("."));
+        EXPECT_EQ(w->tabWidget->currentIndex(), 0);
+        EXPECT_EQ(eigenschaft(w, "schriftgroesse"), QStringLiteral("mittel"));
+        EXPECT_EQ(eigenschaft(w, "toolbar"), QStringLiteral("oben"));
+        EXPECT_EQ(w->font().family(), QStringLiteral("Arial"));
+        e.zName[0] = '\0';
+    }
 }
 
 } // namespace

@@ -395,17 +395,14 @@ TEST_F(Ende, EndPaths)
         bool bEingabeGeschrieben;
         bool bFensterEinstellungen;          /* window settings saved */
         bool bSchrift;                       /* font settings saved */
-        bool bOliGeloeschtVorher;            /* the old print list went before the run */
     };
     const Fall FAELLE[] = {
-        {"end with saving", true, [](MainWindow *w) { w->Progammende(true); }, true, true, true, false},
-        {"end with saving, slot", true, [](MainWindow *w) { w->Progammende_mit_Speichern(); }, true, true, true,
-         false},
-        {"end without saving", true, [](MainWindow *w) { w->Progammende(false); }, false, false, false, true},
+        {"end with saving", true, [](MainWindow *w) { w->Progammende(true); }, true, true, true},
+        {"end with saving, slot", true, [](MainWindow *w) { w->Progammende_mit_Speichern(); }, true, true, true},
+        {"end without saving", true, [](MainWindow *w) { w->Progammende(false); }, false, false, false},
         {"end without saving after the settings", true, [](MainWindow *w) { w->Progammende_ohne_Speichern(); },
-         false, true, false, true},
-        {"end action without changes", false, [](MainWindow *w) { w->actionEnde->trigger(); }, false, true, false,
-         false},
+         false, true, false},
+        {"end action without changes", false, [](MainWindow *w) { w->actionEnde->trigger(); }, false, true, false},
         {"exit dialog: with saving", true,
          [](MainWindow *w) {
              w->actionEnde->trigger();
@@ -413,13 +410,13 @@ TEST_F(Ende, EndPaths)
              EXPECT_FALSE(w->isEnabled());
              w->exitDialog->pb_ende_mit_speichern->click();
          },
-         true, true, true, false},
+         true, true, true},
         {"exit dialog: without saving", true,
          [](MainWindow *w) {
              w->actionEnde->trigger();
              w->exitDialog->pb_ende_ohne_speichern->click();
          },
-         false, false, false, true},
+         false, false, false},
     };
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
@@ -445,7 +442,9 @@ TEST_F(Ende, EndPaths)
         EXPECT_EQ(laufeBisEnde([&] { f.ende(w); }), 0);
         bOliDa = AUFRUFE.datei == "da";
         EXPECT_EQ(AUFRUFE.nRechnung, 1);
-        EXPECT_EQ(bOliDa, !f.bOliGeloeschtVorher);
+        /* The old print list is never removed before the run: the new one
+        ** replaces it. */
+        EXPECT_TRUE(bOliDa);
         EXPECT_EQ(DateiLesen(eingabe()) != vorher, f.bEingabeGeschrieben);
         if (f.bEingabeGeschrieben) {
             EXPECT_NE(DateiLesen(eingabe()).find(" 7.250000e+00 "), std::string::npos);

@@ -656,10 +656,14 @@ TEST_F(VaroStartTest, LeftOverBackupIsOfferedInWindowMode)
         if (f.boxen > 1) {
             EXPECT_EQ(l.boxen[1], fehler);
         }
-        /* The print list goes once the question was answered; the backup stays
-        ** until the window's end handling removes it, rewritten by the first
-        ** change detection with the input that was loaded. */
-        EXPECT_FALSE(DateiExistiert(stamm + "_01.oli"));
+        /* Once the question was answered, the print list of the stored input
+        ** replaces the old one, whatever was loaded; the backup stays until
+        ** the window's end handling removes it, rewritten by the first change
+        ** detection with the input that was loaded. */
+        const std::string oli = DateiLesen(stamm + "_01.oli");
+        EXPECT_NE(oli.find("#CONTENTS"), std::string::npos) << oli.substr(0, 200);
+        EXPECT_NE(oli.find("Regulaer"), std::string::npos);
+        EXPECT_EQ(oli.find("Backup"), std::string::npos);
         EXPECT_NE(DateiLesen(stamm + "_01.bak").find(std::string(" ") + f.schicht + " "), std::string::npos);
     }
 }
