@@ -219,20 +219,26 @@ int IBAK_BackupPruefen(void)
     ** rename, and releases the old one after it: a lock won on a file that
     ** is no longer the backup proves nothing, so the test starts again. */
     for (int i = 0; i < 100; i++) {
-        if (!IBAK_BackupExistiert())
+        struct stat st;
+        if (BACKUP_DAT[0] == '\0' || stat(BACKUP_DAT, &st) != 0)
             return IBAK_KEINE;
-        /* Opened for reading only and without waiting: the file may be
-        ** another user's, or a pipe. */
-        int fd = open(BACKUP_DAT, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        /* No device or pipe is opened: opening one may wait or act. */
+        if (!S_ISREG(st.st_mode))
+            return IBAK_UEBRIG;
+        /* Opened without waiting, and nothing is written: for writing where
+        ** the runner may, as NFS grants an exclusive lock only then, else for
+        ** reading only. */
+        int fd = open(BACKUP_DAT, O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            fd = open(BACKUP_DAT, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             return IBAK_UEBRIG;
-        struct stat st;
         if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             close(fd);
             return IBAK_UEBRIG;
         }
-        /* Exclusive where the system grants it on a descriptor for reading;
-        ** where it does not (NFS), shared, which conflicts with the live
+        /* Exclusive where the system grants it; where it does not (NFS, a
+        ** descriptor for reading only), shared, which conflicts with a live
         ** window's exclusive lock all the same. */
         int rc = flock(fd, LOCK_EX | LOCK_NB);
         if (rc != 0 && errno == EBADF)
