@@ -9,6 +9,7 @@
 
 #include "ui_mainwindow.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QList>
 #include <QMainWindow>
@@ -16,6 +17,7 @@
 #include <QPair>
 #include <QStringList>
 #include <QVariant>
+#include <cstdio>
 
 class DialogLkEdit;
 class DialogOliParam;
@@ -46,6 +48,22 @@ QTreeWidgetItem *_erzeugeBaumEintrag(QTreeWidget *tree,
                                      const QVariant &target,     /* QWidget* or nothing */
                                      const char *text,           /* shown text */
                                      const char *erlaeuterung);  /* explanation, may be null */
+
+/* The position's input file as a window last read or wrote it: not there,
+** there but not readable, or its bytes. A save compares it with the file as
+** it is then, to find what another window or program wrote meanwhile. */
+struct EingabeStand {
+    enum Art { FEHLT, UNLESBAR, GELESEN };
+    Art art = FEHLT;
+    QByteArray inhalt;   /* GELESEN: every byte of the file */
+    bool operator==(const EingabeStand &s) const { return art == s.art && inhalt == s.inhalt; }
+    bool operator!=(const EingabeStand &s) const { return !(*this == s); }
+};
+
+/* The state of a file opened for reading as f (read whole, f is then put
+** back at its start), or of one that did not open, with the error number
+** nFehler of the attempt: ENOENT gives FEHLT, any other UNLESBAR. */
+EingabeStand eingabeStandVon(FILE *f, int nFehler);
 
 /* Runs the calculation on VRD into OLI_FILE; a result above 0 shows the
 ** error box "Fehler bei der Berechnung". Returns the calculation's result,
@@ -153,9 +171,10 @@ public slots:
     void dsb_fak_eah_valueChanged(double v);
     void dsb_fak_e0h_valueChanged(double v);
 
-    /* Change detection: writes the input through the backup writer into the
-    ** compare file and the temporary backup and enables the save action
-    ** exactly while the input differs from the input file. */
+    /* Change detection: compares the input, written through the backup
+    ** writer into memory, with the input file, writes the temporary backup
+    ** and enables the save action exactly while the input differs from the
+    ** input file. */
     void Toolbar_ButtonAktivitat();
     /* Row counts in the titles of the sub-tabs that are not in front, then
     ** the change detection. */
@@ -165,15 +184,16 @@ public slots:
     ** the input was written (the save action is then disabled; a file not
     ** confirmed on the disk is told in a box); otherwise an error box was
     ** shown or the user declined to replace an input file that could not be
-    ** read, the stored input is unchanged and the save action stays
-    ** enabled. */
+    ** read or that changed since the window read or saved it, the stored
+    ** input is unchanged and the save action stays enabled. */
     int speichern();
 
     /* Ends the program: with mitSpeichern the settings and the input are
     ** saved first. Every end recomputes the print list and asks the event
     ** loop to quit; the backups are deleted unless saving failed. A failed
-    ** save that no temporary backup makes good ends nothing: the window
-    ** stays with its input and the save action. */
+    ** save that no temporary backup makes good, and a save the user
+    ** declined, end nothing: the window stays with its input and the save
+    ** action, and the print list is not touched. */
     void Progammende(bool mitSpeichern);
     void Progammende_mit_Speichern();
     /* Saves the window settings, then ends without saving the input. */
@@ -199,6 +219,14 @@ public:
     ** reason given: the window shows other data, and the first save asks
     ** before it replaces the file. An empty reason clears it. */
     void setEingabeUngelesen(const QString &grund);
+    /* What the position's input file held when start-up read it. Without
+    ** it the window notes the file as it finds it at its first change
+    ** detection. */
+    void setEingabeStand(const EingabeStand &stand);
+    /* A temporary backup left over from a broken-off session was not loaded:
+    ** it stays on disk as it is until the input first differs from what the
+    ** window opened with; the status bar then says that it is replaced. */
+    void alteSicherungBehalten();
 
     /* Connects every input to its reactions and to the change detection,
     ** applies the activity rules to the loaded input and runs the first
@@ -240,9 +268,15 @@ private:
     bool ungesichert() const;
     /* Writes the input file; on failure shows the error box. 0 written
     ** (also when not confirmed on the disk, which a box tells), 1 not
-    ** written: failed, or the user declined to replace an input file that
-    ** could not be read. */
+    ** written: failed; EINGABE_ABGELEHNT not written: the user declined to
+    ** replace an input file that could not be read, or one that changed on
+    ** disk since the window read or saved it. */
     int eingabeSchreiben();
+    static const int EINGABE_ABGELEHNT = 2;
+    /* While a left-over backup is kept: notes the input the window opened
+    ** with, and at the first change lets the backup be replaced and says so
+    ** in the status bar. */
+    void alteSicherungPruefen();
     /* True while the temporary backup on disk holds the current input. */
     bool sicherungHaeltEingabe() const;
     /* False when the file zDatei must not be opened: it is no regular file
@@ -278,6 +312,16 @@ private:
     /* Why the position's input file could not be read at start; empty when
     ** it was read, or once the window's input replaced it. */
     QString m_eingabeUngelesen;
+    /* The input file as the window last read or wrote it; unknown until
+    ** start-up hands it over or the first change detection notes it. */
+    EingabeStand m_eingabeStand;
+    bool m_bEingabeStandBekannt = false;
+    /* True while a left-over temporary backup that was not loaded stays on
+    ** disk; m_startDaten is the input the window opened with, noted by the
+    ** first change detection. */
+    bool m_bAlteSicherung = false;
+    bool m_bStartDatenGemerkt = false;
+    QByteArray m_startDaten;
 
     /* Files the user was told are left alone, as dateiNutzbar named them. */
     QStringList m_abgewieseneDateien;

@@ -31,8 +31,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 #include <string>
@@ -50,6 +52,51 @@ static void _setTabZeilenzaehler(const QString &titel, int anzahl, QTabWidget *t
     tabWidget->setTabText(i, anzahl > 0 ? titel + QStringLiteral(" (") + QString::number(anzahl)
                                               + QStringLiteral(")")
                                         : titel);
+}
+
+/* The position's input file as it is now. */
+static EingabeStand eingabeStandLesen()
+{
+    /* A pipe in the input's place is refused, not waited on. */
+    FILE *f = DateiLesenOeffnen(INPUT_FILE);
+    const EingabeStand stand = eingabeStandVon(f, errno);
+    if (f != nullptr)
+        std::fclose(f);
+    return stand;
+}
+
+/* The input as the backup writer puts it in a file; null when it cannot be
+** written. */
+static QByteArray datenImSpeicher()
+{
+    char *zText = nullptr;
+    size_t nText = 0;
+    if (IBAK_DatenText(&zText, &nText) != 0)
+        return QByteArray();
+    QByteArray daten(zText != nullptr ? zText : "", (int)nText);
+    std::free(zText);
+    return daten;
+}
+
+EingabeStand eingabeStandVon(FILE *f, int nFehler)
+{
+    EingabeStand stand;
+    if (f == nullptr) {
+        stand.art = nFehler == ENOENT ? EingabeStand::FEHLT : EingabeStand::UNLESBAR;
+        return stand;
+    }
+    stand.art = EingabeStand::GELESEN;
+    char aPuffer[8192];
+    size_t n;
+    while ((n = std::fread(aPuffer, 1, sizeof aPuffer, f)) > 0)
+        stand.inhalt.append(aPuffer, (int)n);
+    if (std::ferror(f)) {
+        stand.art = EingabeStand::UNLESBAR;
+        stand.inhalt.clear();
+    }
+    std::clearerr(f);
+    std::rewind(f);
+    return stand;
 }
 
 /* ==================== Calculation ==================== */
@@ -265,9 +312,15 @@ bool MainWindow::ungesichert() const
 
 void MainWindow::Toolbar_ButtonAktivitat()
 {
-    /* Both files are written through the backup writer, which copies the
-    ** widgets into VRD first: afterwards VRD equals the widgets. */
+    /* The compare and the backup go through the backup writer, which copies
+    ** the widgets into VRD first: afterwards VRD equals the widgets. */
     const int bGeaendert = IBAK_cmpAktuell(INPUT_FILE);
+    if (!m_bEingabeStandBekannt) {
+        m_eingabeStand = eingabeStandLesen();
+        m_bEingabeStandBekannt = true;
+    }
+    if (m_bAlteSicherung)
+        alteSicherungPruefen();
     m_bSicherungAktuell = IBAK_Schreib() == 0;
     {
         const QSignalBlocker sperre(actionDaten_sichern);
@@ -327,9 +380,71 @@ void MainWindow::setEingabeUngelesen(const QString &grund)
     m_eingabeUngelesen = grund;
 }
 
+void MainWindow::setEingabeStand(const EingabeStand &stand)
+{
+    m_eingabeStand = stand;
+    m_bEingabeStandBekannt = true;
+}
+
+void MainWindow::alteSicherungBehalten()
+{
+    m_bAlteSicherung = true;
+    m_bStartDatenGemerkt = false;
+    IBAK_BackupSchonen(1);
+}
+
+void MainWindow::alteSicherungPruefen()
+{
+    /* Opening changes nothing: the first pass notes what the window shows. */
+    const QByteArray daten = datenImSpeicher();
+    if (!m_bStartDatenGemerkt) {
+        m_startDaten = daten;
+        m_bStartDatenGemerkt = true;
+        return;
+    }
+    if (daten == m_startDaten)
+        return;
+    m_bAlteSicherung = false;
+    IBAK_BackupSchonen(0);
+    const QString text = QStringLiteral("Die tempor\u00E4re Sicherung der abgebrochenen Bearbeitung ist jetzt "
+                                        "durch die aktuelle Eingabe ersetzt.");
+    /* A notice the change itself brought stays beside it. */
+    const QString alt = statusBar()->currentMessage();
+    if (alt.isEmpty()) {
+        statusHinweis(text);
+    } else {
+        const QString beide = alt + QStringLiteral("  ") + text;
+        if (alt == m_hinweisText)
+            m_hinweisText = beide;
+        statusBar()->showMessage(beide, HINWEIS_MS);
+    }
+}
+
 int MainWindow::eingabeSchreiben()
 {
-    if (!m_eingabeUngelesen.isEmpty()) {
+    const EingabeStand jetzt = eingabeStandLesen();
+    if (m_bEingabeStandBekannt && jetzt != m_eingabeStand) {
+        /* Another window or program wrote the file since this one read or
+        ** saved it: replacing it unasked would lose that work. "ja"
+        ** replaces it, so Enter alone keeps it. */
+        QString was;
+        if (jetzt.art == EingabeStand::FEHLT)
+            was = QStringLiteral("\nwurde entfernt");
+        else if (m_eingabeStand.art == EingabeStand::FEHLT)
+            was = QStringLiteral("\nwurde angelegt");
+        else
+            was = QStringLiteral("\nwurde ge\u00E4ndert");
+        IQMsg frage;
+        frage.SetTitel("Speichern");
+        frage.SetSymbol(IQMsg::MSG_WARNUNG);
+        frage.AddText(QStringLiteral("Die Eingabedatei\n") + VaroDateiName(INPUT_FILE) + was
+                      + QStringLiteral(", seit dieses Fenster sie gelesen oder gespeichert hat "
+                                       "(von einem anderen Fenster oder Programm).")
+                      + QStringLiteral("\n\nSoll sie durch die Daten im Fenster ersetzt werden ?"));
+        frage.SetFrageStandardNein(true);
+        if (!frage.Frage())
+            return EINGABE_ABGELEHNT;
+    } else if (!m_eingabeUngelesen.isEmpty()) {
         /* The window shows other data than the file holds (the defaults):
         ** the file may be a colleague's or hold what a newer program wrote.
         ** "ja" replaces it, so Enter alone keeps it. */
@@ -342,17 +457,28 @@ int MainWindow::eingabeSchreiben()
                       + QStringLiteral("\n\nSoll sie durch die Daten im Fenster ersetzt werden ?"));
         frage.SetFrageStandardNein(true);
         if (!frage.Frage())
-            return 1;
+            return EINGABE_ABGELEHNT;
     }
 
     /* A save killed before, here or in another window of this position, left
     ** its temporary file beside the input. */
     (void)VaroResteEntfernen();
+    /* What the file will hold, for the next save's test: read back after the
+    ** write, it could already be another window's. */
+    const QByteArray daten = datenImSpeicher();
     errno = 0;
     const int rc = QDATA.write_data(INPUT_FILE);
     const int nFehler = errno;
-    if (rc == 0 || rc == VARO_DATA_UNBESTAETIGT)
+    if (rc == 0 || rc == VARO_DATA_UNBESTAETIGT) {
         m_eingabeUngelesen.clear();
+        if (daten.isNull()) {
+            m_eingabeStand = eingabeStandLesen();
+        } else {
+            m_eingabeStand.art = EingabeStand::GELESEN;
+            m_eingabeStand.inhalt = daten;
+        }
+        m_bEingabeStandBekannt = true;
+    }
     if (rc == VARO_DATA_UNBESTAETIGT) {
         /* The file holds the new input; only its place in the folder is not
         ** known to be on the disk. */
@@ -412,17 +538,19 @@ void MainWindow::Progammende(bool mitSpeichern)
     if (mitSpeichern) {
         saveSettings();
         saveSettings_fonts_colors();
-        if (eingabeSchreiben() == 0) {
+        const int rc = eingabeSchreiben();
+        if (rc == 0) {
             actionDaten_sichern->setEnabled(false);
             (void)_calc();
             (void)IBAK_LoescheBackup();
-        } else if (sicherungHaeltEingabe()) {
+        } else if (rc != EINGABE_ABGELEHNT && sicherungHaeltEingabe()) {
             /* Not saved: the backups stay, and the next start offers the
             ** temporary one. */
             (void)_calc();
         } else {
-            /* Nothing on disk holds the input: ending would lose it. The
-            ** user stays in the window, input and save action unchanged. */
+            /* Nothing on disk holds the input, or the user chose not to
+            ** save it: ending would lose it. The user stays in the window,
+            ** input, save action and print list unchanged. */
             return;
         }
     } else {

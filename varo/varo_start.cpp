@@ -187,6 +187,8 @@ typedef struct {
     int nTitelAbgewiesen;                 /* why the position text file was not read, or 0 */
     int bUngelesen;                       /* the position's input file is there but was not read */
     VARO_LESEFEHLER ungelesen;            /* why not */
+    int bSicherungBehalten;               /* a left-over backup that was not loaded */
+    EingabeStand stand;                   /* the input file as it was read */
 } VARO_START_EINGABE;
 
 /* The lines of message buffer nPuffer joined into zZiel (without markup and
@@ -287,13 +289,40 @@ static void lesefehlerZeigen(const char *zAnfang, const char *zDatei, const VARO
     fehler.Msg();
 }
 
+/* Opens the position's input file for reading and notes in *pStand what it
+** holds, as the window's first save must know what it would replace. The
+** stream is returned at its start, NULL with the reason in errno. */
+static FILE *eingabeOeffnen(EingabeStand *pStand)
+{
+    FILE *f = DateiLesenOeffnen(INPUT_FILE);
+    const int nFehler = errno;
+    *pStand = eingabeStandVon(f, nFehler);
+    errno = nFehler;
+    return f;
+}
+
 /* Left-over temporary backup: asks whether to load it instead of the regular
 ** input. Returns 1 when the backup was loaded. *pbOliLoeschen is set once the
-** question was answered: the print list then goes. */
-static int backupAnbieten(int *pbOliLoeschen)
+** question was answered: the print list then goes. A backup that another
+** window of the position holds is no left-over: the user is told that the
+** position is open there, and the backup is left to that window. */
+static int backupAnbieten(int *pbOliLoeschen, VARO_START_EINGABE *pEingabe)
 {
-    if (!IBAK_BackupExistiert())
+    const int nBackup = IBAK_BackupPruefen();
+    if (nBackup == IBAK_KEINE)
         return 0;
+    if (nBackup == IBAK_IN_BENUTZUNG) {
+        IQMsg box;
+        box.SetTitel("Position bereits ge\xF6" "ffnet");
+        box.SetSymbol(IQMsg::MSG_WARNUNG);
+        box.AddText(QStringLiteral("Die Position\n") + VaroDateiName(INPUT_FILE)
+                    + QStringLiteral("\nist bereits in einem anderen Fenster ge\u00F6ffnet.\n\n"
+                                     "Dessen tempor\u00E4re Sicherung bleibt unber\u00FChrt; dieses Fenster legt "
+                                     "keine an. Speichern fragt, bevor es \u00C4nderungen eines anderen Fensters "
+                                     "an der Eingabedatei ersetzt."));
+        (void)box.Msg();
+        return 0;
+    }
 
     IQMsg frage;
     frage.SetSymbol(IQMsg::MSG_WARNUNG);
@@ -306,15 +335,34 @@ static int backupAnbieten(int *pbOliLoeschen)
                   "geladen werden ?");
     const bool bJa = frage.Frage();
     *pbOliLoeschen = 1;
+    /* Not loaded, the backup keeps the broken-off work until the user
+    ** changes something. */
+    pEingabe->bSicherungBehalten = 1;
     if (!bJa)
         return 0;
 
+    /* The input file is read all the same: whether it could be read, and
+    ** what it held, guards the first save over it, whatever the window's
+    ** data come from. */
+    if (access(INPUT_FILE, F_OK) == 0) {
+        VARO_LESEFEHLER eingabe;
+        if (eingabeLesen(eingabeOeffnen(&pEingabe->stand), &eingabe) != 0) {
+            pEingabe->bUngelesen = 1;
+            pEingabe->ungelesen = eingabe;
+        }
+        QDATA.init_data();
+    }
+
     /* Opened without waiting: a pipe in the backup's place is refused. */
     VARO_LESEFEHLER grund;
-    if (eingabeLesen(IBAK_oeffnen_zum_lesen(), &grund) == 0)
+    if (eingabeLesen(IBAK_oeffnen_zum_lesen(), &grund) == 0) {
+        pEingabe->bSicherungBehalten = 0;
         return 1;
+    }
     lesefehlerZeigen("Die tempor\xE4re Sicherung ist fehlerhaft !", BACKUP_DAT, &grund,
                      "Es wird die regul\xE4re Sicherung geladen.");
+    /* The regular input is read anew and tells for itself. */
+    pEingabe->bUngelesen = 0;
     return 0;
 }
 
@@ -333,7 +381,7 @@ static void eingabeLaden(VARO_START_EINGABE *pErgebnis)
 
     if (access(INPUT_FILE, F_OK) == 0) {
         zGelesen = INPUT_FILE;
-        rc = eingabeLesen(DateiLesenOeffnen(INPUT_FILE), &grund);
+        rc = eingabeLesen(eingabeOeffnen(&pErgebnis->stand), &grund);
         if (rc != 0 && REFRESH_CALC) {
             /* Defaults would overwrite the position's print list with the
             ** results of another wall. */
@@ -517,8 +565,11 @@ static void fensterZeigen(const VARO_START_EINGABE *pEingabe)
 {
     MainWindow w;
     mainWin = &w;
+    w.setEingabeStand(pEingabe->stand);
     if (pEingabe->bUngelesen)
         w.setEingabeUngelesen(lesefehlerText(&pEingabe->ungelesen));
+    if (pEingabe->bSicherungBehalten)
+        w.alteSicherungBehalten();
     /* Filled before the reactions are connected, so that filling starts no
     ** change detection; connecting runs the first one. */
     QDATA.setQtData();
@@ -580,6 +631,7 @@ int VaroStart(int argc, char **argv)
     eingabe.bFehler = 0;
     eingabe.zText[0] = '\0';
     eingabe.bUngelesen = 0;
+    eingabe.bSicherungBehalten = 0;
 
     umgebungUebernehmen();
     eingabe.nTitelAbgewiesen = positionstextSetzen();
@@ -595,7 +647,7 @@ int VaroStart(int argc, char **argv)
     (void)VaroResteEntfernen();
 
     int bOliLoeschen = 0;
-    const int bBackupGeladen = backupAnbieten(&bOliLoeschen);
+    const int bBackupGeladen = backupAnbieten(&bOliLoeschen, &eingabe);
     /* The print list may not belong to the stored input any more: a new one
     ** from it replaces the list, or the list goes where it could be
     ** replaced. Refresh mode replaces it with its own run, and a failed

@@ -1106,6 +1106,123 @@ TEST_F(Ende, EndWithSavingThatFailsEndsOnlyWhereABackupHoldsTheInput)
     }
 }
 
+/* The text of the question before a save over an input file that another
+** window or program wrote meanwhile; was says what became of it. */
+QString fremdGeaendert(const std::string &datei, const QString &was)
+{
+    return QStringLiteral("Die Eingabedatei\n") + QString::fromStdString(datei) + QStringLiteral("\nwurde ") + was
+           + QStringLiteral(", seit dieses Fenster sie gelesen oder gespeichert hat (von einem anderen Fenster "
+                            "oder Programm).\n\nSoll sie durch die Daten im Fenster ersetzt werden ?");
+}
+
+/* Two windows on one position overwrote each other without a word: A saved,
+** then B saved its own older data over it. A save over an input file that
+** changed on disk since the window read it or last saved it now asks first,
+** naming the file, and "nein" (Escape, Enter alone) saves nothing: the
+** window keeps its data and its save action. A file that holds the same
+** bytes again is no change. */
+TEST_F(Ende, SaveOverAnInputChangedOnDiskAsksFirst)
+{
+    enum Antwort { NEIN, JA, ESCAPE, ENTER };
+    struct Fall {
+        const char *name;
+        std::function<void(const std::string &)> anderer;   /* what another window does to the file */
+        Antwort antwort;
+        const char *was;     /* in the question; null: no question */
+        bool bGeschrieben;
+    };
+    const std::string datei = ordner.datei("wand_03.inp");
+    auto aendern = [&](const std::string &gespeichert) {
+        ASSERT_TRUE(DateiSchreiben(datei + ".neu", gespeichert + "# zweites Fenster\n"));
+        ASSERT_EQ(std::rename((datei + ".neu").c_str(), datei.c_str()), 0);
+    };
+    const Fall FAELLE[] = {
+        {"changed, no", aendern, NEIN, "ge\u00E4ndert", false},
+        {"changed, Escape", aendern, ESCAPE, "ge\u00E4ndert", false},
+        {"changed, Enter alone", aendern, ENTER, "ge\u00E4ndert", false},
+        {"changed, yes", aendern, JA, "ge\u00E4ndert", true},
+        {"removed, no", [&](const std::string &) { std::remove(datei.c_str()); }, NEIN, "entfernt", false},
+        {"written again with the same bytes",
+         [&](const std::string &gespeichert) {
+             ASSERT_TRUE(DateiSchreiben(datei + ".neu", gespeichert));
+             ASSERT_EQ(std::rename((datei + ".neu").c_str(), datei.c_str()), 0);
+         },
+         NEIN, nullptr, true},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        fenster.reset();
+        std::remove(eingabe().c_str());
+        QDATA.init_data();
+        MainWindow *w = starteGesichert();
+        const std::string gespeichert = DateiLesen(eingabe());
+        w->dsb_neigung->setValue(7.25);
+        f.anderer(gespeichert);
+        const std::string seine = DateiLesen(eingabe());
+
+        QStringList fragen;
+        ModalAntwort boxen([&](QWidget *m) {
+            QMessageBox *box = qobject_cast<QMessageBox *>(m);
+            fragen << (box ? box->text() : QString());
+            if (f.antwort == ESCAPE)
+                QTest::keyClick(m, Qt::Key_Escape);
+            else if (f.antwort == ENTER)
+                QTest::keyClick(m, Qt::Key_Return);
+            else
+                beantworte(m, f.antwort == JA);
+        });
+        const int rc = w->speichern();
+        EXPECT_EQ(fragen, f.was ? QStringList{fremdGeaendert(eingabe(), QString::fromUtf8(f.was))} : QStringList());
+        EXPECT_EQ(rc == 0, f.bGeschrieben);
+        EXPECT_EQ(w->actionDaten_sichern->isEnabled(), !f.bGeschrieben);
+        EXPECT_DOUBLE_EQ(w->dsb_neigung->value(), 7.25);
+        if (f.bGeschrieben) {
+            EXPECT_NE(DateiLesen(eingabe()).find(" 7.250000e+00 "), std::string::npos);
+        } else {
+            EXPECT_EQ(DateiLesen(eingabe()), seine);
+            EXPECT_EQ(DateiExistiert(eingabe()), !seine.empty());
+        }
+    }
+}
+
+/* The window's own saves are no change by another: saving again asks
+** nothing. "nein" to the question on the way out ("Beenden MIT Speichern")
+** saves nothing and ends nothing: the window stays with its data, and the
+** print list is not recalculated. */
+TEST_F(Ende, OwnSavesAskNothingAndNoOnTheWayOutKeepsTheWindow)
+{
+    MainWindow *w = starteGesichert();
+    ASSERT_TRUE(DateiSchreiben(oli(), "alte Druckliste\n"));
+    QStringList fragen;
+    ModalAntwort boxen([&](QWidget *m) {
+        QMessageBox *box = qobject_cast<QMessageBox *>(m);
+        fragen << (box ? box->text() : QString());
+        beantworte(m, false);
+    });
+    for (double neigung : {4.5, 5.5}) {
+        w->dsb_neigung->setValue(neigung);
+        EXPECT_EQ(w->speichern(), 0);
+    }
+    EXPECT_EQ(fragen, QStringList());
+
+    w->dsb_neigung->setValue(7.25);
+    const std::string seine = DateiLesen(eingabe()) + "# zweites Fenster\n";
+    ASSERT_TRUE(DateiSchreiben(eingabe(), seine));
+    const bool bEndet = endetProgramm([w] {
+        w->actionEnde->trigger();
+        ASSERT_TRUE(w->exitDialog->isVisible());
+        w->exitDialog->pb_ende_mit_speichern->click();
+    });
+    EXPECT_FALSE(bEndet);
+    EXPECT_EQ(fragen, QStringList{fremdGeaendert(eingabe(), QStringLiteral("ge\u00E4ndert"))});
+    EXPECT_EQ(DateiLesen(eingabe()), seine);
+    EXPECT_EQ(AUFRUFE.nRechnung, 0);
+    EXPECT_EQ(DateiLesen(oli()), "alte Druckliste\n");
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+    EXPECT_DOUBLE_EQ(w->dsb_neigung->value(), 7.25);
+}
+
 } // namespace
 
 /* The print-list settings write the record directly: confirming a change must

@@ -4,6 +4,7 @@
 ** cannot be used. Whole runs of the program are in tst_varo_programm.cpp.
 */
 #include "varo_ui_test.h"
+#include "exitdialog.h"
 #include "ibak.h"
 #include "iqmsg.h"
 #include "projekt.h"
@@ -17,12 +18,15 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QStatusBar>
+#include <QTest>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -62,8 +66,9 @@ struct Lauf {
     QList<bool> fensterBeiBox;    /* per box: the main window was shown */
 };
 
-/* The answer to a question box: its yes or its no button. */
-enum class Antwort { Ja, Nein };
+/* The answer to a question box: its yes or its no button, or the Escape
+** key. */
+enum class Antwort { Ja, Nein, Escape };
 
 /* Clicks the button of the given role on a message box, or closes it. */
 void antworten(QWidget *w, QMessageBox::ButtonRole rolle)
@@ -202,7 +207,10 @@ protected:
             if (box)
                 for (QAbstractButton *b : box->buttons())
                     istFrage |= box->buttonRole(b) == QMessageBox::NoRole;
-            antworten(w, istFrage && frage == Antwort::Nein ? QMessageBox::NoRole : QMessageBox::YesRole);
+            if (istFrage && frage == Antwort::Escape)
+                QTest::keyClick(w, Qt::Key_Escape);
+            else
+                antworten(w, istFrage && frage == Antwort::Nein ? QMessageBox::NoRole : QMessageBox::YesRole);
         });
         QTimer schliessen;
         schliessen.setInterval(5);
@@ -638,6 +646,7 @@ TEST_F(VaroStartTest, LeftOverBackupIsOfferedInWindowMode)
     const Fall FAELLE[] = {
         {"yes: the backup", backup.c_str(), Antwort::Ja, "Backup", 1},
         {"no: the regular input", backup.c_str(), Antwort::Nein, "Regulaer", 1},
+        {"Escape: the regular input", backup.c_str(), Antwort::Escape, "Regulaer", 1},
         {"yes, but damaged: the regular input", "kaputt\n", Antwort::Ja, "Regulaer", 2},
     };
     for (const Fall &f : FAELLE) {
@@ -657,15 +666,219 @@ TEST_F(VaroStartTest, LeftOverBackupIsOfferedInWindowMode)
             EXPECT_EQ(l.boxen[1], fehler);
         }
         /* Once the question was answered, the print list of the stored input
-        ** replaces the old one, whatever was loaded; the backup stays until
-        ** the window's end handling removes it, rewritten by the first change
-        ** detection with the input that was loaded. */
+        ** replaces the old one, whatever was loaded. A backup that was loaded
+        ** is the window's own from then on; one that was not stays as it
+        ** was, nothing having been changed. */
         const std::string oli = DateiLesen(stamm + "_01.oli");
         EXPECT_NE(oli.find("#CONTENTS"), std::string::npos) << oli.substr(0, 200);
         EXPECT_NE(oli.find("Regulaer"), std::string::npos);
         EXPECT_EQ(oli.find("Backup"), std::string::npos);
-        EXPECT_NE(DateiLesen(stamm + "_01.bak").find(std::string(" ") + f.schicht + " "), std::string::npos);
+        if (l.boxen.size() == 1 && f.antwort == Antwort::Ja) {
+            EXPECT_NE(DateiLesen(stamm + "_01.bak").find(std::string(" ") + f.schicht + " "), std::string::npos);
+        } else {
+            EXPECT_EQ(DateiLesen(stamm + "_01.bak"), f.inhalt);
+        }
     }
+}
+
+/* "nein" or Escape to the left-over backup rewrote it at once from the input
+** that was loaded: the broken-off work was gone before anything had been
+** changed. It now stays byte for byte, also through an end without a
+** change, so that the next start offers it again; the first change replaces
+** it, and the status bar says so. */
+TEST_F(VaroStartTest, LeftOverBackupNotLoadedStaysUntilTheFirstChange)
+{
+    const std::string regulaer = eingabeMit("Regulaer");
+    const std::string backup = eingabeMit("Backup");
+    const QString ERSETZT = QStringLiteral("Die tempor\u00E4re Sicherung der abgebrochenen Bearbeitung ist jetzt "
+                                           "durch die aktuelle Eingabe ersetzt.");
+    struct Fall {
+        const char *name;
+        Antwort antwort;
+        bool bAendern;
+    };
+    const Fall FAELLE[] = {
+        {"no, nothing changed", Antwort::Nein, false},
+        {"Escape, nothing changed", Antwort::Escape, false},
+        {"no, then a change", Antwort::Nein, true},
+        {"Escape, then a change", Antwort::Escape, true},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        INIFILENAME[0] = '\0';
+        ASSERT_TRUE(DateiSchreiben(stamm + "_01.inp", regulaer));
+        ASSERT_TRUE(DateiSchreiben(stamm + "_01.bak", backup));
+
+        std::string beimOeffnen, nachAenderung;
+        QString status;
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, f.antwort, [&]() {
+            beimOeffnen = DateiLesen(stamm + "_01.bak");
+            /* the tab titles and the rules run the change detection again */
+            mainWin->tab_belastung_tab->setCurrentIndex(1);
+            mainWin->tab_belastung_tab->setCurrentIndex(0);
+            if (f.bAendern) {
+                mainWin->dsb_hoehe->setValue(mainWin->dsb_hoehe->value() + 1.0);
+                status = mainWin->statusBar()->currentMessage();
+            }
+            nachAenderung = DateiLesen(stamm + "_01.bak");
+            /* the end that leaves the input as it is */
+            mainWin->Progammende(false);
+        });
+        EXPECT_EQ(l.boxen.size(), 1);
+        EXPECT_STREQ(VRD.system.schicht[0].name, "Regulaer");
+        EXPECT_EQ(beimOeffnen, backup);
+        if (f.bAendern) {
+            EXPECT_TRUE(status.contains(ERSETZT)) << status.toStdString();
+            EXPECT_NE(nachAenderung.find(" Regulaer "), std::string::npos);
+            /* the window's own backup goes with its end */
+            EXPECT_FALSE(DateiExistiert(stamm + "_01.bak"));
+        } else {
+            EXPECT_EQ(nachAenderung, backup);
+            EXPECT_EQ(DateiLesen(stamm + "_01.bak"), backup);
+        }
+    }
+}
+
+/* A backup loaded by "ja" went past the question that guards an input file
+** that could not be read: the first save replaced that file unasked. */
+TEST_F(VaroStartTest, BackupLoadedOverAnInputThatCouldNotBeReadStillAsksAtTheFirstSave)
+{
+    const std::string inp = stamm + "_01.inp";
+    ASSERT_TRUE(DateiSchreiben(inp, "kaputt\n"));
+    ASSERT_TRUE(DateiSchreiben(stamm + "_01.bak", eingabeMit("Backup")));
+    int rcSpeichern = -1;
+    Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Ja, [&]() {
+        EXPECT_STREQ(VRD.system.schicht[0].name, "Backup");
+        rcSpeichern = mainWin->speichern();
+    });
+    ASSERT_EQ(l.boxen.size(), 2) << l.boxen.join("|").toStdString();
+    EXPECT_EQ(l.boxen[1], ersetzenFrage(inp, KAPUTT));
+    /* "ja" to it as well: the window's data replace the file */
+    EXPECT_EQ(rcSpeichern, 0);
+    EXPECT_NE(DateiLesen(inp).find(" Backup "), std::string::npos);
+}
+
+/* A second window on a position took the first window's backup for the
+** left-over of a broken-off session ("irregul\u00E4rer Abbruch"), and loading,
+** rewriting and removing it took the first window's safety net away. It now
+** says that the position is open in another window, opens the input, and
+** leaves that backup byte for byte, through changes and its end. */
+TEST_F(VaroStartTest, PositionOpenInAnotherWindowIsToldAndItsBackupLeftAlone)
+{
+    const std::string regulaer = eingabeMit("Regulaer");
+    const std::string seine = eingabeMit("Anderes Fenster");
+    ASSERT_TRUE(DateiSchreiben(stamm + "_01.inp", regulaer));
+    ASSERT_TRUE(DateiSchreiben(stamm + "_01.bak", seine));
+    ASSERT_TRUE(DateiSchreiben(stamm + "_01.oli", "alte Druckliste\n"));
+    /* the other window's hold on its backup, as it keeps it while it runs */
+    const int fd = open((stamm + "_01.bak").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+
+    bool bAktiv = true;
+    std::string nachAenderung;
+    Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Ja, [&]() {
+        bAktiv = mainWin->actionDaten_sichern->isEnabled();
+        mainWin->dsb_hoehe->setValue(mainWin->dsb_hoehe->value() + 1.0);
+        nachAenderung = DateiLesen(stamm + "_01.bak");
+        mainWin->Progammende(false);
+    });
+    close(fd);
+    const QString offen = QStringLiteral("Die Position\n") + QString::fromStdString(stamm + "_01.inp")
+                          + QStringLiteral("\nist bereits in einem anderen Fenster ge\u00F6ffnet.\n\n"
+                                           "Dessen tempor\u00E4re Sicherung bleibt unber\u00FChrt; dieses Fenster "
+                                           "legt keine an. Speichern fragt, bevor es \u00C4nderungen eines anderen "
+                                           "Fensters an der Eingabedatei ersetzt.");
+    EXPECT_EQ(l.boxen, QStringList{offen});
+    EXPECT_STREQ(VRD.system.schicht[0].name, "Regulaer");
+    EXPECT_FALSE(bAktiv);
+    EXPECT_EQ(nachAenderung, seine);
+    EXPECT_EQ(DateiLesen(stamm + "_01.bak"), seine);
+}
+
+/* In a folder the runner may not write, every compare file failed, so the
+** window started with the save action on although nothing was typed, and
+** "Beenden" asked what to do with unsaved data. Nothing unsaved now, and
+** every end ends at once. */
+TEST_F(VaroStartTest, ReadOnlyFolderWithNothingTypedHasNothingToSave)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    const std::string inp = stamm + "_01.inp";
+    struct Fall {
+        const char *name;
+        std::function<void()> ende;
+    };
+    const Fall FAELLE[] = {
+        {"the end action", [] { mainWin->actionEnde->trigger(); }},
+        {"closing the window", [] { mainWin->close(); }},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        VAROUI_CALC = [](const char *, const VARO *) { return 0; };
+        INIFILENAME[0] = '\0';
+        ASSERT_TRUE(DateiSchreiben(inp, eingabeMit("Ton")));
+        ASSERT_EQ(chmod(inp.c_str(), 0644), 0);
+        ASSERT_EQ(chmod(ordner.pfad().c_str(), 0755), 0);
+        bool bAktiv = true, bDialog = true;
+        int nBoxenImFenster = -1;
+        Lauf l;
+        {
+            AlsNobody nobody;
+            ASSERT_TRUE(nobody.ok());
+            l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Nein, [&]() {
+                const int nVorher = l.boxen.size();
+                bAktiv = mainWin->actionDaten_sichern->isEnabled();
+                f.ende();
+                bDialog = mainWin->exitDialog->isVisible();
+                nBoxenImFenster = l.boxen.size() - nVorher;
+            });
+        }
+        EXPECT_FALSE(bAktiv);
+        EXPECT_FALSE(bDialog);
+        EXPECT_EQ(nBoxenImFenster, 0);
+        EXPECT_FALSE(DateiExistiert(stamm + "_01.cmp"));
+        EXPECT_FALSE(DateiExistiert(stamm + "_01.bak"));
+    }
+}
+
+/* "nein" to replacing an input file that could not be read, after "Beenden
+** MIT Speichern", ended the program without a word and recalculated the
+** print list from the window's defaults: a list of another wall. The save
+** did not happen, so the window stays with its data, and the print list is
+** left as it is. */
+TEST_F(VaroStartTest, NoToReplacingAnUnreadInputOnTheWayOutKeepsTheWindow)
+{
+    const std::string inp = stamm + "_01.inp";
+    ASSERT_TRUE(DateiSchreiben(inp, "kaputt\n"));
+    ASSERT_TRUE(DateiSchreiben(stamm + "_01.oli", "alte Druckliste\n"));
+    static int nRechnung;
+    nRechnung = 0;
+    VAROUI_CALC = [](const char *, const VARO *) {
+        nRechnung++;
+        return 0;
+    };
+    bool bAktiv = false;
+    double fHoehe = 0.0, fNachher = -1.0;
+    Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Nein, [&]() {
+        mainWin->dsb_hoehe->setValue(mainWin->dsb_hoehe->value() + 1.0);
+        fHoehe = mainWin->dsb_hoehe->value();
+        mainWin->exitDialog->starten();
+        mainWin->exitDialog->pb_ende_mit_speichern->click();
+        bAktiv = mainWin->actionDaten_sichern->isEnabled();
+        fNachher = mainWin->dsb_hoehe->value();
+    });
+    ASSERT_EQ(l.boxen.size(), 2) << l.boxen.join("|").toStdString();
+    EXPECT_EQ(l.boxen[1], ersetzenFrage(inp, KAPUTT));
+    EXPECT_EQ(nRechnung, 0);
+    EXPECT_EQ(DateiLesen(stamm + "_01.oli"), "alte Druckliste\n");
+    EXPECT_EQ(DateiLesen(inp), "kaputt\n");
+    EXPECT_TRUE(bAktiv);
+    EXPECT_DOUBLE_EQ(fNachher, fHoehe);
+    /* the backup holds the window's data for the next start */
+    EXPECT_NE(DateiLesen(stamm + "_01.bak").find("neue\x8CSchicht"), std::string::npos);
 }
 
 /* ==================== Remnants of killed writes ==================== */
