@@ -482,7 +482,8 @@ void MainWindow::baueTabellen()
                                     QStringLiteral("Rechteck"), QStringLiteral("Ril 836")};
 
     tabSchichten = new IQTabelle(IQTabelle::OhneEinzelansicht, tab_system_tab_schichten);
-    tabSchichten->addSpalte(spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Schicht"), -1, VARO_SCHICHT_NAME_MAX)));
+    tabSchichten->addSpalte(
+        spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Schicht"), -1, VARO_SCHICHT_NAME_MAX)));
     tabSchichten->addSpalte(spalte(zahl(QStringLiteral("d"), "m", 0, 0, 99)));
     tabSchichten->addSpalte(spalte(zahl(QStringLiteral("~gamma"), "kN/m~^3", 19, 0, 40)));
     tabSchichten->addSpalte(spalte(zahl(QStringLiteral("~gamma'"), "kN/m~^3", 10, 0, 40)));
@@ -499,14 +500,16 @@ void MainWindow::baueTabellen()
 
     tabFlaechenlast = new IQTabFLast(tab_belastung_tab_flaechenlast);
     tabFlaechenlast->einzelansicht->hide();
-    tabFlaechenlast->addSpalte(spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Fl\u00E4chenlast"), 20, VARO_LASTBILD_NAME_MAX)));
+    tabFlaechenlast->addSpalte(
+        spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Fl\u00E4chenlast"), 20, VARO_LASTBILD_NAME_MAX)));
     tabFlaechenlast->addSpalte(spalte(zahl(QStringLiteral("p"), "kN/m~^2", 0, 0, 999)));
     einsetzen(tabFlaechenlast, tab_belastung_tab_flaechenlast, 0,
               QStringLiteral("Wirklich alle Fl\u00E4chenlasten l\u00F6schen ?"));
 
     tabStreifenlast = new IQTabSLast(tab_belastung_tab_streifenlast);
     tabStreifenlast->einzelansicht->hide();
-    tabStreifenlast->addSpalte(spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Streifenlast"), -1, VARO_LASTBILD_NAME_MAX)));
+    tabStreifenlast->addSpalte(
+        spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Streifenlast"), -1, VARO_LASTBILD_NAME_MAX)));
     tabStreifenlast->addSpalte(spalte(zahl(QStringLiteral("p'"), "kN/m~^2", 0, 0, 999)));
     tabStreifenlast->addSpalte(spalte(zahl(QStringLiteral("H"), "kN/m", 0, 0, 999)));
     tabStreifenlast->addSpalte(spalte(zahl(QStringLiteral("a"), "m", 0, 0, 99)));
@@ -519,7 +522,8 @@ void MainWindow::baueTabellen()
 
     tabBlocklast = new IQTabBLast(tab_belastung_tab_blocklast);
     tabBlocklast->einzelansicht->hide();
-    tabBlocklast->addSpalte(spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Blocklast"), -1, VARO_LASTBILD_NAME_MAX)));
+    tabBlocklast->addSpalte(
+        spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Blocklast"), -1, VARO_LASTBILD_NAME_MAX)));
     tabBlocklast->addSpalte(spalte(zahl(QStringLiteral("P"), "kN", 0, 0, 999)));
     tabBlocklast->addSpalte(spalte(zahl(QStringLiteral("a"), "m", 0, 0, 99)));
     tabBlocklast->addSpalte(spalte(zahl(QStringLiteral("l"), "m", 0, 0, 99)));
@@ -531,7 +535,8 @@ void MainWindow::baueTabellen()
 
     tabLinienlast = new IQTabLLast(tab_belastung_tab_linienlast);
     tabLinienlast->einzelansicht->hide();
-    tabLinienlast->addSpalte(spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Linienlast"), 20, VARO_LASTBILD_NAME_MAX)));
+    tabLinienlast->addSpalte(
+        spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Linienlast"), 20, VARO_LASTBILD_NAME_MAX)));
     tabLinienlast->addSpalte(spalte(zahl(QStringLiteral("p\u00AF"), "kN/m", 0, 0, 999)));
     tabLinienlast->addSpalte(spalte(zahl(QStringLiteral("H"), "kN/m", 0, 0, 999)));
     tabLinienlast->addSpalte(spalte(zahl(QStringLiteral("a"), "m", 0, 0, 99)));
@@ -542,7 +547,8 @@ void MainWindow::baueTabellen()
     tabLastkombinationen = new IQTabLkListe(gb_lastkollektive);
     tabLastkombinationen->einzelansicht->hide();
     tabLastkombinationen->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    tabLastkombinationen->addSpalte(spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Lastkomb."), 10, VARO_LK_NAME_MAX)));
+    tabLastkombinationen->addSpalte(
+        spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Lastkomb."), 10, VARO_LK_NAME_MAX)));
     IQSPalte *pFaktoren = spalte(text(QStringLiteral("Faktorisierung"), QStringLiteral("Faktoren"), -1, 0));
     pFaktoren->setEditable(false);
     ISP_FAKTOREN = tabLastkombinationen->addSpalte(pFaktoren);
