@@ -18,6 +18,7 @@
 #include "varo_app_global.h"
 #include "varo_dateigrund.h"
 #include "varo_einstellungen.h"
+#include "varo_daten.h"
 #include "varo_ui_global.h"
 #include "varogrundeinstellungaktiv.h"
 #include "varogrundeinstellungpassiv.h"
@@ -65,9 +66,13 @@ static IQSPalte *zahl(const QString &titel, const char *einheit, double wert, do
     return new IQSPalte(titel, convertQString(QString::fromLatin1(einheit)), wert, minimum, maximum, 2, 1);
 }
 
-static IQSPalte *text(const QString &titel, const QString &vorgabe, int breite)
+/* A text column whose cells keep at most nMax characters, as the name
+** field of the record does. */
+static IQSPalte *text(const QString &titel, const QString &vorgabe, int breite, int nMax)
 {
-    return new IQSPalte(titel, vorgabe, breite);
+    IQSPalte *s = new IQSPalte(titel, vorgabe, breite);
+    s->maxZeichen = nMax;
+    return s;
 }
 
 static IQSPalte *liste(const QString &titel, const QStringList &auswahl)
@@ -287,6 +292,53 @@ static void wertGerundetMelden(const QString &feld, const QString &getippt, doub
     mainWin->statusHinweis(text, ZEZESpinBox::meldendesFeld());
 }
 
+/* How a notice names a character: quoted where it can be seen, else by
+** what it is or by its code. */
+static QString zeichenName(const QString &z)
+{
+    const QChar c = z.at(0);
+    if (z.size() == 1) {
+        if (c == QLatin1Char('\t'))
+            return QStringLiteral("Tabulator");
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            return QStringLiteral("Zeilenumbruch");
+        if (c.isSpace() || !c.isPrint())
+            return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return QStringLiteral("\u201E%1\u201C").arg(z);
+}
+
+/* Tells in the status bar what a text field left out: characters that the
+** input file cannot hold, and the end of a text longer than the field. */
+static void textGekuerztMelden(const QString &feld, const QStringList &zeichen, const QString &abgeschnitten,
+                               int maxZeichen)
+{
+    if (!mainWin)
+        return;
+    QStringList aSaetze;
+    if (!zeichen.isEmpty()) {
+        QStringList aNamen;
+        for (const QString &z : zeichen)
+            aNamen << zeichenName(z);
+        const QString letzter = aNamen.takeLast();
+        const QString namen = aNamen.isEmpty() ? letzter
+                                               : aNamen.join(QStringLiteral(", ")) + QStringLiteral(" und ") + letzter;
+        aSaetze << (zeichen.size() == 1
+                        ? QStringLiteral("Das Zeichen %1 kann in der Eingabedatei nicht gespeichert werden "
+                                         "und wurde weggelassen.").arg(namen)
+                        : QStringLiteral("Die Zeichen %1 k\u00F6nnen in der Eingabedatei nicht gespeichert werden "
+                                         "und wurden weggelassen.").arg(namen));
+    }
+    if (!abgeschnitten.isEmpty())
+        aSaetze << QStringLiteral("Das Feld fasst h\u00F6chstens %1 Zeichen; \u201E%2\u201C wurde weggelassen.")
+                       .arg(maxZeichen)
+                       .arg(abgeschnitten.size() > 30 ? abgeschnitten.left(29) + QChar(0x2026) : abgeschnitten);
+    QString text = feld.isEmpty() ? QString() : feld + QStringLiteral(": ");
+    text += aSaetze.join(QLatin1Char(' '));
+    mainWin->statusHinweis(text);
+}
+
 /* ==================== Construction ==================== */
 
 MainWindow::MainWindow()
@@ -345,6 +397,7 @@ MainWindow::MainWindow()
     WIDGETS_WERT_BEGRENZT = wertBegrenztMelden;
     WIDGETS_WERT_BEHALTEN = wertBehaltenMelden;
     WIDGETS_WERT_GERUNDET = wertGerundetMelden;
+    WIDGETS_TEXT_GEKUERZT = textGekuerztMelden;
     tb_ergebnis->blockSignals(true);
 
     if (!INIFILENAME_FONTS[0] || !dateiNutzbar(INIFILENAME_FONTS, QString::fromLatin1(EINSTELLUNGEN_FOLGE))
@@ -382,6 +435,8 @@ MainWindow::~MainWindow()
         WIDGETS_WERT_BEHALTEN = nullptr;
     if (WIDGETS_WERT_GERUNDET == wertGerundetMelden)
         WIDGETS_WERT_GERUNDET = nullptr;
+    if (WIDGETS_TEXT_GEKUERZT == textGekuerztMelden)
+        WIDGETS_TEXT_GEKUERZT = nullptr;
     /* A cell editor still open commits when the window goes: its change
     ** must not reach this window's reactions any more. */
     for (IQTabelle *t : std::initializer_list<IQTabelle *>{tabSchichten, tabBoeschung, tabFlaechenlast,
@@ -479,7 +534,8 @@ void MainWindow::baueTabellen()
                                     QStringLiteral("Rechteck"), QStringLiteral("Ril 836")};
 
     tabSchichten = new IQTabelle(IQTabelle::OhneEinzelansicht, tab_system_tab_schichten);
-    tabSchichten->addSpalte(spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Schicht"), -1)));
+    tabSchichten->addSpalte(
+        spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Schicht"), -1, VARO_SCHICHT_NAME_MAX)));
     tabSchichten->addSpalte(spalte(zahl(QStringLiteral("d"), "m", 0, 0, 99)));
     tabSchichten->addSpalte(spalte(zahl(QStringLiteral("~gamma"), "kN/m~^3", 19, 0, 40)));
     tabSchichten->addSpalte(spalte(zahl(QStringLiteral("~gamma'"), "kN/m~^3", 10, 0, 40)));
@@ -496,14 +552,16 @@ void MainWindow::baueTabellen()
 
     tabFlaechenlast = new IQTabFLast(tab_belastung_tab_flaechenlast);
     tabFlaechenlast->einzelansicht->hide();
-    tabFlaechenlast->addSpalte(spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Fl\u00E4chenlast"), 20)));
+    tabFlaechenlast->addSpalte(
+        spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Fl\u00E4chenlast"), 20, VARO_LASTBILD_NAME_MAX)));
     tabFlaechenlast->addSpalte(spalte(zahl(QStringLiteral("p"), "kN/m~^2", 0, 0, 999)));
     einsetzen(tabFlaechenlast, tab_belastung_tab_flaechenlast, 0,
               QStringLiteral("Wirklich alle Fl\u00E4chenlasten l\u00F6schen ?"));
 
     tabStreifenlast = new IQTabSLast(tab_belastung_tab_streifenlast);
     tabStreifenlast->einzelansicht->hide();
-    tabStreifenlast->addSpalte(spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Streifenlast"), -1)));
+    tabStreifenlast->addSpalte(
+        spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Streifenlast"), -1, VARO_LASTBILD_NAME_MAX)));
     tabStreifenlast->addSpalte(spalte(zahl(QStringLiteral("p'"), "kN/m~^2", 0, 0, 999)));
     tabStreifenlast->addSpalte(spalte(zahl(QStringLiteral("H"), "kN/m", 0, 0, 999)));
     tabStreifenlast->addSpalte(spalte(zahl(QStringLiteral("a"), "m", 0, 0, 99)));
@@ -516,7 +574,8 @@ void MainWindow::baueTabellen()
 
     tabBlocklast = new IQTabBLast(tab_belastung_tab_blocklast);
     tabBlocklast->einzelansicht->hide();
-    tabBlocklast->addSpalte(spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Blocklast"), -1)));
+    tabBlocklast->addSpalte(
+        spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Blocklast"), -1, VARO_LASTBILD_NAME_MAX)));
     tabBlocklast->addSpalte(spalte(zahl(QStringLiteral("P"), "kN", 0, 0, 999)));
     tabBlocklast->addSpalte(spalte(zahl(QStringLiteral("a"), "m", 0, 0, 99)));
     tabBlocklast->addSpalte(spalte(zahl(QStringLiteral("l"), "m", 0, 0, 99)));
@@ -528,7 +587,8 @@ void MainWindow::baueTabellen()
 
     tabLinienlast = new IQTabLLast(tab_belastung_tab_linienlast);
     tabLinienlast->einzelansicht->hide();
-    tabLinienlast->addSpalte(spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Linienlast"), 20)));
+    tabLinienlast->addSpalte(
+        spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Linienlast"), 20, VARO_LASTBILD_NAME_MAX)));
     tabLinienlast->addSpalte(spalte(zahl(QStringLiteral("p\u00AF"), "kN/m", 0, 0, 999)));
     tabLinienlast->addSpalte(spalte(zahl(QStringLiteral("H"), "kN/m", 0, 0, 999)));
     tabLinienlast->addSpalte(spalte(zahl(QStringLiteral("a"), "m", 0, 0, 99)));
@@ -539,8 +599,9 @@ void MainWindow::baueTabellen()
     tabLastkombinationen = new IQTabLkListe(gb_lastkollektive);
     tabLastkombinationen->einzelansicht->hide();
     tabLastkombinationen->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    tabLastkombinationen->addSpalte(spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Lastkomb."), 10)));
-    IQSPalte *pFaktoren = spalte(text(QStringLiteral("Faktorisierung"), QStringLiteral("Faktoren"), -1));
+    tabLastkombinationen->addSpalte(
+        spalte(text(QStringLiteral("Bezeichnung"), QStringLiteral("Lastkomb."), 10, VARO_LK_NAME_MAX)));
+    IQSPalte *pFaktoren = spalte(text(QStringLiteral("Faktorisierung"), QStringLiteral("Faktoren"), -1, 0));
     pFaktoren->setEditable(false);
     ISP_FAKTOREN = tabLastkombinationen->addSpalte(pFaktoren);
     ISP_CALL_LKEDIT = tabLastkombinationen->addSpalte(

@@ -329,8 +329,9 @@ private:
     bool m_bEahOffen = false;
     bool m_bE0hOffen = false;
 
-    /* Load images of rows being deleted, by short label, with the names of
-    ** the combinations that lose them. */
+    /* Load images of rows being deleted, as the notice names them (the
+    ** quoted name, or the short label of an image without one), with the
+    ** names of the combinations that lose them. */
     QList<QPair<QString, QStringList>> m_lkVerluste;
 };
 

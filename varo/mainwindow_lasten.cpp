@@ -122,8 +122,14 @@ void MainWindow::lastbilderVormerken(int typ, IQTabelle *t, int first, int last)
                     tabLastkombinationen->model->item(k, tabLastkombinationen->indexSpalte0());
                 aNamen << (pName ? pName->text() : QString());
             }
+            /* The load as its table shows it: by its name, by its label
+            ** in the factor texts only where it has none. */
+            const QStandardItem *pBild = t->model->item(r, t->indexSpalte0());
+            const QString name = pBild ? pBild->text() : QString();
+            const QString bild = name.trimmed().isEmpty() ? aKurz.at(i)
+                                                          : QStringLiteral("\u201E%1\u201C").arg(name);
             if (!aNamen.isEmpty())
-                m_lkVerluste.append(qMakePair(aKurz.at(i), aNamen));
+                m_lkVerluste.append(qMakePair(bild, aNamen));
             break;
         }
     }

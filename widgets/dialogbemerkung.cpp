@@ -5,6 +5,7 @@
 */
 #include "dialogbemerkung.h"
 #include "dialogknoepfe.h"
+#include "iqtextvalidator.h"
 #include "widgets_global.h"
 
 #include <QDialogButtonBox>
@@ -16,6 +17,8 @@ DialogBemerkung::DialogBemerkung()
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     setDialogKnoepfe(buttonBox, "DialogBemerkung");
+    /* The remark is saved with the input: it takes only what the file keeps. */
+    IQTextValidator::anbringen(plainTextEdit);
 
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &DialogBemerkung::getData);

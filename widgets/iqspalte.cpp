@@ -9,14 +9,14 @@
 IQSPalte::IQSPalte()
     : titel(QStringLiteral("Titel")), einheit(QStringLiteral("-")), breite(0), art(SP_TEXT),
       nachkomma(2), minimum(-9999.99), maximum(9999.99), defaultWert(0.0),
-      auswahl(QStringLiteral("?")), defaultCheck(false), m_editable(true)
+      auswahl(QStringLiteral("?")), defaultCheck(false), maxZeichen(0), m_editable(true)
 {
 }
 
 IQSPalte::IQSPalte(QString titel_, QStringList auswahl_, int breite_)
     : titel(convertQString(titel_)), einheit(QStringLiteral("-")), breite(breite_), art(SP_LISTE),
       nachkomma(0), minimum(0.0), maximum(0.0), defaultWert(0.0),
-      auswahl(auswahl_), defaultCheck(false), m_editable(true)
+      auswahl(auswahl_), defaultCheck(false), maxZeichen(0), m_editable(true)
 {
     if (!auswahl.isEmpty())
         defaultText = auswahl.first();
@@ -26,7 +26,7 @@ IQSPalte::IQSPalte(QString titel_, QString einheit_, double defaultWert_, double
                    double maximum_, int nachkomma_, int breite_)
     : titel(convertQString(titel_)), einheit(einheit_), breite(breite_), art(SP_ZAHL),
       nachkomma(nachkomma_), minimum(minimum_), maximum(maximum_), defaultWert(defaultWert_),
-      auswahl(QStringLiteral("?")), defaultCheck(false), m_editable(true)
+      auswahl(QStringLiteral("?")), defaultCheck(false), maxZeichen(0), m_editable(true)
 {
     if (minimum > maximum) {
         minimum = maximum_;
@@ -37,7 +37,7 @@ IQSPalte::IQSPalte(QString titel_, QString einheit_, double defaultWert_, double
 IQSPalte::IQSPalte(QString titel_, QString defaultText_, int breite_)
     : titel(convertQString(titel_)), einheit(QStringLiteral("-")), breite(breite_), art(SP_TEXT),
       defaultText(defaultText_), nachkomma(0), minimum(0.0), maximum(0.0), defaultWert(0.0),
-      auswahl(QStringLiteral("?")), defaultCheck(false), m_editable(true)
+      auswahl(QStringLiteral("?")), defaultCheck(false), maxZeichen(0), m_editable(true)
 {
 }
 
@@ -49,14 +49,14 @@ IQSPalte::IQSPalte(QString titel_, const char *defaultText_, int breite_)
 IQSPalte::IQSPalte(QString titel_, bool defaultCheck_, int breite_)
     : titel(convertQString(titel_)), einheit(QStringLiteral("-")), breite(breite_), art(SP_CHECK),
       nachkomma(2), minimum(-9999.99), maximum(9999.99), defaultWert(0.0),
-      auswahl(QStringLiteral("?")), defaultCheck(defaultCheck_), m_editable(true)
+      auswahl(QStringLiteral("?")), defaultCheck(defaultCheck_), maxZeichen(0), m_editable(true)
 {
 }
 
 IQSPalte::IQSPalte(QString titel_, QIcon icon_, int breite_)
     : titel(convertQString(titel_)), einheit(QStringLiteral("-")), breite(breite_), art(SP_ICON),
       nachkomma(0), minimum(0.0), maximum(0.0), defaultWert(0.0),
-      auswahl(QStringLiteral("?")), defaultCheck(false), icon(icon_), m_editable(false)
+      auswahl(QStringLiteral("?")), defaultCheck(false), icon(icon_), maxZeichen(0), m_editable(false)
 {
 }
 

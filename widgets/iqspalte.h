@@ -52,6 +52,7 @@ public:
     QStringList auswahl;
     bool defaultCheck;
     QIcon icon;
+    int maxZeichen;         /* text columns: characters a cell keeps, 0 any */
 
 private:
     bool m_editable;

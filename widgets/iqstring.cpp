@@ -73,6 +73,12 @@ char *convert_QString_2_char(QString text)
     return out;
 }
 
+bool convert_QChar_haltbar(QChar zeichen)
+{
+    const QString s(zeichen);
+    return convert_const_QString_2_QString(s) == s;
+}
+
 QString convertQString(QString text)
 {
     static const struct { const char *escape; unsigned short zeichen; } ESCAPES[] = {

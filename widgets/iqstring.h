@@ -22,6 +22,13 @@ QString convert_const_char_2_QString(const char *text);
 ** first zero character; a character the host set lacks becomes '?'. */
 char *convert_QString_2_char(QString text);
 
+/* Returns true when host text holds the character as it is: it comes back
+** unchanged from convert_QString_2_char and convert_char_2_QString. False
+** for a character that the host set lacks or stores as another (the euro
+** sign would come back as a C cedilla, an en dash as '-', a Cyrillic letter as
+** '?'), for half of a surrogate pair and for the zero character. */
+bool convert_QChar_haltbar(QChar zeichen);
+
 /* Returns the string with its "~" escapes ("~ae", "~ss", "~^2", "~gamma",
 ** "~grad", ...) replaced by the characters they stand for. */
 QString convertQString(QString text);

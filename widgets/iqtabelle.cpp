@@ -10,6 +10,7 @@
 #include "iqmsg.h"
 #include "runden.h"
 #include "spinboxdelegate.h"
+#include "textdelegate.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
@@ -309,8 +310,11 @@ int IQTabelle::addSpalte(IQSPalte *spalte)
         pZahl->setFeldname(bOhneEinheit ? spalte->titel
                                         : spalte->titel + QStringLiteral(" [") + spalte->einheit + QStringLiteral("]"));
         pDelegate = pZahl;
-    } else if (spalte->art == IQSPalte::SP_LISTE)
+    } else if (spalte->art == IQSPalte::SP_LISTE) {
         pDelegate = new ComboBoxDelegate(this, spalte->auswahl);
+    } else if (spalte->art == IQSPalte::SP_TEXT) {
+        pDelegate = new TextDelegate(this, spalte->maxZeichen, spalte->titel);
+    }
     if (pDelegate) {
         tv->setItemDelegateForColumn(col, pDelegate);
         tv1->setItemDelegateForRow(n, pDelegate);

@@ -7,6 +7,7 @@
 #define WIDGETS_GLOBAL_H
 
 #include <QString>
+#include <QStringList>
 
 /* A help viewer: opens the given topic; the result is not used. */
 typedef int (*WIDGETS_HELPVIEW_FCT)(const char *topic);
@@ -31,6 +32,14 @@ typedef void (*WIDGETS_GERUNDET_FCT)(const QString &feld,    /* the field's name
                                      double wert,            /* the value taken */
                                      int decimals);          /* decimals the field keeps */
 
+/* Told when a text field of the toolkit did not take everything the user
+** typed or pasted: characters that host text cannot hold, or the end of a
+** text longer than the field keeps. */
+typedef void (*WIDGETS_TEXT_FCT)(const QString &feld,          /* the field's name, may be empty */
+                                 const QStringList &zeichen,   /* characters left out, each once */
+                                 const QString &abgeschnitten, /* text cut off for the length, may be empty */
+                                 int maxZeichen);              /* characters the field keeps, 0 any */
+
 /* ==================== Extern declarations ==================== */
 
 /* The host's help viewer, asked by the toolkit's dialogs for their topic;
@@ -53,6 +62,10 @@ extern bool WIDGETS_TASTATUR;
 ** field's decimals; null (the start value) tells no one. */
 extern WIDGETS_GERUNDET_FCT WIDGETS_WERT_GERUNDET;
 
+/* Where the window tells the user that a text field left out characters
+** or cut a text; null (the start value) tells no one. */
+extern WIDGETS_TEXT_FCT WIDGETS_TEXT_GEKUERZT;
+
 /* Copy of the text last converted by convert_const_char_2_QString, on the C
 ** runtime heap; null until the first call. */
 extern char *IQSTRING_CONST_KOPIE;
@@ -62,7 +75,7 @@ void WIDGETS_Helpview(const char *topic);
 
 /* Puts every process-wide variable of the toolkit back to its start value:
 ** message boxes on, no help viewer, no one told of limited, kept or
-** rounded values, no keyboard input seen, the conversion copy released.
+** rounded values nor of shortened texts, no keyboard input seen, the conversion copy released.
 ** Called at start-up and by the test fixtures. */
 void WIDGETS_Reset_State(void);
 

@@ -4,10 +4,15 @@
 ** writes that fail.
 */
 #include "fenster_test.h"
+#include "iqstring.h"
+#include "tippen.h"
 #include "zamalloc.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QStatusBar>
 #include <vector>
 
 namespace {
@@ -470,6 +475,77 @@ TEST_F(Bindung, NamesAreCutToTheirFields)
     EXPECT_EQ(std::string(VRD.system.schicht[0].name), std::string(49, 'x'));
     EXPECT_EQ(std::string(VRD.last.lastbild[0].name), std::string(39, 'x'));
     EXPECT_EQ(std::string(VRD.last.lk[0].name), std::string(49, 'x'));
+}
+
+/* Makes the page that holds w the current one of every tab widget above it. */
+void seiteZeigen(QWidget *w)
+{
+    for (QWidget *p = w; p; p = p->parentWidget())
+        if (QStackedWidget *pStapel = qobject_cast<QStackedWidget *>(p->parentWidget()))
+            pStapel->setCurrentWidget(p);
+}
+
+/* A name typed into a cell keeps at once only what the input file keeps:
+** no character that host text cannot hold, and no more characters than its
+** field of the record. The status bar names what was left out; what the
+** window shows is what is saved and read back. */
+TEST_F(Bindung, TypedNamesAreSavedAsTheWindowShowsThem)
+{
+    setzeLasten({bild(VARO_LASTTYP_FLAECHE, 0, "F", 10.0), bild(VARO_LASTTYP_STREIFEN, 1, "S", 10.0),
+                 bild(VARO_LASTTYP_BLOCK, 2, "B", 10.0), bild(VARO_LASTTYP_LINIE, 3, "L", 10.0)},
+                {{0, "K", 1, 1, 1.0, 1.0, {0, 0, 0, 0}, {1.0, 1.0, 1.0, 1.0}}});
+    eingabeAusVRD();
+    MainWindow *w = starteFenster();
+    w->resize(1000, 700);
+    ASSERT_NO_FATAL_FAILURE(aktivZeigen(w));
+    struct Fall { const char *name; IQTabelle *t; int nMax; };
+    const Fall FAELLE[] = {
+        {"layer", w->tabSchichten, 49},
+        {"area load", w->tabFlaechenlast, 39},
+        {"strip load", w->tabStreifenlast, 39},
+        {"block load", w->tabBlocklast, 39},
+        {"line load", w->tabLinienlast, 39},
+        {"combination", w->tabLastkombinationen, 49},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        seiteZeigen(f.t);
+        QApplication::processEvents();
+        const QModelIndex idx = f.t->model->index(0, f.t->indexSpalte0());
+        f.t->tv->setFocus();
+        f.t->tv->setCurrentIndex(idx);
+        f.t->tv->edit(idx);
+        QLineEdit *zeile = qobject_cast<QLineEdit *>(f.t->tv->indexWidget(idx));
+        ASSERT_NE(zeile, nullptr);
+        zeile->selectAll();
+        tippe(zeile, QString::fromUtf16(u"2\u20AC"));
+        EXPECT_EQ(w->statusBar()->currentMessage(),
+                  QString::fromUtf16(u"Bezeichnung: Das Zeichen \u201E\u20AC\u201C kann in der Eingabedatei "
+                                     u"nicht gespeichert werden und wurde weggelassen."));
+        tippe(zeile, QString::fromUtf16(u" \u2013 \u0416") + QString(70, QLatin1Char('x')));
+        EXPECT_EQ(w->statusBar()->currentMessage(),
+                  QStringLiteral("Bezeichnung: Das Feld fasst h\u00F6chstens %1 Zeichen; \u201Ex\u201C wurde "
+                                 "weggelassen.").arg(f.nMax));
+        const QString erwartet = QStringLiteral("2  ") + QString(f.nMax - 3, QLatin1Char('x'));
+        EXPECT_EQ(zeile->text(), erwartet);
+        /* the editor commits by a queued call */
+        QTest::keyClick(zeile, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(f.t->model->itemFromIndex(idx)->text(), erwartet);
+    }
+    ASSERT_EQ(w->speichern(), 0);
+    FILE *fd = std::fopen(INPUT_FILE, "r");
+    ASSERT_NE(fd, nullptr);
+    EXPECT_EQ(VaroLiesAll(fd), 0);
+    std::fclose(fd);
+    EXPECT_EQ(convert_char_2_QString(VRD.system.schicht[0].name),
+              QStringLiteral("2  ") + QString(46, QLatin1Char('x')));
+    ASSERT_EQ(VRD.last.anzLastbild, 4);
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(convert_char_2_QString(VRD.last.lastbild[i].name),
+                  QStringLiteral("2  ") + QString(36, QLatin1Char('x'))) << i;
+    ASSERT_EQ(VRD.last.anzLk, 1);
+    EXPECT_EQ(convert_char_2_QString(VRD.last.lk[0].name), QStringLiteral("2  ") + QString(46, QLatin1Char('x')));
 }
 
 TEST_F(Bindung, FailedWriteStillTakesTheWidgets)

@@ -418,8 +418,9 @@ TEST_F(Lasten, LoadTableChangesRebuildTheCombinationTexts)
 }
 
 /* A deleted load leaves every combination that used it: the status bar
-** names the load by its label in the list and the combinations by their
-** names, once the list's texts are new; a load that stands in no factor
+** names the load as its table shows it (by its label in the factor texts
+** only where it has no name) and the combinations by their names, once
+** the list's texts are new; a load that stands in no factor
 ** text (switched off, factor 0, or loading nothing) is deleted without a
 ** word. By the Delete key, the delete cell and emptying the table; the
 ** saved position holds the combinations as the list shows them. */
@@ -443,28 +444,39 @@ TEST_F(Lasten, DeletedLoadTellsWhichCombinationsLostIt)
         int typ;            /* table */
         int zeile;          /* row deleted (TASTE, ZELLE) */
         Weg weg;
+        const char *umbenannt;   /* name typed into the row before, null: as read */
         const char *hinweis;
         std::vector<const char *> texte;   /* factor texts afterwards */
         std::vector<std::vector<int>> ein; /* switches of the images left, per combination */
     };
     const Fall FAELLE[] = {
-        {"crane by the Delete key", VARO_LASTTYP_STREIFEN, 0, TASTE,
+        {"crane by the Delete key", VARO_LASTTYP_STREIFEN, 0, TASTE, nullptr,
+         "Lastbild \u201EKran\u201C gel\u00F6scht und aus den Lastkombinationen \u201EBau\u201C und "
+         "\u201EWind\u201C entfernt.",
+         {"G + W + F1", "G + W + S1", "G + W + 2\u00B7S1", "G"},
+         {{1, 0, 1, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}}},
+        {"crane renamed in the table", VARO_LASTTYP_STREIFEN, 0, TASTE, "Portalkran",
+         "Lastbild \u201EPortalkran\u201C gel\u00F6scht und aus den Lastkombinationen \u201EBau\u201C und "
+         "\u201EWind\u201C entfernt.",
+         {"G + W + F1", "G + W + S1", "G + W + 2\u00B7S1", "G"},
+         {{1, 0, 1, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}}},
+        {"crane without a name", VARO_LASTTYP_STREIFEN, 0, TASTE, "",
          "Lastbild S1 gel\u00F6scht und aus den Lastkombinationen \u201EBau\u201C und \u201EWind\u201C entfernt.",
          {"G + W + F1", "G + W + S1", "G + W + 2\u00B7S1", "G"},
          {{1, 0, 1, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}}},
-        {"area load by its delete cell", VARO_LASTTYP_FLAECHE, 0, ZELLE,
-         "Lastbild F1 gel\u00F6scht und aus der Lastkombination \u201EBau\u201C entfernt.",
+        {"area load by its delete cell", VARO_LASTTYP_FLAECHE, 0, ZELLE, nullptr,
+         "Lastbild \u201EVerkehr\u201C gel\u00F6scht und aus der Lastkombination \u201EBau\u201C entfernt.",
          {"G + W + 1,5\u00B7S1", "G + W + S1 + S2", "G + W + 2\u00B7S2", "G"},
          {{1, 0, 1, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {1, 0, 0, 0}}},
-        {"block load in no combination", VARO_LASTTYP_BLOCK, 0, TASTE, "",
+        {"block load in no combination", VARO_LASTTYP_BLOCK, 0, TASTE, nullptr, "",
          {"G + W + F1 + 1,5\u00B7S1", "G + W + S1 + S2", "G + W + 2\u00B7S2", "G"},
          {{1, 1, 0, 1}, {0, 1, 1, 0}, {0, 0, 1, 0}, {0, 1, 0, 0}}},
-        {"load of 0 that no text shows", VARO_LASTTYP_STREIFEN, 2, ZELLE, "",
+        {"load of 0 that no text shows", VARO_LASTTYP_STREIFEN, 2, ZELLE, nullptr, "",
          {"G + W + F1 + 1,5\u00B7S1", "G + W + S1 + S2", "G + W + 2\u00B7S2", "G"},
          {{1, 1, 0, 0}, {0, 1, 1, 0}, {0, 0, 1, 0}, {0, 1, 0, 0}}},
-        {"strip-load table emptied", VARO_LASTTYP_STREIFEN, -1, LEEREN,
-         "Lastbilder gel\u00F6scht und aus Lastkombinationen entfernt: S1 aus \u201EBau\u201C und \u201EWind\u201C, "
-         "S2 aus \u201EWind\u201C und \u201EEnde\u201C.",
+        {"strip-load table emptied", VARO_LASTTYP_STREIFEN, -1, LEEREN, nullptr,
+         "Lastbilder gel\u00F6scht und aus Lastkombinationen entfernt: \u201EKran\u201C aus \u201EBau\u201C und "
+         "\u201EWind\u201C, \u201EBagger\u201C aus \u201EWind\u201C und \u201EEnde\u201C.",
          {"G + W + F1", "G + W", "G + W", "G"},
          {{1, 0}, {0, 0}, {0, 0}, {0, 0}}},
     };
@@ -483,6 +495,8 @@ TEST_F(Lasten, DeletedLoadTellsWhichCombinationsLostIt)
         w->tab_belastung_tab->setCurrentWidget(f.typ == VARO_LASTTYP_FLAECHE    ? w->tab_belastung_tab_flaechenlast
                                                : f.typ == VARO_LASTTYP_STREIFEN ? w->tab_belastung_tab_streifenlast
                                                                                   : w->tab_belastung_tab_blocklast);
+        if (f.umbenannt)
+            setzeZelle(t, f.zeile, 0, QString::fromUtf8(f.umbenannt));
         w->statusBar()->clearMessage();
         const int n = t->anzahlZeilen();
         if (f.weg == TASTE) {
@@ -542,7 +556,8 @@ TEST_F(Lasten, NoticeOfADeletedLoadFitsOneLine)
     w->statusBar()->clearMessage();
     klicke(w->tabFlaechenlast, 0, 0);
     const QString hinweis = w->statusBar()->currentMessage();
-    EXPECT_TRUE(hinweis.startsWith(QStringLiteral("Lastbild F1 gel\u00F6scht und aus den Lastkombinationen \u201E")))
+    EXPECT_TRUE(hinweis.startsWith(
+        QStringLiteral("Lastbild \u201EVerkehr\u201C gel\u00F6scht und aus den Lastkombinationen \u201E")))
         << hinweis.toStdString();
     EXPECT_TRUE(hinweis.contains(QString::fromUtf8(NAME))) << hinweis.toStdString();
     EXPECT_TRUE(hinweis.endsWith(QStringLiteral(" weiteren entfernt."))) << hinweis.toStdString();

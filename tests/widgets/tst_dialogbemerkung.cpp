@@ -1,9 +1,11 @@
 /* tst_dialogbemerkung.cpp -- the remark dialog. */
 #include "dialogbemerkung.h"
 #include "knopfleiste_test.h"
+#include "tippen.h"
 #include "widgets_test.h"
 
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -53,6 +55,28 @@ TEST_F(DialogBemerkungTest, OkStoresTextWithLineBreaks)
     EXPECT_EQ(dlg.bemerkung, "Zeile 1\nZeile 2\n\nZeile 4");
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+/* The remark is saved with the input: a character that the file cannot
+** hold never reaches the editor's text, and the user is told under the
+** dialog's title. */
+int N_GEKUERZT = 0;
+
+TEST_F(DialogBemerkungTest, RemarkTakesOnlyWhatTheFileHolds)
+{
+    WIDGETS_TEXT_GEKUERZT = [](const QString &feld, const QStringList &zeichen, const QString &, int) {
+        N_GEKUERZT++;
+        EXPECT_EQ(feld, QStringLiteral("Vorbemerkung"));
+        EXPECT_EQ(zeichen, QStringList(QString::fromUtf16(u"\u20AC")));
+    };
+    N_GEKUERZT = 0;
+    dlg.showDialogBemerkung();
+    dlg.plainTextEdit->setFocus();
+    dlg.plainTextEdit->moveCursor(QTextCursor::End);
+    tippe(dlg.plainTextEdit, QString::fromUtf16(u" 5\u20AC"));
+    EXPECT_EQ(N_GEKUERZT, 1);
+    knopf(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(dlg.bemerkung, "alt 5");
 }
 
 TEST_F(DialogBemerkungTest, CancelKeepsOldRemarkAndNextShowingStartsFromIt)

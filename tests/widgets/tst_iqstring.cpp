@@ -124,6 +124,46 @@ TEST_F(IQStringTest, UnknownCharacterDoesNotShiftFollowingBytes)
     EXPECT_EQ((int)host.size(), s.size());
 }
 
+/* A character is held when host text gives it back as it was: a host code
+** or a code page character is, a character that the host set stores as
+** another or lacks is not. */
+TEST_F(IQStringTest, HoldableCharactersComeBackUnchanged)
+{
+    struct Fall { const char *name; unsigned short zeichen; bool haltbar; };
+    const Fall FAELLE[] = {
+        {"a umlaut", 0x00E4, true},
+        {"sharp s", 0x00DF, true},
+        {"phi, host code", 0x03C6, true},
+        {"capital theta, first of its two codes", 0x0398, true},
+        {"greater or equal, host code", 0x2265, true},
+        {"degree", 0x00B0, true},
+        {"question mark itself", '?', true},
+        {"euro, stored as C cedilla", 0x20AC, false},
+        {"en dash, stored as '-'", 0x2013, false},
+        {"no-break space, stored as a blank", 0x00A0, false},
+        {"cyrillic ya", 0x042F, false},
+        {"right arrow", 0x2192, false},
+        {"high surrogate alone", 0xD83D, false},
+        {"zero", 0x0000, false},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(convert_QChar_haltbar(QChar(f.zeichen)), f.haltbar);
+    }
+}
+
+/* Whatever a host text shows can be typed back and saved as it is. */
+TEST_F(IQStringTest, EveryCharacterShownForAByteIsHoldable)
+{
+    for (int b = 1; b < 256; b++) {
+        SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << b);
+        const char text[2] = {(char)b, 0};
+        const QString s = ausHost(text);
+        ASSERT_EQ(s.size(), 1);
+        EXPECT_TRUE(convert_QChar_haltbar(s.at(0)));
+    }
+}
+
 TEST_F(IQStringTest, EmptyAndEmbeddedZero)
 {
     char *p = convert_QString_2_char(QString());

@@ -3,6 +3,7 @@
 #include "iqmsg.h"
 #include "iqtabelle.h"
 #include "spinboxdelegate.h"
+#include "tippen.h"
 #include "widgets_global.h"
 #include "widgets_test.h"
 #include "zezespinbox.h"
@@ -734,6 +735,59 @@ TEST_F(IQTabelleTest, OpenEditorIsTakenOverAsLeavingTheCellWould)
         EXPECT_TRUE(v->hasFocus());
         EXPECT_FALSE(tab->editorUebernehmen());
         QApplication::processEvents();
+    }
+}
+
+/* A text cell, in the table and in the single-record view, takes only what
+** its field keeps: the column's number of characters, and no character that
+** host text cannot hold. The user is told under the column's title; the
+** cell gets what the editor showed. */
+QStringList TEXT_ZEICHEN;
+QStringList TEXT_ABGESCHNITTEN;
+QStringList TEXT_FELDER;
+
+TEST_F(IQTabelleTest, TextCellTakesOnlyWhatItsFieldKeeps)
+{
+    WIDGETS_TEXT_GEKUERZT = [](const QString &feld, const QStringList &zeichen, const QString &abgeschnitten,
+                               int maxZeichen) {
+        EXPECT_EQ(maxZeichen, 10);
+        TEXT_FELDER << feld;
+        TEXT_ZEICHEN << zeichen;
+        if (!abgeschnitten.isEmpty())
+            TEXT_ABGESCHNITTEN << abgeschnitten;
+    };
+    name.maxZeichen = 10;
+    baue();
+    zeilen(1);
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    for (bool bEinzeln : {false, true}) {
+        SCOPED_TRACE(bEinzeln ? "single-record view" : "table");
+        TEXT_ZEICHEN.clear();
+        TEXT_ABGESCHNITTEN.clear();
+        TEXT_FELDER.clear();
+        QStandardItem *pZelle = model()->item(0, spName + tab->indexSpalte0());
+        klick(0, 2);
+        QApplication::processEvents();
+        QAbstractItemView *v = bEinzeln ? static_cast<QAbstractItemView *>(tab->tv1)
+                                        : static_cast<QAbstractItemView *>(tab->tv);
+        const QModelIndex idx = bEinzeln ? tab->modelM1->index(spName, 0) : pZelle->index();
+        v->setFocus();
+        v->setCurrentIndex(idx);
+        v->edit(idx);
+        QLineEdit *zeile = qobject_cast<QLineEdit *>(v->indexWidget(idx));
+        ASSERT_NE(zeile, nullptr);
+        zeile->selectAll();
+        tippe(zeile, QString::fromUtf16(u"Ton\u2013Schluff\u20AC mit"));
+        EXPECT_EQ(zeile->text(), QStringLiteral("TonSchluff"));
+        EXPECT_TRUE(tab->editorUebernehmen());
+        EXPECT_EQ(pZelle->text(), QStringLiteral("TonSchluff"));
+        EXPECT_EQ(TEXT_ZEICHEN, (QStringList{QString::fromUtf16(u"\u2013"), QString::fromUtf16(u"\u20AC")}));
+        EXPECT_EQ(TEXT_ABGESCHNITTEN, (QStringList{" ", "m", "i", "t"}));
+        EXPECT_EQ(TEXT_FELDER.size(), 6);
+        for (const QString &f : TEXT_FELDER)
+            EXPECT_EQ(f, QStringLiteral("Bezeichnung"));
+        pZelle->setText(QStringLiteral("Schicht 1"));
     }
 }
 
