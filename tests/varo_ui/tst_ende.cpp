@@ -1081,6 +1081,80 @@ TEST_F(Ende, EndWithSavingThatFailsEndsOnlyWhereABackupHoldsTheInput)
     }
 }
 
+/* Back in the window after the exit dialog or an error box, the keyboard
+** is where it was: the field or the table cell that had the focus has it
+** again, in the active window, and the arrow keys act there (no new start
+** at the page tabs). The ways back: "Programm fortsetzen", Escape, the stay
+** after "Beenden MIT Speichern" failed, and a failed Ctrl+S. The input
+** cannot be written here (the position's folder is a plain file), so both
+** saves fail and the program stays. */
+TEST_F(Ende, KeyboardKeepsItsPlaceAfterTheExitDialogAndErrorBoxes)
+{
+    enum Weg { FORTSETZEN, ESCAPE, ENDE_MIT, STRG_S };
+    const char *const WEGE[] = {"Programm fortsetzen", "Escape", "Beenden MIT Speichern failed", "Ctrl+S failed"};
+    const std::string keinOrdner = ordner.datei("kein_ordner");
+    ASSERT_TRUE(DateiSchreiben(keinOrdner, "eine Datei\n"));
+    std::snprintf(INPUT_FILE, sizeof INPUT_FILE, "%s/wand_03.inp", keinOrdner.c_str());
+    IBAK_Init(testSchreibBackup, (keinOrdner + "/wand").c_str(), "_03");
+    MainWindow *w = starteFenster();
+    w->resize(900, 500);
+    ASSERT_NO_FATAL_FAILURE(aktivZeigen(w));
+    w->tabWidget->setCurrentWidget(w->tab_system);
+    w->tab_system_tab->setCurrentWidget(w->tab_system_tab_schichten);
+    w->dsb_hoehe->setValue(6.75);
+    ASSERT_TRUE(w->actionDaten_sichern->isEnabled());
+    QTableView *tv = w->tabSchichten->tv;
+    const int s0 = w->tabSchichten->indexSpalte0();
+
+    /* the boxes only: the exit dialog is modal too */
+    ModalAntwort boxen([](QWidget *m) {
+        if (qobject_cast<QMessageBox *>(m))
+            beantworte(m, true);
+    });
+    for (bool bZelle : {false, true}) {
+        for (Weg weg : {FORTSETZEN, ESCAPE, ENDE_MIT, STRG_S}) {
+            SCOPED_TRACE(std::string(bZelle ? "cell, " : "field, ") + WEGE[weg]);
+            w->dsb_neigung->setValue(5.0);
+            QWidget *ziel = bZelle ? (QWidget *)tv : (QWidget *)w->dsb_neigung;
+            if (bZelle)
+                tv->setCurrentIndex(w->tabSchichten->model->index(0, s0 + 2));
+            ziel->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), ziel);
+
+            EXPECT_FALSE(endetProgramm([&] {
+                if (weg == STRG_S) {
+                    QTest::keyClick(ziel, Qt::Key_S, Qt::ControlModifier);
+                    return;
+                }
+                QTest::keyClick(ziel, Qt::Key_F4, Qt::ControlModifier);
+                ExitDialog *d = w->exitDialog;
+                ASSERT_TRUE(d->isVisible());
+                if (weg == FORTSETZEN)
+                    QTest::mouseClick(d->pb_abbrechen, Qt::LeftButton);
+                else if (weg == ESCAPE)
+                    QTest::keyClick(d, Qt::Key_Escape);
+                else
+                    QTest::keyClick(d->pb_ende_mit_speichern, Qt::Key_Return);
+            }));
+            EXPECT_FALSE(w->exitDialog->isVisible());
+            EXPECT_TRUE(w->isEnabled());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ziel; }, 2000))
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+            EXPECT_TRUE(w->isActiveWindow());
+            if (QApplication::focusWidget() != ziel)
+                continue;
+            if (bZelle) {
+                EXPECT_EQ(tv->currentIndex(), w->tabSchichten->model->index(0, s0 + 2));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+                EXPECT_EQ(tv->currentIndex(), w->tabSchichten->model->index(0, s0 + 3));
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+                EXPECT_GT(w->dsb_neigung->value(), 5.0);
+            }
+        }
+    }
+}
+
 } // namespace
 
 /* The print-list settings write the record directly: confirming a change must
