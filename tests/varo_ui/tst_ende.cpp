@@ -4,13 +4,17 @@
 */
 #include "fenster_test.h"
 #include "deutsches_gebiet.h"
+#include "dialoglkedit.h"
 #include "dialogoliparam.h"
 #include "exitdialog.h"
 #include "rivivizave.h"
 #include "varo_lauf.h"
+#include "zamalloc.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QCloseEvent>
@@ -1168,6 +1172,48 @@ TEST_F(Ende, PrintListSettingsConfirmedRunTheChangeDetection)
     w->dialogOliParam->buttonBox->button(QDialogButtonBox::Ok)->click();
     EXPECT_FALSE(w->dialogOliParam->isVisible());
     EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+}
+
+/* A dialog confirmed with OK without a change changes nothing: the save
+** action stays off and the stored values keep their digits, where the
+** dialog's fields show fewer (the module's H_Erg of 70.5 % as 70 %, heights
+** of 7.25 and 5.25 cm with one decimal, a factor of 1.355 with two). */
+TEST_F(Ende, DialogsConfirmedWithoutAChangeChangeNothing)
+{
+    ASSERT_DOUBLE_EQ(VRD.oli.diagrammFaktor, 0.705);
+    VRD.oli.systemHoehe = 7.25;
+    VRD.oli.diagrammHoehe = 5.25;
+    VRD.last.anzLk = 1;
+    VRD.last.lk = (VARO_LK *)ReallocCheck_(nullptr, sizeof(VARO_LK));
+    InitAlloc_VARO_LK(&VRD.last.lk[0], 0);
+    std::snprintf(VRD.last.lk[0].name, sizeof VRD.last.lk[0].name, "Bau");
+    VRD.last.lk[0].g = 1;
+    VRD.last.lk[0].fg = 1.355;
+    VRD.last.lk[0].fw = 1.005;
+    MainWindow *w = starteGesichert();
+    const std::string gespeichert = DateiLesen(eingabe());
+
+    for (bool bLk : {false, true}) {
+        SCOPED_TRACE(bLk ? "Lastkombination" : "Druckeinstellung");
+        QDialog *d;
+        if (bLk) {
+            w->dialogLkEdit->showDialog(0);
+            d = w->dialogLkEdit;
+        } else {
+            w->actionDruckeinstellung->trigger();
+            d = w->dialogOliParam;
+        }
+        ASSERT_TRUE(d->isVisible());
+        QTest::mouseClick(d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
+        EXPECT_EQ(VRD.oli.diagrammFaktor, 0.705);
+        EXPECT_EQ(VRD.oli.systemHoehe, 7.25);
+        EXPECT_EQ(VRD.oli.diagrammHoehe, 5.25);
+        EXPECT_EQ(VRD.last.lk[0].fg, 1.355);
+        EXPECT_EQ(VRD.last.lk[0].fw, 1.005);
+        EXPECT_EQ(DateiLesen(eingabe()), gespeichert);
+    }
 }
 
 /* The ratio fields show two decimals; a saved 2/3 must not count as a change
