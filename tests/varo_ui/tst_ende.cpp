@@ -1118,6 +1118,7 @@ TEST_F(Ende, KeyboardKeepsItsPlaceAfterTheExitDialogAndErrorBoxes)
     for (bool bZelle : {false, true}) {
         for (Weg weg : {FORTSETZEN, ESCAPE, ENDE_MIT, STRG_S}) {
             SCOPED_TRACE(std::string(bZelle ? "cell, " : "field, ") + WEGE[weg]);
+            ASSERT_NO_FATAL_FAILURE(aktivZeigen(w));
             w->dsb_neigung->setValue(5.0);
             QWidget *ziel = bZelle ? (QWidget *)tv : (QWidget *)w->dsb_neigung;
             if (bZelle)
