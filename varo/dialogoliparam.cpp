@@ -131,8 +131,8 @@ void DialogOliParam::getData()
 
     o->systemBild = gb_systemgrafik->isChecked() ? 1 : 0;
     /* The fields round to their decimals, and hold the value to their
-    ** limits, when they are filled: a value shown as filled is the stored
-    ** one. */
+    ** limits, when they are filled: a field that still shows what it was
+    ** filled with leaves the stored value as it is. */
     if (dsp_system_hoehe->value() != m_fSystemHoehe)
         o->systemHoehe = dsp_system_hoehe->value();
     o->numerierung = cb_nummerierung->isChecked() ? 1 : 0;
