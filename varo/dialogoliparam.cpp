@@ -100,6 +100,11 @@ void DialogOliParam::setData()
 
     cb_erlaeuterungen->setChecked(o->erlaeuterungen != 0);
     cb_zusammenfassung->setChecked(o->zusammenfassung != 0);
+
+    m_fSystemHoehe = dsp_system_hoehe->value();
+    m_fProzent = sb_extremal_grafik_hoehe_auto_proz->value();
+    m_fHoeheCm = dsp_extremal_grafik_hoehe_cm->value();
+    m_bemerkung = dialogBemerkung->bemerkung;
 }
 
 void DialogOliParam::getData()
@@ -112,7 +117,9 @@ void DialogOliParam::getData()
 
     const QString &bemerkung = dialogBemerkung->bemerkung;
     const int nLaenge = bemerkung.size();
-    if (nLaenge < 1) {
+    if (nLaenge > 0 && o->text && bemerkung == m_bemerkung) {
+        /* untouched: the stored bytes stay */
+    } else if (nLaenge < 1) {
         FREEN_(&o->text);
     } else {
         o->text = (char *)ReallocCheck_(o->text, (size_t)nLaenge + 1);
@@ -123,12 +130,18 @@ void DialogOliParam::getData()
     }
 
     o->systemBild = gb_systemgrafik->isChecked() ? 1 : 0;
-    o->systemHoehe = dsp_system_hoehe->value();
+    /* The fields round to their decimals, and hold the value to their
+    ** limits, when they are filled: a field that still shows what it was
+    ** filled with leaves the stored value as it is. */
+    if (dsp_system_hoehe->value() != m_fSystemHoehe)
+        o->systemHoehe = dsp_system_hoehe->value();
     o->numerierung = cb_nummerierung->isChecked() ? 1 : 0;
     o->diagramme = gb_extremale_grafik->isChecked() ? 1 : 0;
     o->diagrammRelativ = rb_extremal_grafik_hoehe_auto->isChecked() ? 1 : 0;
-    o->diagrammFaktor = sb_extremal_grafik_hoehe_auto_proz->value() / 100.0;
-    o->diagrammHoehe = dsp_extremal_grafik_hoehe_cm->value();
+    if (sb_extremal_grafik_hoehe_auto_proz->value() != m_fProzent)
+        o->diagrammFaktor = sb_extremal_grafik_hoehe_auto_proz->value() / 100.0;
+    if (dsp_extremal_grafik_hoehe_cm->value() != m_fHoeheCm)
+        o->diagrammHoehe = dsp_extremal_grafik_hoehe_cm->value();
     o->tabellen = cb_extremal_tabelle->isChecked() ? 1 : 0;
     o->tabellenFlagA = cb_mit_delta->isChecked() ? 1 : 0;
     o->tabellenFlagB = cb_mit_theta->isChecked() ? 1 : 0;

@@ -54,14 +54,23 @@ public slots:
     void setData();
 
     /* Widgets to record (OK), every switch as 1 or 0, then the change
-    ** detection of the main window. An empty remark frees the record's text
-    ** and leaves it null. Nothing happens without a record. */
+    ** detection of the main window. A number field or the remark that still
+    ** shows what setData put there leaves its field as stored: a field
+    ** shows fewer digits than a file may hold (0.705 as 70 %), and only
+    ** what the user changed is written. An empty remark frees the record's
+    ** text and leaves it null. Nothing happens without a record. */
     void getData();
 
     void showHelpview();
 
 private:
     VARO_OLI *m_oli;   /* the options being edited; not owned, null until set */
+
+    /* What setData showed of the record's numbers and remark. */
+    double m_fSystemHoehe = 0.0;
+    double m_fProzent = 0.0;
+    double m_fHoeheCm = 0.0;
+    QString m_bemerkung;
 };
 
 #endif

@@ -398,6 +398,10 @@ MainWindow::MainWindow()
     WIDGETS_WERT_BEHALTEN = wertBehaltenMelden;
     WIDGETS_WERT_GERUNDET = wertGerundetMelden;
     WIDGETS_TEXT_GEKUERZT = textGekuerztMelden;
+    /* A dialog's values go with its Cancel, and so do the notices about
+    ** them. */
+    for (QDialog *pDialog : {(QDialog *)dialogOliParam, (QDialog *)dialogLkEdit, (QDialog *)optionsDialog})
+        connect(pDialog, &QDialog::rejected, this, [this, pDialog]() { dialogVerworfen(pDialog); });
     tb_ergebnis->blockSignals(true);
 
     if (!INIFILENAME_FONTS[0] || !dateiNutzbar(INIFILENAME_FONTS, QString::fromLatin1(EINSTELLUNGEN_FOLGE))
@@ -630,8 +634,15 @@ void MainWindow::resizeEvent(QResizeEvent *)
 
 void MainWindow::statusHinweis(const QString &text, QWidget *feld)
 {
+    /* A dialog that is closed already has taken its values or thrown them
+    ** away (Escape hides it before its field ends the edit): nothing of it
+    ** is left to tell. */
+    QWidget *pFenster = feld ? feld->window() : nullptr;
+    if (pFenster && pFenster != this && !pFenster->isVisible())
+        return;
     QObject::disconnect(m_hinweisFeld);
     m_hinweisText = text;
+    m_hinweisDialog = pFenster != this ? pFenster : nullptr;
     statusBar()->showMessage(text, HINWEIS_MS);
     if (!feld)
         return;
@@ -662,6 +673,13 @@ void MainWindow::statusHinweis(const QString &text, QWidget *feld)
     if (wert.isValid() && wert.hasNotifySignal())
         m_hinweisFeld = connect(feld, wert.notifySignal(), this,
                                 metaObject()->method(metaObject()->indexOfSlot("hinweisFeldGeaendert()")));
+}
+
+void MainWindow::dialogVerworfen(QWidget *dialog)
+{
+    if (!dialog || m_hinweisDialog != dialog)
+        return;
+    hinweisFeldGeaendert();
 }
 
 void MainWindow::hinweisFeldGeaendert()

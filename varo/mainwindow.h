@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QPair>
+#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 #include <cstdio>
@@ -117,7 +118,9 @@ public:
     void statusHinweis(const QString &text);
     /* As above, about one field: the notice goes as soon as that field
     ** takes a new value (a cell editor stands for its cell), and a new value
-    ** of any other field leaves it. A null field is no field. */
+    ** of any other field leaves it. A null field is no field. A field of a
+    ** dialog is told only while the dialog is open, and its notice goes
+    ** when the dialog is cancelled: the dialog's values were discarded. */
     void statusHinweis(const QString &text, QWidget *feld);
 
     /* Sets a dynamic property and re-polishes the widget, so that style-sheet
@@ -240,6 +243,8 @@ protected:
 private slots:
     /* The field of the notice on show has taken a new value. */
     void hinweisFeldGeaendert();
+    /* The dialog was cancelled: a notice about one of its fields goes. */
+    void dialogVerworfen(QWidget *dialog);
     void lastkombinationenGeaendert();
     /* A cell editor's text was changed (true): the save action is at hand,
     ** as after typing into a field; the editor closed (false): the change
@@ -309,6 +314,9 @@ private:
     ** away when that field takes a new value. */
     QString m_hinweisText;
     QMetaObject::Connection m_hinweisFeld;
+    /* The dialog whose field the notice on show is about; null for a field
+    ** of the window or a notice about no field. */
+    QPointer<QWidget> m_hinweisDialog;
     /* Why the position's input file could not be read at start; empty when
     ** it was read, or once the window's input replaced it. */
     QString m_eingabeUngelesen;

@@ -330,8 +330,22 @@ void MainWindow::allgemeinAktivitaet_aktiv()
     int y;
     if (bRuhe) {
         if (bWerte) {
+            /* Shares the user gave ("freie Vorgabe") are not set again on
+            ** the way back to active pressure, as a class's shares are: the
+            ** user learns what became of them. */
+            const int iKlasse = a->cb_nachgiebigbekeit->currentIndex();
+            const bool bFrei = iKlasse < 0 || iKlasse > 3;
+            const QString eah = a->dsb_fak_eah->text().trimmed(), e0h = a->dsb_fak_e0h->text().trimmed();
+            const bool bGeaendert = a->dsb_fak_eah->value() != 1.0 || a->dsb_fak_e0h->value() != 0.0;
             a->dsb_fak_eah->setValue(1.0);
             a->dsb_fak_e0h->setValue(0.0);
+            if (bFrei && bGeaendert)
+                statusHinweis(QStringLiteral("Erdruhedruck: Anteile E'ah = %1 und E0h = %2 statt %3 und %4 "
+                                             "gesetzt; bei aktivem Erddruck mit \u201Efreie Vorgabe\u201C "
+                                             "wieder einstellbar.")
+                                  .arg(a->dsb_fak_eah->text().trimmed(), a->dsb_fak_e0h->text().trimmed(), eah,
+                                       e0h),
+                              a->dsb_fak_eah);
         }
         y = 3;
     } else if (!a->gb_erhoehter_erddruck->isChecked()) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -148,7 +149,15 @@ bool IQMsg::Msg()
         setEscapeButton(pNein);
     }
 
+    /* The box is a window of its own without a parent: once it is gone,
+    ** the window system may activate any window or none, and the keyboard
+    ** would lose its place. The widget that had the focus gets it back. */
+    QPointer<QWidget> pFokus = QApplication::focusWidget();
     exec();
+    if (pFokus && pFokus->window() != this && pFokus->isVisible() && pFokus->isEnabled()) {
+        pFokus->activateWindow();
+        pFokus->setFocus(Qt::ActiveWindowFocusReason);
+    }
     return pJa != nullptr && clickedButton() == pJa;
 }
 

@@ -43,7 +43,9 @@ public:
     void SetSymbol(IQMsg::MsgSymbol symbol);
 
     /* Shows the box modally. Returns true only when the box was a question
-    ** and the user confirmed it; false at once while MSG_ON is off. */
+    ** and the user confirmed it; false at once while MSG_ON is off. The
+    ** widget that had the keyboard focus before has it again afterwards,
+    ** in its window made active, where it is still shown and enabled. */
     bool Msg();
 
     /* Switches question mode on and returns Msg(). */

@@ -129,7 +129,8 @@ ZEZESpinBox::ZEZESpinBox(QWidget *parent)
       m_anfang(0.0),
       m_imEdit(false),
       m_behalten(false),
-      m_schritt(false)
+      m_schritt(false),
+      m_wartet(false)
 {
     setAlignment(Qt::AlignRight);
     /* Not by the wheel: a turn over the box while the page scrolls must
@@ -144,10 +145,20 @@ ZEZESpinBox::ZEZESpinBox(QWidget *parent)
     const QString muster = QStringLiteral("-?[0-9]*[.") + m_trennzeichen
                            + QStringLiteral("]?[0-9]{0,9}");
     lineEdit()->setValidator(new ZahlValidator(muster, this));
-    connect(this, &QAbstractSpinBox::editingFinished, this, [this]() { (void)begrenzungMelden(); });
+    /* A cell editor tells when its delegate hands the value to the cell:
+    ** the edit of a cell also ends when Escape throws its text away. Return
+    ** has the box write its value into its text before the delegate comes:
+    ** what was typed is kept for the notice until then. */
+    connect(this, &QAbstractSpinBox::editingFinished, this, [this]() {
+        if (m_zelle.isValid())
+            m_wartet = m_neu || m_behalten;
+        else
+            (void)begrenzungMelden();
+    });
     /* The line edit tells of the user's key before the box reads the text:
     ** the value is still the one from before the edit. */
     connect(lineEdit(), &QLineEdit::textEdited, this, [this]() {
+        m_wartet = false;
         if (!m_imEdit) {
             m_anfang = value();
             m_imEdit = true;
@@ -191,9 +202,11 @@ double ZEZESpinBox::valueFromText(const QString &text) const
         s.remove(prefix(), Qt::CaseSensitive);
     bool ok = false;
     const double wert = s.toDouble(&ok);
-    m_getippt = s.trimmed();
-    m_gelesen = ok ? wert : 0.0;
-    m_neu = ok;
+    if (!m_wartet) {
+        m_getippt = s.trimmed();
+        m_gelesen = ok ? wert : 0.0;
+        m_neu = ok;
+    }
     /* The value is what the box shows: more decimals may be typed than it
     ** keeps, and a value the user never sees must not reach the record. */
     return ok ? QString::number(wert, 'f', decimals()).toDouble() : 0.0;
@@ -212,6 +225,7 @@ QString ZEZESpinBox::feldname() const
 int ZEZESpinBox::begrenzungMelden()
 {
     m_imEdit = false;
+    m_wartet = false;
     if (m_behalten) {
         m_behalten = false;
         m_neu = false;

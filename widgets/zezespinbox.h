@@ -55,8 +55,10 @@ public:
     ** user lay beyond the limits, WIDGETS_WERT_BEHALTEN once when it held
     ** no number and the box kept its value, or WIDGETS_WERT_GERUNDET once
     ** when the box rounded it to its decimals; returns 1 when it told, else
-    ** 0. Runs by itself when editing ends, and then the next edit begins; a
-    ** cell editor's delegate calls it when it takes the value. */
+    ** 0. Runs by itself when editing of a field ends, and then the next
+    ** edit begins; a cell editor tells only when its delegate calls it as
+    ** it takes the value, so that a cell edit ended by Escape tells
+    ** nothing. */
     int begrenzungMelden();
 
     /* The table cell that the box edits as a cell editor, set by its
@@ -96,6 +98,8 @@ private:
     mutable bool m_behalten;     /* a text without a number was put back */
     QPersistentModelIndex m_zelle;   /* the cell edited, for a cell editor */
     bool m_schritt;              /* a step is under way */
+    bool m_wartet;               /* a cell's edit ended with a notice due: the
+                                 ** read waits for the delegate's call */
 };
 
 /* Makes every spin box and combo box below root (root included) take the

@@ -514,6 +514,92 @@ TEST_F(Aktivitaet, TickingRedistributionOrCompactionSaysWhatItUnticked)
     }
 }
 
+/* Active pressure at rest on the way fixes the shares to 1.00 and 0.00,
+** and a class sets its own again on the way back; shares the user gave
+** stay 1.00 and 0.00, and the status bar says so, by keys or by mouse. The
+** way through passive pressure changes no share. The saved position holds
+** the given shares the window shows. */
+TEST_F(Aktivitaet, PassingThroughAtRestSaysWhatBecameOfGivenShares)
+{
+    const QString HINWEIS = QStringLiteral(
+        "Erdruhedruck: Anteile E'ah = 1.00 und E0h = 0.00 statt 0.60 und 0.40 gesetzt; bei aktivem Erddruck mit "
+        "\u201Efreie Vorgabe\u201C wieder einstellbar.");
+    enum Weg { TASTEN_RUHE, MAUS_RUHE, MAUS_PASSIV };
+    struct Fall {
+        const char *name;
+        int klasse;          /* index of the yielding class, 4 "freie Vorgabe" */
+        double eah;          /* given before the switch (free shares only) */
+        Weg weg;
+        double eahDanach, e0hDanach;
+        const QString hinweis;
+    };
+    const Fall FAELLE[] = {
+        {"given shares, keys through at rest", 4, 0.6, TASTEN_RUHE, 1.0, 0.0, HINWEIS},
+        {"given shares, mouse through at rest", 4, 0.6, MAUS_RUHE, 1.0, 0.0, HINWEIS},
+        {"given shares, mouse through passive", 4, 0.6, MAUS_PASSIV, 0.6, 0.4, QString()},
+        {"given shares of 1 and 0, through at rest", 4, 1.0, TASTEN_RUHE, 1.0, 0.0, QString()},
+        {"class wenig nachgiebig, through at rest", 1, -1.0, TASTEN_RUHE, 0.75, 0.25, QString()},
+    };
+    const int breite = w->width();   /* the window's first width */
+    ASSERT_NO_FATAL_FAILURE(aktivZeigen(w));
+    w->tabWidget->setCurrentWidget(w->tab_allgemein);
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        w->rb_modus_aktiv->setChecked(true);
+        a->gb_erhoehter_erddruck->setChecked(true);
+        a->cb_nachgiebigbekeit->setCurrentIndex(f.klasse);
+        if (f.eah >= 0.0)
+            a->dsb_fak_eah->setValue(f.eah);
+        w->statusBar()->clearMessage();
+
+        switch (f.weg) {
+        case TASTEN_RUHE:
+            w->rb_modus_aktiv->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w->rb_modus_aktiv, Qt::Key_Down);
+            ASSERT_TRUE(w->rb_modus_ruhe->isChecked());
+            QTest::keyClick(w->rb_modus_ruhe, Qt::Key_Up);
+            break;
+        case MAUS_RUHE:
+            QTest::mouseClick(w->rb_modus_ruhe, Qt::LeftButton, Qt::NoModifier, QPoint(6, w->rb_modus_ruhe->height() / 2));
+            ASSERT_TRUE(w->rb_modus_ruhe->isChecked());
+            QTest::mouseClick(w->rb_modus_aktiv, Qt::LeftButton, Qt::NoModifier, QPoint(6, w->rb_modus_aktiv->height() / 2));
+            break;
+        case MAUS_PASSIV:
+            QTest::mouseClick(w->rb_modus_passiv, Qt::LeftButton, Qt::NoModifier, QPoint(6, w->rb_modus_passiv->height() / 2));
+            ASSERT_TRUE(w->rb_modus_passiv->isChecked());
+            QTest::mouseClick(w->rb_modus_aktiv, Qt::LeftButton, Qt::NoModifier, QPoint(6, w->rb_modus_aktiv->height() / 2));
+            break;
+        }
+        ASSERT_TRUE(w->rb_modus_aktiv->isChecked());
+        EXPECT_DOUBLE_EQ(a->dsb_fak_eah->value(), f.eahDanach);
+        EXPECT_DOUBLE_EQ(a->dsb_fak_e0h->value(), f.e0hDanach);
+        EXPECT_EQ(w->statusBar()->currentMessage(), f.hinweis);
+        EXPECT_LE(w->statusBar()->fontMetrics().horizontalAdvance(f.hinweis), breite - 40);
+
+        ASSERT_EQ(w->speichern(), 0);
+        FILE *fd = std::fopen(INPUT_FILE, "r");
+        ASSERT_NE(fd, nullptr);
+        EXPECT_EQ(VaroLiesAll(fd), 0);
+        std::fclose(fd);
+        /* a class's shares come from the class, not from the file */
+        if (f.klasse == 4) {
+            EXPECT_DOUBLE_EQ(VRD.param.anteilAktiv, f.eahDanach);
+            EXPECT_DOUBLE_EQ(VRD.param.anteilRuhe, f.e0hDanach);
+        }
+    }
+
+    /* a share given anew takes the notice away */
+    a->cb_nachgiebigbekeit->setCurrentIndex(4);
+    a->dsb_fak_eah->setValue(0.6);
+    w->statusBar()->clearMessage();
+    w->rb_modus_ruhe->setChecked(true);
+    w->rb_modus_aktiv->setChecked(true);
+    ASSERT_EQ(w->statusBar()->currentMessage(), HINWEIS);
+    a->dsb_fak_e0h->setValue(0.3);
+    EXPECT_DOUBLE_EQ(a->dsb_fak_eah->value(), 0.7);
+    EXPECT_EQ(w->statusBar()->currentMessage(), QString());
+}
+
 TEST_F(Aktivitaet, TensionFromCohesionNeedsAWallMovement)
 {
     a->cb_zug_aus_kohaesion->setEnabled(true);

@@ -1074,6 +1074,111 @@ TEST_F(Bedienung, NoticeGoesWithTheNextValueOfItsFieldOnly)
     }
 }
 
+/* A dialog's notices go with its Cancel: a value typed into the print-list
+** settings or into a factor of the combination editor and then thrown away
+** (Escape, Cancel) leaves no word that it was taken, also after the user
+** went on to another field; Escape in a cell editor tells nothing. The
+** record keeps its values. Confirmed with OK, the notice stays: the value
+** was taken. In both locales. */
+TEST_F(Bedienung, ADialogsNoticesGoWithItsCancel)
+{
+    enum Schritt { TIPPEN, TAB, ESCAPE, ABBRECHEN, OK, ANDERES_FELD };
+    struct Fall {
+        const char *name;
+        bool bLk;                       /* combination editor, else print-list settings */
+        std::vector<Schritt> schritte;  /* after typing the value */
+        const char *hinweis;            /* the status bar at the end */
+        double wert;                    /* the record's value at the end */
+    };
+    const char *const GERUNDET_CM = "mit HErg: Die Eingabe 8.26 wurde als 8.3 \u00FCbernommen; das Feld hat 1 "
+                                    "Nachkommastelle.";
+    const Fall FAELLE[] = {
+        {"settings: Escape while typing", false, {ESCAPE}, "", 5.0},
+        {"settings: Tab, then Escape", false, {TAB, ESCAPE}, "", 5.0},
+        {"settings: Tab, another field, then Cancel", false, {TAB, ANDERES_FELD, ABBRECHEN}, "", 5.0},
+        {"settings: Tab, then OK", false, {TAB, OK}, GERUNDET_CM, 8.3},
+        {"combination: Escape in the cell, then Escape", true, {ESCAPE, ESCAPE}, "", 1.35},
+        {"combination: Return, then Escape", true, {TAB, ESCAPE}, "", 1.35},
+        {"combination: Return, then Cancel", true, {TAB, ABBRECHEN}, "", 1.35},
+    };
+    for (bool deutsch : {false, true}) {
+        DeutschesGebiet gebiet(deutsch);
+        if (!gebiet.aktiv())
+            continue;
+        for (const Fall &f : FAELLE) {
+            SCOPED_TRACE(std::string(deutsch ? "de_DE " : "C ") + f.name);
+            fenster.reset();
+            QDATA.init_data();
+            VRD.oli.diagrammRelativ = 0;
+            VRD.oli.diagrammHoehe = 5.0;
+            VRD.last.anzLk = 1;
+            VRD.last.lk = (VARO_LK *)ReallocCheck_(nullptr, sizeof(VARO_LK));
+            InitAlloc_VARO_LK(&VRD.last.lk[0], 0);
+            std::snprintf(VRD.last.lk[0].name, sizeof VRD.last.lk[0].name, "Bau");
+            VRD.last.lk[0].g = 1;
+            VRD.last.lk[0].fg = 1.35;
+            MainWindow *w = zeigeFenster();
+            w->statusBar()->clearMessage();
+
+            QDialog *dialog;
+            QWidget *feld;
+            if (f.bLk) {
+                DialogLkEdit *d = w->dialogLkEdit;
+                d->showDialog(0);
+                dialog = d;
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+                QTableView *v = d->tabelle->tv;
+                const QModelIndex idx = d->tabelle->model->index(0, ISP_FAKTOR);
+                const QPoint p = v->visualRect(idx).center();
+                QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+                QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+                feld = QApplication::focusWidget();
+                ASSERT_NE(feld, nullptr);
+                ASSERT_TRUE(v->viewport()->isAncestorOf(feld));
+                QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(feld, QString::fromLatin1(deutsch ? "2,567" : "2.567"));
+            } else {
+                DialogOliParam *d = w->dialogOliParam;
+                w->actionDruckeinstellung->trigger();
+                dialog = d;
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+                d->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+                feld = d->dsp_extremal_grafik_hoehe_cm;
+                feld->setFocus(Qt::TabFocusReason);
+                QLineEdit *zeile = feld->findChild<QLineEdit *>();
+                zeile->selectAll();
+                QTest::keyClicks(zeile, QString::fromLatin1(deutsch ? "8,26" : "8.26"));
+            }
+            for (Schritt schritt : f.schritte) {
+                QWidget *fokus = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
+                switch (schritt) {
+                case TAB: QTest::keyClick(fokus, f.bLk ? Qt::Key_Return : Qt::Key_Tab); break;
+                case ESCAPE: QTest::keyClick(fokus, Qt::Key_Escape); break;
+                case ABBRECHEN:
+                    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel),
+                                      Qt::LeftButton);
+                    break;
+                case OK:
+                    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                                      Qt::LeftButton);
+                    break;
+                case ANDERES_FELD: ueberschreiben(w->dialogOliParam->dsp_system_hoehe, "9.5"); break;
+                case TIPPEN: break;
+                }
+                QApplication::processEvents();
+                if (schritt == TAB) {
+                    EXPECT_FALSE(w->statusBar()->currentMessage().isEmpty());
+                }
+            }
+            QApplication::processEvents();
+            EXPECT_FALSE(dialog->isVisible());
+            EXPECT_EQ(w->statusBar()->currentMessage(), QString::fromUtf8(f.hinweis));
+            EXPECT_DOUBLE_EQ(f.bLk ? VRD.last.lk[0].fg : VRD.oli.diagrammHoehe, f.wert);
+        }
+    }
+}
+
 /* The choice editors of the load tables show every entry uncut, in their
 ** narrow columns too. */
 TEST_F(Bedienung, ChoiceEditorsShowTheirEntriesUncut)

@@ -9,7 +9,9 @@
 #include "varo_daten.h"
 #include "zamalloc.h"
 
+#include <QAbstractSpinBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -148,10 +150,10 @@ struct Fall {
 ** grafik, automatisch, prozent, absolut, hoeheCm, tabelle, delta, theta, eav,
 ** eares, earesAktiv, erlaeuterungen, zusammenfassung. */
 const Fall FAELLE[] = {
-    {"initial record: 0.705 shows 70 % and is stored as 0.70",
+    {"initial record: 0.705 shows 70 % and stays 0.705",
      {0, nullptr, 1, 7.5, 1, 1, 1, 0.705, 5.0, 1, 0, 0, 0, 1, 1, 1},
      {false, false, true, 7.5, true, true, true, 70, false, 5.0, true, false, false, true, false, true, true, true},
-     {0, nullptr, 1, 7.5, 1, 1, 1, 0.70, 5.0, 1, 0, 0, 0, 1, 1, 1}},
+     {0, nullptr, 1, 7.5, 1, 1, 1, 0.705, 5.0, 1, 0, 0, 0, 1, 1, 1}},
     {"every switch the other way, 0.30 stored again as 0.30",
      {1, nullptr, 0, 12.5, 0, 1, 0, 0.30, 8.5, 1, 1, 1, 0, 0, 0, 0},
      {true, true, false, 12.5, false, true, false, 30, true, 8.5, true, true, true, true, true, true, false, false},
@@ -160,22 +162,30 @@ const Fall FAELLE[] = {
      {7, nullptr, -1, 7.5, 2, 1, 5, 0.5, 5.0, 3, 9, 9, 0, 0, 4, 4},
      {true, true, true, 7.5, true, true, true, 50, false, 5.0, true, true, true, true, true, true, true, true},
      {1, nullptr, 1, 7.5, 1, 1, 1, 0.5, 5.0, 1, 1, 1, 0, 0, 1, 1}},
-    {"the tie 0.715 goes up to the even 72 %",
+    {"the tie 0.715 shows the even 72 % and stays 0.715",
      {0, nullptr, 1, 7.5, 1, 1, 1, 0.715, 5.0, 1, 0, 0, 0, 1, 1, 1},
      {false, false, true, 7.5, true, true, true, 72, false, 5.0, true, false, false, true, false, true, true, true},
-     {0, nullptr, 1, 7.5, 1, 1, 1, 0.72, 5.0, 1, 0, 0, 0, 1, 1, 1}},
-    {"a factor below the field's 10 % is raised to it",
+     {0, nullptr, 1, 7.5, 1, 1, 1, 0.715, 5.0, 1, 0, 0, 0, 1, 1, 1}},
+    {"a factor below the field's 10 % shows 10 % and stays as stored",
      {0, nullptr, 1, 7.5, 1, 1, 1, 0.05, 5.0, 1, 0, 0, 0, 1, 1, 1},
      {false, false, true, 7.5, true, true, true, 10, false, 5.0, true, false, false, true, false, true, true, true},
-     {0, nullptr, 1, 7.5, 1, 1, 1, 0.10, 5.0, 1, 0, 0, 0, 1, 1, 1}},
+     {0, nullptr, 1, 7.5, 1, 1, 1, 0.05, 5.0, 1, 0, 0, 0, 1, 1, 1}},
     {"without vertical component the resultant is off and locked",
      {0, nullptr, 1, 7.5, 1, 1, 1, 0.705, 5.0, 1, 0, 0, 1, 0, 1, 1},
      {false, false, true, 7.5, true, true, true, 70, false, 5.0, true, false, false, false, false, false, true, true},
-     {0, nullptr, 1, 7.5, 1, 1, 1, 0.70, 5.0, 1, 0, 0, 1, 1, 1, 1}},
+     {0, nullptr, 1, 7.5, 1, 1, 1, 0.705, 5.0, 1, 0, 0, 1, 1, 1, 1}},
     {"a file with both result forms off opens with the diagrams on",
      {0, nullptr, 1, 7.5, 1, 0, 1, 0.705, 5.0, 0, 0, 0, 0, 1, 1, 1},
      {false, false, true, 7.5, true, true, true, 70, false, 5.0, false, false, false, true, false, true, true, true},
-     {0, nullptr, 1, 7.5, 1, 1, 1, 0.70, 5.0, 0, 0, 0, 0, 1, 1, 1}},
+     {0, nullptr, 1, 7.5, 1, 1, 1, 0.705, 5.0, 0, 0, 0, 0, 1, 1, 1}},
+    {"heights with more decimals than the fields keep stay as stored",
+     {0, nullptr, 1, 7.26, 1, 1, 0, 0.705, 5.24, 1, 0, 0, 0, 1, 1, 1},
+     {false, false, true, 7.3, true, true, false, 70, true, 5.2, true, false, false, true, false, true, true, true},
+     {0, nullptr, 1, 7.26, 1, 1, 0, 0.705, 5.24, 1, 0, 0, 0, 1, 1, 1}},
+    {"a diagram height beyond the field's 15 cm shows 15 and stays as stored",
+     {0, nullptr, 1, 7.5, 1, 1, 0, 0.705, 20.0, 1, 0, 0, 0, 1, 1, 1},
+     {false, false, true, 7.5, true, true, false, 70, true, 15.0, true, false, false, true, false, true, true, true},
+     {0, nullptr, 1, 7.5, 1, 1, 0, 0.705, 20.0, 1, 0, 0, 0, 1, 1, 1}},
 };
 
 TEST_F(OliParam, FillsFromTheRecordAndOkWritesItBack)
@@ -188,6 +198,48 @@ TEST_F(OliParam, FillsFromTheRecordAndOkWritesItBack)
         klick(QDialogButtonBox::Ok);
         EXPECT_FALSE(d->isVisible());
         erwarteOptionen(VRD.oli, f.raus);
+    }
+}
+
+/* A number the user changes is written as the field shows it; the others
+** keep the digits they were stored with, also where a field shows fewer or
+** holds the value to its limits. By keys, as the user types. */
+TEST_F(OliParam, OkWritesTheNumbersTheUserChangedOnly)
+{
+    enum Feld { KEINS, SYSTEMHOEHE, PROZENT, HOEHE_CM };
+    struct Eingabe {
+        const char *name;
+        Feld feld;
+        const char *getippt;
+        double systemHoehe, diagrammFaktor, diagrammHoehe;   /* the record after OK */
+    };
+    const Eingabe EINGABEN[] = {
+        {"nothing typed", KEINS, "", 7.26, 0.705, 5.24},
+        {"system height", SYSTEMHOEHE, "8,5", 8.5, 0.705, 5.24},
+        {"percentage", PROZENT, "75", 7.26, 0.75, 5.24},
+        {"diagram height", HOEHE_CM, "6.5", 7.26, 0.705, 6.5},
+        /* typed as shown: nothing changed */
+        {"percentage typed as shown", PROZENT, "70", 7.26, 0.705, 5.24},
+    };
+    for (const Eingabe &f : EINGABEN) {
+        SCOPED_TRACE(f.name);
+        VRD.oli = FAELLE[0].rein;
+        VRD.oli.systemHoehe = 7.26;
+        VRD.oli.diagrammHoehe = 5.24;
+        oeffnen();
+        QAbstractSpinBox *FELDER[] = {nullptr, d->dsp_system_hoehe, d->sb_extremal_grafik_hoehe_auto_proz,
+                                      d->dsp_extremal_grafik_hoehe_cm};
+        if (QAbstractSpinBox *feld = FELDER[f.feld]) {
+            feld->setFocus();
+            QLineEdit *zeile = feld->findChild<QLineEdit *>();
+            zeile->selectAll();
+            QTest::keyClicks(zeile, QString::fromLatin1(f.getippt));
+            QTest::keyClick(zeile, Qt::Key_Tab);
+        }
+        klick(QDialogButtonBox::Ok);
+        EXPECT_EQ(VRD.oli.systemHoehe, f.systemHoehe);
+        EXPECT_EQ(VRD.oli.diagrammFaktor, f.diagrammFaktor);
+        EXPECT_EQ(VRD.oli.diagrammHoehe, f.diagrammHoehe);
     }
 }
 

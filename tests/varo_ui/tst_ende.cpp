@@ -4,13 +4,17 @@
 */
 #include "fenster_test.h"
 #include "deutsches_gebiet.h"
+#include "dialoglkedit.h"
 #include "dialogoliparam.h"
 #include "exitdialog.h"
 #include "rivivizave.h"
 #include "varo_lauf.h"
+#include "zamalloc.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QCloseEvent>
@@ -1185,6 +1189,81 @@ TEST_F(Ende, SaveOverAnInputChangedOnDiskAsksFirst)
     }
 }
 
+/* Back in the window after the exit dialog or an error box, the keyboard
+** is where it was: the field or the table cell that had the focus has it
+** again, in the active window, and the arrow keys act there (no new start
+** at the page tabs). The ways back: "Programm fortsetzen", Escape, the stay
+** after "Beenden MIT Speichern" failed, and a failed Ctrl+S. The input
+** cannot be written here (the position's folder is a plain file), so both
+** saves fail and the program stays. */
+TEST_F(Ende, KeyboardKeepsItsPlaceAfterTheExitDialogAndErrorBoxes)
+{
+    enum Weg { FORTSETZEN, ESCAPE, ENDE_MIT, STRG_S };
+    const char *const WEGE[] = {"Programm fortsetzen", "Escape", "Beenden MIT Speichern failed", "Ctrl+S failed"};
+    const std::string keinOrdner = ordner.datei("kein_ordner");
+    ASSERT_TRUE(DateiSchreiben(keinOrdner, "eine Datei\n"));
+    std::snprintf(INPUT_FILE, sizeof INPUT_FILE, "%s/wand_03.inp", keinOrdner.c_str());
+    IBAK_Init(testSchreibBackup, (keinOrdner + "/wand").c_str(), "_03");
+    MainWindow *w = starteFenster();
+    w->resize(900, 500);
+    ASSERT_NO_FATAL_FAILURE(aktivZeigen(w));
+    w->tabWidget->setCurrentWidget(w->tab_system);
+    w->tab_system_tab->setCurrentWidget(w->tab_system_tab_schichten);
+    w->dsb_hoehe->setValue(6.75);
+    ASSERT_TRUE(w->actionDaten_sichern->isEnabled());
+    QTableView *tv = w->tabSchichten->tv;
+    const int s0 = w->tabSchichten->indexSpalte0();
+
+    /* the boxes only: the exit dialog is modal too */
+    ModalAntwort boxen([](QWidget *m) {
+        if (qobject_cast<QMessageBox *>(m))
+            beantworte(m, true);
+    });
+    for (bool bZelle : {false, true}) {
+        for (Weg weg : {FORTSETZEN, ESCAPE, ENDE_MIT, STRG_S}) {
+            SCOPED_TRACE(std::string(bZelle ? "cell, " : "field, ") + WEGE[weg]);
+            ASSERT_NO_FATAL_FAILURE(aktivZeigen(w));
+            w->dsb_neigung->setValue(5.0);
+            QWidget *ziel = bZelle ? (QWidget *)tv : (QWidget *)w->dsb_neigung;
+            if (bZelle)
+                tv->setCurrentIndex(w->tabSchichten->model->index(0, s0 + 2));
+            ziel->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), ziel);
+
+            EXPECT_FALSE(endetProgramm([&] {
+                if (weg == STRG_S) {
+                    QTest::keyClick(ziel, Qt::Key_S, Qt::ControlModifier);
+                    return;
+                }
+                QTest::keyClick(ziel, Qt::Key_F4, Qt::ControlModifier);
+                ExitDialog *d = w->exitDialog;
+                ASSERT_TRUE(d->isVisible());
+                if (weg == FORTSETZEN)
+                    QTest::mouseClick(d->pb_abbrechen, Qt::LeftButton);
+                else if (weg == ESCAPE)
+                    QTest::keyClick(d, Qt::Key_Escape);
+                else
+                    QTest::keyClick(d->pb_ende_mit_speichern, Qt::Key_Return);
+            }));
+            EXPECT_FALSE(w->exitDialog->isVisible());
+            EXPECT_TRUE(w->isEnabled());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ziel; }, 2000))
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+            EXPECT_TRUE(w->isActiveWindow());
+            if (QApplication::focusWidget() != ziel)
+                continue;
+            if (bZelle) {
+                EXPECT_EQ(tv->currentIndex(), w->tabSchichten->model->index(0, s0 + 2));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+                EXPECT_EQ(tv->currentIndex(), w->tabSchichten->model->index(0, s0 + 3));
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+                EXPECT_GT(w->dsb_neigung->value(), 5.0);
+            }
+        }
+    }
+}
+
 /* The window's own saves are no change by another: saving again asks
 ** nothing. "nein" to the question on the way out ("Beenden MIT Speichern")
 ** saves nothing and ends nothing: the window stays with its data, and the
@@ -1236,6 +1315,48 @@ TEST_F(Ende, PrintListSettingsConfirmedRunTheChangeDetection)
     w->dialogOliParam->buttonBox->button(QDialogButtonBox::Ok)->click();
     EXPECT_FALSE(w->dialogOliParam->isVisible());
     EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+}
+
+/* A dialog confirmed with OK without a change changes nothing: the save
+** action stays off and the stored values keep their digits, where the
+** dialog's fields show fewer (the module's H_Erg of 70.5 % as 70 %, heights
+** of 7.25 and 5.25 cm with one decimal, a factor of 1.355 with two). */
+TEST_F(Ende, DialogsConfirmedWithoutAChangeChangeNothing)
+{
+    ASSERT_DOUBLE_EQ(VRD.oli.diagrammFaktor, 0.705);
+    VRD.oli.systemHoehe = 7.25;
+    VRD.oli.diagrammHoehe = 5.25;
+    VRD.last.anzLk = 1;
+    VRD.last.lk = (VARO_LK *)ReallocCheck_(nullptr, sizeof(VARO_LK));
+    InitAlloc_VARO_LK(&VRD.last.lk[0], 0);
+    std::snprintf(VRD.last.lk[0].name, sizeof VRD.last.lk[0].name, "Bau");
+    VRD.last.lk[0].g = 1;
+    VRD.last.lk[0].fg = 1.355;
+    VRD.last.lk[0].fw = 1.005;
+    MainWindow *w = starteGesichert();
+    const std::string gespeichert = DateiLesen(eingabe());
+
+    for (bool bLk : {false, true}) {
+        SCOPED_TRACE(bLk ? "Lastkombination" : "Druckeinstellung");
+        QDialog *d;
+        if (bLk) {
+            w->dialogLkEdit->showDialog(0);
+            d = w->dialogLkEdit;
+        } else {
+            w->actionDruckeinstellung->trigger();
+            d = w->dialogOliParam;
+        }
+        ASSERT_TRUE(d->isVisible());
+        QTest::mouseClick(d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
+        EXPECT_EQ(VRD.oli.diagrammFaktor, 0.705);
+        EXPECT_EQ(VRD.oli.systemHoehe, 7.25);
+        EXPECT_EQ(VRD.oli.diagrammHoehe, 5.25);
+        EXPECT_EQ(VRD.last.lk[0].fg, 1.355);
+        EXPECT_EQ(VRD.last.lk[0].fw, 1.005);
+        EXPECT_EQ(DateiLesen(eingabe()), gespeichert);
+    }
 }
 
 /* The ratio fields show two decimals; a saved 2/3 must not count as a change

@@ -483,6 +483,57 @@ TEST_F(DelegateTest, NumberCellEditorShowsThePointOfItsCell)
     }
 }
 
+/* A number cell tells of a rounded or limited entry once, with what was
+** typed, when the cell takes the value (Return, Tab); Escape throws the
+** entry away and tells nothing. */
+TEST_F(DelegateTest, NumberCellTellsItsEntryOnlyWhenTheCellTakesIt)
+{
+    struct Fall {
+        const char *getippt;
+        Qt::Key ende;
+        double wert;        /* the cell afterwards */
+        int nGerundet, nBegrenzt;
+    };
+    const Fall FAELLE[] = {
+        {"2.567", Qt::Key_Return, 2.57, 1, 0},
+        {"2,567", Qt::Key_Tab, 2.57, 1, 0},
+        {"2,567", Qt::Key_Escape, 1.35, 0, 0},
+        {"150", Qt::Key_Return, 40.0, 0, 1},
+        {"150", Qt::Key_Escape, 1.35, 0, 0},
+    };
+    WIDGETS_WERT_GERUNDET = gerundetMerken;
+    WIDGETS_WERT_BEGRENZT = begrenztZaehlen;
+    SpinBoxDelegate d(&view, 2, 0.0, 40.0, 1.0);
+    view.setItemDelegateForColumn(0, &d);
+    const QModelIndex idx = zelle("1.35");
+    (void)zelle("2.00");
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(std::string(f.getippt) + (f.ende == Qt::Key_Escape ? " Escape" : " taken"));
+        model.setData(idx, 1.35, Qt::EditRole);
+        GERUNDET = Gerundet();
+        BEGRENZT_N = 0;
+        view.setCurrentIndex(idx);
+        view.edit(idx);
+        ZEZESpinBox *ed = qobject_cast<ZEZESpinBox *>(view.indexWidget(idx));
+        ASSERT_NE(ed, nullptr);
+        zeile(ed)->selectAll();
+        QTest::keyClicks(zeile(ed), QString::fromLatin1(f.getippt));
+        QTest::keyClick(zeile(ed), f.ende);
+        QApplication::processEvents();
+        EXPECT_EQ(view.indexWidget(idx), nullptr);   /* the edit has ended */
+        EXPECT_DOUBLE_EQ(model.data(idx, Qt::EditRole).toDouble(), f.wert);
+        EXPECT_EQ(GERUNDET.n, f.nGerundet);
+        EXPECT_EQ(BEGRENZT_N, f.nBegrenzt);
+        if (f.nGerundet > 0) {
+            EXPECT_EQ(GERUNDET.getippt, QStringLiteral("2.567"));
+            EXPECT_DOUBLE_EQ(GERUNDET.wert, 2.57);
+        }
+    }
+}
+
 /* A number cell whose editor is left empty or with a sign alone keeps its
 ** value, and the user is told once under the column's name. */
 TEST_F(DelegateTest, NumberCellLeftWithoutANumberKeepsItsValue)
