@@ -31,6 +31,7 @@
 
 #include "basis_test.h"
 #include "datei_ersetzen.h"
+#include "inode_flags.h"
 #include "temp_ordner.h"
 
 /* fsync of a folder fails with it; the backups' tests use it too. */
@@ -1272,21 +1273,6 @@ TEST_F(DateiErsetzen, DataAreSyncedBeforeTheFileIsGivenAway)
     const std::vector<std::pair<uid_t, mode_t>> erwartet = {{0, 0600}, {NOBODY, 0644}};
     EXPECT_EQ(syncs, erwartet);
     EXPECT_EQ(DateiLesen(ziel), "neu\n");
-}
-
-/* Sets (bSetzen) or clears the inode flags nFlags of the file; false where
-** the file system or the process may not. */
-bool inodeFlags(const std::string &pfad, int nFlags, bool bSetzen)
-{
-    const int fd = open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    int n = 0;
-    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &n) == 0;
-    n = bSetzen ? (n | nFlags) : (n & ~nFlags);
-    ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &n) == 0;
-    close(fd);
-    return ok;
 }
 
 /* An immutable or append-only file cannot be replaced, by root neither:

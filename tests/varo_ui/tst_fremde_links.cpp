@@ -4,6 +4,7 @@
 ** removed by a refresh or by any way through the window.
 */
 #include "varo_ui_test.h"
+#include "argumente.h"
 #include "ibak.h"
 #include "iqmsg.h"
 #include "varo_start.h"
@@ -25,25 +26,6 @@ namespace fs = std::filesystem;
 constexpr uid_t KOLLEGE = 4242;   /* a colleague, no name needed */
 
 /* ==================== Runs of the program in this process ==================== */
-
-/* An argument vector that owns its texts. */
-class Argumente
-{
-public:
-    Argumente(std::initializer_list<std::string> args)
-        : m_texte(args)
-    {
-        for (std::string &s : m_texte)
-            m_zeiger.push_back(&s[0]);
-        m_zeiger.push_back(nullptr);
-    }
-    int argc() const { return (int)m_texte.size(); }
-    char **argv() { return m_zeiger.data(); }
-
-private:
-    std::vector<std::string> m_texte;
-    std::vector<char *> m_zeiger;
-};
 
 /* What a run showed. */
 struct Lauf {

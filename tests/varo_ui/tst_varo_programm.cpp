@@ -278,9 +278,9 @@ TEST_F(Programm, MissingPositionFileFailsAndKeepsThePrintList)
     ASSERT_TRUE(DateiSchreiben(datei("wand_09.oli"), "Druckliste der letzten Berechnung\n"));
     ProgrammLauf l = refresh(9, umgebung());
     EXPECT_EQ(l.rc, 1) << l.fehler;
-    EXPECT_EQ(l.ausgabe, "\nAktualisierung von '???' gestartet.\n"
+    EXPECT_EQ(l.ausgabe, "\nAktualisierung von '??" "?' gestartet.\n"
                          "Die Eingabedatei 'wand_09.inp' ist nicht vorhanden.\n"
-                         "Aktualisierung von '???' beendet -> FEHLER!\n");
+                         "Aktualisierung von '??" "?' beendet -> FEHLER!\n");
     EXPECT_EQ(DateiLesen(datei("wand_09.oli")), "Druckliste der letzten Berechnung\n");
     EXPECT_FALSE(DateiExistiert(datei("wand_09.inp")));
 }
@@ -605,9 +605,9 @@ TEST_F(Programm, PipeInThePlaceOfAFileTheRunReadsIsNamedAndNotWaitedOn)
     const std::string version = ordner.datei("exec/NOVX-VARO/VERSION");
     const Fall FAELLE[] = {
         {"position text file", datei("wand_01.txt"),
-         "\nAktualisierung von '???' gestartet.\n"
+         "\nAktualisierung von '??" "?' gestartet.\n"
          "Die Positionstextdatei 'wand_01.txt' ist keine regul\x84re Datei und wird nicht gelesen.\n"
-         "Aktualisierung von '???' beendet -> OK\n",
+         "Aktualisierung von '??" "?' beendet -> OK\n",
          "", true},
         {"version file of the module", version, zeilen(titel, "OK"), "Datei '" + version + "': keine regul\x84re Datei\n",
          false},

@@ -4,8 +4,10 @@
 ** cannot be used. Whole runs of the program are in tst_varo_programm.cpp.
 */
 #include "varo_ui_test.h"
+#include "argumente.h"
 #include "exitdialog.h"
 #include "ibak.h"
+#include "inode_flags.h"
 #include "iqmsg.h"
 #include "projekt.h"
 #include "rivivizave.h"
@@ -37,25 +39,6 @@
 namespace {
 
 /* ==================== Helpers ==================== */
-
-/* An argument vector that owns its texts. */
-class Argumente
-{
-public:
-    Argumente(std::initializer_list<std::string> args)
-        : m_texte(args)
-    {
-        for (std::string &s : m_texte)
-            m_zeiger.push_back(&s[0]);
-        m_zeiger.push_back(nullptr);
-    }
-    int argc() const { return (int)m_texte.size(); }
-    char **argv() { return m_zeiger.data(); }
-
-private:
-    std::vector<std::string> m_texte;
-    std::vector<char *> m_zeiger;
-};
 
 /* What a run of VaroStart showed. */
 struct Lauf {
@@ -1202,21 +1185,6 @@ TEST_F(VaroStartTest, AColleaguesLinkToAFileBeyondHisReachIsNotRead)
         ASSERT_NE(POSTEXT, nullptr);
         EXPECT_EQ(std::string(POSTEXT).find("Geheim"), std::string::npos);
     }
-}
-
-/* Sets (bSetzen) or clears the inode flags nFlags of the file; false where
-** the file system or the process may not. */
-bool inodeFlags(const std::string &pfad, int nFlags, bool bSetzen)
-{
-    const int fd = open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    int n = 0;
-    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &n) == 0;
-    n = bSetzen ? (n | nFlags) : (n & ~nFlags);
-    ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &n) == 0;
-    close(fd);
-    return ok;
 }
 
 /* An immutable or append-only input in the runner's own plain folder: the
