@@ -23,6 +23,7 @@
 #include "varo_dateigrund.h"
 #include "varo_datei.h"
 #include "varo_daten.h"
+#include "varo_einstellungen.h"
 #include "varo_reste.h"
 #include "varo_ui_global.h"
 #include "zezespinbox.h"
@@ -86,11 +87,7 @@ EingabeStand eingabeStandVon(FILE *f, int nFehler)
         return stand;
     }
     stand.art = EingabeStand::GELESEN;
-    char aPuffer[8192];
-    size_t n;
-    while ((n = std::fread(aPuffer, 1, sizeof aPuffer, f)) > 0)
-        stand.inhalt.append(aPuffer, (int)n);
-    if (std::ferror(f)) {
+    if (!VaroStromLesen(f, &stand.inhalt)) {
         stand.art = EingabeStand::UNLESBAR;
         stand.inhalt.clear();
     }

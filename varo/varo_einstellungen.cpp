@@ -9,8 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 
-/* The whole stream f as bytes; false on a read error, with errno. */
-static bool allesLesen(FILE *f, QByteArray *pBytes)
+bool VaroStromLesen(FILE *f, QByteArray *pBytes)
 {
     char aPuffer[8192];
     size_t n;
@@ -31,7 +30,7 @@ VaroEinstellungsDatei::VaroEinstellungsDatei(const char *zDatei)
     FILE *f = DateiLesenOeffnen(m_name.constData());
     if (f != nullptr) {
         errno = 0;
-        if (allesLesen(f, &m_alt))
+        if (VaroStromLesen(f, &m_alt))
             m_bDa = true;
         else
             m_nLesefehler = errno;

@@ -12,7 +12,13 @@
 #include <QByteArray>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
+
+/* Appends the rest of the open stream f to *pBytes. Returns true when read
+** to its end; false on a read error, with errno set (EIO where the stream
+** gives none). The stream stays open. */
+bool VaroStromLesen(FILE *f, QByteArray *pBytes);
 
 class VaroEinstellungsDatei
 {

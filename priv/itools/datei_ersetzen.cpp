@@ -66,12 +66,18 @@ static char *kopie(const char *z, size_t n)
     return zNeu;
 }
 
+/* The folder of zPfad as a heap string, with its '/': its first nOrdner
+** bytes, or "." (the working folder) for nOrdner 0. */
+static char *ordnerKopie(const char *zPfad, size_t nOrdner)
+{
+    return nOrdner > 0 ? kopie(zPfad, nOrdner) : kopie(".", 1);
+}
+
 /* The owner of the folder that holds the file zPfad, in *puid; 0 when it
 ** cannot be told. */
 static int ordnerEigner(const char *zPfad, uid_t *puid)
 {
-    const size_t nOrdner = basisAnfang(zPfad);
-    char *zOrdner = nOrdner > 0 ? kopie(zPfad, nOrdner) : kopie(".", 1);
+    char *zOrdner = ordnerKopie(zPfad, basisAnfang(zPfad));
     struct stat so;
     const int bDa = stat(zOrdner, &so) == 0;
     FREEN_(&zOrdner);
@@ -269,7 +275,7 @@ static int istZiel(const RESTE_ZIELE *pZiele, const char *zBasis, size_t nBasis)
 ** bytes, with its '/'; 0 for the working folder) in one listing. */
 static int resteImOrdner(const char *zOrdner, size_t nOrdner, const RESTE_ZIELE *pZiele)
 {
-    char *zListe = nOrdner > 0 ? kopie(zOrdner, nOrdner) : kopie(".", 1);
+    char *zListe = ordnerKopie(zOrdner, nOrdner);
     DIR *d = opendir(zListe);
     FREEN_(&zListe);
     if (d == NULL)
@@ -510,8 +516,7 @@ static int attributeKopieren(int fd, const char *zAlt, unsigned char *pAcl, size
 ** set. */
 static int vorgabeAclGeben(int fd, const char *zZiel)
 {
-    const size_t nOrdner = basisAnfang(zZiel);
-    char *zOrdner = nOrdner > 0 ? kopie(zZiel, nOrdner) : kopie(".", 1);
+    char *zOrdner = ordnerKopie(zZiel, basisAnfang(zZiel));
     size_t nAcl = 0;
     unsigned char *pAcl = attributLesen(zOrdner, ACL_VORGABE, &nAcl);
     FREEN_(&zOrdner);
@@ -601,7 +606,7 @@ static int stickyFremd(const char *zEcht, size_t nOrdner, const struct stat *st)
     const uid_t uidIch = geteuid();
     if (uidIch == 0 || st->st_uid == uidIch)
         return 0;
-    char *zOrdner = nOrdner > 0 ? kopie(zEcht, nOrdner) : kopie(".", 1);
+    char *zOrdner = ordnerKopie(zEcht, nOrdner);
     struct stat so;
     const int bFremd = stat(zOrdner, &so) == 0 && (so.st_mode & S_ISVTX) != 0 && so.st_uid != uidIch;
     FREEN_(&zOrdner);
@@ -738,8 +743,7 @@ static int schreibFehler(int nFehler)
 ** read it) gets the whole file system of the file fdDatei synced instead. */
 static int ordnerSyncen(const char *zPfad, int fdDatei)
 {
-    size_t nOrdner = basisAnfang(zPfad);
-    char *zOrdner = nOrdner > 0 ? kopie(zPfad, nOrdner) : kopie(".", 1);
+    char *zOrdner = ordnerKopie(zPfad, basisAnfang(zPfad));
     int fd = open(zOrdner, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     FREEN_(&zOrdner);
     if (fd < 0)
