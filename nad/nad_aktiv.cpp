@@ -251,7 +251,7 @@ int Write_Activ_NAD_Params(const char *basis)
         return -1;
     Write_NAD(f, &ACTIV_NAD_DATA);
     /* 2, in place but not confirmed on the disk, is written. */
-    return NeueDateiAbschliessen(&neu, ferror(f) ? 0 : 1) == 1 ? -1 : 0;
+    return NeueDateiBeenden(&neu, ferror(f) ? 0 : 1, NULL) ? 0 : -1;
 }
 
 void Load_VOKADIN_Special(void)

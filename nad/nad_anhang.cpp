@@ -81,7 +81,7 @@ static int nad_datei_ersetzen(const char *pfad, const NAD_DATA *p)
     if (f == NULL)
         return -1;
     Write_NAD(f, p);
-    return NeueDateiAbschliessen(&neu, ferror(f) ? 0 : 1) == 1 ? -1 : 0;
+    return NeueDateiBeenden(&neu, ferror(f) ? 0 : 1, NULL) ? 0 : -1;
 }
 
 /* 1 for the base name of a numbered user annex, exactly as nad_user_pfad

@@ -323,7 +323,7 @@ int Write_NAD_EC1_Params(int append, const char *annexname, const NAD_EC1_PARAMS
     ok = ok && Write_NAD_EC1_Data(f, p);
     /* 2, in place but not confirmed on the disk, is written: the list
     ** holds the appended set. */
-    return NeueDateiAbschliessen(&neu, ok) == 1 ? 0 : 1;
+    return NeueDateiBeenden(&neu, ok, NULL);
 }
 
 int NAD_EC1_ResteEntfernen(void)

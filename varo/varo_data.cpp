@@ -75,8 +75,10 @@ int VARO_DATA::write_data(char *outfilename)
         errno = 0;
     /* 2, the file written but not confirmed on the disk, goes to the caller
     ** as it is: the input is saved, and the user is told the rest. */
-    const int rcEnde = NeueDateiAbschliessen(&neu, rc == 0 || bStromFehler);
-    return rcEnde == 2 ? VARO_DATA_UNBESTAETIGT : rcEnde != 0 ? 1 : 0;
+    NEUE_DATEI_ERGEBNIS erg;
+    if (!NeueDateiBeenden(&neu, rc == 0 || bStromFehler, &erg))
+        return 1;
+    return erg.bUnbestaetigt ? VARO_DATA_UNBESTAETIGT : 0;
 }
 
 int VARO_DATA::write_data_input()

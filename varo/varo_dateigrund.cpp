@@ -17,7 +17,7 @@ QString VaroDateiGrund(int nFehler)
         return QStringLiteral("keine regul\u00E4re Datei");
     /* The file functions' own numbers lie beyond the system's: strerror
     ** knows nothing of them. */
-    if (nFehler == DATEI_FREMDER_LINK)
+    if (nFehler == DATEI_FREMDER_LINK || nFehler == DATEI_ORDNER_GESPERRT)
         return QString::fromLatin1(DateiFehlerText(nFehler));
     return QString::fromLocal8Bit(std::strerror(nFehler));
 }

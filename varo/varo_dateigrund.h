@@ -13,7 +13,8 @@
 ** of a file, for a box: the system's text in the user's language, "keine
 ** regulaere Datei" for EINVAL (what the file functions give for a pipe, a
 ** device and the like), and the file functions' own text for their numbers
-** beyond the system's (a link of another user). */
+** beyond the system's (a link of another user, an immutable or append-only
+** folder). */
 QString VaroDateiGrund(int nFehler);
 
 /* The name zDatei as the user reads it in a box. */

@@ -97,13 +97,14 @@ int VaroEinstellungsDatei::schreiben()
         return 1;
     errno = 0;
     const bool bGeschrieben = std::fwrite(neu.constData(), 1, (size_t)neu.size(), f) == (size_t)neu.size();
-    const int rc = NeueDateiAbschliessen(&datei, bGeschrieben || std::ferror(f));
-    if (rc == 1 && !bGeschrieben && errno == 0)
-        errno = EIO;
-    if (rc != 1) {
-        /* What the file now holds, for a second write of the same object. */
-        m_alt = neu;
-        m_bDa = true;
+    NEUE_DATEI_ERGEBNIS erg;
+    if (!NeueDateiBeenden(&datei, bGeschrieben || std::ferror(f), &erg)) {
+        if (!bGeschrieben && errno == 0)
+            errno = EIO;
+        return 1;
     }
-    return rc;
+    /* What the file now holds, for a second write of the same object. */
+    m_alt = neu;
+    m_bDa = true;
+    return erg.bUnbestaetigt ? 2 : 0;
 }

@@ -482,23 +482,12 @@ static QString ersatzOrdner(const char *zDatei)
     return QDir::cleanPath(QFileInfo(pfad).absolutePath());
 }
 
-/* 1 when the sticky bit of the folder zOrdner keeps this runner from
-** replacing the file zDatei: there only the owner of the file or of the
-** folder, or root, may. */
-static int klebrigFremd(const QString &ordner, const char *zDatei)
-{
-    const uid_t uidIch = geteuid();
-    struct stat so, sd;
-    const QByteArray name = ordner.toLocal8Bit();
-    return uidIch != 0 && stat(name.constData(), &so) == 0 && (so.st_mode & S_ISVTX) != 0
-           && so.st_uid != uidIch && stat(zDatei, &sd) == 0 && sd.st_uid != uidIch;
-}
-
 /* 1 when the folder zOrdner, not the file zDatei in it, is why no new
 ** version of the file can be made (error number nFehler of the attempt):
 ** it takes no new file (no write or search permission, a read-only or full
-** file system), it is missing, or it is sticky and refuses the rename. Not
-** permitted otherwise is the file's own cause (immutable, append-only). */
+** file system), it is missing, it is immutable or append-only, or it is
+** sticky and refuses the rename. Not permitted otherwise is the file's own
+** cause (immutable, append-only). */
 static int ordnerIstGrund(int nFehler, const QString &ordner, const char *zDatei)
 {
     switch (nFehler) {
@@ -507,9 +496,10 @@ static int ordnerIstGrund(int nFehler, const QString &ordner, const char *zDatei
     case EDQUOT:
     case ENOENT:
     case ENOTDIR:
+    case DATEI_ORDNER_GESPERRT:
         return 1;
     case EPERM:
-        return klebrigFremd(ordner, zDatei);
+        return DateiKlebrigFremd(zDatei);
     case EACCES: {
         /* The file's own permissions give the same error: the folder is the
         ** cause only where it refuses this user. */

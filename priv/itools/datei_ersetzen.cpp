@@ -1,5 +1,5 @@
-/* datei_ersetzen.cpp -- input files that are regular files, and output files
-** replaced in one rename.
+/* datei_ersetzen.cpp -- the door of the files of a position: a name resolved
+** once into an open folder, and every step made in that folder.
 **
 ** rename() within one folder replaces the target atomically: the temporary
 ** file therefore lies beside the target, never in the system's temp folder.
@@ -20,14 +20,30 @@
 #include <limits.h>
 #include <locale.h>
 #include <string.h>
+#include <time.h>
 #include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include "zamalloc.h"
+
+void (*DATEI_SCHRITT_FKT)(int nSchritt) = NULL;
+
+void DateiErsetzen_Reset_State(void) { DATEI_SCHRITT_FKT = NULL; }
+
+/* Hands the step nSchritt to the test seam, errno kept. */
+static void schritt(int nSchritt)
+{
+    if (DATEI_SCHRITT_FKT != NULL) {
+        const int nFehler = errno;
+        DATEI_SCHRITT_FKT(nSchritt);
+        errno = nFehler;
+    }
+}
 
 /* The permissions a file made by fopen(..., "w") would get. */
 static mode_t neueRechte(void)
@@ -37,14 +53,14 @@ static mode_t neueRechte(void)
     return (mode_t)0666 & ~nMaske;
 }
 
-/* A temporary file is named ".<target's base name>" TMP_MARKE and the six
-** characters of mkstemp: hidden beside the target, and with a word in it that
+/* A temporary file is named ".<target's base name>" TMP_MARKE and six
+** letters or digits: hidden beside the target, and with a word in it that
 ** no user file carries, so that the clean-up of killed runs can never take a
 ** user's copy ("wand.oli.backup", "wand.oli.Kopie1") for one of ours. */
 #define TMP_MARKE    ".varo-tmp."
-#define TMP_X        "XXXXXX"   /* mkstemp's pattern */
-#define TMP_ZEICHEN  6          /* characters mkstemp puts in place of the X */
+#define TMP_ZEICHEN  6          /* letters or digits behind TMP_MARKE */
 #define TMP_VERSUCHE 8          /* fresh names tried when one is taken from us */
+#define TMP_NAMEN    100        /* names tried while each is in use */
 #define LINK_TIEFE   40         /* links followed before giving up, as the system does */
 
 /* Bytes a temporary name adds to the target's base name. */
@@ -66,97 +82,311 @@ static char *kopie(const char *z, size_t n)
     return zNeu;
 }
 
-/* The folder of zPfad as a heap string, with its '/': its first nOrdner
-** bytes, or "." (the working folder) for nOrdner 0. */
-static char *ordnerKopie(const char *zPfad, size_t nOrdner)
+/* 1 when the descriptor fd was opened with O_PATH: good for looking up
+** names in it, not for reading, syncing or attributes. */
+static int nurPfad(int fd)
 {
-    return nOrdner > 0 ? kopie(zPfad, nOrdner) : kopie(".", 1);
+    const int nFlags = fcntl(fd, F_GETFL);
+    return nFlags < 0 || (nFlags & O_PATH) != 0;
 }
 
-/* The owner of the folder that holds the file zPfad, in *puid; 0 when it
-** cannot be told. */
-static int ordnerEigner(const char *zPfad, uid_t *puid)
+/* The path by which the system reaches the open file fd itself, for the
+** calls that take no descriptor. */
+static void fdPfad(int fd, char *z, size_t n) { snprintf(z, n, "/proc/self/fd/%d", fd); }
+
+/* ==================== Resolving a name ==================== */
+
+/* The part of a path still to be walked: the rest of the name given, or of
+** a link's text. A folder link's part carries its owner, who must own the
+** folder the part ends in. */
+typedef struct {
+    char *z;            /* heap: the components */
+    size_t i;           /* where the next one begins */
+    uid_t uidOrdner;    /* (uid_t)-1: no owner to check */
+} PFAD_TEIL;
+
+/* The next component of t (its length in *pn) without moving on; NULL when
+** there is none. */
+static const char *naechstes(const PFAD_TEIL *t, size_t *pn)
 {
-    char *zOrdner = ordnerKopie(zPfad, basisAnfang(zPfad));
-    struct stat so;
-    const int bDa = stat(zOrdner, &so) == 0;
-    FREEN_(&zOrdner);
-    if (bDa)
-        *puid = so.st_uid;
-    return bDa;
+    const char *z = t->z + t->i;
+    while (*z == '/')
+        z++;
+    if (*z == '\0')
+        return NULL;
+    *pn = strcspn(z, "/");
+    return z;
 }
 
-/* The file that the name zZiel stands for, as a heap string: zZiel itself,
-** or, when it is a symbolic link, what the link points to, through every
-** further link. The file need not exist: a link to a missing file stands
-** for that file. NULL with errno when a link cannot be read or the links
-** do not end (ELOOP), or when a link would be followed that gives its owner
-** a reach he does not have (DATEI_FREMDER_LINK): whoever owns a folder could
-** otherwise make any runner read, replace or create a file the owner could
-** not reach himself. A link is followed where it is the runner's own, or
-** where the link's owner owns both the file at the end of the chain and
-** the folder that holds it (his own file in a folder only root may enter
-** is out of his reach); a missing file only through links that are all the
-** runner's own. *puidFremd gets the owner of the other user's links on the
-** way, (uid_t)-1 when all are the runner's own, so that a caller can check
-** the file he opens against it. */
-static char *zielAufloesen(const char *zZiel, uid_t *puidFremd)
+/* Moves t behind the component c of n bytes. */
+static void weiter(PFAD_TEIL *t, const char *c, size_t n) { t->i = (size_t)(c + n - t->z); }
+
+/* 1 when the component just passed is the last of the whole path: no part
+** holds anything more, not even a '/' (which makes it a folder). */
+static int istLetztes(const PFAD_TEIL *aTeil, int nTeil)
+{
+    for (int k = 0; k < nTeil; k++)
+        if (aTeil[k].z[aTeil[k].i] != '\0')
+            return 0;
+    return 1;
+}
+
+/* The text of the symbolic link open as fdLink (O_PATH), as a heap string;
+** NULL with errno. */
+static char *linkLesen(int fdLink)
+{
+    char zLink[PATH_MAX];
+    const ssize_t n = readlinkat(fdLink, "", zLink, sizeof zLink);
+    if (n < 0)
+        return NULL;
+    if ((size_t)n >= sizeof zLink) {
+        errno = ENAMETOOLONG;
+        return NULL;
+    }
+    return kopie(zLink, (size_t)n);
+}
+
+/* Makes fdNeu the folder of the walk (*pfd), closing the last one. */
+static void ordnerWechseln(int *pfd, int fdNeu)
+{
+    if (*pfd >= 0)
+        close(*pfd);
+    *pfd = fdNeu;
+}
+
+/* The open folder that holds the file the name zZiel stands for, resolved
+** component by component without the system following any link (O_PATH,
+** O_NOFOLLOW), and the file's name in it. bOrdner 1: zZiel names a folder,
+** which is opened itself.
+**
+** A link on the way to the last folder is followed where it is the runner's
+** own or root's, or where its owner owns the folder it finally names. A
+** link in the last place stands for the file it finally names: it is
+** followed where it is the runner's own, or where the link's owner owns
+** both that file and the folder that holds it (every link of a chain is
+** checked; his own file in a folder only root may enter is out of his
+** reach); a missing file only through links that are all the runner's own.
+** Whoever owns a folder could otherwise make any runner read, replace or
+** create a file the owner could not reach himself.
+**
+** Returns the folder's descriptor (opened for reading where the runner may,
+** else O_PATH; closed on exec), the caller closes it. *pzEcht gets the
+** file's path as a heap string, the name for messages, whose base name
+** (behind its last '/') is the file's name in the folder; *puidFremd the
+** owner of the other user's links in the last place, (uid_t)-1 when all are
+** the runner's own, so that a caller can check the file he opens against
+** it. -1 with errno on failure: DATEI_FREMDER_LINK, ELOOP, EISDIR (the name
+** ends in a folder: "/", ".", ".."), or the system's reason (ENOENT,
+** ENOTDIR, EACCES, ENAMETOOLONG, ...). */
+static int pfadOeffnen(const char *zZiel, int bOrdner, char **pzEcht, uid_t *puidFremd)
 {
     const uid_t uidIch = geteuid();
-    uid_t auidFremd[LINK_TIEFE];   /* owners of other users' links on the way */
-    int nFremd = 0;
-    char *zPfad = kopie(zZiel, strlen(zZiel));
+    uid_t auidFremd[LINK_TIEFE];   /* owners of other users' links in the last place */
+    int nFremd = 0, nLinks = 0, nFehler = 0, fd = -1;
+    PFAD_TEIL aTeil[LINK_TIEFE + 1];
+    int nTeil = 0;
+    char *zEcht = NULL;
+    *pzEcht = NULL;
     *puidFremd = (uid_t)-1;
-    for (int i = 0;; i++) {
-        struct stat st;
-        const int bDa = lstat(zPfad, &st) == 0;
-        if (!bDa || !S_ISLNK(st.st_mode)) {
-            uid_t uidOrdner = 0;
-            const int bOrdner = nFremd > 0 && bDa && ordnerEigner(zPfad, &uidOrdner);
-            for (int k = 0; k < nFremd; k++) {
-                if (!bDa || auidFremd[k] != st.st_uid || !bOrdner || auidFremd[k] != uidOrdner) {
-                    FREEN_(&zPfad);
-                    errno = DATEI_FREMDER_LINK;
-                    return NULL;
+    if (zZiel == NULL || zZiel[0] == '\0') {
+        errno = ENOENT;
+        return -1;
+    }
+    zEcht = kopie(zZiel, strlen(zZiel));
+    aTeil[nTeil++] = PFAD_TEIL{kopie(zZiel, strlen(zZiel)), 0, (uid_t)-1};
+    fd = open(zZiel[0] == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        nFehler = errno;
+        goto fehler;
+    }
+    for (;;) {
+        size_t n = 0;
+        const char *c = naechstes(&aTeil[nTeil - 1], &n);
+        if (c == NULL) {
+            /* A part walked to its end: a folder link's owner must own the
+            ** folder it led to. */
+            PFAD_TEIL *t = &aTeil[--nTeil];
+            if (t->uidOrdner != (uid_t)-1) {
+                struct stat so;
+                if (fstat(fd, &so) != 0 || so.st_uid != t->uidOrdner) {
+                    FREEN_(&t->z);
+                    nFehler = DATEI_FREMDER_LINK;
+                    goto fehler;
                 }
             }
-            if (nFremd > 0)
-                *puidFremd = auidFremd[0];
-            return zPfad;
+            FREEN_(&t->z);
+            if (nTeil > 0)
+                continue;
+            if (bOrdner)
+                break;
+            nFehler = EISDIR;   /* the name ends in '/' or in a folder link's text */
+            goto fehler;
         }
-        if (i < LINK_TIEFE && st.st_uid != uidIch)
-            auidFremd[nFremd++] = st.st_uid;
-        char zLink[PATH_MAX];
-        ssize_t n = i < LINK_TIEFE ? readlink(zPfad, zLink, sizeof zLink) : -1;
-        if (n < 0 || (size_t)n >= sizeof zLink) {
-            int nFehler = i >= LINK_TIEFE ? ELOOP : n < 0 ? errno : ENAMETOOLONG;
-            FREEN_(&zPfad);
-            errno = nFehler;
-            return NULL;
+        PFAD_TEIL *t = &aTeil[nTeil - 1];
+        weiter(t, c, n);
+        if (n >= NAME_MAX + 1) {
+            nFehler = ENAMETOOLONG;
+            goto fehler;
         }
-        /* A relative link is read from the link's own folder. */
-        size_t nOrdner = zLink[0] == '/' ? 0 : basisAnfang(zPfad);
-        char *zNeu = (char *)ReallocCheck_(NULL, nOrdner + (size_t)n + 1);
-        memcpy(zNeu, zPfad, nOrdner);
-        memcpy(zNeu + nOrdner, zLink, (size_t)n);
-        zNeu[nOrdner + (size_t)n] = '\0';
-        FREEN_(&zPfad);
-        zPfad = zNeu;
+        char zName[NAME_MAX + 1];
+        memcpy(zName, c, n);
+        zName[n] = '\0';
+        const int bLetztes = !bOrdner && istLetztes(aTeil, nTeil);
+        if (bLetztes) {
+            if (strcmp(zName, ".") == 0 || strcmp(zName, "..") == 0) {
+                nFehler = EISDIR;
+                goto fehler;
+            }
+            struct stat st;
+            if (fstatat(fd, zName, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno != ENOENT) {
+                    nFehler = errno;
+                    goto fehler;
+                }
+                /* A missing file only through the runner's own links. */
+                if (nFremd > 0) {
+                    nFehler = DATEI_FREMDER_LINK;
+                    goto fehler;
+                }
+                break;
+            }
+            if (!S_ISLNK(st.st_mode)) {
+                if (nFremd > 0) {
+                    struct stat so;
+                    const int bOrdnerDa = fstat(fd, &so) == 0;
+                    for (int k = 0; k < nFremd; k++)
+                        if (auidFremd[k] != st.st_uid || !bOrdnerDa || auidFremd[k] != so.st_uid) {
+                            nFehler = DATEI_FREMDER_LINK;
+                            goto fehler;
+                        }
+                    *puidFremd = auidFremd[0];
+                }
+                break;
+            }
+        } else if (strcmp(zName, ".") == 0) {
+            continue;
+        } else {
+            /* ".." is no link: the folder above the one reached. */
+            const int bHoch = strcmp(zName, "..") == 0;
+            const int fdNeu = openat(fd, zName, O_PATH | O_DIRECTORY | O_CLOEXEC | (bHoch ? 0 : O_NOFOLLOW));
+            if (fdNeu >= 0) {
+                ordnerWechseln(&fd, fdNeu);
+                continue;
+            }
+            if (errno != ENOTDIR) {
+                nFehler = errno;
+                goto fehler;
+            }
+        }
+        /* A symbolic link (or no folder where one is needed): its text is
+        ** walked next, from the folder that holds it. */
+        const int fdLink = openat(fd, zName, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        struct stat sl;
+        if (fdLink < 0 || fstat(fdLink, &sl) != 0) {
+            nFehler = errno;
+            if (fdLink >= 0)
+                close(fdLink);
+            goto fehler;
+        }
+        if (!S_ISLNK(sl.st_mode)) {
+            close(fdLink);
+            nFehler = ENOTDIR;
+            goto fehler;
+        }
+        if (++nLinks > LINK_TIEFE || nTeil > LINK_TIEFE) {
+            close(fdLink);
+            nFehler = ELOOP;
+            goto fehler;
+        }
+        char *zLink = linkLesen(fdLink);
+        nFehler = errno;
+        close(fdLink);
+        if (zLink == NULL)
+            goto fehler;
+        nFehler = 0;
+        uid_t uidOrdner = (uid_t)-1;
+        if (bLetztes) {
+            if (sl.st_uid != uidIch)
+                auidFremd[nFremd++] = sl.st_uid;
+            /* The name for messages: a relative link is read from the
+            ** link's own folder. */
+            const size_t nOrdner = zLink[0] == '/' ? 0 : basisAnfang(zEcht);
+            const size_t nLink = strlen(zLink);
+            char *zNeu = (char *)ReallocCheck_(NULL, nOrdner + nLink + 1);
+            memcpy(zNeu, zEcht, nOrdner);
+            memcpy(zNeu + nOrdner, zLink, nLink + 1);
+            FREEN_(&zEcht);
+            zEcht = zNeu;
+        } else if (sl.st_uid != uidIch && sl.st_uid != 0) {
+            uidOrdner = sl.st_uid;
+        }
+        if (zLink[0] == '/') {
+            const int fdWurzel = open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (fdWurzel < 0) {
+                nFehler = errno;
+                FREEN_(&zLink);
+                goto fehler;
+            }
+            ordnerWechseln(&fd, fdWurzel);
+        }
+        aTeil[nTeil++] = PFAD_TEIL{zLink, 0, uidOrdner};
     }
+    for (int k = 0; k < nTeil; k++)
+        FREEN_(&aTeil[k].z);
+    {
+        /* Read where the runner may read the folder: its sync, attributes
+        ** and flags need that; "." is the folder itself, no name looked up
+        ** again. */
+        const int fdLesen = openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fdLesen >= 0)
+            ordnerWechseln(&fd, fdLesen);
+    }
+    *pzEcht = zEcht;
+    return fd;
+
+fehler:
+    for (int k = 0; k < nTeil; k++)
+        FREEN_(&aTeil[k].z);
+    FREEN_(&zEcht);
+    if (fd >= 0)
+        close(fd);
+    *puidFremd = (uid_t)-1;
+    errno = nFehler;
+    return -1;
 }
+
+/* The open folder of the file zZiel stands for, and its path (see
+** pfadOeffnen): the file's name in the folder is the base name of *pzEcht,
+** behind its last '/'. */
+static int ordnerOeffnen(const char *zZiel, char **pzEcht, uid_t *puidFremd)
+{
+    return pfadOeffnen(zZiel, 0, pzEcht, puidFremd);
+}
+
+/* The name of the file in the folder, within the path zEcht. */
+static const char *basis(const char *zEcht) { return zEcht + basisAnfang(zEcht); }
+
+/* ==================== Reading ==================== */
 
 FILE *DateiLesenOeffnen(const char *zName)
 {
     if (zName == NULL)
         return NULL;
     uid_t uidFremd;
-    char *zEcht = zielAufloesen(zName, &uidFremd);
-    if (zEcht == NULL)
+    char *zEcht = NULL;
+    const int fdOrdner = ordnerOeffnen(zName, &zEcht, &uidFremd);
+    if (fdOrdner < 0) {
+        /* A name that ends in a folder is no regular file either. */
+        if (errno == EISDIR)
+            errno = EINVAL;
         return NULL;
+    }
+    schritt(DATEI_SCHRITT_LESEN);
     /* O_NONBLOCK: opening a pipe must not wait for a writer. O_NOFOLLOW:
     ** a link put in the checked file's place meanwhile is not followed. */
-    int fd = open(zEcht, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    int fd = openat(fdOrdner, basis(zEcht), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     const int nOffen = errno;
+    close(fdOrdner);
     FREEN_(&zEcht);
     if (fd < 0) {
         /* ENXIO: a socket, which no open reads. */
@@ -183,43 +413,74 @@ FILE *DateiLesenOeffnen(const char *zName)
     return f;
 }
 
-/* 1 when fd and the name zName are the same file, as a lock is only worth
-** anything on the file that the name still refers to. */
-static int gleicheDatei(int fd, const char *zName)
+/* ==================== Temporary files ==================== */
+
+/* 1 when fd and the name zName in the folder fdOrdner are the same file, as
+** a lock is only worth anything on the file that the name still refers to. */
+static int gleicheDatei(int fd, int fdOrdner, const char *zName)
 {
     struct stat a, b;
-    return fstat(fd, &a) == 0 && lstat(zName, &b) == 0 && a.st_dev == b.st_dev &&
-           a.st_ino == b.st_ino;
+    return fstat(fd, &a) == 0 && fstatat(fdOrdner, zName, &b, AT_SYMLINK_NOFOLLOW) == 0 &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-/* A new temporary file beside the target, locked: zTmp holds the target's
-** folder, '.', its base name and TMP_MARKE, and gets the six characters
-** filled in; the result is the descriptor (closed on exec, so that no
-** program started meanwhile holds the file or its lock), or -1. Between
-** mkstemp and flock a clean-up of another run may take the still unlocked
-** file for a remnant: it then holds the lock ("would block") and removes the
-** file, whose name is given up for a fresh one. A file system that grants no
-** locks at all (ENOLCK, as NFS without its lock service) gets the file
-** without the lock; its clean-up, unable to lock, leaves every file. Any
-** other failure of the lock removes the file and is the result. */
-static int neueTempDatei(char *zTmp, size_t nVorX)
+/* Counts the names made without the system's random source; it only
+** mixes in, so no reset needs to give it back. */
+static unsigned s_nZaehler = 0;
+
+/* Puts TMP_ZEICHEN fresh letters or digits at z: from the system's random
+** source, else from the clock, the process and a counter. */
+static void zufallsZeichen(char *z)
+{
+    static const char ZEICHEN[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char a[TMP_ZEICHEN];
+    if (getrandom(a, sizeof a, GRND_NONBLOCK) != (ssize_t)sizeof a) {
+        struct timespec ts;
+        clock_gettime(CLOCK_REALTIME, &ts);
+        unsigned long long n = (unsigned long long)ts.tv_nsec ^ ((unsigned long long)ts.tv_sec << 20) ^
+                               ((unsigned long long)getpid() << 40) ^ (unsigned long long)(++s_nZaehler * 2654435761u);
+        for (int i = 0; i < TMP_ZEICHEN; i++, n = n * 6364136223846793005ull + 1442695040888963407ull)
+            a[i] = (unsigned char)(n >> 56);
+    }
+    for (int i = 0; i < TMP_ZEICHEN; i++)
+        z[i] = ZEICHEN[a[i] % (sizeof ZEICHEN - 1)];
+}
+
+/* A new temporary file in the folder fdOrdner, locked: zTmp holds '.', the
+** target's base name and TMP_MARKE, with room for the six characters, which
+** are filled in; the result is the descriptor (closed on exec, so that no
+** program started meanwhile holds the file or its lock), or -1. The file is
+** made for its writer only (0600), never through a link (O_EXCL). Between
+** the create and flock a clean-up of another run may take the still
+** unlocked file for a remnant: it then holds the lock ("would block") and
+** removes the file, whose name is given up for a fresh one. A file system
+** that grants no locks at all (ENOLCK, as NFS without its lock service) gets
+** the file without the lock; its clean-up, unable to lock, leaves every
+** file. Any other failure of the lock removes the file and is the result. */
+static int neueTempDatei(int fdOrdner, char *zTmp, size_t nVorX)
 {
     for (int i = 0; i < TMP_VERSUCHE; i++) {
-        memcpy(zTmp + nVorX, TMP_X, sizeof TMP_X);
-        int fd = mkostemp(zTmp, O_CLOEXEC);
+        int fd = -1;
+        for (int k = 0; k < TMP_NAMEN && fd < 0; k++) {
+            zufallsZeichen(zTmp + nVorX);
+            zTmp[nVorX + TMP_ZEICHEN] = '\0';
+            fd = openat(fdOrdner, zTmp, O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+            if (fd < 0 && errno != EEXIST)
+                return -1;
+        }
         if (fd < 0)
             return -1;
         const int nSperre = flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
         if (nSperre != 0 && nSperre != ENOLCK && nSperre != EWOULDBLOCK) {
-            if (gleicheDatei(fd, zTmp))
-                unlink(zTmp);
+            if (gleicheDatei(fd, fdOrdner, zTmp))
+                unlinkat(fdOrdner, zTmp, 0);
             close(fd);
             errno = nSperre;
             return -1;
         }
         /* Locked (or no locks here) only counts while the name is still
         ** ours; would block: a clean-up holds it and removes it. */
-        if (nSperre != EWOULDBLOCK && gleicheDatei(fd, zTmp))
+        if (nSperre != EWOULDBLOCK && gleicheDatei(fd, fdOrdner, zTmp))
             return fd;
         close(fd);
     }
@@ -271,60 +532,66 @@ static int istZiel(const RESTE_ZIELE *pZiele, const char *zBasis, size_t nBasis)
     return 0;
 }
 
-/* Removes the remnants of the targets pZiele in the folder zOrdner (nOrdner
-** bytes, with its '/'; 0 for the working folder) in one listing. */
-static int resteImOrdner(const char *zOrdner, size_t nOrdner, const RESTE_ZIELE *pZiele)
+/* Removes the remnants of the targets pZiele in the open folder fdOrdner in
+** one listing: every step by a name in that folder. */
+static int resteImOrdner(int fdOrdner, const RESTE_ZIELE *pZiele)
 {
-    char *zListe = ordnerKopie(zOrdner, nOrdner);
-    DIR *d = opendir(zListe);
-    FREEN_(&zListe);
-    if (d == NULL)
+    const int fdListe = openat(fdOrdner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *d = fdListe >= 0 ? fdopendir(fdListe) : NULL;
+    if (d == NULL) {
+        if (fdListe >= 0)
+            close(fdListe);
         return 0;
+    }
 
     int nEntfernt = 0;
     struct dirent *e;
-    char *zPfad = (char *)ReallocCheck_(NULL, nOrdner + NAME_MAX + 1);
-    memcpy(zPfad, zOrdner, nOrdner);
     while ((e = readdir(d)) != NULL) {
         size_t nBasis;
         const char *zBasis = tempBasis(e->d_name, &nBasis);
         if (zBasis == NULL || !istZiel(pZiele, zBasis, nBasis))
             continue;
-        snprintf(zPfad + nOrdner, NAME_MAX + 1, "%s", e->d_name);
         /* A link or a file that is not ours is left alone. */
-        int fd = open(zPfad, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        int fd = openat(fdOrdner, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat st;
         /* The lock is free only when no run is writing the file; it is then
         ** held while the name is checked and removed. */
         if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
-            flock(fd, LOCK_SH | LOCK_NB) == 0 && gleicheDatei(fd, zPfad) && unlink(zPfad) == 0)
+            flock(fd, LOCK_SH | LOCK_NB) == 0 && gleicheDatei(fd, fdOrdner, e->d_name) &&
+            unlinkat(fdOrdner, e->d_name, 0) == 0)
             nEntfernt++;
         close(fd);
     }
     closedir(d);
-    FREEN_(&zPfad);
     return nEntfernt;
 }
 
-/* 1 when the path z (may be NULL) lies directly in the folder zOrdner
-** (nOrdner bytes, with its '/'). */
-static int imOrdner(const char *z, const char *zOrdner, size_t nOrdner)
-{
-    return z != NULL && basisAnfang(z) == nOrdner && memcmp(z, zOrdner, nOrdner) == 0;
-}
+/* One place to look for remnants: an open folder and a target's name in
+** it. */
+typedef struct {
+    int fd;          /* -1: none */
+    struct stat so;  /* the folder, to find the places in one folder */
+    char *zPfad;     /* heap: the target's path, its base name the name */
+} RESTE_ORT;
 
-/* A heap copy of the path z when a temporary name can be made for it (its
-** base name is neither empty nor too long), else NULL. */
-static char *resteZiel(char *z)
+/* The place of the target zPfad (heap, taken over) in the open folder fd;
+** none where no temporary name can be made for its base name (empty or too
+** long). */
+static RESTE_ORT resteOrt(int fd, char *zPfad)
 {
-    if (z != NULL) {
-        size_t nBasis = strlen(z + basisAnfang(z));
-        if (nBasis == 0 || nBasis + TMP_ZUSATZ > NAME_MAX)
-            FREEN_(&z);
+    RESTE_ORT o = {-1, {}, NULL};
+    const size_t nBasis = zPfad != NULL ? strlen(basis(zPfad)) : 0;
+    if (fd >= 0 && nBasis > 0 && nBasis + TMP_ZUSATZ <= NAME_MAX && fstat(fd, &o.so) == 0) {
+        o.fd = fd;
+        o.zPfad = zPfad;
+        return o;
     }
-    return z;
+    if (fd >= 0)
+        close(fd);
+    FREEN_(&zPfad);
+    return o;
 }
 
 int NeueDateienResteEntfernen(const char *const *azZiel, int nZiel)
@@ -336,44 +603,57 @@ int NeueDateienResteEntfernen(const char *const *azZiel, int nZiel)
     ** the temporary files of a link's target lie; only where a writer would
     ** follow that link. */
     const int nOrte = 2 * nZiel;
-    char **azEcht = (char **)ReallocCheck_(NULL, (size_t)nOrte * sizeof *azEcht);
+    RESTE_ORT *aOrt = (RESTE_ORT *)ReallocCheck_(NULL, (size_t)nOrte * sizeof *aOrt);
     const char **azBasis = (const char **)ReallocCheck_(NULL, (size_t)nOrte * sizeof *azBasis);
     size_t *anBasis = (size_t *)ReallocCheck_(NULL, (size_t)nOrte * sizeof *anBasis);
     for (int i = 0; i < nZiel; i++) {
         const char *z = azZiel[i];
         const int bName = z != NULL && z[0] != '\0';
-        azEcht[2 * i] = resteZiel(bName ? kopie(z, strlen(z)) : NULL);
+        int fd = -1;
+        char *zPfad = NULL;
         uid_t uidFremd;
-        azEcht[2 * i + 1] = resteZiel(bName ? zielAufloesen(z, &uidFremd) : NULL);
-        if (azEcht[2 * i] != NULL && azEcht[2 * i + 1] != NULL && strcmp(azEcht[2 * i], azEcht[2 * i + 1]) == 0)
-            FREEN_(&azEcht[2 * i + 1]);
+        if (bName) {
+            /* The folder the name itself lies in, walked as any path. */
+            const size_t nOrdner = basisAnfang(z);
+            char *zOrdner = nOrdner > 0 ? kopie(z, nOrdner) : kopie(".", 1);
+            char *zOrdnerEcht = NULL;
+            fd = pfadOeffnen(zOrdner, 1, &zOrdnerEcht, &uidFremd);
+            FREEN_(&zOrdnerEcht);
+            FREEN_(&zOrdner);
+            zPfad = kopie(z, strlen(z));
+        }
+        aOrt[2 * i] = resteOrt(fd, zPfad);
+        zPfad = NULL;
+        fd = bName ? ordnerOeffnen(z, &zPfad, &uidFremd) : -1;
+        aOrt[2 * i + 1] = resteOrt(fd, zPfad);
     }
 
     int nEntfernt = 0;
     for (int i = 0; i < nOrte; i++) {
-        if (azEcht[i] == NULL)
+        if (aOrt[i].fd < 0)
             continue;
-        const size_t nOrdner = basisAnfang(azEcht[i]);
-        char *zOrdner = kopie(azEcht[i], nOrdner);
         /* Every target in this folder, so that it is listed once. */
         int n = 0;
         for (int j = i; j < nOrte; j++) {
-            if (!imOrdner(azEcht[j], zOrdner, nOrdner))
+            if (aOrt[j].fd < 0 || aOrt[j].so.st_dev != aOrt[i].so.st_dev || aOrt[j].so.st_ino != aOrt[i].so.st_ino)
                 continue;
-            azBasis[n] = azEcht[j] + nOrdner;
+            azBasis[n] = basis(aOrt[j].zPfad);
             anBasis[n] = strlen(azBasis[n]);
             n++;
         }
         const RESTE_ZIELE ziele = {azBasis, anBasis, n, NULL};
-        nEntfernt += resteImOrdner(zOrdner, nOrdner, &ziele);
-        for (int j = nOrte - 1; j >= i; j--)
-            if (imOrdner(azEcht[j], zOrdner, nOrdner))
-                FREEN_(&azEcht[j]);
-        FREEN_(&zOrdner);
+        nEntfernt += resteImOrdner(aOrt[i].fd, &ziele);
+        for (int j = nOrte - 1; j >= i; j--) {
+            if (aOrt[j].fd < 0 || aOrt[j].so.st_dev != aOrt[i].so.st_dev || aOrt[j].so.st_ino != aOrt[i].so.st_ino)
+                continue;
+            close(aOrt[j].fd);
+            aOrt[j].fd = -1;
+            FREEN_(&aOrt[j].zPfad);
+        }
     }
     FREEN_(&anBasis);
     FREEN_(&azBasis);
-    FREEN_(&azEcht);
+    FREEN_(&aOrt);
     return nEntfernt;
 }
 
@@ -386,15 +666,15 @@ int NeueDateiResteImOrdner(const char *zOrdner, int (*pfZiel)(const char *zBasis
 {
     if (zOrdner == NULL || zOrdner[0] == '\0' || pfZiel == NULL)
         return 0;
-    size_t n = strlen(zOrdner);
-    char *zMitStrich = (char *)ReallocCheck_(NULL, n + 2);
-    memcpy(zMitStrich, zOrdner, n);
-    if (zMitStrich[n - 1] != '/')
-        zMitStrich[n++] = '/';
-    zMitStrich[n] = '\0';
+    char *zEcht = NULL;
+    uid_t uidFremd;
+    const int fd = pfadOeffnen(zOrdner, 1, &zEcht, &uidFremd);
+    FREEN_(&zEcht);
+    if (fd < 0)
+        return 0;
     const RESTE_ZIELE ziele = {NULL, NULL, 0, pfZiel};
-    int nEntfernt = resteImOrdner(zMitStrich, n, &ziele);
-    FREEN_(&zMitStrich);
+    const int nEntfernt = resteImOrdner(fd, &ziele);
+    close(fd);
     return nEntfernt;
 }
 
@@ -446,16 +726,45 @@ static int aclRechteSetzen(unsigned char *a, size_t n, unsigned nTag, unsigned n
     return 0;
 }
 
-/* The value of the extended attribute zAttr of the file zPfad (not
-** followed if a link) as a heap block of *pn bytes, or NULL. */
-static unsigned char *attributLesen(const char *zPfad, const char *zAttr, size_t *pn)
+/* Where the extended attributes of a file are read: its descriptor where it
+** could be opened for reading, else (an O_PATH descriptor, which the
+** attribute calls refuse) the path by which the system reaches it. No name
+** in a folder is looked up again either way. */
+typedef struct {
+    int fd;
+    int bPfad;            /* 1: read through zPfad */
+    char zPfad[40];       /* "/proc/self/fd/<fd>" */
+} ATTR_QUELLE;
+
+static ATTR_QUELLE attrQuelle(int fd)
+{
+    ATTR_QUELLE q;
+    q.fd = fd;
+    q.bPfad = nurPfad(fd);
+    fdPfad(fd, q.zPfad, sizeof q.zPfad);
+    return q;
+}
+
+static ssize_t attrListe(const ATTR_QUELLE *q, char *z, size_t n)
+{
+    return q->bPfad ? listxattr(q->zPfad, z, n) : flistxattr(q->fd, z, n);
+}
+
+static ssize_t attrWert(const ATTR_QUELLE *q, const char *zAttr, void *p, size_t n)
+{
+    return q->bPfad ? getxattr(q->zPfad, zAttr, p, n) : fgetxattr(q->fd, zAttr, p, n);
+}
+
+/* The value of the extended attribute zAttr of the file q as a heap block
+** of *pn bytes, or NULL. */
+static unsigned char *attributLesen(const ATTR_QUELLE *q, const char *zAttr, size_t *pn)
 {
     for (int i = 0; i < 4; i++) {
-        ssize_t n = lgetxattr(zPfad, zAttr, NULL, 0);
+        ssize_t n = attrWert(q, zAttr, NULL, 0);
         if (n < 0)
             return NULL;
         unsigned char *a = (unsigned char *)ReallocCheck_(NULL, (size_t)n + 1);
-        ssize_t m = lgetxattr(zPfad, zAttr, a, (size_t)n);
+        ssize_t m = attrWert(q, zAttr, a, (size_t)n);
         if (m >= 0) {
             *pn = (size_t)m;
             return a;
@@ -467,25 +776,25 @@ static unsigned char *attributLesen(const char *zPfad, const char *zAttr, size_t
     return NULL;
 }
 
-/* Copies the extended attributes of the old file zAlt to the new file fd,
+/* Copies the extended attributes of the old file qAlt to the new file fd,
 ** each that the process may set; a failure drops that attribute and no
 ** more. The ACL is handled by the caller (pAcl, nAcl: the old one, or NULL):
 ** it is set here, with the owning group's entry from the others' where the
 ** group was not kept (bGruppe 0). 1 when the new file has the old ACL. */
-static int attributeKopieren(int fd, const char *zAlt, unsigned char *pAcl, size_t nAcl, int bGruppe)
+static int attributeKopieren(int fd, const ATTR_QUELLE *qAlt, unsigned char *pAcl, size_t nAcl, int bGruppe)
 {
-    ssize_t nListe = llistxattr(zAlt, NULL, 0);
+    ssize_t nListe = attrListe(qAlt, NULL, 0);
     char *zListe = NULL;
     if (nListe > 0) {
         zListe = (char *)ReallocCheck_(NULL, (size_t)nListe + 1);
-        nListe = llistxattr(zAlt, zListe, (size_t)nListe);
+        nListe = attrListe(qAlt, zListe, (size_t)nListe);
     }
     for (ssize_t i = 0; zListe != NULL && i < nListe; i += (ssize_t)strlen(zListe + i) + 1) {
         const char *zAttr = zListe + i;
         if (zAttr[0] == '\0' || strcmp(zAttr, ACL_NAME) == 0)
             continue;
         size_t n = 0;
-        unsigned char *a = attributLesen(zAlt, zAttr, &n);
+        unsigned char *a = attributLesen(qAlt, zAttr, &n);
         if (a != NULL)
             (void)fsetxattr(fd, zAttr, a, n, 0);
         FREEN_(&a);
@@ -507,19 +816,18 @@ static int attributeKopieren(int fd, const char *zAlt, unsigned char *pAcl, size
 }
 
 /* Gives the new file fd what a file made by fopen(..., "w") in the folder
-** of zZiel gets where that folder has a default ACL: the default ACL with
+** fdOrdner gets where that folder has a default ACL: the default ACL with
 ** the owner's, the group class's (the mask, else the owning group) and the
 ** others' permissions cut to those of mode 0666, the umask not applied, as
 ** the system does on a create. The temporary file, made for its writer
 ** only, got the default ACL cut to 0600, with no rights for the group
 ** class. 1 when given, 0 when the folder has no default ACL or it cannot be
 ** set. */
-static int vorgabeAclGeben(int fd, const char *zZiel)
+static int vorgabeAclGeben(int fd, int fdOrdner)
 {
-    char *zOrdner = ordnerKopie(zZiel, basisAnfang(zZiel));
+    const ATTR_QUELLE qOrdner = attrQuelle(fdOrdner);
     size_t nAcl = 0;
-    unsigned char *pAcl = attributLesen(zOrdner, ACL_VORGABE, &nAcl);
-    FREEN_(&zOrdner);
+    unsigned char *pAcl = attributLesen(&qOrdner, ACL_VORGABE, &nAcl);
     if (pAcl == NULL)
         return 0;
     int bGesetzt = 0;
@@ -543,26 +851,42 @@ static int vorgabeAclGeben(int fd, const char *zZiel)
     return bGesetzt;
 }
 
-/* Gives the new file fd, just before it replaces zZiel, what protected the
-** old file: its owner and group as far as the process may (root keeps
-** both; another user keeps the group when he is a member of it), its
-** extended attributes and ACL, and its permissions. No one gains by a
-** change: where the owner changes, the set-user-id bit goes; where the
-** group changes, the set-group-id bit too, and the new group gets what
-** others had. An ACL that cannot be set is dropped with the group bits at
-** what it gave the owning group (the group bits of a file with an ACL are
-** its mask, the most that any named user or group may have). A file that
-** keeps nothing is written all the same. Without an old file, what a file
-** made by fopen(..., "w") would get. Given so late, a run killed before
-** leaves a remnant of its own, which its clean-up removes. */
-static void rechteGeben(int fd, const char *zZiel)
+/* The old file zName in the folder fdOrdner, opened without following a
+** link: for reading where the runner may (its attributes are read through
+** it), else O_PATH. -1 when there is none. */
+static int altOeffnen(int fdOrdner, const char *zName)
+{
+    int fd = openat(fdOrdner, zName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT)
+        fd = openat(fdOrdner, zName, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    return fd;
+}
+
+/* Gives the new file fd, just before it replaces the file zName in the
+** folder fdOrdner, what protected the old file: its owner and group as far
+** as the process may (root keeps both; another user keeps the group when he
+** is a member of it), its extended attributes and ACL, and its
+** permissions. No one gains by a change: where the owner changes, the
+** set-user-id bit goes; where the group changes, the set-group-id bit too,
+** and the new group gets what others had. An ACL that cannot be set is
+** dropped with the group bits at what it gave the owning group (the group
+** bits of a file with an ACL are its mask, the most that any named user or
+** group may have). A file that keeps nothing is written all the same.
+** Without an old file, what a file made by fopen(..., "w") would get. Given
+** so late, a run killed before leaves a remnant of its own, which its
+** clean-up removes. */
+static void rechteGeben(int fd, int fdOrdner, const char *zName)
 {
     struct stat alt, neu;
-    if (lstat(zZiel, &alt) != 0 || !S_ISREG(alt.st_mode)) {
-        if (!vorgabeAclGeben(fd, zZiel))
+    const int fdAlt = altOeffnen(fdOrdner, zName);
+    if (fdAlt < 0 || fstat(fdAlt, &alt) != 0 || !S_ISREG(alt.st_mode)) {
+        if (fdAlt >= 0)
+            close(fdAlt);
+        if (!vorgabeAclGeben(fd, fdOrdner))
             (void)fchmod(fd, neueRechte());
         return;
     }
+    const ATTR_QUELLE qAlt = attrQuelle(fdAlt);
     if (fchown(fd, alt.st_uid, alt.st_gid) != 0)
         (void)fchown(fd, (uid_t)-1, alt.st_gid);
     const int bDa = fstat(fd, &neu) == 0;
@@ -570,14 +894,15 @@ static void rechteGeben(int fd, const char *zZiel)
     const int bGruppe = bDa && neu.st_gid == alt.st_gid;
 
     size_t nAcl = 0;
-    unsigned char *pAcl = attributLesen(zZiel, ACL_NAME, &nAcl);
+    unsigned char *pAcl = attributLesen(&qAlt, ACL_NAME, &nAcl);
     /* What the old ACL gave the owning group; nothing where it cannot be
     ** read. */
     int nGruppeAcl = -1;
     if (pAcl != NULL && (nGruppeAcl = aclRechte(pAcl, nAcl, ACL_GRUPPE_EIG)) < 0)
         nGruppeAcl = 0;
-    const int bAcl = attributeKopieren(fd, zZiel, pAcl, nAcl, bGruppe);
+    const int bAcl = attributeKopieren(fd, &qAlt, pAcl, nAcl, bGruppe);
     FREEN_(&pAcl);
+    close(fdAlt);
 
     mode_t nModus = alt.st_mode & 07777;
     if (!bEigner)
@@ -598,32 +923,34 @@ static void rechteGeben(int fd, const char *zZiel)
     (void)fchmod(fd, nModus);
 }
 
-/* 1 when the old file st in the folder of zEcht (nOrdner bytes, with its
-** '/') could not be renamed over: in a sticky folder only the owner of the
-** file or of the folder, or root, may replace a file. */
-static int stickyFremd(const char *zEcht, size_t nOrdner, const struct stat *st)
+/* 1 when the old file st in the folder so could not be renamed over: in a
+** sticky folder only the owner of the file or of the folder, or root, may
+** replace a file. */
+static int stickyFremd(const struct stat *so, const struct stat *st)
 {
     const uid_t uidIch = geteuid();
-    if (uidIch == 0 || st->st_uid == uidIch)
-        return 0;
-    char *zOrdner = ordnerKopie(zEcht, nOrdner);
-    struct stat so;
-    const int bFremd = stat(zOrdner, &so) == 0 && (so.st_mode & S_ISVTX) != 0 && so.st_uid != uidIch;
-    FREEN_(&zOrdner);
-    return bFremd;
+    return uidIch != 0 && st->st_uid != uidIch && (so->st_mode & S_ISVTX) != 0 && so->st_uid != uidIch;
 }
 
-/* 1 when the file zPfad is marked immutable or append-only (chattr +i,
-** +a): the system then refuses to replace it, for root too. Read from the
-** file's status where the file system gives those marks there, else from
-** its inode flags. 0 when it is neither, or cannot be told. */
-static int unveraenderlich(const char *zPfad)
+/* 1 when the file zName in the folder fdOrdner (zName NULL: the folder
+** itself) is marked immutable or append-only (chattr +i, +a): the system
+** then refuses to replace it, or in a folder to remove or rename any name,
+** for root too. Read from the status where the file system gives those
+** marks there, else from the inode flags. 0 when it is neither, or cannot
+** be told. */
+static int unveraenderlich(int fdOrdner, const char *zName)
 {
     const unsigned long long nMarken = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
     struct statx sx;
-    if (statx(AT_FDCWD, zPfad, 0, STATX_BASIC_STATS, &sx) == 0 && (sx.stx_attributes_mask & nMarken) == nMarken)
+    if (statx(fdOrdner, zName != NULL ? zName : "", zName != NULL ? AT_SYMLINK_NOFOLLOW : AT_EMPTY_PATH,
+              STATX_BASIC_STATS, &sx) == 0 &&
+        (sx.stx_attributes_mask & nMarken) == nMarken)
         return (sx.stx_attributes & nMarken) != 0;
-    int fd = open(zPfad, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int fd = -1;
+    if (zName != NULL)
+        fd = openat(fdOrdner, zName, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    else if (!nurPfad(fdOrdner))
+        fd = fcntl(fdOrdner, F_DUPFD_CLOEXEC, 0);
     if (fd < 0)
         return 0;
     int nFlags = 0;
@@ -632,12 +959,17 @@ static int unveraenderlich(const char *zPfad)
     return bGesperrt;
 }
 
-FILE *NeueDateiOeffnen(NEUE_DATEI *p, const char *zZiel)
+/* ==================== Replacing ==================== */
+
+/* NeueDateiOeffnen; with bVorhanden set a missing file is refused at once
+** (ENOENT), whatever its folder would say: there is nothing to remove. */
+static FILE *neuOeffnen(NEUE_DATEI *p, const char *zZiel, int bVorhanden)
 {
     p->f = NULL;
     p->zZiel = NULL;
     p->zTmp = NULL;
     p->fdSperre = -1;
+    p->fdOrdner = -1;
     if (zZiel == NULL || zZiel[0] == '\0') {
         errno = ENOENT;
         return NULL;
@@ -648,48 +980,62 @@ FILE *NeueDateiOeffnen(NEUE_DATEI *p, const char *zZiel)
         return NULL;
     }
     uid_t uidFremd;
-    char *zEcht = zielAufloesen(zZiel, &uidFremd);
-    if (zEcht == NULL)
+    char *zEcht = NULL;
+    const int fdOrdner = ordnerOeffnen(zZiel, &zEcht, &uidFremd);
+    if (fdOrdner < 0)
         return NULL;
+    schritt(DATEI_SCHRITT_GEPRUEFT);
 
-    size_t n = strlen(zEcht);
-    size_t nOrdner = basisAnfang(zEcht);
-    size_t nBasis = n - nOrdner;
+    const size_t n = strlen(zEcht);
+    const size_t nOrdner = basisAnfang(zEcht);
+    const size_t nBasis = n - nOrdner;
+    const char *zBasis = zEcht + nOrdner;
+    /* Every check on the name in the open folder, no link followed: a link
+    ** put in the file's place after the walk is no regular file. */
+    struct stat st, so;
+    int bAlt = fstatat(fdOrdner, zBasis, &st, AT_SYMLINK_NOFOLLOW) == 0;
+    int nFehler = 0;
     /* A base name too long for the temporary name is refused whole rather
     ** than shortened into another file's name. */
-    struct stat st;
-    int bAlt = stat(zEcht, &st) == 0;
-    int nFehler = 0;
     if (nBasis == 0 || (bAlt && S_ISDIR(st.st_mode)))
         nFehler = EISDIR;
+    else if (bVorhanden && !bAlt)
+        nFehler = ENOENT;
     else if (nBasis + TMP_ZUSATZ > NAME_MAX)
         nFehler = ENAMETOOLONG;
     else if (bAlt && !S_ISREG(st.st_mode))
         nFehler = EINVAL;
+    /* A folder that refuses the rename or the removal of a name would keep
+    ** every temporary file made in it. */
+    else if (unveraenderlich(fdOrdner, NULL))
+        nFehler = DATEI_ORDNER_GESPERRT;
     /* A file the runner may not write himself is not replaced, as it would
     ** not be written in place: the user's own write-protected file, a
     ** colleague's that his permissions or ACL keep from the runner. */
-    else if (bAlt && faccessat(AT_FDCWD, zEcht, W_OK, AT_EACCESS) != 0)
+    else if (bAlt && faccessat(fdOrdner, zBasis, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
         nFehler = errno;
-    else if (bAlt && stickyFremd(zEcht, nOrdner, &st))
+    else if (bAlt && fstat(fdOrdner, &so) == 0 && stickyFremd(&so, &st))
         nFehler = EPERM;
     /* An immutable file refuses every write; an append-only one any but at
     ** its end, and the rename over it: only after the whole file. */
-    else if (bAlt && unveraenderlich(zEcht))
+    else if (bAlt && unveraenderlich(fdOrdner, zBasis))
         nFehler = EPERM;
     if (nFehler != 0) {
+        close(fdOrdner);
         FREEN_(&zEcht);
         errno = nFehler;
         return NULL;
     }
+    schritt(DATEI_SCHRITT_TEMP);
     char *zTmp = (char *)ReallocCheck_(NULL, n + TMP_ZUSATZ + 1);
     memcpy(zTmp, zEcht, nOrdner);
     zTmp[nOrdner] = '.';
-    memcpy(zTmp + nOrdner + 1, zEcht + nOrdner, nBasis);
+    memcpy(zTmp + nOrdner + 1, zBasis, nBasis);
     memcpy(zTmp + n + 1, TMP_MARKE, sizeof TMP_MARKE - 1);
-    int fd = neueTempDatei(zTmp, n + sizeof TMP_MARKE);
+    int fd = neueTempDatei(fdOrdner, zTmp + nOrdner, nBasis + sizeof TMP_MARKE);
     if (fd < 0) {
         nFehler = errno;
+        close(fdOrdner);
         FREEN_(&zTmp);
         FREEN_(&zEcht);
         errno = nFehler;
@@ -705,10 +1051,11 @@ FILE *NeueDateiOeffnen(NEUE_DATEI *p, const char *zZiel)
     FILE *f = fdSperre >= 0 ? fdopen(fd, "w") : NULL;
     if (f == NULL) {
         nFehler = errno;
-        remove(zTmp);
+        unlinkat(fdOrdner, basis(zTmp), 0);
         close(fd);
         if (fdSperre >= 0)
             close(fdSperre);
+        close(fdOrdner);
         FREEN_(&zTmp);
         FREEN_(&zEcht);
         errno = nFehler;
@@ -717,9 +1064,12 @@ FILE *NeueDateiOeffnen(NEUE_DATEI *p, const char *zZiel)
     p->zZiel = zEcht;
     p->zTmp = zTmp;
     p->fdSperre = fdSperre;
+    p->fdOrdner = fdOrdner;
     p->f = f;
     return f;
 }
+
+FILE *NeueDateiOeffnen(NEUE_DATEI *p, const char *zZiel) { return neuOeffnen(p, zZiel, 0); }
 
 /* The reason of a write error the stream noted earlier: the error number
 ** the failed write left, when it is one a write gives, else EIO. */
@@ -737,20 +1087,16 @@ static int schreibFehler(int nFehler)
     }
 }
 
-/* Syncs the folder of zPfad, so that a rename in it is on the disk. 0 when
-** done, or when the file system cannot sync a folder; else the error number.
-** A folder that cannot be opened for it (the runner may write it but not
-** read it) gets the whole file system of the file fdDatei synced instead. */
-static int ordnerSyncen(const char *zPfad, int fdDatei)
+/* Syncs the open folder fdOrdner, so that a rename in it is on the disk. 0
+** when done, or when the file system cannot sync a folder; else the error
+** number. A folder that could not be opened for reading (the runner may
+** write it but not read it) gets the whole file system of the file fdDatei
+** synced instead. */
+static int ordnerSyncen(int fdOrdner, int fdDatei)
 {
-    char *zOrdner = ordnerKopie(zPfad, basisAnfang(zPfad));
-    int fd = open(zOrdner, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    FREEN_(&zOrdner);
-    if (fd < 0)
+    if (nurPfad(fdOrdner))
         return fdDatei >= 0 && syncfs(fdDatei) == 0 ? 0 : errno;
-    int nFehler = fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
-    close(fd);
-    return nFehler;
+    return fsync(fdOrdner) == 0 || errno == EINVAL ? 0 : errno;
 }
 
 int NeueDateiAbschliessen(NEUE_DATEI *p, int bUebernehmen)
@@ -758,6 +1104,8 @@ int NeueDateiAbschliessen(NEUE_DATEI *p, int bUebernehmen)
     const int nEingang = errno;
     int rc = bUebernehmen ? 0 : 1;
     int nFehler = bUebernehmen ? 0 : nEingang;
+    const char *zBasis = p->zZiel != NULL ? basis(p->zZiel) : NULL;
+    const char *zTmpBasis = p->zTmp != NULL ? basis(p->zTmp) : NULL;
     if (p->f != NULL) {
         /* A full disk shows in the flush, the sync or the close. */
         if (rc == 0 && ferror(p->f)) {
@@ -776,8 +1124,10 @@ int NeueDateiAbschliessen(NEUE_DATEI *p, int bUebernehmen)
             rc = 1;
             nFehler = errno;
         }
-        if (rc == 0)
-            rechteGeben(fileno(p->f), p->zZiel);
+        if (rc == 0 && p->fdOrdner >= 0 && zBasis != NULL) {
+            schritt(DATEI_SCHRITT_RECHTE);
+            rechteGeben(fileno(p->f), p->fdOrdner, zBasis);
+        }
         if (rc == 0 && fsync(fileno(p->f)) != 0) {
             rc = 1;
             nFehler = errno;
@@ -791,26 +1141,49 @@ int NeueDateiAbschliessen(NEUE_DATEI *p, int bUebernehmen)
         rc = 1;
         nFehler = EBADF;
     }
-    if (p->zTmp != NULL) {
-        if (rc == 0 && rename(p->zTmp, p->zZiel) != 0) {
-            rc = 1;
-            nFehler = errno;
+    if (zTmpBasis != NULL && p->fdOrdner >= 0) {
+        if (rc == 0) {
+            schritt(DATEI_SCHRITT_UMBENENNEN);
+            if (renameat(p->fdOrdner, zTmpBasis, p->fdOrdner, zBasis) != 0) {
+                rc = 1;
+                nFehler = errno;
+            }
         }
         if (rc != 0) {
-            remove(p->zTmp);
-        } else if ((nFehler = ordnerSyncen(p->zZiel, p->fdSperre)) != 0) {
-            /* The new file is in place, but not known to be on the disk:
-            ** the caller must not report it saved as usual. */
-            rc = 2;
+            unlinkat(p->fdOrdner, zTmpBasis, 0);
+        } else {
+            schritt(DATEI_SCHRITT_SYNC);
+            if ((nFehler = ordnerSyncen(p->fdOrdner, p->fdSperre)) != 0) {
+                /* The new file is in place, but not known to be on the disk:
+                ** the caller must not report it saved as usual. */
+                rc = 2;
+            }
         }
     }
     if (p->fdSperre >= 0)
         close(p->fdSperre);
     p->fdSperre = -1;
+    if (p->fdOrdner >= 0)
+        close(p->fdOrdner);
+    p->fdOrdner = -1;
     FREEN_(&p->zTmp);
     FREEN_(&p->zZiel);
     errno = rc != 0 ? nFehler : nEingang;
     return rc;
+}
+
+int NeueDateiBeenden(NEUE_DATEI *p, int bUebernehmen, NEUE_DATEI_ERGEBNIS *pErgebnis)
+{
+    const int rc = NeueDateiAbschliessen(p, bUebernehmen);
+    const int nFehler = errno;
+    if (pErgebnis != NULL) {
+        pErgebnis->bGeschrieben = rc != 1;
+        pErgebnis->bUnbestaetigt = rc == 2;
+        pErgebnis->nFehler = rc != 0 ? nFehler : 0;
+        pErgebnis->zGrund = pErgebnis->nFehler != 0 ? DateiFehlerText(pErgebnis->nFehler) : "";
+    }
+    errno = nFehler;
+    return rc != 1;
 }
 
 /* The C locale for the error texts, made at the first one and kept: it never
@@ -821,6 +1194,8 @@ const char *DateiFehlerText(int nFehler)
 {
     if (nFehler == DATEI_FREMDER_LINK)
         return "symbolic link of another user, not followed";
+    if (nFehler == DATEI_ORDNER_GESPERRT)
+        return "folder is immutable or append-only";
     /* strerror follows the user's locale, whose texts need not be ASCII. */
     if (s_cLocale == (locale_t)0)
         s_cLocale = newlocale(LC_ALL_MASK, "C", (locale_t)0);
@@ -832,27 +1207,64 @@ const char *DateiFehlerText(int nFehler)
 int DateiEntfernen(const char *zName)
 {
     /* The open makes every check a replacement makes and names the file
-    ** that would be replaced; its temporary file goes again unused. */
+    ** that would be replaced; its temporary file goes again unused. The
+    ** folder it checked stays open for the removal. */
     NEUE_DATEI neu;
-    if (NeueDateiOeffnen(&neu, zName) == NULL)
+    if (neuOeffnen(&neu, zName, 1) == NULL)
         return 1;
-    const size_t n = strlen(neu.zZiel);
-    char *zEcht = (char *)ReallocCheck_(NULL, n + 1);
-    memcpy(zEcht, neu.zZiel, n + 1);
+    const int fdOrdner = fcntl(neu.fdOrdner, F_DUPFD_CLOEXEC, 0);
+    const int nDup = errno;
+    char *zEcht = kopie(neu.zZiel, strlen(neu.zZiel));
     (void)NeueDateiAbschliessen(&neu, 0);
 
     int nFehler = 0;
     struct stat st;
-    if (lstat(zEcht, &st) != 0)
-        nFehler = errno;
-    else if (!S_ISREG(st.st_mode))
-        nFehler = EINVAL;   /* put in its place meanwhile */
-    else if (unlink(zEcht) != 0)
-        nFehler = errno;
+    if (fdOrdner < 0) {
+        nFehler = nDup;
+    } else {
+        schritt(DATEI_SCHRITT_ENTFERNEN);
+        if (fstatat(fdOrdner, basis(zEcht), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            nFehler = errno;
+        else if (!S_ISREG(st.st_mode))
+            nFehler = EINVAL;   /* put in its place meanwhile */
+        else if (unlinkat(fdOrdner, basis(zEcht), 0) != 0)
+            nFehler = errno;
+        close(fdOrdner);
+    }
     FREEN_(&zEcht);
     if (nFehler != 0) {
         errno = nFehler;
         return 1;
     }
     return 0;
+}
+
+/* ==================== Shared rules ==================== */
+
+int DateiGleicheDatei(int fd, const char *zName)
+{
+    char *zEcht = NULL;
+    uid_t uidFremd;
+    const int fdOrdner = ordnerOeffnen(zName, &zEcht, &uidFremd);
+    if (fdOrdner < 0)
+        return 0;
+    const int bGleich = gleicheDatei(fd, fdOrdner, basis(zEcht));
+    close(fdOrdner);
+    FREEN_(&zEcht);
+    return bGleich;
+}
+
+int DateiKlebrigFremd(const char *zName)
+{
+    char *zEcht = NULL;
+    uid_t uidFremd;
+    const int fdOrdner = ordnerOeffnen(zName, &zEcht, &uidFremd);
+    if (fdOrdner < 0)
+        return 0;
+    struct stat so, st;
+    const int bFremd = fstat(fdOrdner, &so) == 0 && fstatat(fdOrdner, basis(zEcht), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                       stickyFremd(&so, &st);
+    close(fdOrdner);
+    FREEN_(&zEcht);
+    return bFremd;
 }

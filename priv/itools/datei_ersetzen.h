@@ -1,21 +1,38 @@
-/* datei_ersetzen.h -- opening input files safely and replacing an output file
-** in one step.
+/* datei_ersetzen.h -- the one door through which every file of a position
+** and of the user's settings is read, replaced or removed; nothing else
+** opens one of them by name.
 **
-** A file that others read while it is written (the print list) is written
-** under a temporary name beside it and renamed over the old one only when it
-** is complete, so a reader sees either the old or the new file, never a part.
-** The temporary name of "<folder>/<name>" is "<folder>/.<name>.varo-tmp."
-** followed by six letters or digits; no other file is ever taken for one.
+** A name is resolved once, component by component, into an open folder and
+** a name in it; every check and every later step acts on that open folder,
+** so that a folder swapped for a link meanwhile changes nothing. A new
+** version is written under a temporary name beside the file and renamed
+** over the old one only when it is complete, so a reader sees either the
+** old or the new file, never a part. The temporary name of
+** "<folder>/<name>" is "<folder>/.<name>.varo-tmp." followed by six letters
+** or digits; no other file is ever taken for one.
 */
 #ifndef DATEI_ERSETZEN_H
 #define DATEI_ERSETZEN_H
 
 #include <stdio.h>
+#include <sys/types.h>
+
+/* How a name is resolved, for every function below. The path is walked one
+** component at a time from the root or the working folder, no link followed
+** by the system. A symbolic link on the way to the last folder (a folder
+** link) is followed where it is the runner's own or root's, or where its
+** owner owns the folder it finally names; a link that another user owns
+** and that leads into a folder not his is refused (DATEI_FREMDER_LINK). A
+** symbolic link in the last place stands for the file it finally names, by
+** the rule NeueDateiOeffnen gives. What was checked is then acted on through
+** the open folder: a swap of a folder or link after the check changes
+** nothing, or the step is refused. */
 
 /* Opens the regular file zName for reading. A symbolic link is followed by
 ** the same rule as NeueDateiOeffnen follows it (see there), so that no
-** colleague's link makes the runner read what its owner could not. Returns
-** the stream, or NULL with the reason in errno:
+** colleague's link makes the runner read what its owner could not; the
+** file is opened in the folder that was checked, and its owner is checked
+** on the opened file. Returns the stream, or NULL with the reason in errno:
 **   DATEI_FREMDER_LINK  a link of another user would have to be followed;
 **   EINVAL              no regular file (a device, a pipe, a socket, a
 **                       folder): reading those may never end;
@@ -26,9 +43,10 @@ FILE *DateiLesenOeffnen(const char *zName);
 /* A new version of a file, written under a temporary name. */
 typedef struct {
     FILE *f;       /* the temporary file, open for writing; NULL when closed */
-    char *zZiel;   /* the file it replaces (heap copy) */
-    char *zTmp;    /* the temporary file's name (heap) */
+    char *zZiel;   /* the file it replaces (heap copy), the name for messages */
+    char *zTmp;    /* the temporary file's name (heap), for messages */
     int fdSperre;  /* holds the lock until the file is renamed or removed */
+    int fdOrdner;  /* the folder that was checked, in which both names lie */
 } NEUE_DATEI;
 
 /* The error number NeueDateiOeffnen gives when zZiel is a symbolic link of
@@ -36,6 +54,15 @@ typedef struct {
 ** range of error numbers: strerror knows it as an unknown error, while
 ** DateiFehlerText has a text for it. */
 #define DATEI_FREMDER_LINK (4096 + 1)
+
+/* The error number NeueDateiOeffnen and DateiEntfernen give when the folder
+** of the file refuses every change or removal: it is immutable or
+** append-only (chattr +i, +a; for root too). Found before a temporary file
+** is made, as an append-only folder would keep every temporary file for
+** good. It is the folder, not the file, that is the cause: a caller naming
+** the reason names the folder (DateiFehlerText: "folder is immutable or
+** append-only"). Outside the system's range, as DATEI_FREMDER_LINK. */
+#define DATEI_ORDNER_GESPERRT (4096 + 2)
 
 /* Creates an empty temporary file beside the file zZiel will replace, locks
 ** it (flock, exclusive) and opens it for writing into p->f. A zZiel that is a
@@ -45,7 +72,9 @@ typedef struct {
 ** reach he did not have: the link is the runner's own, or the file it finally
 ** names and the folder that holds it both belong to the link's owner (every
 ** link of a chain is checked); a missing file is created through links only
-** when every link is the runner's own. Returns p->f, or NULL with the reason in errno when no file
+** when every link is the runner's own. The folder of the file is held open
+** (p->fdOrdner) from the check to NeueDateiAbschliessen, and every step is
+** made in it. Returns p->f, or NULL with the reason in errno when no file
 ** could be made (p then holds nothing to release, and nothing was written):
 **   DATEI_FREMDER_LINK  a link of another user would have to be followed;
 **   ELOOP               the links do not end;
@@ -53,6 +82,7 @@ typedef struct {
 **   EINVAL              it names something else that is no regular file;
 **   ENAMETOOLONG        its base name is too long for the temporary name
 **                       (nothing is shortened);
+**   DATEI_ORDNER_GESPERRT  the folder is immutable or append-only;
 **   EACCES              the file exists and the runner may not write it
 **                       himself (its permissions and ACL, as for writing in
 **                       place; root may, except on a read-only file system,
@@ -120,9 +150,27 @@ int NeueDateiResteImOrdner(const char *zOrdner, int (*pfZiel)(const char *zBasis
 ** inode: the other names keep the old content. p is released. */
 int NeueDateiAbschliessen(NEUE_DATEI *p, int bUebernehmen);
 
+/* What became of a new version, as a caller passes it on. */
+typedef struct {
+    int bGeschrieben;    /* 1: the new file is in place, on the disk or not */
+    int bUnbestaetigt;   /* 1: in place, but not confirmed on the disk */
+    int nFehler;         /* the reason of a failure or of the missing
+                         ** confirmation (an error number); 0 when none is
+                         ** known or needed */
+    const char *zGrund;  /* DateiFehlerText(nFehler), "" for 0 */
+} NEUE_DATEI_ERGEBNIS;
+
+/* Ends the new version p as NeueDateiAbschliessen does and tells the result
+** in *pErgebnis (may be NULL): "written, not confirmed on the disk" counts as
+** written, since the new file holds what was written. Returns
+** pErgebnis->bGeschrieben: 1 written, 0 not written (the old file stays).
+** errno as NeueDateiAbschliessen leaves it. */
+int NeueDateiBeenden(NEUE_DATEI *p, int bUebernehmen, NEUE_DATEI_ERGEBNIS *pErgebnis);
+
 /* The system's text for the error number nFehler, in plain ASCII whatever
 ** the locale (for the console of refresh mode); for DATEI_FREMDER_LINK
-** "symbolic link of another user, not followed". */
+** "symbolic link of another user, not followed", for DATEI_ORDNER_GESPERRT
+** "folder is immutable or append-only". */
 const char *DateiFehlerText(int nFehler);
 
 /* Removes the file that the name zName stands for, only where
@@ -141,5 +189,40 @@ const char *DateiFehlerText(int nFehler);
 ** The folder of the file must take a new file for the check: the temporary
 ** file made for it is removed again, and nothing else is touched. */
 int DateiEntfernen(const char *zName);
+
+/* 1 when the name zName, resolved by the rule above, names the file open as
+** fd (same device and inode; a link in the last place stands for its
+** file), as a lock is only worth anything on the file that the name still
+** refers to. 0 when not, or when it cannot be told. */
+int DateiGleicheDatei(int fd, const char *zName);
+
+/* 1 when the file zName, resolved by the rule above, lies in a sticky
+** folder that keeps this runner from replacing or removing it: there only
+** the owner of the file or of the folder, or root, may. 0 otherwise, also
+** when the file is missing or cannot be told. */
+int DateiKlebrigFremd(const char *zName);
+
+/* ==== Test seam ==== */
+
+/* The steps after the check of a name, in their order. */
+enum {
+    DATEI_SCHRITT_GEPRUEFT = 1,   /* the folder is open, the file not yet checked */
+    DATEI_SCHRITT_TEMP,           /* checked; the temporary file is made next */
+    DATEI_SCHRITT_RECHTE,         /* written; the old file's owner, mode and
+                                  ** attributes are read and given next */
+    DATEI_SCHRITT_UMBENENNEN,     /* the rename is next */
+    DATEI_SCHRITT_SYNC,           /* the folder's sync is next */
+    DATEI_SCHRITT_ENTFERNEN,      /* DateiEntfernen: the removal is next */
+    DATEI_SCHRITT_LESEN           /* DateiLesenOeffnen: the open is next */
+};
+
+/* A test seam, never set by the program: where not NULL, called with the
+** step's code between the check of a name and each later step, so that a
+** test can change the file system there (swap a folder for a link) without
+** a race. NULL at start and after ITOOLS_Reset_State. */
+extern void (*DATEI_SCHRITT_FKT)(int nSchritt);
+
+/* Puts the test seam back to NULL. Part of ITOOLS_Reset_State. */
+void DateiErsetzen_Reset_State(void);
 
 #endif

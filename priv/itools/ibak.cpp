@@ -54,13 +54,6 @@ static int ibak_name(char *name, const char *stamm, const char *suffix, const ch
     return (n < 0 || n >= IBAK_NAME_BUF) ? 1 : 0;
 }
 
-/* 1 when the open file fd is the file that pfad names now. */
-static int ibak_gleicheDatei(int fd, const char *pfad)
-{
-    struct stat a, b;
-    return fstat(fd, &a) == 0 && stat(pfad, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 /* After a new temporary backup was written: when the file now in its place
 ** is the one locked by fdNeu, that lock becomes the process's hold on the
 ** backup, and the hold on the replaced file goes. The new file is locked
@@ -70,7 +63,7 @@ static void ibak_sperreUebernehmen(int fdNeu)
 {
     if (fdNeu < 0)
         return;
-    if (ibak_gleicheDatei(fdNeu, BACKUP_DAT)) {
+    if (DateiGleicheDatei(fdNeu, BACKUP_DAT)) {
         ibak_sperreLoesen();
         s_fdSperre = fdNeu;
     } else {
@@ -95,7 +88,7 @@ static int ibak_schreib(const char *pfad)
     ** its descriptor keeps it for the temporary backup. */
     const int fdNeu = pfad == BACKUP_DAT && neu.fdSperre >= 0 ? fcntl(neu.fdSperre, F_DUPFD_CLOEXEC, 0) : -1;
     int rc = SCHREIBALLFKT(f);
-    if (NeueDateiAbschliessen(&neu, rc == 0) == 1 && rc == 0)
+    if (!NeueDateiBeenden(&neu, rc == 0, NULL) && rc == 0)
         rc = 1;
     ibak_sperreUebernehmen(fdNeu);
     return rc;
@@ -257,7 +250,7 @@ int IBAK_BackupPruefen(void)
             close(fd);
             return IBAK_UEBRIG;
         }
-        if (!ibak_gleicheDatei(fd, BACKUP_DAT)) {
+        if (!DateiGleicheDatei(fd, BACKUP_DAT)) {
             close(fd);
             continue;
         }

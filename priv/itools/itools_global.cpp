@@ -6,6 +6,7 @@
 #include "zammsg.h"
 
 #include "datei.h"
+#include "datei_ersetzen.h"
 #include "ibak.h"
 #include "oli_absatz.h"
 #include "oli_diagramm.h"
@@ -24,6 +25,7 @@
 void ITOOLS_Reset_State(void)
 {
     DATEI_Reset_State();
+    DateiErsetzen_Reset_State();
     IBAK_Reset_State();
     OliAbsatz_Reset_State();
     OliLayout_Reset_State();

@@ -37,10 +37,11 @@
 /* fsync of a folder fails with it; the backups' tests use it too. */
 int g_nOrdnerSyncFehler = 0;
 
-/* Seams: rename, fsync, syncfs, flock and fsetxattr of this test program go
-** to the system as usual, and tell the tests below what is renamed and
-** which folder or file system is synced, in order, let them act just before
-** a rename, or fail as a file system may. */
+/* Seams: renameat, fsync, syncfs, flock and fsetxattr of this test program
+** go to the system as usual, and tell the tests below what is renamed (the
+** new name's whole path, its folder as the system names it) and which folder
+** or file system is synced, in order, let them act just before a rename, or
+** fail as a file system may. */
 namespace {
 std::vector<std::string> *g_pAufrufe = nullptr;
 std::function<void(const char *zNeu)> g_vorUmbenennen;
@@ -53,13 +54,20 @@ const char *g_zAttrFehler = nullptr;   /* fsetxattr of this name fails */
 std::vector<std::pair<uid_t, mode_t>> *g_pDateiSyncs = nullptr;
 }  // namespace
 
-extern "C" int rename(const char *zAlt, const char *zNeu)
+extern "C" int renameat(int fdAlt, const char *zAlt, int fdNeu, const char *zNeu)
 {
+    std::string neu = zNeu;
+    if (zNeu[0] != '/' && fdNeu != AT_FDCWD) {
+        char zOrdner[PATH_MAX];
+        const std::string zFd = "/proc/self/fd/" + std::to_string(fdNeu);
+        const ssize_t n = readlink(zFd.c_str(), zOrdner, sizeof zOrdner - 1);
+        neu = std::string(zOrdner, n > 0 ? (size_t)n : 0) + "/" + zNeu;
+    }
     if (g_vorUmbenennen)
-        g_vorUmbenennen(zNeu);
+        g_vorUmbenennen(neu.c_str());
     if (g_pAufrufe)
-        g_pAufrufe->push_back(std::string("rename ") + zNeu);
-    return renameat(AT_FDCWD, zAlt, AT_FDCWD, zNeu);
+        g_pAufrufe->push_back("rename " + neu);
+    return (int)syscall(SYS_renameat2, fdAlt, zAlt, fdNeu, zNeu, 0);
 }
 
 extern "C" int fsync(int fd)
@@ -320,8 +328,8 @@ TEST_F(DateiErsetzen, RenameIsFollowedBySyncingTheFolder)
     const std::string echt = fs::canonical(tmp.pfad()).string();
     struct Fall { const char *ziel; std::string ordner; std::string umbenannt; };
     const Fall FAELLE[] = {
-        {"wand.oli", echt, tmp.datei("wand.oli")},
-        {"link.oli", echt + "/anders", tmp.datei("anders/wahr.oli")},
+        {"wand.oli", echt, echt + "/wand.oli"},
+        {"link.oli", echt + "/anders", echt + "/anders/wahr.oli"},
     };
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.ziel);
@@ -564,9 +572,10 @@ TEST_F(DateiErsetzen, RemnantsOfAFamilyOfFilesAreRemoved)
 TEST_F(DateiErsetzen, CleanUpBesideARunOfSavesTakesNoFinishedFile)
 {
     const std::string ziel = tmp.datei("pos.inp");
+    const std::string echt = fs::canonical(tmp.pfad()).string() + "/pos.inp";
     std::vector<int> entfernt;
     g_vorUmbenennen = [&](const char *zNeu) {
-        if (ziel != zNeu)
+        if (echt != zNeu)
             return;
         pid_t kind = fork();
         if (kind == 0)
@@ -1337,3 +1346,54 @@ TEST_F(DateiErsetzen, ANewFileInAFolderWithADefaultAclGetsWhatACreateGives)
 }
 
 } // namespace
+
+namespace {
+
+/* A folder that refuses the removal or the rename of a name (append-only)
+** or any change (immutable), for root too, is found before a temporary
+** file is made: it would stay there for good. The reason names the folder,
+** not the file; nothing in it changes, nothing is replaced or removed. */
+TEST_F(DateiErsetzen, AnImmutableOrAppendOnlyFolderIsRefusedBeforeATemporaryFile)
+{
+    const std::string ordner = tmp.datei("ordner"), ziel = ordner + "/wand.inp";
+    struct Fall { const char *name; int nFlags; bool bDa; };
+    const Fall FAELLE[] = {
+        {"append-only, the file there", FS_APPEND_FL, true},
+        {"append-only, a new file", FS_APPEND_FL, false},
+        {"immutable, the file there", FS_IMMUTABLE_FL, true},
+        {"immutable, a new file", FS_IMMUTABLE_FL, false},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        fs::create_directory(ordner);
+        if (f.bDa) {
+            ASSERT_TRUE(DateiSchreiben(ziel, "alt\n"));
+        }
+        if (!inodeFlags(ordner, f.nFlags, true)) {
+            fs::remove_all(ordner);
+            GTEST_SKIP() << "the file system or the process sets no inode flags here";
+        }
+        const int rc = neuSchreiben(ziel);
+        errno = 0;
+        const int rcEntfernen = DateiEntfernen(ziel.c_str());
+        const int nEntfernen = errno;
+        const std::vector<std::string> namen = [&] {
+            std::vector<std::string> v;
+            for (const auto &e : fs::directory_iterator(ordner))
+                v.push_back(e.path().filename().string());
+            return v;
+        }();
+        ASSERT_TRUE(inodeFlags(ordner, f.nFlags, false));
+        EXPECT_EQ(rc, DATEI_ORDNER_GESPERRT) << (rc < SPAET ? std::strerror(rc) : std::strerror(rc - SPAET));
+        EXPECT_EQ(rcEntfernen, 1);
+        EXPECT_EQ(nEntfernen, f.bDa ? DATEI_ORDNER_GESPERRT : ENOENT) << std::strerror(nEntfernen);
+        EXPECT_EQ(namen, f.bDa ? std::vector<std::string>{"wand.inp"} : std::vector<std::string>{});
+        if (f.bDa) {
+            EXPECT_EQ(DateiLesen(ziel), "alt\n");
+        }
+        fs::remove_all(ordner);
+    }
+    EXPECT_STREQ(DateiFehlerText(DATEI_ORDNER_GESPERRT), "folder is immutable or append-only");
+}
+
+}  // namespace

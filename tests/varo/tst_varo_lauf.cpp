@@ -27,19 +27,19 @@
 
 #include "ordner_sync.h"
 
-/* Seam: rename of this test program goes to the system unless a test makes
-** it fail, as a shared folder refuses a rename. */
+/* Seam: renameat of this test program goes to the system unless a test
+** makes it fail, as a shared folder refuses a rename. */
 namespace {
 int g_nRenameFehler = 0;        /* errno of a refused rename; 0: the system's */
 }  // namespace
 
-extern "C" int rename(const char *zAlt, const char *zNeu)
+extern "C" int renameat(int fdAlt, const char *zAlt, int fdNeu, const char *zNeu)
 {
     if (g_nRenameFehler != 0) {
         errno = g_nRenameFehler;
         return -1;
     }
-    return renameat(AT_FDCWD, zAlt, AT_FDCWD, zNeu);
+    return (int)syscall(SYS_renameat2, fdAlt, zAlt, fdNeu, zNeu, 0);
 }
 
 namespace {

@@ -368,19 +368,21 @@ int VARO_Calc(const char *zDatei, const VARO *vrd)
 
     OliUeberschriftEnde(f);
     OliClrFP(f);
-    const int rcEnde = NeueDateiAbschliessen(&neu, !bBehalten);
-    const int nFehler = errno;
-    if (rcEnde == 2 && !bBehalten) {
+    NEUE_DATEI_ERGEBNIS erg;
+    (void)NeueDateiBeenden(&neu, !bBehalten, &erg);
+    if (bBehalten) {
+        /* The old print list stays, as the calculation decided. */
+    } else if (erg.bUnbestaetigt) {
         /* The complete print list is in place and the host may show it; only
         ** its rename is not known to be on the disk. Not a failure, but
         ** said. */
         Msg("Datei '%s': geschrieben, aber nicht auf dem Datentr" CP850_ae "ger best" CP850_ae "tigt (%s)", zDatei,
-            DateiFehlerText(nFehler));
-    } else if (rcEnde != 0 && !bBehalten) {
+            erg.zGrund);
+    } else if (!erg.bGeschrieben) {
         /* A full disk, a refused rename, a folder moved away: the old print
         ** list stays, and the reason goes with the line. */
         Msg("Fehler beim Schreiben des Ergebnisfiles!");
-        Msg("Datei '%s': %s", zDatei, DateiFehlerText(nFehler));
+        Msg("Datei '%s': %s", zDatei, erg.zGrund);
         rc = 1;
     }
     TxtPufRecycelnAus();
