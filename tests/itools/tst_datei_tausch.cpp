@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +58,11 @@ struct Datei {
     mode_t modus;
     bool operator==(const Datei &d) const { return inhalt == d.inhalt && uid == d.uid && modus == d.modus; }
 };
+
+void PrintTo(const Datei &d, std::ostream *os)
+{
+    *os << "\"" << d.inhalt << "\" uid " << d.uid << " mode " << std::oct << d.modus << std::dec;
+}
 
 Datei datei(const std::string &pfad)
 {
@@ -166,6 +172,8 @@ TEST_F(DateiTausch, AFolderSwappedAfterTheCheckReachesNothingOfTheRunners)
         ASSERT_TRUE(DateiSchreiben(seins, "seins\n"));
         ASSERT_EQ(chown(seins.c_str(), KOLLEGE, KOLLEGE), 0);
         ASSERT_EQ(chmod(seins.c_str(), 0644), 0);
+        for (const std::string &n : namen(geheim))
+            fs::remove_all(geheim + "/" + n);
         ASSERT_TRUE(DateiSchreiben(meins, "root\n"));
         ASSERT_EQ(chmod(meins.c_str(), 0600), 0);
         const Datei vorher = datei(meins);
@@ -177,7 +185,7 @@ TEST_F(DateiTausch, AFolderSwappedAfterTheCheckReachesNothingOfTheRunners)
         g_pTausch = nullptr;
         EXPECT_TRUE(t.bGetauscht) << "the seam was not reached at its step";
 
-        EXPECT_EQ(datei(meins), vorher) << datei(meins).inhalt;
+        EXPECT_EQ(datei(meins), vorher);
         EXPECT_EQ(namen(geheim), std::vector<std::string>{"ziel"});
         EXPECT_NE(gelesen, "root\n");
         /* What was done, was done in the folder checked: the colleague's. */
