@@ -10,8 +10,9 @@
 
 #include <stdio.h>
 
-/* Bounds in bytes. The input of the largest bench position is about 256 kB;
-** an input a few hundred times as large is no position any more. */
+/* Bounds in bytes. The input of the doubled bench position is 70 kB; an
+** input a thousand times as large is no position any more, and a settings
+** file, a style sheet, a position text or a VERSION file is a few kB. */
 #define DATEI_GRENZE_EINGABE (64LL * 1024 * 1024)  /* input, its backups, the module's default input */
 #define DATEI_GRENZE_KLEIN (1024LL * 1024)         /* settings, style sheets, position text, VERSION */
 
