@@ -228,12 +228,11 @@ static const char EINSTELLUNGEN_FOLGE[] = "weder gelesen noch geschrieben";
 /* Tells in the status bar that the settings file zDatei was not read
 ** (bSchreiben 0) or not written, with the reason: the window goes on with
 ** what it has, and the file stays as it was. */
-static void einstellungenMelden(MainWindow *w, const char *zDatei, bool bSchreiben, int nFehler)
+static void einstellungenMelden(MainWindow *w, const char *zDatei, bool bSchreiben, const QString &grund)
 {
     w->statusHinweis(QStringLiteral("Die Einstellungsdatei %1 wurde nicht %2: %3.")
                          .arg(VaroDateiName(zDatei),
-                              bSchreiben ? QStringLiteral("geschrieben") : QStringLiteral("gelesen"),
-                              VaroDateiGrund(nFehler)));
+                              bSchreiben ? QStringLiteral("geschrieben") : QStringLiteral("gelesen"), grund));
 }
 
 /* Writes the settings of datei back to zDatei; a failure is told. */
@@ -241,8 +240,10 @@ static void einstellungenSchreiben(MainWindow *w, VaroEinstellungsDatei &datei, 
 {
     /* 2, written but not confirmed on the disk, counts as written: the
     ** window's settings are worth no box. */
-    if (datei.schreiben() == 1)
-        einstellungenMelden(w, zDatei, true, errno);
+    if (datei.schreiben() == 1) {
+        const int nFehler = errno;
+        einstellungenMelden(w, zDatei, true, datei.grund(nFehler));
+    }
 }
 
 /* The user's font settings from INIFILENAME_FONTS onto the window. False
@@ -253,7 +254,7 @@ static bool schriftEinstellungenLaden(MainWindow *w)
 {
     VaroEinstellungsDatei datei(INIFILENAME_FONTS);
     if (datei.lesefehler() != 0) {
-        einstellungenMelden(w, INIFILENAME_FONTS, false, datei.lesefehler());
+        einstellungenMelden(w, INIFILENAME_FONTS, false, datei.grund(datei.lesefehler()));
         return false;
     }
     if (!datei.gelesen())
@@ -416,14 +417,15 @@ MainWindow::MainWindow()
     css = new IQcss(VARO_EXEC_PATH, QStringLiteral("varo.css"));
     css->getMyStyleSheet();
     /* The style sheets are read without waiting: one that is no regular
-    ** file, or another user's link, is left out, and the user learns which
+    ** file, another user's link or a giant file is left out, and the user learns which
     ** and why (once for the sheet both read). */
     for (IQcss *pCss : {css, dialogLkEdit->css})
         for (const QString &datei : pCss->abgewiesen())
             if (!m_abgewieseneDateien.contains(datei)) {
                 m_abgewieseneDateien << datei;
+                const DATEI_UMFANG umfang = pCss->abgewiesenUmfang(datei);
                 VaroDateiNichtGelesen(datei.toLocal8Bit().constData(), pCss->abgewiesenGrund(datei),
-                                      QStringLiteral("nicht gelesen"));
+                                      QStringLiteral("nicht gelesen"), &umfang);
             }
 
     /* The test switches stay on the removed page, unreachable for the user
@@ -720,7 +722,7 @@ void MainWindow::loadSettingsWindow()
         return;
     VaroEinstellungsDatei datei(INIFILENAME);
     if (datei.lesefehler() != 0) {
-        einstellungenMelden(this, INIFILENAME, false, datei.lesefehler());
+        einstellungenMelden(this, INIFILENAME, false, datei.grund(datei.lesefehler()));
         return;
     }
     QSettings &s = *datei.settings();
@@ -742,7 +744,7 @@ void MainWindow::saveSettings()
         return;
     VaroEinstellungsDatei datei(INIFILENAME);
     if (!datei.settings()) {
-        einstellungenMelden(this, INIFILENAME, true, datei.lesefehler());
+        einstellungenMelden(this, INIFILENAME, true, datei.grund(datei.lesefehler()));
         return;
     }
     QSettings &s = *datei.settings();
@@ -770,7 +772,7 @@ void MainWindow::saveSettings_fonts_colors()
         return;
     VaroEinstellungsDatei datei(INIFILENAME_FONTS);
     if (!datei.settings()) {
-        einstellungenMelden(this, INIFILENAME_FONTS, true, datei.lesefehler());
+        einstellungenMelden(this, INIFILENAME_FONTS, true, datei.grund(datei.lesefehler()));
         return;
     }
     QSettings &s = *datei.settings();

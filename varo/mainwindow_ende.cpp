@@ -7,6 +7,7 @@
 #include "mainwindow.h"
 #include "busy_window.h"
 #include "datei_ersetzen.h"
+#include "datei_lesen.h"
 #include "exitdialog.h"
 #include "ibak.h"
 #include "iqcss.h"
@@ -58,8 +59,9 @@ static void _setTabZeilenzaehler(const QString &titel, int anzahl, QTabWidget *t
 /* The position's input file as it is now. */
 static EingabeStand eingabeStandLesen()
 {
-    /* A pipe in the input's place is refused, not waited on. */
-    FILE *f = DateiLesenOeffnen(INPUT_FILE);
+    /* A pipe in the input's place is refused, not waited on, and a giant
+    ** file before it is read. */
+    FILE *f = DateiLesenBegrenzt(INPUT_FILE, DATEI_GRENZE_EINGABE, nullptr);
     const EingabeStand stand = eingabeStandVon(f, errno);
     if (f != nullptr)
         std::fclose(f);
@@ -87,7 +89,7 @@ EingabeStand eingabeStandVon(FILE *f, int nFehler)
         return stand;
     }
     stand.art = EingabeStand::GELESEN;
-    if (!VaroStromLesen(f, &stand.inhalt)) {
+    if (!VaroStromLesen(f, DATEI_GRENZE_EINGABE, &stand.inhalt)) {
         stand.art = EingabeStand::UNLESBAR;
         stand.inhalt.clear();
     }
@@ -163,8 +165,9 @@ int _calc()
 static int _calcGespeichert(bool *pbGerechnet)
 {
     *pbGerechnet = false;
-    /* A pipe in the input's place is refused, not waited on. */
-    FILE *f = DateiLesenOeffnen(INPUT_FILE);
+    /* A pipe in the input's place is refused, not waited on, and a giant
+    ** file before it is read. */
+    FILE *f = DateiLesenBegrenzt(INPUT_FILE, DATEI_GRENZE_EINGABE, nullptr);
     if (f == nullptr)
         return 1;
 
@@ -460,20 +463,21 @@ int MainWindow::eingabeSchreiben()
     /* A save killed before, here or in another window of this position, left
     ** its temporary file beside the input. */
     (void)VaroResteEntfernen();
-    /* What the file will hold, for the next save's test: read back after the
-    ** write, it could already be another window's. */
-    const QByteArray daten = datenImSpeicher();
+    /* The input is rendered once: those bytes go into the file and are
+    ** what the next save's test expects there (read back after the write,
+    ** the file could already be another window's). */
+    QByteArray daten;
     errno = 0;
-    const int rc = QDATA.write_data(INPUT_FILE);
+    int rc = QDATA.write_text(&daten);
+    if (rc == 0)
+        rc = QDATA.write_bytes(INPUT_FILE, daten);
+    else
+        errno = 0;
     const int nFehler = errno;
     if (rc == 0 || rc == VARO_DATA_UNBESTAETIGT) {
         m_eingabeUngelesen.clear();
-        if (daten.isNull()) {
-            m_eingabeStand = eingabeStandLesen();
-        } else {
-            m_eingabeStand.art = EingabeStand::GELESEN;
-            m_eingabeStand.inhalt = daten;
-        }
+        m_eingabeStand.art = EingabeStand::GELESEN;
+        m_eingabeStand.inhalt = daten;
         m_bEingabeStandBekannt = true;
     }
     if (rc == VARO_DATA_UNBESTAETIGT) {

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 VARO_DATA QDATA;
@@ -79,6 +80,37 @@ int VARO_DATA::write_data(char *outfilename)
     if (!NeueDateiBeenden(&neu, rc == 0 || bStromFehler, &erg))
         return 1;
     return erg.bUnbestaetigt ? VARO_DATA_UNBESTAETIGT : 0;
+}
+
+int VARO_DATA::write_text(QByteArray *pText)
+{
+    pText->clear();
+    char *zText = nullptr;
+    size_t nText = 0;
+    FILE *f = open_memstream(&zText, &nText);
+    const int rc = write_data(f);
+    const bool bZu = f == nullptr || fclose(f) == 0;
+    if (rc == 0 && bZu)
+        *pText = QByteArray(zText != nullptr ? zText : "", (int)nText);
+    free(zText);
+    return rc == 0 && bZu ? 0 : 1;
+}
+
+int VARO_DATA::write_bytes(char *outfilename, const QByteArray &bytes)
+{
+    if (outfilename == nullptr || outfilename[0] == '\0') {
+        errno = ENOENT;
+        return 1;
+    }
+    NEUE_DATEI neu;
+    FILE *f = NeueDateiOeffnen(&neu, outfilename);
+    if (f == nullptr)
+        return 1;
+    errno = 0;
+    const size_t n = (size_t)bytes.size();
+    const bool bGeschrieben = fwrite(bytes.constData(), 1, n, f) == n;
+    const int rcEnde = NeueDateiAbschliessen(&neu, bGeschrieben || ferror(f));
+    return rcEnde == 2 ? VARO_DATA_UNBESTAETIGT : rcEnde != 0 ? 1 : 0;
 }
 
 int VARO_DATA::write_data_input()

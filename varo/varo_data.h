@@ -8,6 +8,7 @@
 #ifndef VARO_DATA_H
 #define VARO_DATA_H
 
+#include <QByteArray>
 #include <QObject>
 #include <cstdio>
 
@@ -73,6 +74,17 @@ public slots:
     ** old one's place but that is not known to be on the disk (the folder
     ** could not be synced), the reason in errno. */
     int write_data(char *outfilename);
+
+    /* getQtData, then the input as write_data(FILE *) writes it, into
+    ** *pText. Returns 0 when written, 1 when the writer fails (*pText is
+    ** then empty). */
+    int write_text(QByteArray *pText);
+
+    /* Writes the bytes as the file outfilename, as write_data(char *) does
+    ** (a temporary file renamed over it when complete and on the disk), but
+    ** without copying the widgets: the caller rendered them with
+    ** write_text. Results and errno as write_data(char *). */
+    int write_bytes(char *outfilename, const QByteArray &bytes);
 
     /* write_data(char *) with the position's input file INPUT_FILE. */
     int write_data_input();

@@ -5,6 +5,7 @@
 
 #include "datei_ersetzen.h"
 #include "iqmsg.h"
+#include "iqstring.h"
 
 #include <QDir>
 #include <cerrno>
@@ -20,6 +21,15 @@ QString VaroDateiGrund(int nFehler)
     if (nFehler == DATEI_FREMDER_LINK || nFehler == DATEI_ORDNER_GESPERRT)
         return QString::fromLatin1(DateiFehlerText(nFehler));
     return QString::fromLocal8Bit(std::strerror(nFehler));
+}
+
+QString VaroDateiGrund(int nFehler, const DATEI_UMFANG *pUmfang)
+{
+    if (nFehler == EFBIG && pUmfang != nullptr && pUmfang->nGroesse > pUmfang->nGrenze) {
+        char zText[96];
+        return convert_const_char_2_QString(DateiZuGrossText(pUmfang, zText, sizeof zText));
+    }
+    return VaroDateiGrund(nFehler);
 }
 
 QString VaroDateiName(const char *zDatei)
@@ -46,7 +56,7 @@ void VaroDateiAbweisen(const char *zDatei, const QString &folge)
     (void)box.Msg();
 }
 
-void VaroDateiNichtGelesen(const char *zDatei, int nFehler, const QString &folge)
+void VaroDateiNichtGelesen(const char *zDatei, int nFehler, const QString &folge, const DATEI_UMFANG *pUmfang)
 {
     if (nFehler == EINVAL) {
         VaroDateiAbweisen(zDatei, folge);
@@ -56,6 +66,6 @@ void VaroDateiNichtGelesen(const char *zDatei, int nFehler, const QString &folge
     box.SetTitel("Datei \xFC" "bergangen");
     box.SetSymbol(IQMsg::MSG_WARNUNG);
     box.AddText(QStringLiteral("Die Datei\n") + VaroDateiName(zDatei) + QStringLiteral("\nwird ") + folge
-                + QStringLiteral(":\n") + VaroDateiGrund(nFehler) + QStringLiteral("."));
+                + QStringLiteral(":\n") + VaroDateiGrund(nFehler, pUmfang) + QStringLiteral("."));
     (void)box.Msg();
 }

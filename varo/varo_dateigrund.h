@@ -7,6 +7,8 @@
 #ifndef VARO_DATEIGRUND_H
 #define VARO_DATEIGRUND_H
 
+#include "datei_lesen.h"
+
 #include <QString>
 
 /* The reason for the error number nFehler of a failed open, read or write
@@ -16,6 +18,11 @@
 ** beyond the system's (a link of another user, an immutable or append-only
 ** folder). */
 QString VaroDateiGrund(int nFehler);
+
+/* The same, and for EFBIG with the sizes of *pUmfang (the file helpers'
+** refusal of a file too large to be read) "zu gro\u00DF (<n> Bytes,
+** h\u00F6chstens <m>)". */
+QString VaroDateiGrund(int nFehler, const DATEI_UMFANG *pUmfang);
 
 /* The name zDatei as the user reads it in a box. */
 QString VaroDateiName(const char *zDatei);
@@ -33,7 +40,8 @@ void VaroDateiAbweisen(const char *zDatei, const QString &folge);
 /* The box for a file that is there but is not read: for EINVAL the one of
 ** VaroDateiAbweisen; else "Die Datei <name> wird <folge>:" and the reason
 ** of nFehler as VaroDateiGrund gives it (another user's link, no
-** permission to read it). */
-void VaroDateiNichtGelesen(const char *zDatei, int nFehler, const QString &folge);
+** permission to read it, a file too large with the sizes of *pUmfang). */
+void VaroDateiNichtGelesen(const char *zDatei, int nFehler, const QString &folge,
+                           const DATEI_UMFANG *pUmfang = nullptr);
 
 #endif

@@ -4,29 +4,46 @@
 **
 ** The settings class works on a private copy in a private temporary folder
 ** and never opens the file itself: it would follow any link and wait on a
-** lock file that another user left beside the file.
+** lock file that another user left beside the file. The private folder is
+** named "varo-einstellungen.<pid>.XXXXXX" and locked while it is used, so
+** that a later start can tell the folder of a killed window from a live one.
 */
 #ifndef VARO_EINSTELLUNGEN_H
 #define VARO_EINSTELLUNGEN_H
 
+#include "datei_lesen.h"
+
 #include <QByteArray>
 #include <QSettings>
-#include <QTemporaryDir>
+#include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <memory>
 
-/* Appends the rest of the open stream f to *pBytes. Returns true when read
-** to its end; false on a read error, with errno set (EIO where the stream
-** gives none). The stream stays open. */
-bool VaroStromLesen(FILE *f, QByteArray *pBytes);
+/* Appends the rest of the open stream f to *pBytes, at most nGrenze bytes.
+** Returns true when read to its end; false with errno set: EFBIG for a
+** stream beyond nGrenze (the sizes in *pUmfang, which may be null), the
+** system's reason or EIO for a read error. The stream stays open. */
+bool VaroStromLesen(FILE *f, long long nGrenze, QByteArray *pBytes, DATEI_UMFANG *pUmfang = nullptr);
+
+/* Removes the private folders that killed windows left in the temporary
+** folders ($TMPDIR and VARO_TMP_ERSATZ): only folders named as this program
+** names them, owned by this user, whose process is gone and which nobody
+** locks, and only when they hold nothing but files. Returns the number of
+** folders removed. */
+int VaroEinstellungsResteEntfernen(void);
 
 class VaroEinstellungsDatei
 {
 public:
-    /* Reads the file zDatei whole (DateiLesenOeffnen: a regular file, links
-    ** only by the helpers' rule) and puts its bytes into the private copy;
-    ** a missing file gives empty settings. */
+    /* Reads the file zDatei whole (DateiLesenBegrenzt with
+    ** DATEI_GRENZE_KLEIN: a regular file, links only by the helpers' rule,
+    ** a larger file refused before it is read) and puts its bytes into the
+    ** private copy; a missing file gives empty settings. */
     explicit VaroEinstellungsDatei(const char *zDatei);
+    ~VaroEinstellungsDatei();
+    VaroEinstellungsDatei(const VaroEinstellungsDatei &) = delete;
+    VaroEinstellungsDatei &operator=(const VaroEinstellungsDatei &) = delete;
 
     /* The settings, read from the private copy and set there. Null when no
     ** private folder could be made (lesefehler() then says why). */
@@ -35,9 +52,16 @@ public:
     /* True when the file was there and read. */
     bool gelesen() const { return m_bDa; }
 
-    /* 0 when the file was read or is missing, else the reason (an error
-    ** number) why it was not read. */
+    /* 0 when the file was read or is missing and a private copy was made,
+    ** else an error number: why the file was not read, or why no private
+    ** copy could be made (see grund). */
     int lesefehler() const { return m_nLesefehler; }
+
+    /* The reason for the error number nFehler of lesefehler() or of a
+    ** failed schreiben(), for the user: the size of a file too large, the
+    ** temporary folder that could not take the private copy, else the
+    ** system's reason. Begins with a small letter or a name. */
+    QString grund(int nFehler) const;
 
     /* Replaces the file with the settings as they now stand: the settings
     ** class writes its private copy, and those bytes replace the file in one
@@ -46,17 +70,26 @@ public:
     ** when written or unchanged, 2 when written but not confirmed on the
     ** disk, 1 when not written, with the reason in errno: a file that is
     ** there but was not read is not replaced by settings that lack its
-    ** lines (its read error), the private copy could not be written (EIO),
-    ** or the helpers' reason. */
+    ** lines (its read error), the private copy could not be written or read
+    ** (the temporary folder is then named by grund), or the helpers'
+    ** reason. */
     int schreiben();
 
 private:
+    bool ordnerAnlegen();
+    bool ordnerVersuchen(const QByteArray &basis);
+    void ordnerEntfernen();
+
     QByteArray m_name;          /* the file, as the system names it */
-    QTemporaryDir m_ordner;     /* the private folder of the copy */
+    QByteArray m_ordner;        /* the private folder of the copy; empty when none */
+    int m_fdOrdner = -1;        /* the private folder, locked while it is used */
     QString m_kopie;            /* the private copy's path */
     QByteArray m_alt;           /* the bytes read */
     bool m_bDa = false;         /* the file was there and read */
     int m_nLesefehler = 0;
+    DATEI_UMFANG m_umfang = {0, 0};   /* the size of a file too large */
+    QStringList m_tmpFehler;    /* the temporary folders tried in vain, each with its reason */
+    bool m_bTmpSchuld = false;  /* the temporary folder is why it failed */
     std::unique_ptr<QSettings> m_pSettings;
 };
 

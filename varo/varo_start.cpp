@@ -8,6 +8,7 @@
 
 #include "datei.h"
 #include "datei_ersetzen.h"
+#include "datei_lesen.h"
 #include "ibak.h"
 #include "iqmsg.h"
 #include "mainwindow.h"
@@ -20,6 +21,7 @@
 #include "varo_app_global.h"
 #include "varo_data.h"
 #include "varo_dateigrund.h"
+#include "varo_einstellungen.h"
 #include "varo_datei.h"
 #include "varo_daten.h"
 #include "varo_lauf.h"
@@ -106,16 +108,17 @@ static void zeileKuerzen(char *zZeile)
 ** file that is there was not read: EINVAL for no regular file (a pipe
 ** would block the start for ever, a socket does not open),
 ** DATEI_FREMDER_LINK for another user's link that reading does not follow,
-** or the system's number. The title is then "???", and window mode says so
-** in a box naming the file and the reason. */
-static int positionstextSetzen(void)
+** EFBIG for a file beyond DATEI_GRENZE_KLEIN (its sizes in *pUmfang), or
+** the system's number. The title is then "???", and window mode says so in
+** a box naming the file and the reason. */
+static int positionstextSetzen(DATEI_UMFANG *pUmfang)
 {
     char zText[VARO_POSTEXT_BUF] = "???";
     char zDatei[VARO_DATEINAME_LEN];
     dateiname(zDatei, ".txt");
 
     int nAbgewiesen = 0;
-    FILE *f = DateiLesenOeffnen(zDatei);
+    FILE *f = DateiLesenBegrenzt(zDatei, DATEI_GRENZE_KLEIN, pUmfang);
     if (f == nullptr && errno != ENOENT && errno != ENOTDIR) {
         nAbgewiesen = errno;
     } else if (f != nullptr) {
@@ -137,7 +140,8 @@ static int positionstextSetzen(void)
     IfNULLErrExit(POSTEXT);
     if (nAbgewiesen != 0)
         VaroDateiNichtGelesen(zDatei, nAbgewiesen,
-                              QStringLiteral("nicht gelesen; die Position erh\u00E4lt den Titel \u201E???\u201C"));
+                              QStringLiteral("nicht gelesen; die Position erh\u00E4lt den Titel \u201E???\u201C"),
+                              pUmfang);
     return nAbgewiesen;
 }
 
@@ -185,6 +189,7 @@ typedef struct {
     int bFehler;                          /* refresh mode must not calculate */
     char zText[VARO_FEHLERTEXT_BUF];      /* why, for the console */
     int nTitelAbgewiesen;                 /* why the position text file was not read, or 0 */
+    DATEI_UMFANG titelUmfang;             /* its sizes, when it was too large */
     int bUngelesen;                       /* the position's input file is there but was not read */
     VARO_LESEFEHLER ungelesen;            /* why not */
     int bSicherungBehalten;               /* a left-over backup that was not loaded */
@@ -207,12 +212,13 @@ static void pufferText(int nPuffer, char *zZiel, size_t nZiel)
 }
 
 /* Reads the input from the open stream f into VRD and closes f; f NULL
-** means the file did not open, with the reason in errno. Returns 0 when
+** means the file did not open, with the reason in errno (EFBIG: too large,
+** with its sizes in *pUmfang, which may be NULL otherwise). Returns 0 when
 ** read; else 1 with the reason in *pGrund: the system's for a file that did
 ** not open, else the reader's own message. The reader's messages are
 ** collected for that; in window mode they also go on where they went
 ** before (the console), in refresh mode the console line carries them. */
-static int eingabeLesen(FILE *f, VARO_LESEFEHLER *pGrund)
+static int eingabeLesen(FILE *f, VARO_LESEFEHLER *pGrund, const DATEI_UMFANG *pUmfang = nullptr)
 {
     char *zGrund = pGrund->zGrund;
     const size_t nGrund = sizeof pGrund->zGrund;
@@ -222,6 +228,8 @@ static int eingabeLesen(FILE *f, VARO_LESEFEHLER *pGrund)
         pGrund->nFehler = errno;
         if (pGrund->nFehler == EINVAL)
             snprintf(zGrund, nGrund, "keine regul\x84re Datei");
+        else if (pGrund->nFehler == EFBIG && pUmfang != nullptr)
+            (void)DateiZuGrossText(pUmfang, zGrund, nGrund);
         else
             snprintf(zGrund, nGrund, "Datei nicht lesbar: %s", DateiFehlerText(pGrund->nFehler));
         return 1;
@@ -269,6 +277,8 @@ static int eingabeLesen(FILE *f, VARO_LESEFEHLER *pGrund)
 ** language for a file that did not open, else the reader's message. */
 static QString lesefehlerText(const VARO_LESEFEHLER *pGrund)
 {
+    if (pGrund->nFehler == EFBIG)
+        return QStringLiteral("Datei ") + convert_const_char_2_QString(pGrund->zGrund);
     if (pGrund->nFehler != 0 && pGrund->nFehler != EINVAL)
         return QStringLiteral("Datei nicht lesbar: ") + VaroDateiGrund(pGrund->nFehler);
     return convert_const_char_2_QString(pGrund->zGrund);
@@ -289,14 +299,18 @@ static void lesefehlerZeigen(const char *zAnfang, const char *zDatei, const VARO
     fehler.Msg();
 }
 
-/* Opens the position's input file for reading and notes in *pStand what it
-** holds, as the window's first save must know what it would replace. The
-** stream is returned at its start, NULL with the reason in errno. */
-static FILE *eingabeOeffnen(EingabeStand *pStand)
+/* Opens the position's input file for reading and, in window mode, notes in
+** *pStand what it holds, as the window's first save must know what it would
+** replace; refresh mode never saves and keeps no copy. A file beyond
+** DATEI_GRENZE_EINGABE is refused before it is read (EFBIG, the sizes in
+** *pUmfang). The stream is returned at its start, NULL with the reason in
+** errno. */
+static FILE *eingabeOeffnen(EingabeStand *pStand, DATEI_UMFANG *pUmfang)
 {
-    FILE *f = DateiLesenOeffnen(INPUT_FILE);
+    FILE *f = DateiLesenBegrenzt(INPUT_FILE, DATEI_GRENZE_EINGABE, pUmfang);
     const int nFehler = errno;
-    *pStand = eingabeStandVon(f, nFehler);
+    if (!REFRESH_CALC)
+        *pStand = eingabeStandVon(f, nFehler);
     errno = nFehler;
     return f;
 }
@@ -346,16 +360,27 @@ static int backupAnbieten(int *pbOliLoeschen, VARO_START_EINGABE *pEingabe)
     ** data come from. */
     if (access(INPUT_FILE, F_OK) == 0) {
         VARO_LESEFEHLER eingabe;
-        if (eingabeLesen(eingabeOeffnen(&pEingabe->stand), &eingabe) != 0) {
+        DATEI_UMFANG umfang;
+        FILE *f = eingabeOeffnen(&pEingabe->stand, &umfang);
+        if (eingabeLesen(f, &eingabe, &umfang) != 0) {
             pEingabe->bUngelesen = 1;
             pEingabe->ungelesen = eingabe;
         }
         QDATA.init_data();
     }
 
-    /* Opened without waiting: a pipe in the backup's place is refused. */
+    /* Opened without waiting: a pipe in the backup's place is refused, and
+    ** a giant file before it is read. */
     VARO_LESEFEHLER grund;
-    if (eingabeLesen(IBAK_oeffnen_zum_lesen(), &grund) == 0) {
+    DATEI_UMFANG umfang;
+    FILE *fSicherung = IBAK_oeffnen_zum_lesen();
+    if (fSicherung != nullptr && DateiGroessePruefen(fSicherung, DATEI_GRENZE_EINGABE, &umfang) != 0) {
+        const int nFehler = errno;
+        fclose(fSicherung);
+        fSicherung = nullptr;
+        errno = nFehler;
+    }
+    if (eingabeLesen(fSicherung, &grund, &umfang) == 0) {
         pEingabe->bSicherungBehalten = 0;
         return 1;
     }
@@ -375,19 +400,23 @@ static int backupAnbieten(int *pbOliLoeschen, VARO_START_EINGABE *pEingabe)
 static void eingabeLaden(VARO_START_EINGABE *pErgebnis)
 {
     VARO_LESEFEHLER grund;
+    DATEI_UMFANG umfang;
     int rc;
     const char *zGelesen = nullptr;   /* the file that was there and tried */
     QByteArray vorgabe;
 
     if (access(INPUT_FILE, F_OK) == 0) {
         zGelesen = INPUT_FILE;
-        rc = eingabeLesen(eingabeOeffnen(&pErgebnis->stand), &grund);
+        FILE *f = eingabeOeffnen(&pErgebnis->stand, &umfang);
+        rc = eingabeLesen(f, &grund, &umfang);
         if (rc != 0 && REFRESH_CALC) {
             /* Defaults would overwrite the position's print list with the
             ** results of another wall. */
             pErgebnis->bFehler = 1;
             const int n = snprintf(pErgebnis->zText, sizeof pErgebnis->zText,
-                                   "Die Eingabedatei '%s' ist fehlerhaft: %s", INPUT_FILE, grund.zGrund);
+                                   grund.nFehler == EFBIG ? "Die Eingabedatei '%s' ist %s."
+                                                          : "Die Eingabedatei '%s' ist fehlerhaft: %s",
+                                   INPUT_FILE, grund.zGrund);
             (void)n;
             return;
         }
@@ -403,7 +432,8 @@ static void eingabeLaden(VARO_START_EINGABE *pErgebnis)
         return;
     } else {
         vorgabe = (VARO_EXEC_PATH + QStringLiteral("/varo.inp")).toLocal8Bit();
-        rc = eingabeLesen(DateiLesenOeffnen(vorgabe.constData()), &grund);
+        FILE *f = DateiLesenBegrenzt(vorgabe.constData(), DATEI_GRENZE_EINGABE, &umfang);
+        rc = eingabeLesen(f, &grund, &umfang);
         if (rc != 0 && access(vorgabe.constData(), F_OK) == 0)
             zGelesen = vorgabe.constData();
     }
@@ -435,9 +465,13 @@ static void refreshRechnen(const VARO_START_EINGABE *pEingabe)
     if (pEingabe->nTitelAbgewiesen != 0) {
         char zDatei[VARO_DATEINAME_LEN];
         dateiname(zDatei, ".txt");
+        char zGross[96];
         if (pEingabe->nTitelAbgewiesen == EINVAL)
             CFprintf(stdout, "Die Positionstextdatei '%s' ist keine regul\x84re Datei und wird nicht gelesen.\n",
                      zDatei);
+        else if (pEingabe->nTitelAbgewiesen == EFBIG)
+            CFprintf(stdout, "Die Positionstextdatei '%s' ist %s und wird nicht gelesen.\n", zDatei,
+                     DateiZuGrossText(&pEingabe->titelUmfang, zGross, sizeof zGross));
         else
             CFprintf(stdout, "Die Positionstextdatei '%s' wird nicht gelesen: %s\n", zDatei,
                      DateiFehlerText(pEingabe->nTitelAbgewiesen));
@@ -624,7 +658,7 @@ int VaroStart(int argc, char **argv)
     eingabe.bSicherungBehalten = 0;
 
     umgebungUebernehmen();
-    eingabe.nTitelAbgewiesen = positionstextSetzen();
+    eingabe.nTitelAbgewiesen = positionstextSetzen(&eingabe.titelUmfang);
     dateiname(INPUT_FILE, ".inp");
     dateiname(OLI_FILE, ".oli");
     dateiname(INIFILENAME, ".ini");
@@ -635,6 +669,9 @@ int VaroStart(int argc, char **argv)
     /* Temporary files of writes killed in an earlier run, in either mode; the
     ** files of another run of this position still writing stay. */
     (void)VaroResteEntfernen();
+    /* The private settings folders of windows killed before. */
+    if (!REFRESH_CALC)
+        (void)VaroEinstellungsResteEntfernen();
 
     int bOliLoeschen = 0;
     const int bBackupGeladen = backupAnbieten(&bOliLoeschen, &eingabe);

@@ -20,6 +20,8 @@ VAROUI_CALC_FKT VAROUI_CALC = VARO_Calc;
 VAROUI_OLI_FKT VAROUI_OLI_VIEW = Quick_OLI_View_Ex;
 VAROUI_OLI_FKT VAROUI_OLI_PRINT = Quick_OLI_Print_Ex;
 
+const char *VARO_TMP_ERSATZ = "/tmp";
+
 void VAROUI_Reset_State(void)
 {
     mainWin = nullptr;
@@ -35,5 +37,6 @@ void VAROUI_Reset_State(void)
     VAROUI_CALC = VARO_Calc;
     VAROUI_OLI_VIEW = Quick_OLI_View_Ex;
     VAROUI_OLI_PRINT = Quick_OLI_Print_Ex;
+    VARO_TMP_ERSATZ = "/tmp";
     DIALOGLKEDIT_Reset_State();
 }

@@ -47,8 +47,13 @@ extern VAROUI_CALC_FKT VAROUI_CALC;
 extern VAROUI_OLI_FKT VAROUI_OLI_VIEW;
 extern VAROUI_OLI_FKT VAROUI_OLI_PRINT;
 
+/* The folder the settings' private copy goes to when $TMPDIR is unset or
+** cannot take it: "/tmp"; tests point it elsewhere. */
+extern const char *VARO_TMP_ERSATZ;
+
 /* Puts the values above back to their start: no main window, empty module
-** folder, every column index -1, the real calculation, viewer and printer.
+** folder, every column index -1, the real calculation, viewer and printer,
+** "/tmp" as the settings' fallback folder.
 ** Called at start-up and by the test
 ** fixtures; destroys nothing. */
 void VAROUI_Reset_State(void);

@@ -7,34 +7,41 @@
 #include "iqcss.h"
 
 #include "datei_ersetzen.h"
+#include "datei_lesen.h"
 
 #include <QFile>
 #include <QMap>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
-/* Appends the file's bytes, as Latin-1 up to the first zero byte. Returns
-** 0 when the file is there but is refused, with the reason in errno: no
-** regular file (EINVAL; a pipe or a device could block for ever) or another
-** user's link (DATEI_FREMDER_LINK). Else 1, also for a file that is missing
-** or cannot be read. */
-static int anhaengen(QString &text, const QString &pfad)
+/* Appends the file's bytes, as Latin-1 up to the first zero byte, without
+** carriage returns (as a text read of the file gives it). Returns 0 when the file is there but is refused, with the
+** reason in errno: no regular file (EINVAL; a pipe or a device could block
+** for ever), another user's link (DATEI_FREMDER_LINK) or a file beyond
+** DATEI_GRENZE_KLEIN (EFBIG, its sizes in *pUmfang). Else 1, also for a
+** file that is missing or cannot be read. */
+static int anhaengen(QString &text, const QString &pfad, DATEI_UMFANG *pUmfang)
 {
     /* Opened without waiting for a writer, and by the rules every file of
-    ** the program is read by. */
-    FILE *f = DateiLesenOeffnen(QFile::encodeName(pfad).constData());
+    ** the program is read by; a giant file is refused before it is read. */
+    FILE *f = DateiLesenBegrenzt(QFile::encodeName(pfad).constData(), DATEI_GRENZE_KLEIN, pUmfang);
     if (f == nullptr)
-        return errno == EINVAL || errno == DATEI_FREMDER_LINK ? 0 : 1;
-    QFile datei;
-    if (!datei.open(f, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
-        fclose(f);
-        return 1;
+        return errno == EINVAL || errno == DATEI_FREMDER_LINK || errno == EFBIG ? 0 : 1;
+    char *zDaten = nullptr;
+    size_t nDaten = 0;
+    const int rc = DateiGanzLesen(f, DATEI_GRENZE_KLEIN, &zDaten, &nDaten, pUmfang);
+    const int nFehler = errno;
+    fclose(f);
+    if (rc != 0) {
+        errno = nFehler;
+        return nFehler == EFBIG ? 0 : 1;
     }
-    QByteArray daten = datei.readAll();
-    const int nNull = daten.indexOf('\0');
-    if (nNull >= 0)
-        daten.truncate(nNull);
+    /* Up to the first zero byte, which ends the block. */
+    QByteArray daten(zDaten);
+    free(zDaten);
+    daten.replace(QByteArray("\r"), QByteArray());
     text += QString::fromLatin1(daten);
     return 1;
 }
@@ -100,16 +107,20 @@ void IQcss::getMyStyleSheet(bool common)
     m_styleSheet.clear();
     m_abgewiesen.clear();
     m_abgewiesenGrund.clear();
+    m_abgewiesenUmfang.clear();
     QString text;
     QStringList pfade;
     if (common)
         pfade << m_folder + QStringLiteral("/zeze.css");
     pfade << m_folder + QStringLiteral("/") + m_file;
-    for (const QString &pfad : pfade)
-        if (!anhaengen(text, pfad)) {
+    for (const QString &pfad : pfade) {
+        DATEI_UMFANG umfang = {0, 0};
+        if (!anhaengen(text, pfad, &umfang)) {
             m_abgewiesen << pfad;
             m_abgewiesenGrund << errno;
+            m_abgewiesenUmfang << umfang;
         }
+    }
 
     const QMap<QString, QString> defs = definitionen(text);
     for (auto it = defs.constEnd(); it != defs.constBegin();) {
@@ -133,4 +144,11 @@ int IQcss::abgewiesenGrund(const QString &pfad) const
 {
     const int i = m_abgewiesen.indexOf(pfad);
     return i >= 0 ? m_abgewiesenGrund.at(i) : 0;
+}
+
+DATEI_UMFANG IQcss::abgewiesenUmfang(const QString &pfad) const
+{
+    const int i = m_abgewiesen.indexOf(pfad);
+    const DATEI_UMFANG leer = {0, 0};
+    return i >= 0 && m_abgewiesenGrund.at(i) == EFBIG ? m_abgewiesenUmfang.at(i) : leer;
 }

@@ -7,6 +7,8 @@
 #ifndef IQCSS_H
 #define IQCSS_H
 
+#include "datei_lesen.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -38,12 +40,18 @@ public:
     ** left out. */
     int abgewiesenGrund(const QString &pfad) const;
 
+    /* The sizes of the file pfad of abgewiesen when it was left out as too
+    ** large (abgewiesenGrund EFBIG, beyond DATEI_GRENZE_KLEIN); zeros
+    ** otherwise. */
+    DATEI_UMFANG abgewiesenUmfang(const QString &pfad) const;
+
 private:
     QString m_folder;
     QString m_file;
     QString m_styleSheet;
     QStringList m_abgewiesen;
     QList<int> m_abgewiesenGrund;   /* per entry of m_abgewiesen */
+    QList<DATEI_UMFANG> m_abgewiesenUmfang;   /* per entry of m_abgewiesen */
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "datei_ersetzen.h"
+#include "datei_lesen.h"
 #include "projekt.h"
 #include "zammsg.h"
 
@@ -38,13 +39,17 @@ char *Versionsnummer(const char *programm)
         ZAMJoinPath(pfad, sizeof pfad, ordner, "VERSION") == NULL)
         return NULL;
     /* A pipe in the file's place would block the run for ever; a socket
-    ** or another user's link is refused too. Only a missing file is no
-    ** news. */
-    FILE *f = DateiLesenOeffnen(pfad);
+    ** or another user's link is refused too, and a giant file before it is
+    ** read through. Only a missing file is no news. */
+    DATEI_UMFANG umfang;
+    FILE *f = DateiLesenBegrenzt(pfad, DATEI_GRENZE_KLEIN, &umfang);
     if (f == NULL) {
         const int nFehler = errno;
+        char zGross[96];
         if (nFehler == EINVAL)
             Msg("Datei '%s': keine regul\x84re Datei", pfad);
+        else if (nFehler == EFBIG)
+            Msg("Datei '%s': %s", pfad, DateiZuGrossText(&umfang, zGross, sizeof zGross));
         else if (nFehler != ENOENT && nFehler != ENOTDIR)
             Msg("Datei '%s': %s", pfad, DateiFehlerText(nFehler));
         return NULL;

@@ -4,6 +4,7 @@
 */
 #include "varo_ui_test.h"
 #include "optionsdialog.h"
+#include "varo_einstellungen.h"
 
 #include <QDir>
 #include <QFontDialog>
@@ -13,6 +14,9 @@
 #include <QTest>
 #include <QToolBar>
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <set>
 #include <sys/xattr.h>
 
 namespace {
@@ -458,6 +462,95 @@ TEST_F(Einstellungen, SettingsFileThatCannotBeReadIsToldAndLeftOut)
         EXPECT_EQ(w->font().family(), QStringLiteral("Arial"));
         e.zName[0] = '\0';
     }
+}
+
+/* The entries of the root folder of the file system. */
+std::set<std::string> wurzel()
+{
+    std::set<std::string> namen;
+    std::error_code ec;
+    for (const auto &e : std::filesystem::directory_iterator("/", ec))
+        namen.insert(e.path().filename().string());
+    return namen;
+}
+
+/* The settings need a private copy in a temporary folder. Where $TMPDIR is
+** missing or no folder, the fallback folder takes it and the settings work
+** as ever; nothing is ever made at the root of the file system (an empty
+** temporary path would put it there). Where no temporary folder takes it,
+** the status bar names the temporary folders and their reasons, not the
+** settings file, which stays as it was. */
+TEST_F(Einstellungen, UnusableTemporaryFolderIsNamedAndTheFallbackTakesTheCopy)
+{
+    const char *zAlt = getenv("TMPDIR");
+    const std::string alt = zAlt ? zAlt : "";
+    const std::string fehlt = ordner.datei("fehlt"), datei = ordner.datei("keinordner");
+    const std::string ersatz = ordner.datei("ersatz");
+    std::filesystem::create_directories(ersatz);
+    ASSERT_TRUE(DateiSchreiben(datei, "x"));
+    const std::string ersatzFehlt = ordner.datei("ersatz_fehlt");
+    struct Fall {
+        const char *name;
+        std::string tmpdir;
+        std::string ersatz;
+        QString grund;   /* the status bar's reason; empty: the settings work */
+    };
+    const QString n = QString::fromLocal8Bit(std::strerror(ENOENT)), nd = QString::fromLocal8Bit(std::strerror(ENOTDIR));
+    const Fall FAELLE[] = {
+        {"TMPDIR missing, fallback usable", fehlt, ersatz, QString()},
+        {"TMPDIR no folder, fallback usable", datei, ersatz, QString()},
+        {"TMPDIR missing, fallback missing", fehlt, ersatzFehlt,
+         QStringLiteral("keiner der tempor\u00E4ren Ordner nimmt die Arbeitskopie auf: ") + QString::fromStdString(fehlt)
+             + QStringLiteral(" (") + n + QStringLiteral("), ") + QString::fromStdString(ersatzFehlt)
+             + QStringLiteral(" (") + n + QStringLiteral(")")},
+        {"TMPDIR no folder, no fallback", datei, "",
+         QStringLiteral("der tempor\u00E4re Ordner nimmt die Arbeitskopie nicht auf: ") + QString::fromStdString(datei)
+             + QStringLiteral(" (") + nd + QStringLiteral(")")},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        setenv("TMPDIR", f.tmpdir.c_str(), 1);
+        VARO_TMP_ERSATZ = f.ersatz.c_str();
+        ASSERT_TRUE(DateiSchreiben(INIFILENAME_FONTS, "[General]\nschriftgroesse=gross\n"));
+        const std::set<std::string> vorher = wurzel();
+        {
+            VaroEinstellungsDatei d(INIFILENAME_FONTS);
+            /* While the copy is in use. */
+            EXPECT_EQ(wurzel(), vorher);
+            EXPECT_EQ(d.settings() != nullptr, f.grund.isEmpty());
+            if (d.settings()) {
+                EXPECT_EQ(d.settings()->fileName().indexOf(QString::fromStdString(ersatz + "/varo-einstellungen.")), 0)
+                    << d.settings()->fileName().toStdString();
+                EXPECT_EQ(d.settings()->value(QStringLiteral("schriftgroesse")).toString(), QStringLiteral("gross"));
+            }
+        }
+        MainWindow *w = baueFenster();
+        EXPECT_EQ(eigenschaft(w, "schriftgroesse"), f.grund.isEmpty() ? QStringLiteral("gross") : QStringLiteral("mittel"));
+        const QString lesen = w->statusBar()->currentMessage();
+        w->set_application_font_klein();
+        w->saveSettings_fonts_colors();
+        const QString schreiben = w->statusBar()->currentMessage();
+        if (f.grund.isEmpty()) {
+            EXPECT_TRUE(lesen.isEmpty()) << lesen.toStdString();
+            EXPECT_NE(DateiLesen(INIFILENAME_FONTS).find("schriftgroesse=klein"), std::string::npos);
+        } else {
+            const QString name = QDir::toNativeSeparators(QString::fromLocal8Bit(INIFILENAME_FONTS));
+            EXPECT_EQ(lesen, QStringLiteral("Die Einstellungsdatei ") + name + QStringLiteral(" wurde nicht gelesen: ")
+                                 + f.grund + QStringLiteral("."));
+            EXPECT_EQ(schreiben, QStringLiteral("Die Einstellungsdatei ") + name
+                                     + QStringLiteral(" wurde nicht geschrieben: ") + f.grund + QStringLiteral("."));
+            EXPECT_EQ(DateiLesen(INIFILENAME_FONTS), "[General]\nschriftgroesse=gross\n");
+        }
+        EXPECT_EQ(wurzel(), vorher);
+        /* Nothing of the copy stays behind. */
+        EXPECT_TRUE(std::filesystem::is_empty(ersatz));
+        fenster.reset();
+        mainWin = nullptr;
+    }
+    if (zAlt)
+        setenv("TMPDIR", alt.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -1271,6 +1272,250 @@ TEST_F(VaroStartTest, MarkupByteOfTheTitleReachesThePrintListAsPlus)
 }
 
 /* ==================== Refresh mode without a usable input ==================== */
+
+/* ==================== Giant files ==================== */
+
+/* A sparse file of n bytes: it costs no disk. */
+bool riesig(const std::string &pfad, off_t n)
+{
+    const int fd = open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    const bool ok = ftruncate(fd, n) == 0;
+    return close(fd) == 0 && ok;
+}
+
+constexpr off_t RIESIG = 3LL << 30;   /* 3 GiB */
+
+/* The reason given for a file beyond its bound. */
+QString zuGross(long long nGrenze)
+{
+    return QStringLiteral("zu gro\u00DF (%1 Bytes, h\u00F6chstens %2)").arg(RIESIG).arg(nGrenze);
+}
+
+/* A giant file in the place of a file the start reads whole (position
+** input, the module's default input, position text, backup, window and font
+** settings) is refused before it is read, naming the file and its size, and
+** the window opens as for a file it could not read: no abort, no minutes
+** spent reading zeros. */
+TEST_F(VaroStartTest, GiantFileIsRefusedAtOnceAndTheWindowOpens)
+{
+    const std::string regulaer = eingabeMit("Regulaer");
+    const std::string inp = stamm + "_01.inp", vorgabe = exec + "/NOVX-VARO/varo.inp";
+    const std::string txt = stamm + "_01.txt", bak = stamm + "_01.bak", ini = stamm + "_01.ini";
+    const std::string dram = ordner.datei("benutzer");
+    std::filesystem::create_directories(dram);
+    const std::string fonts = dram + "/varo_fonts";
+    const QString EINGABE = QStringLiteral("Datei ") + zuGross(64LL << 20);
+    struct Fall {
+        const char *name;
+        std::string riesig;      /* the giant file */
+        bool bEingabe;           /* a readable position input beside it */
+        Antwort antwort;
+        QStringList boxen;       /* the boxes after the backup question */
+        const char *schicht;     /* the layer loaded */
+        QString status;          /* the status bar as the window shows */
+    };
+    const Fall FAELLE[] = {
+        {"position input", inp, false, Antwort::Nein, {lesefehler(inp, EINGABE)}, "neue Schicht", QString()},
+        {"module default input", vorgabe, false, Antwort::Nein, {lesefehler(vorgabe, EINGABE)}, "neue Schicht",
+         QString()},
+        {"position text", txt, true, Antwort::Nein,
+         {QStringLiteral("Die Datei\n") + QString::fromStdString(txt)
+          + QStringLiteral("\nwird nicht gelesen; die Position erh\u00E4lt den Titel \u201E???\u201C:\n")
+          + zuGross(1LL << 20) + QStringLiteral(".")},
+         "Regulaer", QString()},
+        {"backup loaded", bak, true, Antwort::Ja,
+         {QStringLiteral("Die tempor\u00E4re Sicherung ist fehlerhaft !\n\n") + QString::fromStdString(bak)
+          + QStringLiteral(":\n") + EINGABE + QStringLiteral("\n\nEs wird die regul\u00E4re Sicherung geladen.")},
+         "Regulaer", QString()},
+        {"window settings", ini, true, Antwort::Nein, {}, "Regulaer",
+         QStringLiteral("Die Einstellungsdatei ") + QString::fromStdString(ini)
+             + QStringLiteral(" wurde nicht gelesen: ") + zuGross(1LL << 20) + QStringLiteral(".")},
+        {"font settings", fonts, true, Antwort::Nein, {}, "Regulaer",
+         QStringLiteral("Die Einstellungsdatei ") + QString::fromStdString(fonts)
+             + QStringLiteral(" wurde nicht gelesen: ") + zuGross(1LL << 20) + QStringLiteral(".")},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        VaroInitAll();
+        setenv("DRAM", dram.c_str(), 1);
+        for (const std::string &d : {inp, vorgabe, txt, bak, ini, fonts})
+            std::remove(d.c_str());
+        if (f.bEingabe) {
+            ASSERT_TRUE(DateiSchreiben(inp, regulaer));
+        }
+        ASSERT_TRUE(riesig(f.riesig, RIESIG));
+
+        QString status;
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, f.antwort,
+                         [&]() { status = mainWin->statusBar()->currentMessage(); });
+        EXPECT_EQ(l.rc, 1);
+        EXPECT_FALSE(l.fenstertitel.isEmpty());
+        QStringList boxen = l.boxen;
+        if (f.riesig == bak) {
+            ASSERT_FALSE(boxen.isEmpty());
+            boxen.removeFirst();   /* the question */
+        }
+        EXPECT_EQ(boxen, f.boxen);
+        EXPECT_STREQ(VRD.system.schicht[0].name, f.schicht);
+        if (!f.status.isEmpty()) {
+            EXPECT_EQ(status, f.status);
+        }
+        /* The giant file is left as it was. */
+        struct stat st;
+        ASSERT_EQ(stat(f.riesig.c_str(), &st), 0);
+        EXPECT_EQ(st.st_size, RIESIG);
+        std::remove(f.riesig.c_str());
+    }
+    unsetenv("DRAM");
+}
+
+/* Refresh mode refuses a giant input at once, names it with its size and
+** ends "-> FEHLER!", keeping the old print list; a giant position text file
+** is named and the run goes on with the title "???". */
+TEST_F(VaroStartTest, RefreshWithAGiantFileSaysSoAndDoesNotAbort)
+{
+    const std::string inp = stamm + "_02.inp", txt = stamm + "_02.txt";
+    struct Fall { const char *name; std::string riesig; std::string ausgabe; };
+    const Fall FAELLE[] = {
+        {"input", inp,
+         "\nAktualisierung von 'POS. 2: Wand' gestartet.\n"
+         "Die Eingabedatei '" + inp + "' ist zu gro\xE1 (3221225472 Bytes, h\x94" "chstens 67108864).\n"
+         "Aktualisierung von 'POS. 2: Wand' beendet -> FEHLER!\n"},
+        {"position text", txt,
+         "\nAktualisierung von '\?\?\?' gestartet.\n"
+         "Die Positionstextdatei '" + txt + "' ist zu gro\xE1 (3221225472 Bytes, h\x94" "chstens 1048576) und "
+         "wird nicht gelesen.\n"
+         "Aktualisierung von '\?\?\?' beendet -> OK\n"},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        ASSERT_TRUE(DateiSchreiben(txt, "P\n2\nWand\n"));
+        ASSERT_TRUE(DateiSchreiben(inp, eingabeMit("Ton")));
+        ASSERT_TRUE(DateiSchreiben(stamm + "_02.oli", "alte Druckliste\n"));
+        ASSERT_TRUE(riesig(f.riesig, RIESIG));
+
+        Lauf l = starten({"varo", stamm, "1", "2", "plot", "-refresh"});
+        EXPECT_EQ(l.rc, 1);
+        EXPECT_EQ(l.ausgabe, f.ausgabe);
+        EXPECT_TRUE(l.boxen.isEmpty());
+        if (f.riesig == inp) {
+            EXPECT_EQ(DateiLesen(stamm + "_02.oli"), "alte Druckliste\n");
+        } else {
+            EXPECT_NE(DateiLesen(stamm + "_02.oli").find("#CONTENTS"), std::string::npos);
+        }
+        std::remove(f.riesig.c_str());
+    }
+}
+
+/* ==================== Left-overs of killed windows ==================== */
+
+/* A window killed while it wrote its settings left the temporary file of
+** the position's window settings beside it and that of the user's font
+** settings in his folder: the next start removes both, while the
+** temporary file of a writer still at work stays. */
+TEST_F(VaroStartTest, KilledSettingsWritesAreClearedAtTheStart)
+{
+    ASSERT_TRUE(DateiSchreiben(stamm + "_01.inp", eingabeMit("Ton")));
+    const std::string dram = ordner.datei("benutzer");
+    std::filesystem::create_directories(dram);
+    setenv("DRAM", dram.c_str(), 1);
+    const std::string ini = stamm + "_01.ini", fonts = dram + "/varo_fonts";
+    for (const std::string &d : {ini, fonts})
+        ASSERT_TRUE(DateiSchreiben(d, "[General]\n"));
+    const std::string totIni = abgebrochenesSchreiben(ini, "[Gen");
+    const std::string totFonts = abgebrochenesSchreiben(fonts, "[Gen");
+    ASSERT_NE(totIni, "");
+    ASSERT_NE(totFonts, "");
+    /* A writer still at work holds its temporary file locked. */
+    NEUE_DATEI lebend;
+    ASSERT_NE(NeueDateiOeffnen(&lebend, fonts.c_str()), nullptr);
+    const std::string lebendTmp = lebend.zTmp;
+
+    std::vector<std::string> beimOeffnen, imBenutzer;
+    Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Nein, [&]() {
+        beimOeffnen = tempDateien(ordner.pfad());
+        imBenutzer = tempDateien(dram);
+    });
+    EXPECT_EQ(l.rc, 1);
+    EXPECT_EQ(beimOeffnen, std::vector<std::string>());
+    EXPECT_EQ(imBenutzer, std::vector<std::string>{lebendTmp.substr(dram.size() + 1)});
+    EXPECT_FALSE(DateiExistiert(totIni));
+    EXPECT_FALSE(DateiExistiert(totFonts));
+    (void)NeueDateiAbschliessen(&lebend, 0);
+    unsetenv("DRAM");
+}
+
+/* A window killed while it held its settings left its private folder in the
+** temporary folder. The next start removes exactly those of the runner's
+** own whose process is gone and which nobody locks; the folder of a live
+** process, one still locked, another user's, and anything merely named
+** alike stay. */
+TEST_F(VaroStartTest, PrivateSettingsFoldersOfKilledWindowsAreRemovedAtTheStart)
+{
+    ASSERT_TRUE(DateiSchreiben(stamm + "_01.inp", eingabeMit("Ton")));
+    const std::string tmp = ordner.datei("tmp");
+    std::filesystem::create_directories(tmp);
+    const char *zAlt = getenv("TMPDIR");
+    const std::string alt = zAlt ? zAlt : "";
+    setenv("TMPDIR", tmp.c_str(), 1);
+    VARO_TMP_ERSATZ = "";
+
+    /* A process id that is surely gone: a child that ended and was reaped. */
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(kind, nullptr, 0), kind);
+    const std::string tot = std::to_string(kind), lebt = std::to_string(getppid());
+
+    struct Ordner { const char *name; std::string basis; bool bBleibt; };
+    const std::vector<Ordner> ORDNER = {
+        {"dead process", "varo-einstellungen." + tot + ".a1B2c3", false},
+        {"dead process, a file left in it", "varo-einstellungen." + tot + ".d4E5f6", false},
+        {"live process", "varo-einstellungen." + lebt + ".g7H8i9", true},
+        {"dead process, still locked", "varo-einstellungen." + tot + ".j1K2l3", true},
+        {"dead process, a folder in it", "varo-einstellungen." + tot + ".m4N5o6", true},
+        {"no form of ours", "varo-einstellungen." + tot + ".kurz", true},
+        {"no form of ours either", "varo-einstellungen.x" + tot + ".p7Q8r9", true},
+    };
+    for (const Ordner &o : ORDNER)
+        std::filesystem::create_directories(tmp + "/" + o.basis);
+    ASSERT_TRUE(DateiSchreiben(tmp + "/" + ORDNER[1].basis + "/einstellungen.ini", "[General]\n"));
+    std::filesystem::create_directories(tmp + "/" + ORDNER[4].basis + "/innen");
+    const int fdSperre = open((tmp + "/" + ORDNER[3].basis).c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fdSperre, 0);
+    ASSERT_EQ(flock(fdSperre, LOCK_EX), 0);
+    std::string kollege;
+    if (geteuid() == 0) {
+        kollege = "varo-einstellungen." + tot + ".s1T2u3";
+        std::filesystem::create_directories(tmp + "/" + kollege);
+        ASSERT_EQ(chown((tmp + "/" + kollege).c_str(), KOLLEGE, KOLLEGE), 0);
+    }
+
+    Lauf l = starten({"varo", stamm, "1", "1", "plot"});
+    EXPECT_EQ(l.rc, 1);
+    for (const Ordner &o : ORDNER) {
+        SCOPED_TRACE(o.name);
+        EXPECT_EQ(std::filesystem::exists(tmp + "/" + o.basis), o.bBleibt);
+    }
+    if (!kollege.empty()) {
+        EXPECT_TRUE(std::filesystem::exists(tmp + "/" + kollege)) << "another user's folder";
+    }
+    /* The window's own folder went with its settings. */
+    int nEigene = 0;
+    for (const auto &e : std::filesystem::directory_iterator(tmp))
+        nEigene += e.path().filename().string().find("varo-einstellungen." + std::to_string(getpid()) + ".") == 0;
+    EXPECT_EQ(nEigene, 0);
+    close(fdSperre);
+    if (zAlt)
+        setenv("TMPDIR", alt.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+}
 
 TEST_F(VaroStartTest, RefreshWithAPositionFileThatCannotBeReadFails)
 {

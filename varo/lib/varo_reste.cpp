@@ -16,7 +16,8 @@ static char zOliFrisch[VARO_DATEINAME_LEN];
 
 int VaroResteEntfernen(void)
 {
-    const char *const aDatei[] = {INPUT_FILE, OLI_FILE, BACKUP_DAT, CLC_BACKUP_DAT, CMP_DAT};
+    const char *const aDatei[] = {INPUT_FILE,     OLI_FILE, BACKUP_DAT,  CLC_BACKUP_DAT,
+                                  CMP_DAT,        INIFILENAME, INIFILENAME_FONTS};
     const int nEntfernt = NeueDateienResteEntfernen(aDatei, (int)(sizeof aDatei / sizeof aDatei[0]));
     memcpy(zOliFrisch, OLI_FILE, sizeof zOliFrisch);
     return nEntfernt;

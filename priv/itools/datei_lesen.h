@@ -1,0 +1,51 @@
+/* datei_lesen.h -- files read whole, each only up to a bound that fits its
+** kind, so that no giant file (a sparse one costs no disk) can exhaust the
+** memory or hold the program for minutes.
+**
+** A file beyond its bound is refused when it is opened, by its size on the
+** opened file, before a byte is read. Opening follows DateiLesenOeffnen.
+*/
+#ifndef DATEI_LESEN_H
+#define DATEI_LESEN_H
+
+#include <stdio.h>
+
+/* Bounds in bytes. The input of the doubled bench position is 70 kB; an
+** input a thousand times as large is no position any more, and a settings
+** file, a style sheet, a position text or a VERSION file is a few kB. */
+#define DATEI_GRENZE_EINGABE (64LL * 1024 * 1024)  /* input, its backups, the module's default input */
+#define DATEI_GRENZE_KLEIN (1024LL * 1024)         /* settings, style sheets, position text, VERSION */
+
+/* The size of a refused file, for the message naming it. */
+typedef struct {
+    long long nGroesse;  /* bytes the file holds (at least, for one that grew while read) */
+    long long nGrenze;   /* the most it may hold */
+} DATEI_UMFANG;
+
+/* Checks the size of the open file f against nGrenze (bytes) by fstat,
+** without reading. Returns 0 when it fits; 1 with errno EFBIG when it is
+** larger (the sizes in *pUmfang, which may be NULL), or with the system's
+** errno when its size cannot be told. f is left open and where it was. */
+int DateiGroessePruefen(FILE *f, long long nGrenze, DATEI_UMFANG *pUmfang);
+
+/* DateiLesenOeffnen (see there: regular files only, links by its rule),
+** and a file larger than nGrenze bytes is refused at once: NULL with errno
+** EFBIG and the sizes in *pUmfang (may be NULL). Every other refusal as
+** DateiLesenOeffnen gives it. The caller closes. */
+FILE *DateiLesenBegrenzt(const char *zName, long long nGrenze, DATEI_UMFANG *pUmfang);
+
+/* Reads the rest of the open stream f into a new block: 0 and the bytes in
+** *pzDaten (allocated with malloc and ended by a zero byte not counted in
+** *pnDaten; the caller frees it with free). 1 on failure, *pzDaten NULL and
+** *pnDaten 0, with the reason in errno: EFBIG when the stream holds more
+** than nGrenze bytes (a file that grew after it was opened; the sizes in
+** *pUmfang, which may be NULL), EIO where a read error gives no reason.
+** The stream stays open; never holds more than nGrenze + 1 bytes. */
+int DateiGanzLesen(FILE *f, long long nGrenze, char **pzDaten, size_t *pnDaten, DATEI_UMFANG *pUmfang);
+
+/* The reason of a refusal for a too large file, in code page 850, as
+** "zu gro\xE1 (<n> Bytes, h\x94" "chstens <m>)", into zZiel of nZiel bytes
+** (cut to fit). Returns zZiel. */
+char *DateiZuGrossText(const DATEI_UMFANG *pUmfang, char *zZiel, size_t nZiel);
+
+#endif
