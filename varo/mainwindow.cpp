@@ -294,6 +294,10 @@ static void wertGerundetMelden(const QString &feld, const QString &getippt, doub
     mainWin->statusHinweis(text, ZEZESpinBox::meldendesFeld());
 }
 
+/* Property of the status bar: the shortened notice whose whole text its
+** tool tip shows. */
+static const char *const HINWEIS_GANZ_FUER = "hinweisGanzFuer";
+
 /* Tells in the status bar what one entry into a text field left out:
 ** characters that the input file cannot hold, characters put in as their
 ** plain twin, and the end of a text longer than the field. */
@@ -303,7 +307,16 @@ static void textGekuerztMelden(const QString &feld, const WIDGETS_TEXT_MELDUNG &
         return;
     QString text = feld.isEmpty() ? QString() : feld + QStringLiteral(": ");
     text += IQTextValidator::meldungText(meldung);
-    mainWin->statusHinweis(text, wer);
+    /* One line of the status bar, drawn between a small margin and the size
+    ** grip: a notice too long for it ends in an ellipsis, and the whole
+    ** notice shows as the status bar's tool tip while it stands. */
+    QStatusBar *pLeiste = mainWin->statusBar();
+    const QString gezeigt = pLeiste->fontMetrics().elidedText(text, Qt::ElideRight, mainWin->width() - 40);
+    mainWin->statusHinweis(gezeigt, wer);
+    if (gezeigt != text && pLeiste->currentMessage() == gezeigt) {
+        pLeiste->setToolTip(text);
+        pLeiste->setProperty(HINWEIS_GANZ_FUER, gezeigt);
+    }
 }
 
 /* ==================== Construction ==================== */
@@ -361,6 +374,13 @@ MainWindow::MainWindow()
     /* The status bar stays on show, empty or not: coming and going with its
     ** notices, it would move the pages' buttons under the pointer. */
     statusBar()->setSizeGripEnabled(true);
+    /* The whole of a shortened notice goes with it. */
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString &text) {
+        if (text != statusBar()->property(HINWEIS_GANZ_FUER).toString()) {
+            statusBar()->setToolTip(QString());
+            statusBar()->setProperty(HINWEIS_GANZ_FUER, QString());
+        }
+    });
     WIDGETS_WERT_BEGRENZT = wertBegrenztMelden;
     WIDGETS_WERT_BEHALTEN = wertBehaltenMelden;
     WIDGETS_WERT_GERUNDET = wertGerundetMelden;

@@ -485,6 +485,15 @@ void seiteZeigen(QWidget *w)
             pStapel->setCurrentWidget(p);
 }
 
+/* The notice in the status bar as a whole: its text, or the whole of a
+** shortened one from the bar's tool tip. What the bar shows fits it. */
+QString hinweisGanz(MainWindow *w)
+{
+    QStatusBar *pLeiste = w->statusBar();
+    EXPECT_LE(pLeiste->fontMetrics().horizontalAdvance(pLeiste->currentMessage()), w->width() - 40);
+    return pLeiste->toolTip().isEmpty() ? pLeiste->currentMessage() : pLeiste->toolTip();
+}
+
 /* A name typed into a cell keeps at once only what the input file keeps:
 ** no character that host text cannot hold, and no more characters than its
 ** field of the record. The status bar names what was left out; what the
@@ -519,12 +528,14 @@ TEST_F(Bindung, TypedNamesAreSavedAsTheWindowShowsThem)
         ASSERT_NE(zeile, nullptr);
         zeile->selectAll();
         tippe(zeile, QString::fromUtf16(u"2\u20AC"));
-        EXPECT_EQ(w->statusBar()->currentMessage(),
+        EXPECT_EQ(hinweisGanz(w),
                   QString::fromUtf16(u"Bezeichnung: Das Zeichen \u201E\u20AC\u201C kann in der Eingabedatei "
                                      u"nicht gespeichert werden und wurde weggelassen."));
         tippe(zeile, QString::fromUtf16(u" \u2013 \u0416") + QString(70, QLatin1Char('x')));
-        /* all the edit left out, the euro of its first keys included */
-        EXPECT_EQ(w->statusBar()->currentMessage(),
+        /* all the edit left out, the euro of its first keys included; too
+        ** long for the bar, it ends there in an ellipsis */
+        EXPECT_TRUE(w->statusBar()->currentMessage().endsWith(QChar(0x2026)));
+        EXPECT_EQ(hinweisGanz(w),
                   QString::fromUtf16(u"Bezeichnung: \u201E\u2013\u201C wurde als \u201E-\u201C \u00FCbernommen. "
                                      u"Die Zeichen \u201E\u20AC\u201C und \u201E\u0416\u201C k\u00F6nnen in der "
                                      u"Eingabedatei nicht gespeichert werden und wurden weggelassen. Das Feld fasst "
@@ -610,11 +621,11 @@ TEST_F(Bindung, OneEditOfANameIsToldAsAWholeAndGoesWithEscape)
             ASSERT_NE(zeile, nullptr);
             tippe(zeile, f.eingabe);
             EXPECT_EQ(zeile->text(), f.gezeigt);
-            EXPECT_EQ(w->statusBar()->currentMessage(), f.meldung);
+            EXPECT_EQ(hinweisGanz(w), f.meldung);
             QTest::keyClick(zeile, bEscape ? Qt::Key_Escape : Qt::Key_Return);
             QApplication::processEvents();
             EXPECT_EQ(t->model->itemFromIndex(idx)->text(), bEscape ? vorher : f.gezeigt);
-            EXPECT_EQ(w->statusBar()->currentMessage(), bEscape ? QString() : f.meldung);
+            EXPECT_EQ(hinweisGanz(w), bEscape ? QString() : f.meldung);
         }
     }
     ASSERT_EQ(w->speichern(), 0);
