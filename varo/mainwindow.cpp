@@ -13,6 +13,7 @@
 #include "iqspalte.h"
 #include "iqstring.h"
 #include "iqtablast.h"
+#include "iqtextvalidator.h"
 #include "optionsdialog.h"
 #include "rivivizave.h"
 #include "varo_app_global.h"
@@ -33,6 +34,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMetaProperty>
 #include <QPersistentModelIndex>
@@ -293,51 +295,29 @@ static void wertGerundetMelden(const QString &feld, const QString &getippt, doub
     mainWin->statusHinweis(text, ZEZESpinBox::meldendesFeld());
 }
 
-/* How a notice names a character: quoted where it can be seen, else by
-** what it is or by its code. */
-static QString zeichenName(const QString &z)
-{
-    const QChar c = z.at(0);
-    if (z.size() == 1) {
-        if (c == QLatin1Char('\t'))
-            return QStringLiteral("Tabulator");
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
-            return QStringLiteral("Zeilenumbruch");
-        if (c.isSpace() || !c.isPrint())
-            return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
-    }
-    return QStringLiteral("\u201E%1\u201C").arg(z);
-}
+/* Property of the status bar: the shortened notice whose whole text its
+** tool tip shows. */
+static const char *const HINWEIS_GANZ_FUER = "hinweisGanzFuer";
 
-/* Tells in the status bar what a text field left out: characters that the
-** input file cannot hold, and the end of a text longer than the field. */
-static void textGekuerztMelden(const QString &feld, const QStringList &zeichen, const QString &abgeschnitten,
-                               int maxZeichen)
+/* Tells in the status bar what one entry into a text field left out:
+** characters that the input file cannot hold, characters put in as their
+** plain twin, and the end of a text longer than the field. */
+static void textGekuerztMelden(const QString &feld, const WIDGETS_TEXT_MELDUNG &meldung, QWidget *wer)
 {
     if (!mainWin)
         return;
-    QStringList aSaetze;
-    if (!zeichen.isEmpty()) {
-        QStringList aNamen;
-        for (const QString &z : zeichen)
-            aNamen << zeichenName(z);
-        const QString letzter = aNamen.takeLast();
-        const QString namen = aNamen.isEmpty() ? letzter
-                                               : aNamen.join(QStringLiteral(", ")) + QStringLiteral(" und ") + letzter;
-        aSaetze << (zeichen.size() == 1
-                        ? QStringLiteral("Das Zeichen %1 kann in der Eingabedatei nicht gespeichert werden "
-                                         "und wurde weggelassen.").arg(namen)
-                        : QStringLiteral("Die Zeichen %1 k\u00F6nnen in der Eingabedatei nicht gespeichert werden "
-                                         "und wurden weggelassen.").arg(namen));
-    }
-    if (!abgeschnitten.isEmpty())
-        aSaetze << QStringLiteral("Das Feld fasst h\u00F6chstens %1 Zeichen; \u201E%2\u201C wurde weggelassen.")
-                       .arg(maxZeichen)
-                       .arg(abgeschnitten.size() > 30 ? abgeschnitten.left(29) + QChar(0x2026) : abgeschnitten);
     QString text = feld.isEmpty() ? QString() : feld + QStringLiteral(": ");
-    text += aSaetze.join(QLatin1Char(' '));
-    mainWin->statusHinweis(text);
+    text += IQTextValidator::meldungText(meldung);
+    /* One line of the status bar, drawn between a small margin and the size
+    ** grip: a notice too long for it ends in an ellipsis, and the whole
+    ** notice shows as the status bar's tool tip while it stands. */
+    QStatusBar *pLeiste = mainWin->statusBar();
+    const QString gezeigt = pLeiste->fontMetrics().elidedText(text, Qt::ElideRight, mainWin->width() - 40);
+    mainWin->statusHinweis(gezeigt, wer);
+    if (gezeigt != text && pLeiste->currentMessage() == gezeigt) {
+        pLeiste->setToolTip(text);
+        pLeiste->setProperty(HINWEIS_GANZ_FUER, gezeigt);
+    }
 }
 
 /* ==================== Construction ==================== */
@@ -395,6 +375,13 @@ MainWindow::MainWindow()
     /* The status bar stays on show, empty or not: coming and going with its
     ** notices, it would move the pages' buttons under the pointer. */
     statusBar()->setSizeGripEnabled(true);
+    /* The whole of a shortened notice goes with it. */
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString &text) {
+        if (text != statusBar()->property(HINWEIS_GANZ_FUER).toString()) {
+            statusBar()->setToolTip(QString());
+            statusBar()->setProperty(HINWEIS_GANZ_FUER, QString());
+        }
+    });
     WIDGETS_WERT_BEGRENZT = wertBegrenztMelden;
     WIDGETS_WERT_BEHALTEN = wertBehaltenMelden;
     WIDGETS_WERT_GERUNDET = wertGerundetMelden;
@@ -669,6 +656,14 @@ void MainWindow::statusHinweis(const QString &text, QWidget *feld)
                                 });
         return;
     }
+    /* A text field tells at the keys of one entry, all that the entry
+    ** left out so far: the notice stays while the entry goes on, and goes
+    ** when the entry is thrown away. */
+    if (const QLineEdit *pZeile = qobject_cast<const QLineEdit *>(feld))
+        if (const IQTextValidator *pRegel = qobject_cast<const IQTextValidator *>(pZeile->validator())) {
+            m_hinweisFeld = connect(pRegel, &IQTextValidator::verworfen, this, &MainWindow::hinweisFeldGeaendert);
+            return;
+        }
     /* Any other field by the notify signal of its user property, the value
     ** that the change detection watches as well. */
     const QMetaProperty wert = feld->metaObject()->userProperty();

@@ -118,7 +118,9 @@ public:
     void statusHinweis(const QString &text);
     /* As above, about one field: the notice goes as soon as that field
     ** takes a new value (a cell editor stands for its cell), and a new value
-    ** of any other field leaves it. A null field is no field. A field of a
+    ** of any other field leaves it. A text field tells while it is typed
+    ** into: its notice stays while the edit goes on and goes when Escape
+    ** throws the edit away. A null field is no field. A field of a
     ** dialog is told only while the dialog is open, and its notice goes
     ** when the dialog is cancelled: the dialog's values were discarded. */
     void statusHinweis(const QString &text, QWidget *feld);

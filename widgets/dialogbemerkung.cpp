@@ -1,7 +1,8 @@
 /* dialogbemerkung.cpp -- remark dialog with pictured OK, Cancel and Help.
 **
 ** Every showing starts from the stored remark; only OK copies the editor's
-** text back.
+** text back. What the text could not take is told below it, in the dialog
+** the user types in.
 */
 #include "dialogbemerkung.h"
 #include "dialogknoepfe.h"
@@ -17,8 +18,10 @@ DialogBemerkung::DialogBemerkung()
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     setDialogKnoepfe(buttonBox, "DialogBemerkung");
-    /* The remark is saved with the input: it takes only what the file keeps. */
-    IQTextValidator::anbringen(plainTextEdit);
+    /* The remark is saved with the input: it takes only what the file
+    ** keeps, and says so below the text, where the user types. */
+    la_hinweis->hide();
+    IQTextValidator::anbringen(plainTextEdit, la_hinweis);
 
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &DialogBemerkung::getData);
@@ -37,6 +40,7 @@ void DialogBemerkung::showDialogBemerkung()
 void DialogBemerkung::setData()
 {
     plainTextEdit->setPlainText(bemerkung);
+    IQTextValidator::neueEingabe(plainTextEdit);
 }
 
 void DialogBemerkung::getData()

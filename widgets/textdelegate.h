@@ -1,5 +1,6 @@
 /* textdelegate.h -- text cells: the usual line editor, which takes only what
-** the input file keeps of the cell (iqtextvalidator.h).
+** the input file keeps of the cell (iqtextvalidator.h). Escape throws the
+** entry away, and the notice about it goes with it.
 */
 #ifndef TEXTDELEGATE_H
 #define TEXTDELEGATE_H

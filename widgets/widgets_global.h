@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 /* A help viewer: opens the given topic; the result is not used. */
 typedef int (*WIDGETS_HELPVIEW_FCT)(const char *topic);
 
@@ -32,13 +34,25 @@ typedef void (*WIDGETS_GERUNDET_FCT)(const QString &feld,    /* the field's name
                                      double wert,            /* the value taken */
                                      int decimals);          /* decimals the field keeps */
 
+/* What one entry into a text field did not take as the user typed or
+** pasted it: everything since the entry began (the field took the focus,
+** a cell's editor opened), each character once, in the order met. */
+struct WIDGETS_TEXT_MELDUNG {
+    QStringList weggelassen;   /* characters left out: host text cannot hold them */
+    QStringList ersetzt;       /* characters taken as their plain twin */
+    QStringList zwillinge;     /* the twin of each of ersetzt, in the same order */
+    QString abgeschnitten;     /* text cut off for the length, in the order typed */
+    int maxZeichen = 0;        /* characters the field keeps, 0 any */
+};
+
 /* Told when a text field of the toolkit did not take everything the user
-** typed or pasted: characters that host text cannot hold, or the end of a
-** text longer than the field keeps. */
-typedef void (*WIDGETS_TEXT_FCT)(const QString &feld,          /* the field's name, may be empty */
-                                 const QStringList &zeichen,   /* characters left out, each once */
-                                 const QString &abgeschnitten, /* text cut off for the length, may be empty */
-                                 int maxZeichen);              /* characters the field keeps, 0 any */
+** typed or pasted: characters that host text cannot hold, characters put
+** in as a plain twin, or the end of a text longer than the field keeps.
+** Told again, with all the entry left out so far, each time it leaves
+** out more. */
+typedef void (*WIDGETS_TEXT_FCT)(const QString &feld,                /* the field's name, may be empty */
+                                 const WIDGETS_TEXT_MELDUNG &meldung, /* what the entry left out */
+                                 QWidget *wer);                      /* the field typed into, may be null */
 
 /* ==================== Extern declarations ==================== */
 

@@ -485,6 +485,15 @@ void seiteZeigen(QWidget *w)
             pStapel->setCurrentWidget(p);
 }
 
+/* The notice in the status bar as a whole: its text, or the whole of a
+** shortened one from the bar's tool tip. What the bar shows fits it. */
+QString hinweisGanz(MainWindow *w)
+{
+    QStatusBar *pLeiste = w->statusBar();
+    EXPECT_LE(pLeiste->fontMetrics().horizontalAdvance(pLeiste->currentMessage()), w->width() - 40);
+    return pLeiste->toolTip().isEmpty() ? pLeiste->currentMessage() : pLeiste->toolTip();
+}
+
 /* A name typed into a cell keeps at once only what the input file keeps:
 ** no character that host text cannot hold, and no more characters than its
 ** field of the record. The status bar names what was left out; what the
@@ -519,14 +528,21 @@ TEST_F(Bindung, TypedNamesAreSavedAsTheWindowShowsThem)
         ASSERT_NE(zeile, nullptr);
         zeile->selectAll();
         tippe(zeile, QString::fromUtf16(u"2\u20AC"));
-        EXPECT_EQ(w->statusBar()->currentMessage(),
+        EXPECT_EQ(hinweisGanz(w),
                   QString::fromUtf16(u"Bezeichnung: Das Zeichen \u201E\u20AC\u201C kann in der Eingabedatei "
                                      u"nicht gespeichert werden und wurde weggelassen."));
         tippe(zeile, QString::fromUtf16(u" \u2013 \u0416") + QString(70, QLatin1Char('x')));
-        EXPECT_EQ(w->statusBar()->currentMessage(),
-                  QStringLiteral("Bezeichnung: Das Feld fasst h\u00F6chstens %1 Zeichen; \u201Ex\u201C wurde "
-                                 "weggelassen.").arg(f.nMax));
-        const QString erwartet = QStringLiteral("2  ") + QString(f.nMax - 3, QLatin1Char('x'));
+        /* all the edit left out, the euro of its first keys included; too
+        ** long for the bar, it ends there in an ellipsis */
+        EXPECT_TRUE(w->statusBar()->currentMessage().endsWith(QChar(0x2026)));
+        EXPECT_EQ(hinweisGanz(w),
+                  QString::fromUtf16(u"Bezeichnung: \u201E\u2013\u201C wurde als \u201E-\u201C \u00FCbernommen. "
+                                     u"Die Zeichen \u201E\u20AC\u201C und \u201E\u0416\u201C k\u00F6nnen in der "
+                                     u"Eingabedatei nicht gespeichert werden und wurden weggelassen. Das Feld fasst "
+                                     u"h\u00F6chstens %1 Zeichen; \u201E%2\u201C wurde weggelassen.")
+                      .arg(f.nMax)
+                      .arg(QString(74 - f.nMax, QLatin1Char('x'))));
+        const QString erwartet = QStringLiteral("2 - ") + QString(f.nMax - 4, QLatin1Char('x'));
         EXPECT_EQ(zeile->text(), erwartet);
         /* the editor commits by a queued call */
         QTest::keyClick(zeile, Qt::Key_Return);
@@ -539,13 +555,85 @@ TEST_F(Bindung, TypedNamesAreSavedAsTheWindowShowsThem)
     EXPECT_EQ(VaroLiesAll(fd), 0);
     std::fclose(fd);
     EXPECT_EQ(convert_char_2_QString(VRD.system.schicht[0].name),
-              QStringLiteral("2  ") + QString(46, QLatin1Char('x')));
+              QStringLiteral("2 - ") + QString(45, QLatin1Char('x')));
     ASSERT_EQ(VRD.last.anzLastbild, 4);
     for (int i = 0; i < 4; i++)
         EXPECT_EQ(convert_char_2_QString(VRD.last.lastbild[i].name),
-                  QStringLiteral("2  ") + QString(36, QLatin1Char('x'))) << i;
+                  QStringLiteral("2 - ") + QString(35, QLatin1Char('x'))) << i;
     ASSERT_EQ(VRD.last.anzLk, 1);
-    EXPECT_EQ(convert_char_2_QString(VRD.last.lk[0].name), QStringLiteral("2  ") + QString(46, QLatin1Char('x')));
+    EXPECT_EQ(convert_char_2_QString(VRD.last.lk[0].name), QStringLiteral("2 - ") + QString(45, QLatin1Char('x')));
+}
+
+/* Opens the editor of the name cell of a table's first row by its key and
+** returns it; null when none opened. */
+QLineEdit *nameBearbeiten(IQTabelle *t)
+{
+    seiteZeigen(t);
+    QApplication::processEvents();
+    const QModelIndex idx = t->model->index(0, t->indexSpalte0());
+    t->tv->setFocus();
+    t->tv->setCurrentIndex(idx);
+    QTest::keyClick(t->tv, Qt::Key_F2);
+    QLineEdit *zeile = qobject_cast<QLineEdit *>(t->tv->indexWidget(idx));
+    if (zeile)
+        zeile->selectAll();
+    return zeile;
+}
+
+/* One edit of a layer name is told as a whole: the notice names all the
+** keys left out, the whole end cut for the length and every character put
+** in as its plain twin, not only the last key. Escape throws the edit
+** away, and the notice with it; an edit taken keeps its notice. A dash and
+** typographic quotes reach the file as '-' and '"', as the cell shows. */
+TEST_F(Bindung, OneEditOfANameIsToldAsAWholeAndGoesWithEscape)
+{
+    eingabeAusVRD();
+    MainWindow *w = starteFenster();
+    w->resize(1000, 700);
+    ASSERT_NO_FATAL_FAILURE(aktivZeigen(w));
+    IQTabelle *t = w->tabSchichten;
+    const QModelIndex idx = t->model->index(0, t->indexSpalte0());
+    struct Fall {
+        const char *name;
+        QString eingabe;
+        QString gezeigt;
+        QString meldung;
+    };
+    const Fall FAELLE[] = {
+        {"too long", QStringLiteral("Sand, mitteldicht bis dicht, feucht, dann locker gelagert, Schicht A1"),
+         QStringLiteral("Sand, mitteldicht bis dicht, feucht, dann locker "),
+         QString::fromUtf16(u"Bezeichnung: Das Feld fasst h\u00F6chstens 49 Zeichen; \u201Egelagert, Schicht A1\u201C "
+                            u"wurde weggelassen.")},
+        {"dash and euro", QString::fromUtf16(u"Sand \u2013 Kies 2\u20AC"), QStringLiteral("Sand - Kies 2"),
+         QString::fromUtf16(u"Bezeichnung: \u201E\u2013\u201C wurde als \u201E-\u201C \u00FCbernommen. Das Zeichen "
+                            u"\u201E\u20AC\u201C kann in der Eingabedatei nicht gespeichert werden und wurde "
+                            u"weggelassen.")},
+        {"axis", QString::fromUtf16(u"Achse A\u2013B \u201EAltbau\u201C"), QStringLiteral("Achse A-B \"Altbau\""),
+         QString::fromUtf16(u"Bezeichnung: \u00DCbernommen wurden \u201E\u2013\u201C als \u201E-\u201C, "
+                            u"\u00BB\u201E\u00AB und \u00BB\u201C\u00AB als \u00BB\"\u00AB.")},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        for (bool bEscape : {true, false}) {
+            SCOPED_TRACE(bEscape ? "Escape" : "Return");
+            const QString vorher = t->model->itemFromIndex(idx)->text();
+            QLineEdit *zeile = nameBearbeiten(t);
+            ASSERT_NE(zeile, nullptr);
+            tippe(zeile, f.eingabe);
+            EXPECT_EQ(zeile->text(), f.gezeigt);
+            EXPECT_EQ(hinweisGanz(w), f.meldung);
+            QTest::keyClick(zeile, bEscape ? Qt::Key_Escape : Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(t->model->itemFromIndex(idx)->text(), bEscape ? vorher : f.gezeigt);
+            EXPECT_EQ(hinweisGanz(w), bEscape ? QString() : f.meldung);
+        }
+    }
+    ASSERT_EQ(w->speichern(), 0);
+    FILE *fd = std::fopen(INPUT_FILE, "r");
+    ASSERT_NE(fd, nullptr);
+    EXPECT_EQ(VaroLiesAll(fd), 0);
+    std::fclose(fd);
+    EXPECT_STREQ(VRD.system.schicht[0].name, "Achse A-B \"Altbau\"");
 }
 
 TEST_F(Bindung, FailedWriteStillTakesTheWidgets)

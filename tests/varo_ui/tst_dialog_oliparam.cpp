@@ -6,6 +6,7 @@
 #include "dialogbemerkung.h"
 #include "dialogoliparam.h"
 #include "knopfleiste_test.h"
+#include "tippen.h"
 #include "varo_daten.h"
 #include "zamalloc.h"
 
@@ -13,7 +14,9 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
+#include <QTextCursor>
 
 namespace {
 
@@ -408,6 +411,42 @@ TEST_F(OliParam, RemarkReachesTheRecordOnlyWithOk)
     QTest::mouseClick(b->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
     klick(QDialogButtonBox::Ok);
     EXPECT_STREQ(VRD.oli.text, "Zeile 1\nGr\x94\xE1" "e");
+}
+
+/* The remark is typed in its own dialog, above the main window: what the
+** file cannot hold is told there, below the text, and not in the main
+** window's status bar behind it. The notice goes with the dialog. */
+TEST_F(OliParam, RemarkNoticeShowsWhereTheUserTypes)
+{
+    VRD.oli.vorbemerkung = 1;
+    setzeText(&VRD.oli, "alt");
+    mainWin->statusBar()->clearMessage();
+    oeffnen();
+    DialogBemerkung *b = d->dialogBemerkung;
+    for (bool bOk : {false, true}) {
+        SCOPED_TRACE(bOk ? "OK" : "Cancel");
+        QTest::mouseClick(d->pb_edit_bemerkung, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(b));
+        b->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(b));
+        EXPECT_FALSE(b->la_hinweis->isVisible());
+        b->plainTextEdit->setFocus();
+        b->plainTextEdit->moveCursor(QTextCursor::End);
+        QTest::keyClick(b->plainTextEdit, Qt::Key_Return);
+        tippe(b->plainTextEdit, QString::fromUtf16(u"Achse A\u2013B, 5\u20AC"));
+        EXPECT_EQ(b->plainTextEdit->toPlainText(), QStringLiteral("alt\nAchse A-B, 5"));
+        EXPECT_TRUE(b->la_hinweis->isVisible());
+        EXPECT_EQ(b->la_hinweis->text(),
+                  QString::fromUtf16(u"\u201E\u2013\u201C wurde als \u201E-\u201C \u00FCbernommen. Das Zeichen "
+                                     u"\u201E\u20AC\u201C kann in der Eingabedatei nicht gespeichert werden und "
+                                     u"wurde weggelassen."));
+        EXPECT_TRUE(mainWin->statusBar()->currentMessage().isEmpty());
+        QTest::mouseClick(b->buttonBox->button(bOk ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                          Qt::LeftButton);
+        EXPECT_FALSE(b->isVisible());
+    }
+    klick(QDialogButtonBox::Ok);
+    EXPECT_STREQ(VRD.oli.text, "alt\nAchse A-B, 5");
 }
 
 TEST_F(OliParam, RemarkTexts)

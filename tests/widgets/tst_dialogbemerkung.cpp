@@ -58,25 +58,43 @@ TEST_F(DialogBemerkungTest, OkStoresTextWithLineBreaks)
 }
 
 /* The remark is saved with the input: a character that the file cannot
-** hold never reaches the editor's text, and the user is told under the
-** dialog's title. */
+** hold never reaches the editor's text, a dash goes in as '-', and the
+** user is told in the dialog, below the text, of all the entry left out.
+** The notice goes with the dialog: the next showing starts without it. */
 int N_GEKUERZT = 0;
 
-TEST_F(DialogBemerkungTest, RemarkTakesOnlyWhatTheFileHolds)
+TEST_F(DialogBemerkungTest, RemarkTakesOnlyWhatTheFileHoldsAndSaysSoInTheDialog)
 {
-    WIDGETS_TEXT_GEKUERZT = [](const QString &feld, const QStringList &zeichen, const QString &, int) {
-        N_GEKUERZT++;
-        EXPECT_EQ(feld, QStringLiteral("Vorbemerkung"));
-        EXPECT_EQ(zeichen, QStringList(QString::fromUtf16(u"\u20AC")));
-    };
+    WIDGETS_TEXT_GEKUERZT = [](const QString &, const WIDGETS_TEXT_MELDUNG &, QWidget *) { N_GEKUERZT++; };
     N_GEKUERZT = 0;
-    dlg.showDialogBemerkung();
-    dlg.plainTextEdit->setFocus();
-    dlg.plainTextEdit->moveCursor(QTextCursor::End);
-    tippe(dlg.plainTextEdit, QString::fromUtf16(u" 5\u20AC"));
-    EXPECT_EQ(N_GEKUERZT, 1);
-    knopf(QDialogButtonBox::Ok)->click();
-    EXPECT_EQ(dlg.bemerkung, "alt 5");
+    for (auto ende : {+[](DialogBemerkung &d) { QTest::keyClick(&d, Qt::Key_Escape); },
+                      +[](DialogBemerkung &d) { d.buttonBox->button(QDialogButtonBox::Ok)->click(); }}) {
+        dlg.bemerkung = "alt";
+        dlg.showDialogBemerkung();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        EXPECT_FALSE(dlg.la_hinweis->isVisible());
+        dlg.plainTextEdit->setFocus();
+        dlg.plainTextEdit->moveCursor(QTextCursor::End);
+        tippe(dlg.plainTextEdit, QString::fromUtf16(u" 5\u20AC \u2013 netto"));
+        EXPECT_EQ(dlg.plainTextEdit->toPlainText(), "alt 5 - netto");
+        EXPECT_TRUE(dlg.la_hinweis->isVisible());
+        EXPECT_EQ(dlg.la_hinweis->text(),
+                  QString::fromUtf16(u"\u201E\u2013\u201C wurde als \u201E-\u201C \u00FCbernommen. Das Zeichen "
+                                     u"\u201E\u20AC\u201C kann in der Eingabedatei nicht gespeichert werden und "
+                                     u"wurde weggelassen."));
+        /* the notice and the text do not cover each other */
+        EXPECT_FALSE(dlg.la_hinweis->geometry().intersects(dlg.plainTextEdit->geometry()));
+        EXPECT_FALSE(dlg.la_hinweis->geometry().intersects(dlg.buttonBox->geometry()));
+        ende(dlg);
+        EXPECT_FALSE(dlg.isVisible());
+        dlg.showDialogBemerkung();
+        EXPECT_FALSE(dlg.la_hinweis->isVisible());
+        EXPECT_TRUE(dlg.la_hinweis->text().isEmpty());
+        dlg.hide();
+    }
+    EXPECT_EQ(dlg.bemerkung, "alt 5 - netto");
+    /* nothing went to the main window's status bar */
+    EXPECT_EQ(N_GEKUERZT, 0);
 }
 
 TEST_F(DialogBemerkungTest, CancelKeepsOldRemarkAndNextShowingStartsFromIt)

@@ -739,22 +739,19 @@ TEST_F(IQTabelleTest, OpenEditorIsTakenOverAsLeavingTheCellWould)
 }
 
 /* A text cell, in the table and in the single-record view, takes only what
-** its field keeps: the column's number of characters, and no character that
-** host text cannot hold. The user is told under the column's title; the
-** cell gets what the editor showed. */
-QStringList TEXT_ZEICHEN;
-QStringList TEXT_ABGESCHNITTEN;
+** its field keeps: the column's number of characters, a dash as '-', and
+** no character that host text cannot hold. The user is told under the
+** column's title, each time of all the edit left out; the cell gets what
+** the editor showed. Escape throws the edit away, and its notice with it. */
+WIDGETS_TEXT_MELDUNG TEXT_MELDUNG;
 QStringList TEXT_FELDER;
 
 TEST_F(IQTabelleTest, TextCellTakesOnlyWhatItsFieldKeeps)
 {
-    WIDGETS_TEXT_GEKUERZT = [](const QString &feld, const QStringList &zeichen, const QString &abgeschnitten,
-                               int maxZeichen) {
-        EXPECT_EQ(maxZeichen, 10);
+    WIDGETS_TEXT_GEKUERZT = [](const QString &feld, const WIDGETS_TEXT_MELDUNG &m, QWidget *) {
+        EXPECT_EQ(m.maxZeichen, 10);
         TEXT_FELDER << feld;
-        TEXT_ZEICHEN << zeichen;
-        if (!abgeschnitten.isEmpty())
-            TEXT_ABGESCHNITTEN << abgeschnitten;
+        TEXT_MELDUNG = m;
     };
     name.maxZeichen = 10;
     baue();
@@ -763,31 +760,45 @@ TEST_F(IQTabelleTest, TextCellTakesOnlyWhatItsFieldKeeps)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
     for (bool bEinzeln : {false, true}) {
         SCOPED_TRACE(bEinzeln ? "single-record view" : "table");
-        TEXT_ZEICHEN.clear();
-        TEXT_ABGESCHNITTEN.clear();
-        TEXT_FELDER.clear();
         QStandardItem *pZelle = model()->item(0, spName + tab->indexSpalte0());
         klick(0, 2);
         QApplication::processEvents();
         QAbstractItemView *v = bEinzeln ? static_cast<QAbstractItemView *>(tab->tv1)
                                         : static_cast<QAbstractItemView *>(tab->tv);
         const QModelIndex idx = bEinzeln ? tab->modelM1->index(spName, 0) : pZelle->index();
-        v->setFocus();
-        v->setCurrentIndex(idx);
-        v->edit(idx);
-        QLineEdit *zeile = qobject_cast<QLineEdit *>(v->indexWidget(idx));
-        ASSERT_NE(zeile, nullptr);
-        zeile->selectAll();
-        tippe(zeile, QString::fromUtf16(u"Ton\u2013Schluff\u20AC mit"));
-        EXPECT_EQ(zeile->text(), QStringLiteral("TonSchluff"));
-        EXPECT_TRUE(tab->editorUebernehmen());
-        EXPECT_EQ(pZelle->text(), QStringLiteral("TonSchluff"));
-        EXPECT_EQ(TEXT_ZEICHEN, (QStringList{QString::fromUtf16(u"\u2013"), QString::fromUtf16(u"\u20AC")}));
-        EXPECT_EQ(TEXT_ABGESCHNITTEN, (QStringList{" ", "m", "i", "t"}));
-        EXPECT_EQ(TEXT_FELDER.size(), 6);
-        for (const QString &f : TEXT_FELDER)
-            EXPECT_EQ(f, QStringLiteral("Bezeichnung"));
-        pZelle->setText(QStringLiteral("Schicht 1"));
+        for (bool bEscape : {false, true}) {
+            SCOPED_TRACE(bEscape ? "Escape" : "taken");
+            TEXT_MELDUNG = WIDGETS_TEXT_MELDUNG();
+            TEXT_FELDER.clear();
+            v->setFocus();
+            v->setCurrentIndex(idx);
+            v->edit(idx);
+            QLineEdit *zeile = qobject_cast<QLineEdit *>(v->indexWidget(idx));
+            ASSERT_NE(zeile, nullptr);
+            QSignalSpy verworfen(zeile->validator(), SIGNAL(verworfen()));
+            zeile->selectAll();
+            tippe(zeile, QString::fromUtf16(u"Ton\u2013Schluff\u20AC mit"));
+            EXPECT_EQ(zeile->text(), QStringLiteral("Ton-Schluf"));
+            EXPECT_EQ(TEXT_MELDUNG.ersetzt, QStringList(QString::fromUtf16(u"\u2013")));
+            EXPECT_EQ(TEXT_MELDUNG.weggelassen, QStringList(QString::fromUtf16(u"\u20AC")));
+            EXPECT_EQ(TEXT_MELDUNG.abgeschnitten, QStringLiteral("f mit"));
+            /* the dash, the second f, the euro and each key of " mit" */
+            EXPECT_EQ(TEXT_FELDER.size(), 7);
+            for (const QString &f : TEXT_FELDER)
+                EXPECT_EQ(f, QStringLiteral("Bezeichnung"));
+            if (bEscape) {
+                QTest::keyClick(zeile, Qt::Key_Escape);
+                QApplication::processEvents();
+                EXPECT_EQ(verworfen.count(), 1);
+                EXPECT_EQ(pZelle->text(), QStringLiteral("Schicht 1"));
+                EXPECT_FALSE(tab->editorUebernehmen());
+            } else {
+                EXPECT_TRUE(tab->editorUebernehmen());
+                EXPECT_EQ(verworfen.count(), 0);
+                EXPECT_EQ(pZelle->text(), QStringLiteral("Ton-Schluf"));
+                pZelle->setText(QStringLiteral("Schicht 1"));
+            }
+        }
     }
 }
 
