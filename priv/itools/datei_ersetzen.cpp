@@ -856,3 +856,103 @@ int DateiEntfernen(const char *zName)
     }
     return 0;
 }
+
+/* ==================== Lock files ==================== */
+
+/* The file that the lock file's name stands for, by the link rule of
+** reading; NULL with errno. *puidFremd as zielAufloesen gives it. */
+static char *sperreAufloesen(const char *zName, uid_t *puidFremd)
+{
+    if (zName == NULL || zName[0] == '\0' || zName[strlen(zName) - 1] == '/') {
+        errno = zName == NULL || zName[0] == '\0' ? ENOENT : EISDIR;
+        return NULL;
+    }
+    return zielAufloesen(zName, puidFremd);
+}
+
+int DateiSperreOeffnen(const char *zName)
+{
+    uid_t uidFremd;
+    char *zEcht = sperreAufloesen(zName, &uidFremd);
+    if (zEcht == NULL)
+        return -1;
+    /* O_NOFOLLOW: a link put in the checked name's place meanwhile is not
+    ** followed. O_NONBLOCK: a pipe put there makes the open return at once,
+    ** to be refused below. */
+    const int nArt = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = -1;
+    int nFehler = 0;
+    /* A missing file is made; one made by another process between the two
+    ** opens is then opened as it is. */
+    for (int i = 0; i < TMP_VERSUCHE && fd < 0; i++) {
+        fd = open(zEcht, O_RDWR | nArt);
+        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY))
+            fd = open(zEcht, O_RDONLY | nArt);
+        if (fd >= 0 || errno != ENOENT) {
+            nFehler = errno;
+            break;
+        }
+        /* The system gives a new file 0666 less the umask, or the folder's
+        ** default ACL, as fopen(..., "w") would. */
+        fd = open(zEcht, O_RDWR | O_CREAT | O_EXCL | nArt, 0666);
+        nFehler = errno;
+        if (fd < 0 && nFehler != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        FREEN_(&zEcht);
+        /* ENXIO: a socket, which no open reaches; ELOOP: a link there now. */
+        errno = nFehler == ENXIO || nFehler == ELOOP ? EINVAL : nFehler == EEXIST ? EAGAIN : nFehler;
+        return -1;
+    }
+    struct stat st;
+    nFehler = 0;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        nFehler = EINVAL;
+    else if (uidFremd != (uid_t)-1 && st.st_uid != uidFremd)
+        nFehler = DATEI_FREMDER_LINK;   /* another file was put there after the check */
+    else if (stickyFremd(zEcht, basisAnfang(zEcht), &st))
+        nFehler = EPERM;
+    FREEN_(&zEcht);
+    if (nFehler != 0) {
+        close(fd);
+        errno = nFehler;
+        return -1;
+    }
+    return fd;
+}
+
+int DateiSperreGleich(int fd, const char *zName)
+{
+    uid_t uidFremd;
+    char *zEcht = sperreAufloesen(zName, &uidFremd);
+    if (zEcht == NULL)
+        return 0;
+    const int bGleich = gleicheDatei(fd, zEcht);
+    FREEN_(&zEcht);
+    return bGleich;
+}
+
+int DateiSperreEntfernen(int fd, const char *zName)
+{
+    uid_t uidFremd;
+    char *zEcht = sperreAufloesen(zName, &uidFremd);
+    if (zEcht == NULL)
+        return 1;
+    int nFehler = 0;
+    struct stat st;
+    if (lstat(zEcht, &st) != 0)
+        nFehler = errno;
+    else if (!gleicheDatei(fd, zEcht))
+        nFehler = ESTALE;
+    else if (stickyFremd(zEcht, basisAnfang(zEcht), &st))
+        nFehler = EPERM;
+    else if (unlink(zEcht) != 0)
+        nFehler = errno;
+    FREEN_(&zEcht);
+    if (nFehler != 0) {
+        errno = nFehler;
+        return 1;
+    }
+    return 0;
+}
