@@ -142,17 +142,24 @@ static int ibak_vergleich(const char *pfad)
     return rc;
 }
 
+/* fcntl's byte-range command nCmd (F_OFD_SETLK, F_OFD_GETLK) on byte nByte
+** of the lock file with the lock type nTyp; *pfl holds what it gives. */
+static int ibak_bereich(int nCmd, struct flock *pfl, short nTyp, off_t nByte)
+{
+    memset(pfl, 0, sizeof *pfl);
+    pfl->l_type = nTyp;
+    pfl->l_whence = SEEK_SET;
+    pfl->l_start = nByte;
+    pfl->l_len = 1;
+    return fcntl(s_fdSperre, nCmd, pfl);
+}
+
 /* A lock of type nTyp (F_RDLCK, F_WRLCK, F_UNLCK) on byte nByte of the
 ** lock file, without waiting; 0 when set, else -1 with errno. */
 static int ibak_sperre(short nTyp, off_t nByte)
 {
     struct flock fl;
-    memset(&fl, 0, sizeof fl);
-    fl.l_type = nTyp;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = nByte;
-    fl.l_len = 1;
-    return fcntl(s_fdSperre, F_OFD_SETLK, &fl);
+    return ibak_bereich(F_OFD_SETLK, &fl, nTyp, nByte);
 }
 
 /* 1 when another open file holds a lock on byte nByte that a lock of type
@@ -160,12 +167,7 @@ static int ibak_sperre(short nTyp, off_t nByte)
 static int ibak_andere(short nTyp, off_t nByte)
 {
     struct flock fl;
-    memset(&fl, 0, sizeof fl);
-    fl.l_type = nTyp;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = nByte;
-    fl.l_len = 1;
-    return fcntl(s_fdSperre, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+    return ibak_bereich(F_OFD_GETLK, &fl, nTyp, nByte) == 0 && fl.l_type != F_UNLCK;
 }
 
 /* Takes the backup (byte 0): 1 when this process keeps it now. A lock file
