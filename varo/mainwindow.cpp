@@ -391,6 +391,8 @@ MainWindow::MainWindow()
     for (QDialog *pDialog : {(QDialog *)dialogOliParam, (QDialog *)dialogLkEdit, (QDialog *)optionsDialog})
         connect(pDialog, &QDialog::rejected, this, [this, pDialog]() { dialogVerworfen(pDialog); });
     tb_ergebnis->blockSignals(true);
+    m_uebernahmeTakt.setInterval(1000);
+    connect(&m_uebernahmeTakt, &QTimer::timeout, this, &MainWindow::sicherungUebernehmen);
 
     if (!INIFILENAME_FONTS[0] || !dateiNutzbar(INIFILENAME_FONTS, QString::fromLatin1(EINSTELLUNGEN_FOLGE))
         || !schriftEinstellungenLaden(this)) {

@@ -17,6 +17,7 @@
 #include <QPair>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 #include <cstdio>
 
@@ -284,6 +285,17 @@ private:
     ** with, and at the first change lets the backup be replaced and says so
     ** in the status bar. */
     void alteSicherungPruefen();
+    /* While another window of the position keeps the temporary backup: takes
+    ** it over once that window has let it go, and from then on keeps it like
+    ** a window that was alone at its start (a left-over of a window that was
+    ** killed is kept where it holds data found nowhere else). Says so in the
+    ** status bar. Runs at every change detection and on m_uebernahmeTakt. */
+    void sicherungUebernehmen();
+    /* Shows text in the status bar beside a notice on show there. */
+    void statusHinweisDazu(const QString &text);
+    /* True when the temporary backup on disk holds nothing that would be
+    ** lost by replacing it: what the input file or the window holds. */
+    bool sicherungEntbehrlich();
     /* True while the temporary backup on disk holds the current input. */
     bool sicherungHaeltEingabe() const;
     /* False when the file zDatei must not be opened: it is no regular file
@@ -332,6 +344,9 @@ private:
     bool m_bAlteSicherung = false;
     bool m_bStartDatenGemerkt = false;
     QByteArray m_startDaten;
+    /* Ticks while the window waits to take the temporary backup over, as
+    ** the other window may end while nothing is typed here. */
+    QTimer m_uebernahmeTakt;
 
     /* Files the user was told are left alone, as dateiNutzbar named them. */
     QStringList m_abgewieseneDateien;

@@ -319,6 +319,7 @@ void MainWindow::Toolbar_ButtonAktivitat()
         m_eingabeStand = eingabeStandLesen();
         m_bEingabeStandBekannt = true;
     }
+    sicherungUebernehmen();
     if (m_bAlteSicherung)
         alteSicherungPruefen();
     m_bSicherungAktuell = IBAK_Schreib() == 0;
@@ -408,6 +409,11 @@ void MainWindow::alteSicherungPruefen()
     IBAK_BackupSchonen(0);
     const QString text = QStringLiteral("Die tempor\u00E4re Sicherung der abgebrochenen Bearbeitung ist jetzt "
                                         "durch die aktuelle Eingabe ersetzt.");
+    statusHinweisDazu(text);
+}
+
+void MainWindow::statusHinweisDazu(const QString &text)
+{
     /* A notice the change itself brought stays beside it. */
     const QString alt = statusBar()->currentMessage();
     if (alt.isEmpty()) {
@@ -418,6 +424,51 @@ void MainWindow::alteSicherungPruefen()
             m_hinweisText = beide;
         statusBar()->showMessage(beide, HINWEIS_MS);
     }
+}
+
+void MainWindow::sicherungUebernehmen()
+{
+    if (!IBAK_Uebernehmen()) {
+        /* Waiting ends with the takeover or the window's end. */
+        if (IBAK_Wartet() && !m_uebernahmeTakt.isActive())
+            m_uebernahmeTakt.start();
+        else if (!IBAK_Wartet())
+            m_uebernahmeTakt.stop();
+        return;
+    }
+    m_uebernahmeTakt.stop();
+    QString text;
+    if (IBAK_BackupExistiert() && !sicherungEntbehrlich()) {
+        /* The other window was killed with input in its backup that is
+        ** neither saved nor shown here: it stays, as a left-over not loaded
+        ** at the start does, and the next start offers it. */
+        alteSicherungBehalten();
+        alteSicherungPruefen();
+        m_bSicherungAktuell = false;
+        text = QStringLiteral("Die tempor\u00E4re Sicherung einer nicht regul\u00E4r beendeten Bearbeitung dieser "
+                              "Position enth\u00E4lt ungespeicherte Daten: Sie bleibt erhalten, bis in diesem Fenster "
+                              "etwas ge\u00E4ndert wird, und wird sonst beim n\u00E4chsten \u00D6ffnen der Position "
+                              "angeboten.");
+    } else {
+        m_bSicherungAktuell = IBAK_Schreib() == 0;
+        text = QStringLiteral("Das andere Fenster der Position h\u00E4lt die tempor\u00E4re Sicherung nicht mehr; "
+                              "dieses Fenster legt sie nun an.");
+    }
+    statusHinweisDazu(text);
+}
+
+bool MainWindow::sicherungEntbehrlich()
+{
+    FILE *f = IBAK_oeffnen_zum_lesen();
+    if (f == nullptr)
+        return IBAK_BackupExistiert() == 0;
+    QByteArray sicherung;
+    const bool bGelesen = VaroStromLesen(f, &sicherung);
+    std::fclose(f);
+    if (!bGelesen)
+        return false;
+    const EingabeStand eingabe = eingabeStandLesen();
+    return (eingabe.art == EingabeStand::GELESEN && eingabe.inhalt == sicherung) || datenImSpeicher() == sicherung;
 }
 
 int MainWindow::eingabeSchreiben()
@@ -440,7 +491,10 @@ int MainWindow::eingabeSchreiben()
         frage.AddText(QStringLiteral("Die Eingabedatei\n") + VaroDateiName(INPUT_FILE) + was
                       + QStringLiteral(", seit dieses Fenster sie gelesen oder gespeichert hat "
                                        "(von einem anderen Fenster oder Programm).")
-                      + QStringLiteral("\n\nSoll sie durch die Daten im Fenster ersetzt werden ?"));
+                      + (jetzt.art == EingabeStand::FEHLT
+                             /* Nothing is there to replace. */
+                             ? QStringLiteral("\n\nSoll sie aus den Daten im Fenster neu geschrieben werden ?")
+                             : QStringLiteral("\n\nSoll sie durch die Daten im Fenster ersetzt werden ?")));
         frage.SetFrageStandardNein(true);
         if (!frage.Frage())
             return EINGABE_ABGELEHNT;
@@ -496,15 +550,24 @@ int MainWindow::eingabeSchreiben()
     }
     if (rc != 0) {
         /* The stored input is untouched. The box promises the temporary
-        ** backup only when it holds the current input. */
-        const bool bSicherung = sicherungHaeltEingabe();
+        ** backup only when it holds the current input, and blames a failed
+        ** one only on a window that tried to write it. */
         QString text = QStringLiteral("Die Eingabedatei\n") + VaroDateiName(INPUT_FILE)
                        + QStringLiteral("\nkonnte nicht geschrieben werden");
         if (nFehler != 0)
             text += QStringLiteral(":\n") + VaroDateiGrund(nFehler);
-        text += bSicherung ? QStringLiteral(".\n\nDie Daten sind nicht gesichert; die tempor\u00E4re Sicherung bleibt erhalten.")
-                           : QStringLiteral(".\n\nDie Daten sind nicht gesichert; auch eine tempor\u00E4re Sicherung "
-                                            "konnte nicht angelegt werden.");
+        if (sicherungHaeltEingabe())
+            text += QStringLiteral(".\n\nDie Daten sind nicht gesichert; die tempor\u00E4re Sicherung bleibt erhalten.");
+        else if (IBAK_Wartet())
+            text += QStringLiteral(".\n\nDie Daten sind nicht gesichert. Dieses Fenster legt keine tempor\u00E4re "
+                                   "Sicherung an, solange ein anderes Fenster der Position sie h\u00E4lt; "
+                                   "jene Sicherung enth\u00E4lt nur die Daten des anderen Fensters.");
+        else if (m_bAlteSicherung)
+            text += QStringLiteral(".\n\nDie Daten sind nicht gesichert; die tempor\u00E4re Sicherung enth\u00E4lt "
+                                   "noch die Daten der abgebrochenen Bearbeitung.");
+        else
+            text += QStringLiteral(".\n\nDie Daten sind nicht gesichert; auch eine tempor\u00E4re Sicherung "
+                                   "konnte nicht angelegt werden.");
         IQMsg box;
         box.SetTitel("Fehler beim Speichern");
         box.AddText(text);

@@ -317,11 +317,16 @@ static FILE *eingabeOeffnen(EingabeStand *pStand, DATEI_UMFANG *pUmfang)
 
 /* Left-over temporary backup: asks whether to load it instead of the regular
 ** input. Returns 1 when the backup was loaded. *pbOliLoeschen is set once the
-** question was answered: the print list then goes. A backup that another
-** window of the position holds is no left-over: the user is told that the
-** position is open there, and the backup is left to that window. */
+** question was answered: the print list then goes. While another window has
+** the position open, no backup is a left-over: the user is told that the
+** position is open there, and that this window keeps the backup only once
+** no other window keeps it. */
 static int backupAnbieten(int *pbOliLoeschen, VARO_START_EINGABE *pEingabe)
 {
+    /* Refresh mode neither loads nor removes a backup, and opens the
+    ** position for no window: it leaves no lock file behind. */
+    if (REFRESH_CALC)
+        return 0;
     const int nBackup = IBAK_BackupPruefen();
     if (nBackup == IBAK_KEINE)
         return 0;
@@ -331,9 +336,10 @@ static int backupAnbieten(int *pbOliLoeschen, VARO_START_EINGABE *pEingabe)
         box.SetSymbol(IQMsg::MSG_WARNUNG);
         box.AddText(QStringLiteral("Die Position\n") + VaroDateiName(INPUT_FILE)
                     + QStringLiteral("\nist bereits in einem anderen Fenster ge\u00F6ffnet.\n\n"
-                                     "Dessen tempor\u00E4re Sicherung bleibt unber\u00FChrt; dieses Fenster legt "
-                                     "keine an. Speichern fragt, bevor es \u00C4nderungen eines anderen Fensters "
-                                     "an der Eingabedatei ersetzt."));
+                                     "Die tempor\u00E4re Sicherung legt immer nur ein Fenster an: Dieses Fenster "
+                                     "\u00FCbernimmt sie, sobald kein anderes sie mehr h\u00E4lt, und meldet das in "
+                                     "der Statuszeile. Speichern fragt, bevor es \u00C4nderungen eines anderen "
+                                     "Fensters an der Eingabedatei ersetzt."));
         (void)box.Msg();
         return 0;
     }

@@ -1268,3 +1268,95 @@ int DateiKlebrigFremd(const char *zName)
     FREEN_(&zEcht);
     return bFremd;
 }
+
+/* ==================== Lock files ==================== */
+
+int DateiSperreOeffnen(const char *zName)
+{
+    if (zName == NULL || zName[0] == '\0' || zName[strlen(zName) - 1] == '/') {
+        errno = zName == NULL || zName[0] == '\0' ? ENOENT : EISDIR;
+        return -1;
+    }
+    uid_t uidFremd;
+    char *zEcht = NULL;
+    const int fdOrdner = ordnerOeffnen(zName, &zEcht, &uidFremd);
+    if (fdOrdner < 0) {
+        if (errno == EISDIR)
+            errno = EINVAL;
+        return -1;
+    }
+    const char *zBasis = basis(zEcht);
+    /* O_NOFOLLOW: a link put in the checked name's place meanwhile is not
+    ** followed. O_NONBLOCK: a pipe put there makes the open return at once,
+    ** to be refused below. */
+    const int nArt = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = -1;
+    int nFehler = 0;
+    /* A missing file is made; one made by another process between the two
+    ** opens is then opened as it is. */
+    for (int i = 0; i < TMP_VERSUCHE && fd < 0; i++) {
+        fd = openat(fdOrdner, zBasis, O_RDWR | nArt);
+        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY))
+            fd = openat(fdOrdner, zBasis, O_RDONLY | nArt);
+        if (fd >= 0 || errno != ENOENT) {
+            nFehler = errno;
+            break;
+        }
+        /* The system gives a new file 0666 less the umask, or the folder's
+        ** default ACL, as fopen(..., "w") would. */
+        fd = openat(fdOrdner, zBasis, O_RDWR | O_CREAT | O_EXCL | nArt, 0666);
+        nFehler = errno;
+        if (fd < 0 && nFehler != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        close(fdOrdner);
+        FREEN_(&zEcht);
+        /* ENXIO: a socket, which no open reaches; ELOOP: a link there now. */
+        errno = nFehler == ENXIO || nFehler == ELOOP ? EINVAL : nFehler == EEXIST ? EAGAIN : nFehler;
+        return -1;
+    }
+    struct stat st, so;
+    nFehler = 0;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        nFehler = EINVAL;
+    else if (uidFremd != (uid_t)-1 && st.st_uid != uidFremd)
+        nFehler = DATEI_FREMDER_LINK;   /* another file was put there after the check */
+    else if (fstat(fdOrdner, &so) == 0 && stickyFremd(&so, &st))
+        nFehler = EPERM;
+    close(fdOrdner);
+    FREEN_(&zEcht);
+    if (nFehler != 0) {
+        close(fd);
+        errno = nFehler;
+        return -1;
+    }
+    return fd;
+}
+
+int DateiSperreEntfernen(int fd, const char *zName)
+{
+    uid_t uidFremd;
+    char *zEcht = NULL;
+    const int fdOrdner = ordnerOeffnen(zName, &zEcht, &uidFremd);
+    if (fdOrdner < 0)
+        return 1;
+    const char *zBasis = basis(zEcht);
+    int nFehler = 0;
+    struct stat st, so;
+    if (fstatat(fdOrdner, zBasis, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        nFehler = errno;
+    else if (!gleicheDatei(fd, fdOrdner, zBasis))
+        nFehler = ESTALE;
+    else if (fstat(fdOrdner, &so) == 0 && stickyFremd(&so, &st))
+        nFehler = EPERM;
+    else if (unlinkat(fdOrdner, zBasis, 0) != 0)
+        nFehler = errno;
+    close(fdOrdner);
+    FREEN_(&zEcht);
+    if (nFehler != 0) {
+        errno = nFehler;
+        return 1;
+    }
+    return 0;
+}

@@ -202,6 +202,40 @@ int DateiGleicheDatei(int fd, const char *zName);
 ** when the file is missing or cannot be told. */
 int DateiKlebrigFremd(const char *zName);
 
+/* ==================== Lock files ==================== */
+
+/* A lock file is a file that is never written: its open file carries byte-
+** range locks (fcntl F_OFD_SETLK) by which processes working on the same
+** files tell of each other. Such locks belong to the open file, go with the
+** process however it ends, and hold over NFS. */
+
+/* Opens the lock file zName, creating it where it is missing (with what a
+** file made by fopen(..., "w") gets: 0666 less the umask, or the folder's
+** default ACL). A symbolic link is followed by the rule of
+** DateiLesenOeffnen, so that no colleague's link makes the runner lock, or
+** create, a file its owner could not reach. Returns the descriptor (closed
+** on exec), open for reading and writing where the runner may (a write
+** lock needs it), else for reading only; -1 with the reason in errno:
+**   DATEI_FREMDER_LINK  a link of another user would have to be followed;
+**   EINVAL              no regular file;
+**   EPERM               a file of another user in a sticky folder the
+**                       runner does not own (and he is not root): no
+**                       file of his there is the runner's to use;
+**   ENOENT, EACCES, ... the system's reason why it does not open.
+** Never blocks. The caller takes his locks and then checks with
+** DateiGleicheDatei that the name still names the file: a lock file
+** removed (DateiSperreEntfernen) between the open and the lock must be
+** opened anew. */
+int DateiSperreOeffnen(const char *zName);
+
+/* Removes the lock file zName, only while the name still names the open
+** file fd (a lock file made anew in its place by another process stays).
+** The caller holds a lock that keeps every other process from using the
+** file meanwhile. Returns 0 when removed; 1 with the reason in errno:
+** ESTALE when the name names another file, else as DateiSperreOeffnen or
+** the removal refuses. fd stays open. */
+int DateiSperreEntfernen(int fd, const char *zName);
+
 /* ==== Test seam ==== */
 
 /* The steps after the check of a name, in their order. */

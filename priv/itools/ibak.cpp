@@ -9,7 +9,8 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <stdlib.h>
-#include <sys/file.h>
+#include <string.h>
+#include <time.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,20 +19,28 @@
 char BACKUP_DAT[IBAK_NAME_BUF];
 char CLC_BACKUP_DAT[IBAK_NAME_BUF];
 char CMP_DAT[IBAK_NAME_BUF];
+char SPERR_DAT[IBAK_NAME_BUF];
 IBAK_SCHREIBFKT SCHREIBALLFKT = NULL;
 int IBAK_ON = 1;
 int IBAK_SCHONEN = 0;
 
-/* The lock by which this process holds the temporary backup on disk: a
-** descriptor of its file, locked exclusively, or -1. It goes with the process
-** however that ends, so a backup that nobody holds is a left-over. */
+/* The position as this process has it open: the lock file, or -1, and
+** whether this process keeps the temporary backup. */
+enum { IBAK_ZU, IBAK_HALTER, IBAK_WARTEND };
 static int s_fdSperre = -1;
+static int s_nRolle = IBAK_ZU;
 
+/* The bytes of the lock file (see ibak.h). */
+#define BYTE_HALTER 0
+#define BYTE_OFFEN 1
+
+/* Closing the lock file lets go of every lock this process holds on it. */
 static void ibak_sperreLoesen(void)
 {
     if (s_fdSperre >= 0)
         close(s_fdSperre);
     s_fdSperre = -1;
+    s_nRolle = IBAK_ZU;
 }
 
 void IBAK_Reset_State(void)
@@ -39,6 +48,7 @@ void IBAK_Reset_State(void)
     BACKUP_DAT[0] = '\0';
     CLC_BACKUP_DAT[0] = '\0';
     CMP_DAT[0] = '\0';
+    SPERR_DAT[0] = '\0';
     SCHREIBALLFKT = NULL;
     IBAK_ON = 1;
     IBAK_SCHONEN = 0;
@@ -54,23 +64,6 @@ static int ibak_name(char *name, const char *stamm, const char *suffix, const ch
     return (n < 0 || n >= IBAK_NAME_BUF) ? 1 : 0;
 }
 
-/* After a new temporary backup was written: when the file now in its place
-** is the one locked by fdNeu, that lock becomes the process's hold on the
-** backup, and the hold on the replaced file goes. The new file is locked
-** from its creation and the old one released only afterwards, so that no
-** moment shows a backup of a live window unlocked. Else fdNeu is closed. */
-static void ibak_sperreUebernehmen(int fdNeu)
-{
-    if (fdNeu < 0)
-        return;
-    if (DateiGleicheDatei(fdNeu, BACKUP_DAT)) {
-        ibak_sperreLoesen();
-        s_fdSperre = fdNeu;
-    } else {
-        close(fdNeu);
-    }
-}
-
 /* Writes the current data into pfad. The file is written beside it under a
 ** temporary name and renamed over it only when complete and on the disk, so
 ** that a crash or a full disk while writing leaves the last backup whole.
@@ -84,13 +77,9 @@ static int ibak_schreib(const char *pfad)
     FILE *f = NeueDateiOeffnen(&neu, pfad);
     if (f == NULL)
         return 1;
-    /* The writer's lock on the new file would end with the write: a copy of
-    ** its descriptor keeps it for the temporary backup. */
-    const int fdNeu = pfad == BACKUP_DAT && neu.fdSperre >= 0 ? fcntl(neu.fdSperre, F_DUPFD_CLOEXEC, 0) : -1;
     int rc = SCHREIBALLFKT(f);
     if (!NeueDateiBeenden(&neu, rc == 0, NULL) && rc == 0)
         rc = 1;
-    ibak_sperreUebernehmen(fdNeu);
     return rc;
 }
 
@@ -153,6 +142,110 @@ static int ibak_vergleich(const char *pfad)
     return rc;
 }
 
+/* fcntl's byte-range command nCmd (F_OFD_SETLK, F_OFD_GETLK) on byte nByte
+** of the lock file with the lock type nTyp; *pfl holds what it gives. */
+static int ibak_bereich(int nCmd, struct flock *pfl, short nTyp, off_t nByte)
+{
+    memset(pfl, 0, sizeof *pfl);
+    pfl->l_type = nTyp;
+    pfl->l_whence = SEEK_SET;
+    pfl->l_start = nByte;
+    pfl->l_len = 1;
+    return fcntl(s_fdSperre, nCmd, pfl);
+}
+
+/* A lock of type nTyp (F_RDLCK, F_WRLCK, F_UNLCK) on byte nByte of the
+** lock file, without waiting; 0 when set, else -1 with errno. */
+static int ibak_sperre(short nTyp, off_t nByte)
+{
+    struct flock fl;
+    return ibak_bereich(F_OFD_SETLK, &fl, nTyp, nByte);
+}
+
+/* 1 when another open file holds a lock on byte nByte that a lock of type
+** nTyp would conflict with; 0 when none does, or when it cannot be told. */
+static int ibak_andere(short nTyp, off_t nByte)
+{
+    struct flock fl;
+    return ibak_bereich(F_OFD_GETLK, &fl, nTyp, nByte) == 0 && fl.l_type != F_UNLCK;
+}
+
+/* Takes the backup (byte 0): 1 when this process keeps it now. A lock file
+** the runner may only read takes no write lock: a shared one then stands
+** for it, given up again at once where another process holds the byte as
+** well, so that two such processes never both keep the backup (at worst
+** both try again later). */
+static int ibak_halterWerden(void)
+{
+    const int nModus = fcntl(s_fdSperre, F_GETFL);
+    if (nModus >= 0 && (nModus & O_ACCMODE) != O_RDONLY)
+        return ibak_sperre(F_WRLCK, BYTE_HALTER) == 0;
+    if (ibak_sperre(F_RDLCK, BYTE_HALTER) != 0)
+        return 0;
+    if (!ibak_andere(F_WRLCK, BYTE_HALTER))
+        return 1;
+    (void)ibak_sperre(F_UNLCK, BYTE_HALTER);
+    return 0;
+}
+
+/* Opens the position (see IBAK_BackupPruefen), once. */
+static void ibak_positionOeffnen(void)
+{
+    if (s_nRolle != IBAK_ZU)
+        return;
+    /* Where no lock tells, this process keeps the backup as if alone. */
+    s_nRolle = IBAK_HALTER;
+    if (SPERR_DAT[0] == '\0')
+        return;
+    /* The last process of the position removes the lock file while it holds
+    ** byte 1 exclusively: a process that opened the file before that finds
+    ** the byte taken for that moment, or the name gone or given to a new file
+    ** afterwards, and opens the file anew. */
+    for (int i = 0; i < 200; i++) {
+        const int fd = DateiSperreOeffnen(SPERR_DAT);
+        if (fd < 0)
+            return;
+        s_fdSperre = fd;
+        if (ibak_sperre(F_RDLCK, BYTE_OFFEN) == 0) {
+            if (DateiGleicheDatei(fd, SPERR_DAT))
+                break;
+        } else if (errno != EAGAIN && errno != EACCES) {
+            /* No such locks here (ENOLCK, EINVAL). */
+            close(fd);
+            s_fdSperre = -1;
+            return;
+        }
+        close(fd);
+        s_fdSperre = -1;
+        const struct timespec warte = {0, 5 * 1000 * 1000};
+        nanosleep(&warte, NULL);
+    }
+    if (s_fdSperre < 0)
+        return;
+    if (ibak_andere(F_WRLCK, BYTE_OFFEN) || !ibak_halterWerden())
+        s_nRolle = IBAK_WARTEND;
+}
+
+/* The end of the work on the position: the backup is let go, and the last
+** process of the position removes the lock file (only it can take byte 1
+** exclusively), before it closes it. */
+static void ibak_positionSchliessen(void)
+{
+    if (s_fdSperre >= 0) {
+        (void)ibak_sperre(F_UNLCK, BYTE_HALTER);
+        if (ibak_sperre(F_WRLCK, BYTE_OFFEN) == 0)
+            (void)DateiSperreEntfernen(s_fdSperre, SPERR_DAT);
+    }
+    ibak_sperreLoesen();
+}
+
+/* 1 while the temporary backup on disk is this process's to read, write
+** and remove. */
+static int ibak_eigeneSicherung(void)
+{
+    return IBAK_ON && !IBAK_SCHONEN && s_nRolle != IBAK_WARTEND && BACKUP_DAT[0] != '\0';
+}
+
 /* ==== Operations ======================================================= */
 
 int IBAK_Init(IBAK_SCHREIBFKT fkt, const char *stamm, const char *suffix)
@@ -163,12 +256,13 @@ int IBAK_Init(IBAK_SCHREIBFKT fkt, const char *stamm, const char *suffix)
         suffix = "";
     if (ibak_name(BACKUP_DAT, stamm, suffix, ".bak") != 0 ||
         ibak_name(CLC_BACKUP_DAT, stamm, suffix, ".clcbak") != 0 ||
-        ibak_name(CMP_DAT, stamm, suffix, ".cmp") != 0) {
-        BACKUP_DAT[0] = CLC_BACKUP_DAT[0] = CMP_DAT[0] = '\0';
+        ibak_name(CMP_DAT, stamm, suffix, ".cmp") != 0 ||
+        ibak_name(SPERR_DAT, stamm, suffix, ".lck") != 0) {
+        BACKUP_DAT[0] = CLC_BACKUP_DAT[0] = CMP_DAT[0] = SPERR_DAT[0] = '\0';
         SCHREIBALLFKT = NULL;
         return 1;
     }
-    /* A hold on the backup of other names is no hold on these. */
+    /* A position opened under other names is not this one. */
     ibak_sperreLoesen();
     IBAK_SCHONEN = 0;
     SCHREIBALLFKT = fkt;
@@ -210,67 +304,40 @@ int IBAK_BackupExistiert(void)
 
 int IBAK_BackupPruefen(void)
 {
-    /* A live process replaces its backup by a new file, locked before the
-    ** rename, and releases the old one after it: a lock won on a file that
-    ** is no longer the backup proves nothing, so the test starts again. */
-    for (int i = 0; i < 100; i++) {
-        struct stat st;
-        if (BACKUP_DAT[0] == '\0' || stat(BACKUP_DAT, &st) != 0)
-            return IBAK_KEINE;
-        /* No device or pipe is opened: opening one may wait or act. */
-        if (!S_ISREG(st.st_mode))
-            return IBAK_UEBRIG;
-        /* Opened without waiting, and nothing is written: for writing where
-        ** the runner may, as NFS grants an exclusive lock only then, else for
-        ** reading only. */
-        int fd = open(BACKUP_DAT, O_RDWR | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            fd = open(BACKUP_DAT, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            return IBAK_UEBRIG;
-        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            close(fd);
-            return IBAK_UEBRIG;
-        }
-        /* Exclusive where the system grants it; where it does not (NFS, a
-        ** descriptor for reading only), shared, which conflicts with a live
-        ** window's exclusive lock all the same. */
-        int rc = flock(fd, LOCK_EX | LOCK_NB);
-        if (rc != 0 && errno == EBADF)
-            rc = flock(fd, LOCK_SH | LOCK_NB);
-        if (rc != 0 && errno == EWOULDBLOCK) {
-            close(fd);
-            if (!IBAK_BackupExistiert())
-                continue;
-            IBAK_SCHONEN = 1;
-            return IBAK_IN_BENUTZUNG;
-        }
-        if (rc != 0) {
-            /* No locks here: nothing tells a live window from a left-over. */
-            close(fd);
-            return IBAK_UEBRIG;
-        }
-        if (!DateiGleicheDatei(fd, BACKUP_DAT)) {
-            close(fd);
-            continue;
-        }
-        ibak_sperreLoesen();
-        s_fdSperre = fd;
-        return IBAK_UEBRIG;
-    }
-    IBAK_SCHONEN = 1;
-    return IBAK_IN_BENUTZUNG;
+    ibak_positionOeffnen();
+    if (s_nRolle == IBAK_WARTEND)
+        return IBAK_IN_BENUTZUNG;
+    /* Looked at, not opened: whatever is there, a link of another user
+    ** included, is read only through the door's rule when the user wants
+    ** it. */
+    return IBAK_BackupExistiert() ? IBAK_UEBRIG : IBAK_KEINE;
 }
+
+int IBAK_Uebernehmen(void)
+{
+    if (s_nRolle != IBAK_WARTEND || s_fdSperre < 0 || !ibak_halterWerden())
+        return 0;
+    s_nRolle = IBAK_HALTER;
+    return 1;
+}
+
+int IBAK_Wartet(void) { return s_nRolle == IBAK_WARTEND ? 1 : 0; }
 
 FILE *IBAK_oeffnen_zum_lesen(void)
 {
-    if (!IBAK_ON || IBAK_SCHONEN || BACKUP_DAT[0] == '\0')
+    if (!ibak_eigeneSicherung())
         return NULL;
     /* A device or pipe in the backup's place would be read for ever. */
     return DateiLesenOeffnen(BACKUP_DAT);
 }
 
-int IBAK_Schreib(void) { return IBAK_SCHONEN ? 1 : ibak_schreib(BACKUP_DAT); }
+int IBAK_Schreib(void)
+{
+    if (!ibak_eigeneSicherung() || SCHREIBALLFKT == NULL)
+        return 1;
+    ibak_positionOeffnen();
+    return s_nRolle == IBAK_WARTEND ? 1 : ibak_schreib(BACKUP_DAT);
+}
 
 int IBAK_SchreibClc(void) { return ibak_schreib(CLC_BACKUP_DAT); }
 
@@ -287,15 +354,17 @@ int IBAK_LoescheBackup(void)
     /* Removed only where they could be written: a colleague's link in a
     ** shared folder, or a file the runner may not write, stays. */
     if (IBAK_ON) {
-        if (BACKUP_DAT[0] != '\0' && !IBAK_SCHONEN)
+        if (ibak_eigeneSicherung())
             (void)DateiEntfernen(BACKUP_DAT);
-        /* Released after the removal: a window starting meanwhile finds
-        ** either a held backup or none. */
-        ibak_sperreLoesen();
+        /* Let go after the removal: a window taking the backup over
+        ** meanwhile finds none to take for a left-over. */
+        ibak_positionSchliessen();
         if (CLC_BACKUP_DAT[0] != '\0')
             (void)DateiEntfernen(CLC_BACKUP_DAT);
         if (CMP_DAT[0] != '\0')
             (void)DateiEntfernen(CMP_DAT);
+    } else {
+        ibak_sperreLoesen();
     }
     return 0;
 }

@@ -22,19 +22,21 @@ extern char BACKUP_DAT[IBAK_NAME_BUF];      /* stem, suffix, ".bak" */
 extern char CLC_BACKUP_DAT[IBAK_NAME_BUF];  /* stem, suffix, ".clcbak" */
 extern char CMP_DAT[IBAK_NAME_BUF];         /* stem, suffix, ".cmp": written by
                                             ** earlier versions, only removed */
+extern char SPERR_DAT[IBAK_NAME_BUF];       /* stem, suffix, ".lck": the lock
+                                            ** file of the position */
 extern IBAK_SCHREIBFKT SCHREIBALLFKT;       /* the registered writer */
 extern int IBAK_ON;                         /* backups on (non-zero) */
 extern int IBAK_SCHONEN;                    /* the temporary backup on disk is
                                             ** left alone (non-zero) */
 
-/* Empty names, no writer, backups on and none held. Part of
-** ITOOLS_Reset_State. */
+/* Empty names, no writer, backups on, the position let go (the lock file
+** closed, not removed). Part of ITOOLS_Reset_State. */
 void IBAK_Reset_State(void);
 
 /* ---- Operations ------------------------------------------------------- */
 
-/* Stores the writer and builds the three names from stem and suffix (NULL as
-** empty); a backup held under the former names is let go. Returns 0; 1 when the names would exceed 260 characters: then no
+/* Stores the writer and builds the four names from stem and suffix (NULL as
+** empty); a position held under the former names is let go. Returns 0; 1 when the names would exceed 260 characters: then no
 ** name and no writer are kept, so every later write and comparison gives 1. */
 int IBAK_Init(IBAK_SCHREIBFKT fkt, const char *stamm, const char *suffix);
 
@@ -48,21 +50,49 @@ int IBAK_BackupExistiert(void);
 /* What IBAK_BackupPruefen found. */
 #define IBAK_KEINE 0         /* no temporary backup */
 #define IBAK_UEBRIG 1        /* a backup that no live process holds */
-#define IBAK_IN_BENUTZUNG 2  /* the backup of a live process */
+#define IBAK_IN_BENUTZUNG 2  /* the position is open in another process */
 
-/* Tells a temporary backup left over from a run that ended (killed, crashed)
-** from that of a process still running on the same files. A process holds
-** its backup by an advisory lock (flock) from the moment it writes or takes
-** one until it removes it or ends; the lock goes with the process however it
-** ends. Never waits, and reads nothing.
-**   IBAK_KEINE         there is no backup;
-**   IBAK_UEBRIG        there is one that nobody holds: this process holds
-**                      it from now on, so that a process starting later
-**                      finds it in use (also given where the file cannot
-**                      be opened or locked at all: no lock tells then);
-**   IBAK_IN_BENUTZUNG  a live process holds it: from now on this process
-**                      leaves it alone (IBAK_BackupSchonen(1)). */
+/* Several windows may have one position open; exactly one of them at a time
+** keeps the temporary backup, so that no two write or remove it under each
+** other, whatever the timing of their starts. They tell of each other by
+** byte-range locks (fcntl F_OFD_SETLK) on the position's lock file
+** SPERR_DAT, a file that is never written nor replaced, beside the backup:
+**   byte 1, shared   held by every process that has the position open, for
+**                    as long as it has it open;
+**   byte 0, exclusive held by the one process that keeps the backup.
+** The locks belong to the open file and go with the process however it
+** ends, so a backup whose keeper is gone is a left-over, and another window
+** can take it over (IBAK_Uebernehmen).
+**
+** IBAK_BackupPruefen opens the position: it holds byte 1 and then asks
+** whether another process holds it too. Only when none does, it takes byte
+** 0: two starts at the same moment each see the other and neither keeps the
+** backup at first; one of them takes it over later. Never waits long, and
+** neither opens nor locks the backup itself (a name in its place, a link
+** included, is only looked at).
+**   IBAK_KEINE         this process keeps the backup; there is none yet;
+**   IBAK_UEBRIG        this process keeps the backup, and one is there: the
+**                      left-over of a run that ended without removing it;
+**   IBAK_IN_BENUTZUNG  the position is open in another process: this one
+**                      keeps no backup (it neither reads, writes nor
+**                      removes it) until IBAK_Uebernehmen succeeds.
+** Where no lock tells (the lock file cannot be made or opened, the file
+** system grants no locks) the process keeps the backup as if it were alone,
+** which is all that can be done there. A process that writes its backup
+** without having opened the position opens it then (IBAK_Schreib). */
 int IBAK_BackupPruefen(void);
+
+/* For a process that has the position open without keeping the backup:
+** takes the backup over when no other process keeps it any more (its keeper
+** ended or was killed), without waiting. Returns 1 when it took it over now:
+** this process keeps the backup from now on, like one that found the
+** position free at its start (the caller writes it, or decides first what
+** becomes of a left-over found there); 0 otherwise (nothing changes). */
+int IBAK_Uebernehmen(void);
+
+/* 1 while this process has the position open without keeping the backup:
+** IBAK_Uebernehmen is worth trying; else 0. */
+int IBAK_Wartet(void);
 
 /* With bSchonen set, the temporary backup on disk is left alone: it is
 ** neither read, written nor removed (the functions below say what they give
@@ -70,15 +100,16 @@ int IBAK_BackupPruefen(void);
 void IBAK_BackupSchonen(int bSchonen);
 
 /* The temporary backup opened for reading (the caller closes it); NULL when
-** backups are off, it is left alone (IBAK_BackupSchonen) or it cannot be
-** opened. */
+** backups are off, it is left alone (IBAK_BackupSchonen), another process
+** keeps it (IBAK_Wartet) or it cannot be opened. */
 FILE *IBAK_oeffnen_zum_lesen(void);
 
 /* Write the current data into the temporary backup, the calculation backup
 ** or the file pfad. Return the writer's result; 1 when backups are off, no
 ** writer is registered or the file cannot be created, and for the temporary
-** backup while it is left alone (IBAK_BackupSchonen). The temporary backup
-** written is held by this process (see IBAK_BackupPruefen). */
+** backup while it is left alone (IBAK_BackupSchonen) or another process
+** keeps it (IBAK_Wartet). A process that has not opened the position yet
+** opens it first, as IBAK_BackupPruefen does. */
 int IBAK_Schreib(void);
 int IBAK_SchreibClc(void);
 int IBAK_SchreibDatei(const char *pfad);
@@ -99,9 +130,12 @@ int IBAK_cmpAktuell(const char *pfad);
 int IBAK_cmpClc(void);
 int IBAK_Datenaenderung(void);
 
-/* Removes the three files while backups are on, each only where a new
-** version could replace it (DateiEntfernen), the temporary backup not while
-** it is left alone, and lets go of the temporary backup. Returns 0. */
+/* The end of the work on the position. Removes the three files while
+** backups are on, each only where a new version could replace it
+** (DateiEntfernen), the temporary backup only when this process keeps it and
+** it is not left alone; then lets the backup go, and the process that has
+** the position open last removes the lock file. The position is closed
+** afterwards (a later write opens it anew). Returns 0. */
 int IBAK_LoescheBackup(void);
 
 #endif

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "basis_test.h"
+#include "datei_ersetzen.h"
 #include "ibak.h"
 #include "temp_ordner.h"
 
@@ -171,12 +172,13 @@ TEST_F(Ibak, AFailedWriteKeepsTheOldBackupWhole)
     EXPECT_NE(IBAK_SchreibClc(), 0);
     EXPECT_EQ(DateiLesen(bak()), alt);
     EXPECT_EQ(DateiLesen(clc()), alt);
-    EXPECT_EQ(anzahlDateien(tmp_.pfad()), 2u);
+    /* the two backups and the position's lock file */
+    EXPECT_EQ(anzahlDateien(tmp_.pfad()), 3u);
 
     WRITER_RC = 0;
     EXPECT_EQ(IBAK_Schreib(), 0);
     EXPECT_EQ(DateiLesen(bak()), AKTUELL);
-    EXPECT_EQ(anzahlDateien(tmp_.pfad()), 2u);
+    EXPECT_EQ(anzahlDateien(tmp_.pfad()), 3u);
 }
 
 TEST_F(Ibak, SwitchedOff)
@@ -328,45 +330,127 @@ TEST_F(Ibak, DataTextInMemory)
     EXPECT_EQ(nText, 0u);
 }
 
-/* 1 when a process other than the caller could take a shared lock on the
-** file now, as a starting window tests the backup; 0 when a live process
-** holds it; -1 when it cannot be opened. */
-int freiFuerAndere(const std::string &pfad)
+/* ==================== Windows of one position ==================== */
+
+/* What another process can do with the lock file's byte 0, which the keeper
+** of the temporary backup holds: 1 take it, 0 not (it is held), -1 there is
+** no lock file. */
+int halterFrei(const std::string &sperre)
 {
-    const int fd = open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open(sperre.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         return -1;
-    const int rc = flock(fd, LOCK_SH | LOCK_NB) == 0 ? 1 : errno == EWOULDBLOCK ? 0 : -1;
+    struct flock fl = {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 1;
+    const int rc = fcntl(fd, F_OFD_SETLK, &fl) == 0 ? 1 : 0;
     close(fd);
     return rc;
 }
 
-/* A process of its own that writes the temporary backup of stamm, as a
-** window does at each change, and then runs on until it is killed. */
-class Schreibprozess
+/* The locks the system lists for the file pfad: how many on byte nByte are
+** of the kind zArt ("READ", "WRITE"), by /proc/locks, which no process can
+** keep from the list. */
+int sperrenAuf(const std::string &pfad, long nByte, const char *zArt)
+{
+    struct stat st;
+    if (stat(pfad.c_str(), &st) != 0)
+        return 0;
+    FILE *f = fopen("/proc/locks", "r");
+    if (f == nullptr)
+        return -1;
+    char zZeile[256];
+    int n = 0;
+    while (fgets(zZeile, sizeof zZeile, f) != nullptr) {
+        char zTyp[32], zArtGelesen[32], zGeraet[64], zAnfang[32];
+        /* "1: OFDLCK  ADVISORY  WRITE -1 08:01:1234 0 0" */
+        if (sscanf(zZeile, "%*s %31s %*s %31s %*s %63s %31s", zTyp, zArtGelesen, zGeraet, zAnfang) != 4)
+            continue;
+        const char *zIno = strrchr(zGeraet, ':');
+        if (strcmp(zTyp, "OFDLCK") == 0 && zIno != nullptr && strtoull(zIno + 1, nullptr, 10) == st.st_ino
+            && strtol(zAnfang, nullptr, 10) == nByte && strcmp(zArtGelesen, zArt) == 0)
+            n++;
+    }
+    fclose(f);
+    return n;
+}
+
+/* A window of its own process, reduced to its backup: it opens the position
+** (IBAK_BackupPruefen) once released, and then does what it is told, one
+** letter per order, answering each with one letter:
+**   u  IBAK_Uebernehmen     w  IBAK_Wartet      s  IBAK_Schreib
+**   e  IBAK_LoescheBackup (the regular end), and the process ends. */
+class Fensterprozess
 {
 public:
-    explicit Schreibprozess(const std::string &stamm)
+    /* Released at once, or by a byte read from fdLos. */
+    Fensterprozess(const std::string &stamm, const std::string &daten, int fdLos = -1)
     {
-        int aRohr[2];
-        if (pipe(aRohr) != 0)
+        int aAuftrag[2], aAntwort[2];
+        if (pipe(aAuftrag) != 0 || pipe(aAntwort) != 0)
             return;
         m_pid = fork();
         if (m_pid == 0) {
-            close(aRohr[0]);
-            const char c = IBAK_Init(Schreiber, stamm.c_str(), "_01") == 0 && IBAK_Schreib() == 0 ? 'j' : 'n';
-            if (write(aRohr[1], &c, 1) != 1)
+            close(aAuftrag[1]);
+            close(aAntwort[0]);
+            AKTUELL = daten;
+            char c = 0;
+            if (IBAK_Init(Schreiber, stamm.c_str(), "_01") != 0 || (fdLos >= 0 && read(fdLos, &c, 1) != 1))
                 _exit(1);
-            for (;;)
-                pause();
+            c = (char)('0' + IBAK_BackupPruefen());
+            while (write(aAntwort[1], &c, 1) == 1 && read(aAuftrag[0], &c, 1) == 1) {
+                const char cAuftrag = c;
+                switch (cAuftrag) {
+                case 'u': c = (char)('0' + IBAK_Uebernehmen()); break;
+                case 'w': c = (char)('0' + IBAK_Wartet()); break;
+                case 's': c = (char)('0' + IBAK_Schreib()); break;
+                case 'e': c = (char)('0' + IBAK_LoescheBackup()); break;
+                default: c = '?';
+                }
+                if (cAuftrag == 'e') {
+                    if (write(aAntwort[1], &c, 1) != 1)
+                        _exit(1);
+                    _exit(0);
+                }
+            }
+            _exit(0);
         }
-        close(aRohr[1]);
-        char c = 'n';
-        m_bOk = m_pid > 0 && read(aRohr[0], &c, 1) == 1 && c == 'j';
-        close(aRohr[0]);
+        close(aAuftrag[0]);
+        close(aAntwort[1]);
+        m_fdAuftrag = aAuftrag[1];
+        m_fdAntwort = aAntwort[0];
     }
-    ~Schreibprozess() { toeten(); }
-    bool ok() const { return m_bOk; }
+    ~Fensterprozess()
+    {
+        toeten();
+        if (m_fdAuftrag >= 0)
+            close(m_fdAuftrag);
+        if (m_fdAntwort >= 0)
+            close(m_fdAntwort);
+    }
+    /* What IBAK_BackupPruefen gave it (waits for its release); -1 when it
+    ** could not start. */
+    int geoeffnet()
+    {
+        if (m_nGeoeffnet == -2)
+            m_nGeoeffnet = antwort();
+        return m_nGeoeffnet;
+    }
+    /* The answer to an order. */
+    int auftrag(char c)
+    {
+        (void)geoeffnet();
+        if (m_pid <= 0 || write(m_fdAuftrag, &c, 1) != 1)
+            return -1;
+        const int rc = antwort();
+        if (c == 'e') {
+            waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+        }
+        return rc;
+    }
     /* Kills it, as a crash or the task manager would. */
     void toeten()
     {
@@ -378,54 +462,117 @@ public:
     }
 
 private:
+    int antwort()
+    {
+        char c;
+        return m_pid > 0 && read(m_fdAntwort, &c, 1) == 1 ? c - '0' : -1;
+    }
     pid_t m_pid = -1;
-    bool m_bOk = false;
+    int m_fdAuftrag = -1;
+    int m_fdAntwort = -1;
+    int m_nGeoeffnet = -2;
 };
 
-/* The backup of a window still running on the position was taken for the
-** left-over of a broken-off session: a second window offered to load it,
-** rewrote it at once and removed it at its end. A process holds its backup
-** while it runs; a backup whose process was killed is a left-over again. */
-TEST_F(Ibak, BackupOfALiveProcessIsLeftAloneAndOfAKilledOneIsOffered)
+/* Two windows started less than a moment apart both took themselves for the
+** only one: each held a lock on a backup of its own making, and the end of
+** one removed the backup the other was writing. Started at the same instant
+** (released by one pipe), at most one of them keeps the backup at any
+** time; a window that does not is told at its start; and exactly one takes
+** the backup over once they try. */
+TEST_F(Ibak, TwoWindowsStartedAtOnceNeverBothKeepTheBackup)
 {
-    const std::string inp = tmp_.datei("pos12_01.inp");
-    ASSERT_TRUE(DateiSchreiben(inp, AKTUELL));
-    Schreibprozess anderer(stamm_);
-    ASSERT_TRUE(anderer.ok());
-    const std::string seine = DateiLesen(bak());
-    ASSERT_EQ(seine, AKTUELL);
+    const std::string sperre = stamm_ + "_01.lck";
+    int aLos[2];
+    ASSERT_EQ(pipe(aLos), 0);
+    Fensterprozess a(stamm_, "A\n", aLos[0]);
+    Fensterprozess b(stamm_, "B\n", aLos[0]);
+    ASSERT_EQ(write(aLos[1], "ll", 2), 2);
+    close(aLos[0]);
+    close(aLos[1]);
+    const int nA = a.geoeffnet(), nB = b.geoeffnet();
+    ASSERT_GE(nA, 0);
+    ASSERT_GE(nB, 0);
+    /* whoever came second, or both, was told */
+    EXPECT_TRUE(nA == IBAK_IN_BENUTZUNG || nB == IBAK_IN_BENUTZUNG) << nA << " " << nB;
+    EXPECT_EQ(sperrenAuf(sperre, 1, "READ"), 2);
+    EXPECT_LE(sperrenAuf(sperre, 0, "WRITE"), 1);
+    const int nWartend = a.auftrag('w') + b.auftrag('w');
+    EXPECT_GE(nWartend, 1);
+    /* each writes as it would after a change; only a keeper does */
+    EXPECT_EQ((a.auftrag('s') == 0) + (b.auftrag('s') == 0), 2 - nWartend);
 
-    AKTUELL = " 1.000000  # Datenversionsnummer\n 7 \n";
-    EXPECT_EQ(IBAK_BackupPruefen(), IBAK_IN_BENUTZUNG);
-    EXPECT_EQ(IBAK_Schreib(), 1);
-    EXPECT_EQ(IBAK_oeffnen_zum_lesen(), nullptr);
-    EXPECT_EQ(IBAK_LoescheBackup(), 0);
-    EXPECT_EQ(DateiLesen(bak()), seine);
-    /* the comparison with the input still works */
-    EXPECT_EQ(IBAK_cmpAktuell(inp.c_str()), 1);
-    ASSERT_TRUE(DateiSchreiben(inp, AKTUELL));
-    EXPECT_EQ(IBAK_cmpAktuell(inp.c_str()), 0);
-
-    anderer.toeten();
-    ASSERT_EQ(IBAK_Init(Schreiber, stamm_.c_str(), "_01"), 0);
-    EXPECT_EQ(IBAK_BackupPruefen(), IBAK_UEBRIG);
-    /* taken by this process: the next one finds it in use */
-    EXPECT_EQ(freiFuerAndere(bak()), 0);
-    FILE *f = IBAK_oeffnen_zum_lesen();
-    ASSERT_NE(f, nullptr);
-    fclose(f);
-    EXPECT_EQ(DateiLesen(bak()), seine);
+    /* both try to take the backup over: one has it afterwards */
+    const int nUebernommen = a.auftrag('u') + b.auftrag('u');
+    EXPECT_EQ(nUebernommen, nWartend == 2 ? 1 : 0);
+    EXPECT_EQ(a.auftrag('w') + b.auftrag('w'), 1);
+    EXPECT_EQ(sperrenAuf(sperre, 0, "WRITE"), 1);
+    EXPECT_EQ(halterFrei(sperre), 0);
+    EXPECT_EQ((a.auftrag('s') == 0) + (b.auftrag('s') == 0), 1);
 }
 
-/* The backup this process writes is held from the moment it is in place
-** (also each new version of it) until it is removed or the hold let go. */
-TEST_F(Ibak, WrittenBackupIsHeldUntilRemoved)
+/* The second window never kept a backup, even after the first had ended,
+** so its typing was lost with a crash; and a third window, started while
+** only the second was open, was not told. Every window started while
+** another has the position open is told; the waiting window takes the
+** backup over once its keeper ended, regularly or killed, writes it, and
+** keeps it like a first window: its own end removes it. */
+TEST_F(Ibak, AWindowTakesTheBackupOverOnceItsKeeperEnded)
 {
-    EXPECT_EQ(IBAK_BackupPruefen(), IBAK_KEINE);
+    const std::string sperre = stamm_ + "_01.lck";
+    struct Fall {
+        const char *name;
+        bool bToeten;   /* the keeper is killed rather than ended */
+    };
+    const Fall FAELLE[] = {{"ended", false}, {"killed", true}};
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        std::remove(bak().c_str());
+        Fensterprozess a(stamm_, "A\n");
+        ASSERT_EQ(a.geoeffnet(), IBAK_KEINE);
+        ASSERT_EQ(a.auftrag('s'), 0);
+        Fensterprozess b(stamm_, "B\n");
+        EXPECT_EQ(b.geoeffnet(), IBAK_IN_BENUTZUNG);
+        EXPECT_EQ(b.auftrag('s'), 1);
+        EXPECT_EQ(b.auftrag('u'), 0);
+        EXPECT_EQ(DateiLesen(bak()), "A\n");
+
+        if (f.bToeten)
+            a.toeten();
+        else
+            EXPECT_EQ(a.auftrag('e'), 0);
+        /* a's end left the lock file to the window still open */
+        EXPECT_TRUE(DateiExistiert(sperre));
+        EXPECT_EQ(DateiExistiert(bak()), f.bToeten);
+        Fensterprozess c(stamm_, "C\n");
+        EXPECT_EQ(c.geoeffnet(), IBAK_IN_BENUTZUNG);
+
+        EXPECT_EQ(b.auftrag('u'), 1);
+        EXPECT_EQ(b.auftrag('w'), 0);
+        EXPECT_EQ(c.auftrag('u'), 0);
+        EXPECT_EQ(b.auftrag('s'), 0);
+        EXPECT_EQ(DateiLesen(bak()), "B\n");
+        EXPECT_EQ(c.auftrag('s'), 1);
+
+        /* b killed in turn: its backup is the one c takes over, and the
+        ** regular end of the last window removes backup and lock file */
+        b.toeten();
+        EXPECT_EQ(DateiLesen(bak()), "B\n");
+        EXPECT_EQ(c.auftrag('u'), 1);
+        EXPECT_EQ(c.auftrag('e'), 0);
+        EXPECT_FALSE(DateiExistiert(bak()));
+        EXPECT_FALSE(DateiExistiert(sperre));
+    }
+}
+
+/* A written backup is kept by this process from its first write until the
+** regular end lets it go; the last window's end removes the lock file. */
+TEST_F(Ibak, WrittenBackupIsKeptUntilTheEnd)
+{
+    const std::string sperre = stamm_ + "_01.lck";
     struct Fall {
         const char *name;
         std::function<void()> schritt;
-        int frei;   /* freiFuerAndere afterwards */
+        int frei;   /* halterFrei afterwards */
     };
     const Fall FAELLE[] = {
         {"written", [] { ASSERT_EQ(IBAK_Schreib(), 0); }, 0},
@@ -438,7 +585,66 @@ TEST_F(Ibak, WrittenBackupIsHeldUntilRemoved)
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
         f.schritt();
-        EXPECT_EQ(freiFuerAndere(bak()), f.frei);
+        EXPECT_EQ(halterFrei(sperre), f.frei);
+    }
+}
+
+/* The backup was opened for writing, following any link, and locked for the
+** whole session: a colleague's link in its place to a root service's lock
+** file made root's window take and keep the service's lock, or, where the
+** service held it, say falsely that the position was open in another
+** window. The backup is now only looked at: the service's file is neither
+** opened for writing nor locked, read or replaced. */
+TEST_F(Ibak, AColleaguesLinkInTheBackupsPlaceIsNeitherLockedNorFollowed)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    const std::string dienst = tmp_.datei("dienst");
+    const std::string geteilt = tmp_.datei("geteilt");
+    ASSERT_EQ(mkdir(dienst.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(geteilt.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(geteilt.c_str(), 01777), 0);
+    const std::string sperrdatei = dienst + "/dienst.lock";
+    ASSERT_TRUE(DateiSchreiben(sperrdatei, "4711\n"));
+    ASSERT_EQ(chmod(sperrdatei.c_str(), 0600), 0);
+    const std::string stamm = geteilt + "/wand";
+    const std::string link = stamm + "_01.bak";
+    ASSERT_EQ(symlink(sperrdatei.c_str(), link.c_str()), 0);
+    ASSERT_EQ(lchown(link.c_str(), 4242, 4242), 0);
+    ASSERT_EQ(IBAK_Init(Schreiber, stamm.c_str(), "_01"), 0);
+
+    for (const bool bDienstSperrt : {true, false}) {
+        SCOPED_TRACE(bDienstSperrt ? "the service holds its lock" : "the service's lock is free");
+        const int fdDienst = open(sperrdatei.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fdDienst, 0);
+        if (bDienstSperrt) {
+            ASSERT_EQ(flock(fdDienst, LOCK_EX | LOCK_NB), 0);
+        }
+        ASSERT_EQ(IBAK_Init(Schreiber, stamm.c_str(), "_01"), 0);
+        /* an entry is there, and no window has the position open */
+        EXPECT_EQ(IBAK_BackupPruefen(), IBAK_UEBRIG);
+        EXPECT_EQ(IBAK_Wartet(), 0);
+        errno = 0;
+        EXPECT_EQ(IBAK_oeffnen_zum_lesen(), nullptr);
+        EXPECT_EQ(errno, DATEI_FREMDER_LINK);
+        EXPECT_EQ(IBAK_Schreib(), 1);
+        /* the service takes its lock as ever while the window is open */
+        if (!bDienstSperrt) {
+            const int fdNeu = open(sperrdatei.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(fdNeu, 0);
+            EXPECT_EQ(flock(fdNeu, LOCK_EX | LOCK_NB), 0);
+            close(fdNeu);
+        }
+        EXPECT_EQ(IBAK_LoescheBackup(), 0);
+        close(fdDienst);
+        EXPECT_EQ(DateiLesen(sperrdatei), "4711\n");
+        struct stat st;
+        ASSERT_EQ(stat(sperrdatei.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 0u);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        ASSERT_EQ(lstat(link.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        EXPECT_EQ(anzahlDateien(dienst), 1u);
     }
 }
 

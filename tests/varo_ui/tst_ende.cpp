@@ -27,6 +27,7 @@
 #include <cstring>
 #include <signal.h>
 #include <unistd.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -220,6 +221,48 @@ QString speicherFehler(int nFehler, bool bSicherung)
            + (bSicherung ? QStringLiteral(".\n\nDie Daten sind nicht gesichert; die tempor\u00E4re Sicherung bleibt erhalten.")
                          : QStringLiteral(".\n\nDie Daten sind nicht gesichert; auch eine tempor\u00E4re Sicherung "
                                           "konnte nicht angelegt werden."));
+}
+
+/* A failed save in a window that keeps no backup, because another window
+** of the position keeps it, said that "a temporary backup could not be made
+** either", which it never tried. It says what is true for it. */
+TEST_F(Ende, FailedSaveInAWindowThatKeepsNoBackupSaysSo)
+{
+    /* the other window, keeping the backup, as its lock file carries it */
+    const int fd = open(ordner.datei("wand_03.lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    struct flock fl = {};
+    fl.l_whence = SEEK_SET;
+    fl.l_len = 1;
+    fl.l_type = F_RDLCK;
+    fl.l_start = 1;
+    ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &fl), 0);
+    fl.l_type = F_WRLCK;
+    fl.l_start = 0;
+    ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &fl), 0);
+    ASSERT_EQ(IBAK_BackupPruefen(), IBAK_IN_BENUTZUNG);
+
+    MainWindow *w = starteGesichert();
+    w->dsb_neigung->setValue(4.5);
+    EXPECT_FALSE(DateiExistiert(backup()));
+    QStringList texte;
+    ModalAntwort boxen([&](QWidget *m) {
+        texte << qobject_cast<QMessageBox *>(m)->text();
+        beantworte(m, true);
+    });
+    {
+        Dateigrenze grenze(64);
+        EXPECT_NE(w->speichern(), 0);
+    }
+    close(fd);
+    EXPECT_EQ(texte, QStringList{QStringLiteral("Die Eingabedatei\n")
+                                 + QDir::toNativeSeparators(QString::fromLocal8Bit(INPUT_FILE))
+                                 + QStringLiteral("\nkonnte nicht geschrieben werden:\n")
+                                 + QString::fromLocal8Bit(std::strerror(EFBIG))
+                                 + QStringLiteral(".\n\nDie Daten sind nicht gesichert. Dieses Fenster legt keine "
+                                                  "tempor\u00E4re Sicherung an, solange ein anderes Fenster der "
+                                                  "Position sie h\u00E4lt; jene Sicherung enth\u00E4lt nur die Daten "
+                                                  "des anderen Fensters.")});
 }
 
 /* A full disk (here the file-size limit) while the input is written: the
@@ -1111,12 +1154,15 @@ TEST_F(Ende, EndWithSavingThatFailsEndsOnlyWhereABackupHoldsTheInput)
 }
 
 /* The text of the question before a save over an input file that another
-** window or program wrote meanwhile; was says what became of it. */
+** window or program wrote meanwhile; was says what became of it. A file
+** that was removed is not replaced but written anew. */
 QString fremdGeaendert(const std::string &datei, const QString &was)
 {
     return QStringLiteral("Die Eingabedatei\n") + QString::fromStdString(datei) + QStringLiteral("\nwurde ") + was
            + QStringLiteral(", seit dieses Fenster sie gelesen oder gespeichert hat (von einem anderen Fenster "
-                            "oder Programm).\n\nSoll sie durch die Daten im Fenster ersetzt werden ?");
+                            "oder Programm).\n\n")
+           + (was == QStringLiteral("entfernt") ? QStringLiteral("Soll sie aus den Daten im Fenster neu geschrieben werden ?")
+                                                : QStringLiteral("Soll sie durch die Daten im Fenster ersetzt werden ?"));
 }
 
 /* Two windows on one position overwrote each other without a word: A saved,

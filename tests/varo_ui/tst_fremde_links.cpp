@@ -398,8 +398,15 @@ TEST_F(FremdeLinks, NoFileBehindAColleaguesLinkIsReadWrittenOrRemoved)
             const auto it = nachher.find(pfad);
             EXPECT_TRUE(it != nachher.end() && it->second == s) << pfad;
         }
-        for (const auto &[pfad, s] : nachher)
+        for (const auto &[pfad, s] : nachher) {
+            /* The window's own lock file, empty and never written: removed
+            ** by a regular end, left where the window was left without it. */
+            if (pfad == stamm + "_01.lck" && !weg.bRefresh) {
+                EXPECT_TRUE(S_ISREG(s.modus) && s.uid == geteuid() && s.inhalt.empty());
+                continue;
+            }
             EXPECT_TRUE(vorher.count(pfad) == 1) << "made: " << pfad;
+        }
     }
 }
 

@@ -19,13 +19,16 @@
 #include "zammsg.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <linux/fs.h>
 #include <sys/file.h>
@@ -743,42 +746,245 @@ TEST_F(VaroStartTest, BackupLoadedOverAnInputThatCouldNotBeReadStillAsksAtTheFir
     EXPECT_NE(DateiLesen(inp).find(" Backup "), std::string::npos);
 }
 
+/* The box of a window started while another has the position open. */
+QString offenText(const std::string &inp)
+{
+    return QStringLiteral("Die Position\n") + QString::fromStdString(inp)
+           + QStringLiteral("\nist bereits in einem anderen Fenster ge\u00F6ffnet.\n\n"
+                            "Die tempor\u00E4re Sicherung legt immer nur ein Fenster an: Dieses Fenster "
+                            "\u00FCbernimmt sie, sobald kein anderes sie mehr h\u00E4lt, und meldet das in der "
+                            "Statuszeile. Speichern fragt, bevor es \u00C4nderungen eines anderen Fensters an der "
+                            "Eingabedatei ersetzt.");
+}
+
+const QString UEBERNOMMEN = QStringLiteral("Das andere Fenster der Position h\u00E4lt die tempor\u00E4re Sicherung "
+                                           "nicht mehr; dieses Fenster legt sie nun an.");
+const QString UEBRIG_BEHALTEN = QStringLiteral("Die tempor\u00E4re Sicherung einer nicht regul\u00E4r beendeten "
+                                               "Bearbeitung dieser Position enth\u00E4lt ungespeicherte Daten");
+
+/* Another window's hold on the position as the lock file carries it: byte
+** 1 shared while it has the position open, byte 0 exclusive while it keeps
+** the backup. Let go with close. */
+int anderesFenster(const std::string &sperre, bool bHaelt)
+{
+    const int fd = open(sperre.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    struct flock fl = {};
+    fl.l_whence = SEEK_SET;
+    fl.l_len = 1;
+    fl.l_type = F_RDLCK;
+    fl.l_start = 1;
+    if (fd < 0 || fcntl(fd, F_OFD_SETLK, &fl) != 0)
+        return -1;
+    fl.l_type = F_WRLCK;
+    fl.l_start = 0;
+    if (bHaelt && fcntl(fd, F_OFD_SETLK, &fl) != 0)
+        return -1;
+    return fd;
+}
+
 /* A second window on a position took the first window's backup for the
 ** left-over of a broken-off session ("irregul\u00E4rer Abbruch"), and loading,
-** rewriting and removing it took the first window's safety net away. It now
-** says that the position is open in another window, opens the input, and
-** leaves that backup byte for byte, through changes and its end. */
+** rewriting and removing it took the first window's safety net away; a
+** third window, started while only the second (which kept no backup) was
+** open, was not told at all. Every window started while another has the
+** position open says so, opens the input, and leaves that window's backup
+** byte for byte while the other keeps it. A backup whose keeper is gone
+** and that holds data found nowhere else is kept on takeover, and the
+** status bar says why. */
 TEST_F(VaroStartTest, PositionOpenInAnotherWindowIsToldAndItsBackupLeftAlone)
 {
     const std::string regulaer = eingabeMit("Regulaer");
     const std::string seine = eingabeMit("Anderes Fenster");
-    ASSERT_TRUE(DateiSchreiben(stamm + "_01.inp", regulaer));
-    ASSERT_TRUE(DateiSchreiben(stamm + "_01.bak", seine));
-    ASSERT_TRUE(DateiSchreiben(stamm + "_01.oli", "alte Druckliste\n"));
-    /* the other window's hold on its backup, as it keeps it while it runs */
-    const int fd = open((stamm + "_01.bak").c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    struct Fall {
+        const char *name;
+        bool bHaelt;   /* the other window keeps the backup */
+    };
+    const Fall FAELLE[] = {{"the other keeps the backup", true}, {"the other only has the position open", false}};
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(DateiSchreiben(stamm + "_01.inp", regulaer));
+        ASSERT_TRUE(DateiSchreiben(stamm + "_01.bak", seine));
+        ASSERT_TRUE(DateiSchreiben(stamm + "_01.oli", "alte Druckliste\n"));
+        const int fd = anderesFenster(stamm + "_01.lck", f.bHaelt);
+        ASSERT_GE(fd, 0);
 
-    bool bAktiv = true;
-    std::string nachAenderung;
-    Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Ja, [&]() {
-        bAktiv = mainWin->actionDaten_sichern->isEnabled();
-        mainWin->dsb_hoehe->setValue(mainWin->dsb_hoehe->value() + 1.0);
-        nachAenderung = DateiLesen(stamm + "_01.bak");
-        mainWin->Progammende(false);
-    });
-    close(fd);
-    const QString offen = QStringLiteral("Die Position\n") + QString::fromStdString(stamm + "_01.inp")
-                          + QStringLiteral("\nist bereits in einem anderen Fenster ge\u00F6ffnet.\n\n"
-                                           "Dessen tempor\u00E4re Sicherung bleibt unber\u00FChrt; dieses Fenster "
-                                           "legt keine an. Speichern fragt, bevor es \u00C4nderungen eines anderen "
-                                           "Fensters an der Eingabedatei ersetzt.");
-    EXPECT_EQ(l.boxen, QStringList{offen});
-    EXPECT_STREQ(VRD.system.schicht[0].name, "Regulaer");
-    EXPECT_FALSE(bAktiv);
-    EXPECT_EQ(nachAenderung, seine);
-    EXPECT_EQ(DateiLesen(stamm + "_01.bak"), seine);
+        bool bAktiv = true;
+        std::string nachAenderung;
+        QString status;
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Ja, [&]() {
+            bAktiv = mainWin->actionDaten_sichern->isEnabled();
+            mainWin->dsb_hoehe->setValue(mainWin->dsb_hoehe->value() + 1.0);
+            nachAenderung = DateiLesen(stamm + "_01.bak");
+            status = mainWin->statusBar()->currentMessage();
+            mainWin->Progammende(false);
+        });
+        close(fd);
+        EXPECT_EQ(l.boxen, QStringList{offenText(stamm + "_01.inp")});
+        EXPECT_STREQ(VRD.system.schicht[0].name, "Regulaer");
+        EXPECT_FALSE(bAktiv);
+        if (f.bHaelt) {
+            EXPECT_EQ(nachAenderung, seine);
+            EXPECT_EQ(DateiLesen(stamm + "_01.bak"), seine);
+            EXPECT_FALSE(status.contains(UEBRIG_BEHALTEN)) << status.toStdString();
+        } else {
+            /* nobody kept the backup: the window took it over at once, kept
+            ** what it found there until the change, and said so both times */
+            EXPECT_TRUE(status.contains(UEBRIG_BEHALTEN)) << status.toStdString();
+            EXPECT_TRUE(status.contains(QStringLiteral("ist jetzt durch die aktuelle Eingabe ersetzt")))
+                << status.toStdString();
+            EXPECT_NE(nachAenderung.find(" Regulaer "), std::string::npos);
+            EXPECT_FALSE(DateiExistiert(stamm + "_01.bak"));
+        }
+        IBAK_Reset_State();
+    }
+}
+
+/* A process of its own that has the position open as a window has it and
+** keeps its backup, with the bytes daten in it, until it is told to end
+** ('e', the regular end) or is killed. */
+class Erstfenster
+{
+public:
+    Erstfenster(const std::string &stamm, const std::string &daten)
+    {
+        int aAuftrag[2], aAntwort[2];
+        if (pipe(aAuftrag) != 0 || pipe(aAntwort) != 0)
+            return;
+        s_daten = daten;
+        m_pid = fork();
+        if (m_pid == 0) {
+            char c = IBAK_Init(schreiben, stamm.c_str(), "_01") == 0 && IBAK_BackupPruefen() != IBAK_IN_BENUTZUNG
+                             && IBAK_Schreib() == 0
+                         ? 'j'
+                         : 'n';
+            if (write(aAntwort[1], &c, 1) == 1 && read(aAuftrag[0], &c, 1) == 1 && c == 'e') {
+                (void)IBAK_LoescheBackup();
+                c = 'j';
+                if (write(aAntwort[1], &c, 1) != 1)
+                    _exit(1);
+            }
+            _exit(0);
+        }
+        close(aAuftrag[0]);
+        close(aAntwort[1]);
+        m_fdAuftrag = aAuftrag[1];
+        m_fdAntwort = aAntwort[0];
+        char c = 'n';
+        m_bOk = m_pid > 0 && read(m_fdAntwort, &c, 1) == 1 && c == 'j';
+    }
+    ~Erstfenster()
+    {
+        toeten();
+        close(m_fdAuftrag);
+        close(m_fdAntwort);
+    }
+    bool ok() const { return m_bOk; }
+    /* The regular end; true when it removed its backup and ended. */
+    bool beenden()
+    {
+        char c = 'e';
+        const bool bOk = m_pid > 0 && write(m_fdAuftrag, &c, 1) == 1 && read(m_fdAntwort, &c, 1) == 1 && c == 'j';
+        if (m_pid > 0)
+            waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+        return bOk;
+    }
+    void toeten()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        m_pid = -1;
+    }
+
+private:
+    static int schreiben(FILE *f) { return fwrite(s_daten.data(), 1, s_daten.size(), f) == s_daten.size() ? 0 : 1; }
+    static std::string s_daten;
+    pid_t m_pid = -1;
+    int m_fdAuftrag = -1;
+    int m_fdAntwort = -1;
+    bool m_bOk = false;
+};
+std::string Erstfenster::s_daten;
+
+/* The second window never kept a backup, even after the first window had
+** ended: the wall height typed into it was lost when it was killed, and the
+** next start offered nothing. It now takes the backup over as soon as the
+** first window let it go (at the next change, or after a moment when
+** nothing is typed), says so, writes it, and the next start after it was
+** killed offers what was typed. */
+TEST_F(VaroStartTest, SecondWindowTakesTheBackupOverAndItsTypingSurvivesAKill)
+{
+    const std::string inp = stamm + "_01.inp";
+    const std::string bak = stamm + "_01.bak";
+    const std::string regulaer = eingabeMit("Regulaer");
+    struct Fall {
+        const char *name;
+        bool bToeten;   /* the first window is killed rather than ended */
+        bool bTippen;   /* the second window's user types after that */
+    };
+    const Fall FAELLE[] = {
+        {"first ended, then typed", false, true},
+        {"first killed, then typed", true, true},
+        {"first ended, nothing typed", false, false},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(DateiSchreiben(inp, regulaer));
+        /* the first window has changed nothing: its backup holds the input */
+        Erstfenster erstes(stamm, regulaer);
+        ASSERT_TRUE(erstes.ok());
+        ASSERT_EQ(DateiLesen(bak), regulaer);
+
+        QString status;
+        std::string sicherung;
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Ja, [&]() {
+            EXPECT_EQ(DateiLesen(bak), regulaer);
+            if (f.bToeten)
+                erstes.toeten();
+            else
+                EXPECT_TRUE(erstes.beenden());
+            if (f.bTippen) {
+                mainWin->tabWidget->setCurrentWidget(mainWin->tab_system);
+                mainWin->dsb_hoehe->setFocus();
+                QLineEdit *zeile = mainWin->dsb_hoehe->findChild<QLineEdit *>();
+                zeile->selectAll();
+                QTest::keyClicks(zeile, QStringLiteral("9.25"));
+                QTest::keyClick(zeile, Qt::Key_Tab);
+            } else {
+                /* the window's clock takes it over */
+                EXPECT_TRUE(QTest::qWaitFor([] { return IBAK_Wartet() == 0; }, 20000));
+            }
+            status = mainWin->statusBar()->currentMessage();
+            sicherung = DateiLesen(bak);
+            /* the window is left without its end, as a kill leaves it */
+        });
+        EXPECT_EQ(l.boxen, QStringList{offenText(inp)});
+        EXPECT_TRUE(status.contains(UEBERNOMMEN)) << status.toStdString();
+        EXPECT_EQ(sicherung.find(" 9.25") != std::string::npos, f.bTippen);
+        EXPECT_EQ(sicherung.empty(), false);
+        IBAK_Reset_State();   /* the second window is killed */
+        if (!f.bTippen) {
+            EXPECT_EQ(sicherung, regulaer);
+            continue;
+        }
+
+        /* the next start offers what was typed */
+        VARO_Reset_State();
+        VaroInitAll();
+        double fHoehe = 0;
+        Lauf n = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Ja, [&]() {
+            fHoehe = mainWin->dsb_hoehe->value();
+            mainWin->Progammende(false);
+        });
+        ASSERT_EQ(n.boxen.size(), 1);
+        EXPECT_TRUE(n.boxen[0].startsWith(QStringLiteral("Es existiert noch eine tempor\u00E4re Sicherung")));
+        EXPECT_DOUBLE_EQ(fHoehe, 9.25);
+        EXPECT_FALSE(DateiExistiert(bak));
+        EXPECT_FALSE(DateiExistiert(stamm + "_01.lck"));
+        IBAK_Reset_State();
+    }
 }
 
 /* In a folder the runner may not write, every compare file failed, so the
