@@ -463,7 +463,7 @@ bool MainWindow::sicherungEntbehrlich()
     if (f == nullptr)
         return IBAK_BackupExistiert() == 0;
     QByteArray sicherung;
-    const bool bGelesen = VaroStromLesen(f, &sicherung);
+    const bool bGelesen = VaroStromLesen(f, DATEI_GRENZE_EINGABE, &sicherung);
     std::fclose(f);
     if (!bGelesen)
         return false;
