@@ -54,32 +54,15 @@ int VARO_DATA::write_data(FILE *f)
 
 int VARO_DATA::write_data(char *outfilename)
 {
-    getQtData();
-    if (outfilename == nullptr || outfilename[0] == '\0') {
-        errno = ENOENT;
+    /* Rendered once into memory and written as those bytes, so that what a
+    ** save remembers for its next comparison is what the file holds. */
+    QByteArray text;
+    if (write_text(&text) != 0) {
+        /* A failure of the writer itself has no system reason. */
+        errno = 0;
         return 1;
     }
-
-    /* A temporary file of its own beside the input, renamed over it only when
-    ** complete and on the disk: two windows on one position never share it,
-    ** and a crash or a full disk leaves the old input byte for byte. */
-    NEUE_DATEI neu;
-    FILE *f = NeueDateiOeffnen(&neu, outfilename);
-    if (f == nullptr)
-        return 1;
-    /* errno tells the caller why the file was not written: a stream error
-    ** has a system reason, which NeueDateiAbschliessen finds; any other
-    ** failure of the writer has none. */
-    const int rc = VaroSchreibAll(f) != 0 ? 1 : 0;
-    const bool bStromFehler = ferror(f) != 0;
-    if (rc != 0 && !bStromFehler)
-        errno = 0;
-    /* 2, the file written but not confirmed on the disk, goes to the caller
-    ** as it is: the input is saved, and the user is told the rest. */
-    NEUE_DATEI_ERGEBNIS erg;
-    if (!NeueDateiBeenden(&neu, rc == 0 || bStromFehler, &erg))
-        return 1;
-    return erg.bUnbestaetigt ? VARO_DATA_UNBESTAETIGT : 0;
+    return write_bytes(outfilename, text);
 }
 
 int VARO_DATA::write_text(QByteArray *pText)
@@ -102,15 +85,23 @@ int VARO_DATA::write_bytes(char *outfilename, const QByteArray &bytes)
         errno = ENOENT;
         return 1;
     }
+
+    /* A temporary file of its own beside the input, renamed over it only when
+    ** complete and on the disk: two windows on one position never share it,
+    ** and a crash or a full disk leaves the old input byte for byte. */
     NEUE_DATEI neu;
     FILE *f = NeueDateiOeffnen(&neu, outfilename);
     if (f == nullptr)
         return 1;
-    errno = 0;
     const size_t n = (size_t)bytes.size();
     const bool bGeschrieben = fwrite(bytes.constData(), 1, n, f) == n;
-    const int rcEnde = NeueDateiAbschliessen(&neu, bGeschrieben || ferror(f));
-    return rcEnde == 2 ? VARO_DATA_UNBESTAETIGT : rcEnde != 0 ? 1 : 0;
+    /* A stream error is handed on, so that its system reason is found;
+    ** written but not confirmed on the disk goes to the caller as it is:
+    ** the input is saved, and the user is told the rest. */
+    NEUE_DATEI_ERGEBNIS erg;
+    if (!NeueDateiBeenden(&neu, bGeschrieben || ferror(f), &erg))
+        return 1;
+    return erg.bUnbestaetigt ? VARO_DATA_UNBESTAETIGT : 0;
 }
 
 int VARO_DATA::write_data_input()

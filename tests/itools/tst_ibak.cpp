@@ -18,6 +18,7 @@
 #include "datei_ersetzen.h"
 #include "ibak.h"
 #include "temp_ordner.h"
+#include "kindprozess.h"
 
 /* fsync of a folder fails with it (the seam in tst_datei_ersetzen.cpp). */
 extern int g_nOrdnerSyncFehler;
@@ -452,14 +453,7 @@ public:
         return rc;
     }
     /* Kills it, as a crash or the task manager would. */
-    void toeten()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-        m_pid = -1;
-    }
+    void toeten() { kindToeten(&m_pid); }
 
 private:
     int antwort()

@@ -8,6 +8,7 @@
 #include "exitdialog.h"
 #include "ibak.h"
 #include "inode_flags.h"
+#include "kindprozess.h"
 #include "iqmsg.h"
 #include "projekt.h"
 #include "rivivizave.h"
@@ -889,14 +890,7 @@ public:
         m_pid = -1;
         return bOk;
     }
-    void toeten()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-        m_pid = -1;
-    }
+    void toeten() { kindToeten(&m_pid); }
 
 private:
     static int schreiben(FILE *f) { return fwrite(s_daten.data(), 1, s_daten.size(), f) == s_daten.size() ? 0 : 1; }
