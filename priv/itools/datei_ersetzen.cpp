@@ -1204,6 +1204,25 @@ const char *DateiFehlerText(int nFehler)
 
 /* ==================== Removing ==================== */
 
+/* Removes the name zBasis from the open folder fdOrdner, only while it is a
+** regular file, the file open as fdGleich (when fdGleich >= 0) and not
+** protected by a sticky folder from this runner. 0 when removed, else the
+** error number: EINVAL when something else was put in its place, ESTALE
+** when another file was, EPERM for the sticky folder, or the system's. */
+static int imOrdnerEntfernen(int fdOrdner, const char *zBasis, int fdGleich)
+{
+    struct stat st, so;
+    if (fstatat(fdOrdner, zBasis, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno;
+    if (!S_ISREG(st.st_mode))
+        return EINVAL;
+    if (fdGleich >= 0 && !gleicheDatei(fdGleich, fdOrdner, zBasis))
+        return ESTALE;
+    if (fstat(fdOrdner, &so) == 0 && stickyFremd(&so, &st))
+        return EPERM;
+    return unlinkat(fdOrdner, zBasis, 0) == 0 ? 0 : errno;
+}
+
 int DateiEntfernen(const char *zName)
 {
     /* The open makes every check a replacement makes and names the file
@@ -1217,18 +1236,10 @@ int DateiEntfernen(const char *zName)
     char *zEcht = kopie(neu.zZiel, strlen(neu.zZiel));
     (void)NeueDateiAbschliessen(&neu, 0);
 
-    int nFehler = 0;
-    struct stat st;
-    if (fdOrdner < 0) {
-        nFehler = nDup;
-    } else {
+    int nFehler = nDup;
+    if (fdOrdner >= 0) {
         schritt(DATEI_SCHRITT_ENTFERNEN);
-        if (fstatat(fdOrdner, basis(zEcht), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            nFehler = errno;
-        else if (!S_ISREG(st.st_mode))
-            nFehler = EINVAL;   /* put in its place meanwhile */
-        else if (unlinkat(fdOrdner, basis(zEcht), 0) != 0)
-            nFehler = errno;
+        nFehler = imOrdnerEntfernen(fdOrdner, basis(zEcht), -1);
         close(fdOrdner);
     }
     FREEN_(&zEcht);
@@ -1341,17 +1352,7 @@ int DateiSperreEntfernen(int fd, const char *zName)
     const int fdOrdner = ordnerOeffnen(zName, &zEcht, &uidFremd);
     if (fdOrdner < 0)
         return 1;
-    const char *zBasis = basis(zEcht);
-    int nFehler = 0;
-    struct stat st, so;
-    if (fstatat(fdOrdner, zBasis, &st, AT_SYMLINK_NOFOLLOW) != 0)
-        nFehler = errno;
-    else if (!gleicheDatei(fd, fdOrdner, zBasis))
-        nFehler = ESTALE;
-    else if (fstat(fdOrdner, &so) == 0 && stickyFremd(&so, &st))
-        nFehler = EPERM;
-    else if (unlinkat(fdOrdner, zBasis, 0) != 0)
-        nFehler = errno;
+    const int nFehler = imOrdnerEntfernen(fdOrdner, basis(zEcht), fd);
     close(fdOrdner);
     FREEN_(&zEcht);
     if (nFehler != 0) {
