@@ -156,8 +156,10 @@ static void ordnerWechseln(int *pfd, int fdNeu)
 
 /* The open folder that holds the file the name zZiel stands for, resolved
 ** component by component without the system following any link (O_PATH,
-** O_NOFOLLOW), and the file's name in it. bOrdner 1: zZiel names a folder,
-** which is opened itself.
+** O_NOFOLLOW), and the file's name in it. nArt says what zZiel names:
+** PFAD_DATEI a file, PFAD_ORDNER a folder, which is opened itself, PFAD_NAME
+** a name taken as it stands, whatever is in its place (a link there is not
+** walked: its name is the one in the folder).
 **
 ** A link on the way to the last folder is followed where it is the runner's
 ** own or root's, or where its owner owns the folder it finally names. A
@@ -178,8 +180,11 @@ static void ordnerWechseln(int *pfd, int fdNeu)
 ** it. -1 with errno on failure: DATEI_FREMDER_LINK, ELOOP, EISDIR (the name
 ** ends in a folder: "/", ".", ".."), or the system's reason (ENOENT,
 ** ENOTDIR, EACCES, ENAMETOOLONG, ...). */
-static int pfadOeffnen(const char *zZiel, int bOrdner, char **pzEcht, uid_t *puidFremd)
+enum { PFAD_DATEI, PFAD_ORDNER, PFAD_NAME };
+
+static int pfadOeffnen(const char *zZiel, int nArt, char **pzEcht, uid_t *puidFremd)
 {
+    const int bOrdner = nArt == PFAD_ORDNER;
     const uid_t uidIch = geteuid();
     uid_t auidFremd[LINK_TIEFE];   /* owners of other users' links in the last place */
     int nFremd = 0, nLinks = 0, nFehler = 0, fd = -1;
@@ -237,6 +242,8 @@ static int pfadOeffnen(const char *zZiel, int bOrdner, char **pzEcht, uid_t *pui
                 nFehler = EISDIR;
                 goto fehler;
             }
+            if (nArt == PFAD_NAME)
+                break;
             struct stat st;
             if (fstatat(fd, zName, &st, AT_SYMLINK_NOFOLLOW) != 0) {
                 if (errno != ENOENT) {
@@ -360,7 +367,7 @@ fehler:
 ** behind its last '/'. */
 static int ordnerOeffnen(const char *zZiel, char **pzEcht, uid_t *puidFremd)
 {
-    return pfadOeffnen(zZiel, 0, pzEcht, puidFremd);
+    return pfadOeffnen(zZiel, PFAD_DATEI, pzEcht, puidFremd);
 }
 
 /* The name of the file in the folder, within the path zEcht. */
@@ -617,7 +624,7 @@ int NeueDateienResteEntfernen(const char *const *azZiel, int nZiel)
             const size_t nOrdner = basisAnfang(z);
             char *zOrdner = nOrdner > 0 ? kopie(z, nOrdner) : kopie(".", 1);
             char *zOrdnerEcht = NULL;
-            fd = pfadOeffnen(zOrdner, 1, &zOrdnerEcht, &uidFremd);
+            fd = pfadOeffnen(zOrdner, PFAD_ORDNER, &zOrdnerEcht, &uidFremd);
             FREEN_(&zOrdnerEcht);
             FREEN_(&zOrdner);
             zPfad = kopie(z, strlen(z));
@@ -668,7 +675,7 @@ int NeueDateiResteImOrdner(const char *zOrdner, int (*pfZiel)(const char *zBasis
         return 0;
     char *zEcht = NULL;
     uid_t uidFremd;
-    const int fd = pfadOeffnen(zOrdner, 1, &zEcht, &uidFremd);
+    const int fd = pfadOeffnen(zOrdner, PFAD_ORDNER, &zEcht, &uidFremd);
     FREEN_(&zEcht);
     if (fd < 0)
         return 0;
@@ -1252,11 +1259,21 @@ int DateiEntfernen(const char *zName)
 
 /* ==================== Shared rules ==================== */
 
+/* The open folder of the lock file zName and its path (see pfadOeffnen):
+** links on the way to the folder by the rule of every name, but the name
+** itself as it stands. A lock needs no link, and one in its place, the
+** runner's own included, would make him lock, or remove, a file that is
+** not the position's. */
+static int sperrOrdnerOeffnen(const char *zName, char **pzEcht)
+{
+    uid_t uidFremd;
+    return pfadOeffnen(zName, PFAD_NAME, pzEcht, &uidFremd);
+}
+
 int DateiGleicheDatei(int fd, const char *zName)
 {
     char *zEcht = NULL;
-    uid_t uidFremd;
-    const int fdOrdner = ordnerOeffnen(zName, &zEcht, &uidFremd);
+    const int fdOrdner = sperrOrdnerOeffnen(zName, &zEcht);
     if (fdOrdner < 0)
         return 0;
     const int bGleich = gleicheDatei(fd, fdOrdner, basis(zEcht));
@@ -1288,18 +1305,17 @@ int DateiSperreOeffnen(const char *zName)
         errno = zName == NULL || zName[0] == '\0' ? ENOENT : EISDIR;
         return -1;
     }
-    uid_t uidFremd;
     char *zEcht = NULL;
-    const int fdOrdner = ordnerOeffnen(zName, &zEcht, &uidFremd);
+    const int fdOrdner = sperrOrdnerOeffnen(zName, &zEcht);
     if (fdOrdner < 0) {
         if (errno == EISDIR)
             errno = EINVAL;
         return -1;
     }
     const char *zBasis = basis(zEcht);
-    /* O_NOFOLLOW: a link put in the checked name's place meanwhile is not
-    ** followed. O_NONBLOCK: a pipe put there makes the open return at once,
-    ** to be refused below. */
+    /* O_NOFOLLOW: a link in the name's place, there before or put there
+    ** meanwhile, is not followed but refused. O_NONBLOCK: a pipe there
+    ** makes the open return at once, to be refused below. */
     const int nArt = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     int fd = -1;
     int nFehler = 0;
@@ -1331,8 +1347,6 @@ int DateiSperreOeffnen(const char *zName)
     nFehler = 0;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         nFehler = EINVAL;
-    else if (uidFremd != (uid_t)-1 && st.st_uid != uidFremd)
-        nFehler = DATEI_FREMDER_LINK;   /* another file was put there after the check */
     else if (fstat(fdOrdner, &so) == 0 && stickyFremd(&so, &st))
         nFehler = EPERM;
     close(fdOrdner);
@@ -1347,9 +1361,8 @@ int DateiSperreOeffnen(const char *zName)
 
 int DateiSperreEntfernen(int fd, const char *zName)
 {
-    uid_t uidFremd;
     char *zEcht = NULL;
-    const int fdOrdner = ordnerOeffnen(zName, &zEcht, &uidFremd);
+    const int fdOrdner = sperrOrdnerOeffnen(zName, &zEcht);
     if (fdOrdner < 0)
         return 1;
     const int nFehler = imOrdnerEntfernen(fdOrdner, basis(zEcht), fd);

@@ -190,10 +190,11 @@ const char *DateiFehlerText(int nFehler);
 ** file made for it is removed again, and nothing else is touched. */
 int DateiEntfernen(const char *zName);
 
-/* 1 when the name zName, resolved by the rule above, names the file open as
-** fd (same device and inode; a link in the last place stands for its
-** file), as a lock is only worth anything on the file that the name still
-** refers to. 0 when not, or when it cannot be told. */
+/* 1 when the lock file's name zName, resolved as DateiSperreOeffnen
+** resolves it, names the file open as fd (same device and inode; a link in
+** the last place is never followed, so it names no lock file), as a lock is
+** only worth anything on the file that the name still refers to. 0 when
+** not, or when it cannot be told. */
 int DateiGleicheDatei(int fd, const char *zName);
 
 /* 1 when the file zName, resolved by the rule above, lies in a sticky
@@ -211,13 +212,18 @@ int DateiKlebrigFremd(const char *zName);
 
 /* Opens the lock file zName, creating it where it is missing (with what a
 ** file made by fopen(..., "w") gets: 0666 less the umask, or the folder's
-** default ACL). A symbolic link is followed by the rule of
-** DateiLesenOeffnen, so that no colleague's link makes the runner lock, or
-** create, a file its owner could not reach. Returns the descriptor (closed
-** on exec), open for reading and writing where the runner may (a write
-** lock needs it), else for reading only; -1 with the reason in errno:
-**   DATEI_FREMDER_LINK  a link of another user would have to be followed;
-**   EINVAL              no regular file;
+** default ACL), in the folder that was checked and never through a link
+** (O_CREAT | O_EXCL | O_NOFOLLOW). Links on the way to its folder are
+** followed by the rule above; a symbolic link in the lock file's own place
+** is never followed, whoever owns it: a lock needs no link, and following
+** one would make the runner lock, and at the end remove, a file that is
+** not the position's. Returns the descriptor (closed on exec), open for
+** reading and writing where the runner may (a write lock needs it), else
+** for reading only; -1 with the reason in errno:
+**   DATEI_FREMDER_LINK  a folder link of another user would have to be
+**                       followed;
+**   EINVAL              no regular file: a symbolic link in its place (the
+**                       runner's own too), a pipe, a socket, a folder;
 **   EPERM               a file of another user in a sticky folder the
 **                       runner does not own (and he is not root): no
 **                       file of his there is the runner's to use;
@@ -229,11 +235,13 @@ int DateiKlebrigFremd(const char *zName);
 int DateiSperreOeffnen(const char *zName);
 
 /* Removes the lock file zName, only while the name still names the open
-** file fd (a lock file made anew in its place by another process stays).
+** file fd (a lock file made anew in its place by another process stays; a
+** link in its place is never followed and stays, and so does its target).
 ** The caller holds a lock that keeps every other process from using the
 ** file meanwhile. Returns 0 when removed; 1 with the reason in errno:
-** ESTALE when the name names another file, else as DateiSperreOeffnen or
-** the removal refuses. fd stays open. */
+** ESTALE when the name names another file, EINVAL when no regular file
+** (a link) is in its place, else as DateiSperreOeffnen or the removal
+** refuses. fd stays open. */
 int DateiSperreEntfernen(int fd, const char *zName);
 
 /* ==== Test seam ==== */

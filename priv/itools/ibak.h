@@ -30,7 +30,7 @@ extern int IBAK_SCHONEN;                    /* the temporary backup on disk is
                                             ** left alone (non-zero) */
 
 /* Empty names, no writer, backups on, the position let go (the lock file
-** closed, not removed). Part of ITOOLS_Reset_State. */
+** closed, not removed), the test seam NULL. Part of ITOOLS_Reset_State. */
 void IBAK_Reset_State(void);
 
 /* ---- Operations ------------------------------------------------------- */
@@ -76,9 +76,10 @@ int IBAK_BackupExistiert(void);
 **   IBAK_IN_BENUTZUNG  the position is open in another process: this one
 **                      keeps no backup (it neither reads, writes nor
 **                      removes it) until IBAK_Uebernehmen succeeds.
-** Where no lock tells (the lock file cannot be made or opened, the file
-** system grants no locks) the process keeps the backup as if it were alone,
-** which is all that can be done there. A process that writes its backup
+** Where no lock tells (the lock file cannot be made or opened, a symbolic
+** link stands in its place, the file system grants no locks) the process
+** keeps the backup as if it were alone, which is all that can be done
+** there; a link in the lock file's place is never followed nor removed. A process that writes its backup
 ** without having opened the position opens it then (IBAK_Schreib). */
 int IBAK_BackupPruefen(void);
 
@@ -137,5 +138,23 @@ int IBAK_Datenaenderung(void);
 ** the position open last removes the lock file. The position is closed
 ** afterwards (a later write opens it anew). Returns 0. */
 int IBAK_LoescheBackup(void);
+
+/* ---- Test seam -------------------------------------------------------- */
+
+/* The steps of opening a position (IBAK_BackupPruefen), in their order. */
+enum {
+    IBAK_SCHRITT_GEOEFFNET = 1,   /* the lock file is open, byte 1 not yet taken */
+    IBAK_SCHRITT_GETEILT,         /* byte 1 is held on the file the name still
+                                  ** names; whether another process holds it
+                                  ** too is asked next */
+    IBAK_SCHRITT_HALTER           /* no other process holds byte 1; byte 0 is
+                                  ** taken next */
+};
+
+/* A test seam, never set by the program: where not NULL, called with the
+** step's code at each of the steps above, so that a test can make two
+** processes meet there, or change the lock file there, without a race.
+** NULL at start and after IBAK_Reset_State. */
+extern void (*IBAK_SCHRITT_FKT)(int nSchritt);
 
 #endif

@@ -1,6 +1,7 @@
-/* tst_datei_sperre.cpp -- lock files: opened or made by the link rule of
-** reading, never a link of another user, never anything but a regular file;
-** removed only while the name still names the locked file. */
+/* tst_datei_sperre.cpp -- lock files: opened or made in the folder the
+** link rule of reading leads to, never through a link in their own place,
+** never anything but a regular file; removed only while the name still
+** names the locked file. */
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -72,28 +73,73 @@ TEST_F(DateiSperre, OpensOrMakesOnlyARegularFileByTheLinkRule)
     const std::string rohr = tmp_.datei("rohr.lck");
     ASSERT_EQ(mkfifo(rohr.c_str(), 0666), 0);
     EXPECT_EQ(oeffnen(rohr), -EINVAL);
-    /* the runner's own link is followed, to a file it makes where missing */
-    const std::string eigenerLink = tmp_.datei("eigen.lck");
-    ASSERT_EQ(symlink("ziel.lck", eigenerLink.c_str()), 0);
-    EXPECT_EQ(oeffnen(eigenerLink), O_RDWR + 1);
-    EXPECT_TRUE(DateiExistiert(tmp_.datei("ziel.lck")));
+    /* the runner's own folder link on the way is followed */
+    ASSERT_EQ(mkdir(tmp_.datei("echt").c_str(), 0755), 0);
+    ASSERT_EQ(symlink("echt", tmp_.datei("ordnerlink").c_str()), 0);
+    EXPECT_EQ(oeffnen(tmp_.datei("ordnerlink/wand.lck")), O_RDWR + 1);
+    EXPECT_TRUE(DateiExistiert(tmp_.datei("echt/wand.lck")));
     umask(nMaske);
 
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root to act as another user";
-    /* a colleague's link to root's file in a folder only root may enter:
-    ** neither opened nor, where missing, made */
+    /* as root: a colleague's link to a folder only root may enter is not
+    ** followed on the way */
     const std::string privat = tmp_.datei("privat");
     ASSERT_EQ(mkdir(privat.c_str(), 0700), 0);
-    ASSERT_TRUE(DateiSchreiben(privat + "/dienst.lock", ""));
-    for (const char *ziel : {"dienst.lock", "fehlt.lock"}) {
-        SCOPED_TRACE(ziel);
-        const std::string link = tmp_.datei(std::string("fremd_") + ziel);
-        ASSERT_EQ(symlink((privat + "/" + ziel).c_str(), link.c_str()), 0);
-        ASSERT_EQ(lchown(link.c_str(), KOLLEGE, KOLLEGE), 0);
-        EXPECT_EQ(oeffnen(link), -DATEI_FREMDER_LINK);
+    const std::string fremderOrdnerlink = tmp_.datei("fremder_ordner");
+    ASSERT_EQ(symlink(privat.c_str(), fremderOrdnerlink.c_str()), 0);
+    ASSERT_EQ(lchown(fremderOrdnerlink.c_str(), KOLLEGE, KOLLEGE), 0);
+    EXPECT_EQ(oeffnen(fremderOrdnerlink + "/wand.lck"), -DATEI_FREMDER_LINK);
+    EXPECT_FALSE(DateiExistiert(privat + "/wand.lck"));
+    /* a colleague's folder in a sticky one, as a shared folder has */
+    const std::string kollege = tmp_.datei("kollege");
+    ASSERT_EQ(mkdir(kollege.c_str(), 0755), 0);
+    ASSERT_EQ(chown(kollege.c_str(), KOLLEGE, KOLLEGE), 0);
+    ASSERT_TRUE(DateiSchreiben(kollege + "/seine.lock", "4711\n"));
+    ASSERT_EQ(chown((kollege + "/seine.lock").c_str(), KOLLEGE, KOLLEGE), 0);
+    ASSERT_EQ(chmod((kollege + "/seine.lock").c_str(), 0644), 0);
+    ASSERT_TRUE(DateiSchreiben(privat + "/dienst.lock", "0815\n"));
+    ASSERT_EQ(chmod((privat + "/dienst.lock").c_str(), 0600), 0);
+
+    /* A link in the lock file's own place is never followed, whoever owns
+    ** it and wherever it leads: a lock needs none. Its target is neither
+    ** opened, locked nor made, and it stays as it was. */
+    struct Fall {
+        const char *name;
+        std::string ziel;    /* the link's text */
+        uid_t uidLink;       /* its owner */
+        uid_t uidZiel;       /* the target's owner; (uid_t)-1 where missing */
+        mode_t nModus;       /* the target's mode */
+        const char *zInhalt; /* the target's bytes */
+    };
+    const Fall FAELLE[] = {
+        {"a colleague's link to his own file", kollege + "/seine.lock", KOLLEGE, KOLLEGE, 0644, "4711\n"},
+        {"a colleague's link to a missing file of his", kollege + "/fehlt.lock", KOLLEGE, (uid_t)-1, 0, ""},
+        {"a colleague's link to root's file", privat + "/dienst.lock", KOLLEGE, 0, 0600, "0815\n"},
+        {"the runner's own link to his own file", privat + "/dienst.lock", 0, 0, 0600, "0815\n"},
+        {"the runner's own link to a missing file", tmp_.datei("ziel.lck"), 0, (uid_t)-1, 0, ""},
+    };
+    int i = 0;
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        const std::string link = tmp_.datei("link" + std::to_string(i++) + ".lck");
+        ASSERT_EQ(symlink(f.ziel.c_str(), link.c_str()), 0);
+        ASSERT_EQ(lchown(link.c_str(), f.uidLink, f.uidLink), 0);
+        EXPECT_EQ(oeffnen(link), -EINVAL);
+        ASSERT_EQ(lstat(link.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        if (f.uidZiel == (uid_t)-1) {
+            EXPECT_FALSE(DateiExistiert(f.ziel));
+            continue;
+        }
+        const std::string ziel = f.ziel[0] == '/' ? f.ziel : tmp_.datei(f.ziel);
+        ASSERT_EQ(lstat(ziel.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, f.uidZiel);
+        if (S_ISREG(st.st_mode)) {
+            EXPECT_EQ(st.st_mode & 07777, f.nModus);
+            EXPECT_EQ(DateiLesen(ziel), f.zInhalt);
+        }
     }
-    EXPECT_FALSE(DateiExistiert(privat + "/fehlt.lock"));
 
     /* as the colleague: root's file he may only read is opened for reading;
     ** root's file in a sticky folder is not his to use */
@@ -130,6 +176,25 @@ TEST_F(DateiSperre, RemovedOnlyWhileTheNameNamesTheLockedFile)
     EXPECT_EQ(errno, ESTALE);
     EXPECT_EQ(DateiLesen(name), "neu\n");
     close(fd);
+
+    /* The locked file renamed and a link to it put in its name's place:
+    ** the name no longer names a lock file, and neither the link nor the
+    ** file it leads to is removed. */
+    const int fdUmbenannt = DateiSperreOeffnen(name.c_str());
+    ASSERT_GE(fdUmbenannt, 0);
+    const std::string anders = tmp_.datei("anders.lck");
+    ASSERT_EQ(rename(name.c_str(), anders.c_str()), 0);
+    ASSERT_EQ(symlink("anders.lck", name.c_str()), 0);
+    EXPECT_EQ(DateiGleicheDatei(fdUmbenannt, name.c_str()), 0);
+    errno = 0;
+    EXPECT_EQ(DateiSperreEntfernen(fdUmbenannt, name.c_str()), 1);
+    EXPECT_EQ(errno, EINVAL);
+    struct stat st;
+    ASSERT_EQ(lstat(name.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_TRUE(DateiExistiert(anders));
+    close(fdUmbenannt);
+    ASSERT_EQ(unlink(name.c_str()), 0);
 
     const int fdNeu = DateiSperreOeffnen(name.c_str());
     ASSERT_GE(fdNeu, 0);

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <sys/file.h>
@@ -378,16 +379,33 @@ int sperrenAuf(const std::string &pfad, long nByte, const char *zArt)
     return n;
 }
 
+/* The step at which a window's process stops while it opens the position,
+** and its pipes: it says 'h' there and goes on at the next byte. */
+int s_nHaltSchritt = 0;
+int s_fdHaltSagen = -1;
+int s_fdHaltWeiter = -1;
+
+void haltSchritt(int nSchritt)
+{
+    char c = 'h';
+    if (nSchritt != s_nHaltSchritt)
+        return;
+    s_nHaltSchritt = 0;
+    if (write(s_fdHaltSagen, &c, 1) != 1 || read(s_fdHaltWeiter, &c, 1) != 1)
+        _exit(1);
+}
+
 /* A window of its own process, reduced to its backup: it opens the position
-** (IBAK_BackupPruefen) once released, and then does what it is told, one
-** letter per order, answering each with one letter:
+** (IBAK_BackupPruefen), and then does what it is told, one letter per
+** order, answering each with one letter:
 **   u  IBAK_Uebernehmen     w  IBAK_Wartet      s  IBAK_Schreib
 **   e  IBAK_LoescheBackup (the regular end), and the process ends. */
 class Fensterprozess
 {
 public:
-    /* Released at once, or by a byte read from fdLos. */
-    Fensterprozess(const std::string &stamm, const std::string &daten, int fdLos = -1)
+    /* nHalt: the step of opening (IBAK_SCHRITT_...) at which it stops until
+    ** weiter(); 0 none. */
+    Fensterprozess(const std::string &stamm, const std::string &daten, int nHalt = 0)
     {
         int aAuftrag[2], aAntwort[2];
         if (pipe(aAuftrag) != 0 || pipe(aAntwort) != 0)
@@ -398,9 +416,14 @@ public:
             close(aAntwort[0]);
             AKTUELL = daten;
             char c = 0;
-            if (IBAK_Init(Schreiber, stamm.c_str(), "_01") != 0 || (fdLos >= 0 && read(fdLos, &c, 1) != 1))
+            if (IBAK_Init(Schreiber, stamm.c_str(), "_01") != 0)
                 _exit(1);
+            s_nHaltSchritt = nHalt;
+            s_fdHaltSagen = aAntwort[1];
+            s_fdHaltWeiter = aAuftrag[0];
+            IBAK_SCHRITT_FKT = nHalt != 0 ? haltSchritt : nullptr;
             c = (char)('0' + IBAK_BackupPruefen());
+            IBAK_SCHRITT_FKT = nullptr;
             while (write(aAntwort[1], &c, 1) == 1 && read(aAuftrag[0], &c, 1) == 1) {
                 const char cAuftrag = c;
                 switch (cAuftrag) {
@@ -431,8 +454,20 @@ public:
         if (m_fdAntwort >= 0)
             close(m_fdAntwort);
     }
-    /* What IBAK_BackupPruefen gave it (waits for its release); -1 when it
-    ** could not start. */
+    /* Waits until it stopped at its step: true when it did. */
+    bool angehalten()
+    {
+        char c;
+        return m_pid > 0 && read(m_fdAntwort, &c, 1) == 1 && c == 'h';
+    }
+    /* Lets it go on from its step. */
+    void weiter()
+    {
+        if (m_pid <= 0 || write(m_fdAuftrag, "g", 1) != 1)
+            ADD_FAILURE() << "the window's process is gone";
+    }
+    /* What IBAK_BackupPruefen gave it (after its step, when it has one);
+    ** -1 when it could not start. */
     int geoeffnet()
     {
         if (m_nGeoeffnet == -2)
@@ -469,39 +504,128 @@ private:
 
 /* Two windows started less than a moment apart both took themselves for the
 ** only one: each held a lock on a backup of its own making, and the end of
-** one removed the backup the other was writing. Started at the same instant
-** (released by one pipe), at most one of them keeps the backup at any
-** time; a window that does not is told at its start; and exactly one takes
-** the backup over once they try. */
+** one removed the backup the other was writing. The windows meet at the
+** steps of their starts where that happened: at most one of them keeps the
+** backup at any time, a window that does not is told at its start, and
+** exactly one takes the backup over once they try. */
 TEST_F(Ibak, TwoWindowsStartedAtOnceNeverBothKeepTheBackup)
 {
     const std::string sperre = stamm_ + "_01.lck";
-    int aLos[2];
-    ASSERT_EQ(pipe(aLos), 0);
-    Fensterprozess a(stamm_, "A\n", aLos[0]);
-    Fensterprozess b(stamm_, "B\n", aLos[0]);
-    ASSERT_EQ(write(aLos[1], "ll", 2), 2);
-    close(aLos[0]);
-    close(aLos[1]);
-    const int nA = a.geoeffnet(), nB = b.geoeffnet();
-    ASSERT_GE(nA, 0);
-    ASSERT_GE(nB, 0);
-    /* whoever came second, or both, was told */
-    EXPECT_TRUE(nA == IBAK_IN_BENUTZUNG || nB == IBAK_IN_BENUTZUNG) << nA << " " << nB;
-    EXPECT_EQ(sperrenAuf(sperre, 1, "READ"), 2);
-    EXPECT_LE(sperrenAuf(sperre, 0, "WRITE"), 1);
-    const int nWartend = a.auftrag('w') + b.auftrag('w');
-    EXPECT_GE(nWartend, 1);
-    /* each writes as it would after a change; only a keeper does */
-    EXPECT_EQ((a.auftrag('s') == 0) + (b.auftrag('s') == 0), 2 - nWartend);
+    struct Fall {
+        const char *name;
+        int nHaltA, nHaltB;   /* where each stops until both are there; 0 none */
+        int nA, nB;           /* what IBAK_BackupPruefen gives each */
+    };
+    const Fall FAELLE[] = {
+        {"both hold byte 1, neither asked yet", IBAK_SCHRITT_GETEILT, IBAK_SCHRITT_GETEILT, IBAK_IN_BENUTZUNG,
+         IBAK_IN_BENUTZUNG},
+        {"the first found none and takes byte 0 next, the second starts", IBAK_SCHRITT_HALTER, 0, IBAK_KEINE,
+         IBAK_IN_BENUTZUNG},
+        {"the first holds byte 1, the second starts and asks first", IBAK_SCHRITT_GETEILT, 0, IBAK_IN_BENUTZUNG,
+         IBAK_IN_BENUTZUNG},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        std::remove(bak().c_str());
+        Fensterprozess a(stamm_, "A\n", f.nHaltA);
+        ASSERT_TRUE(a.angehalten());
+        Fensterprozess b(stamm_, "B\n", f.nHaltB);
+        if (f.nHaltB != 0)
+            ASSERT_TRUE(b.angehalten());
+        else
+            EXPECT_EQ(b.geoeffnet(), f.nB);
+        /* both have the position open, neither keeps the backup yet */
+        EXPECT_EQ(sperrenAuf(sperre, 1, "READ"), 2);
+        EXPECT_EQ(sperrenAuf(sperre, 0, "WRITE"), 0);
+        a.weiter();
+        if (f.nHaltB != 0)
+            b.weiter();
+        EXPECT_EQ(a.geoeffnet(), f.nA);
+        EXPECT_EQ(b.geoeffnet(), f.nB);
 
-    /* both try to take the backup over: one has it afterwards */
-    const int nUebernommen = a.auftrag('u') + b.auftrag('u');
-    EXPECT_EQ(nUebernommen, nWartend == 2 ? 1 : 0);
-    EXPECT_EQ(a.auftrag('w') + b.auftrag('w'), 1);
-    EXPECT_EQ(sperrenAuf(sperre, 0, "WRITE"), 1);
-    EXPECT_EQ(halterFrei(sperre), 0);
-    EXPECT_EQ((a.auftrag('s') == 0) + (b.auftrag('s') == 0), 1);
+        const int nWartend = a.auftrag('w') + b.auftrag('w');
+        EXPECT_EQ(nWartend, (f.nA == IBAK_IN_BENUTZUNG) + (f.nB == IBAK_IN_BENUTZUNG));
+        EXPECT_EQ(sperrenAuf(sperre, 0, "WRITE"), 2 - nWartend);
+        /* each writes as it would after a change; only a keeper does */
+        EXPECT_EQ((a.auftrag('s') == 0) + (b.auftrag('s') == 0), 2 - nWartend);
+
+        /* both try to take the backup over: one has it afterwards */
+        const int nUebernommen = a.auftrag('u') + b.auftrag('u');
+        EXPECT_EQ(nUebernommen, nWartend == 2 ? 1 : 0);
+        EXPECT_EQ(a.auftrag('w') + b.auftrag('w'), 1);
+        EXPECT_EQ(sperrenAuf(sperre, 0, "WRITE"), 1);
+        EXPECT_EQ(halterFrei(sperre), 0);
+        EXPECT_EQ((a.auftrag('s') == 0) + (b.auftrag('s') == 0), 1);
+    }
+}
+
+/* What a test does once when the start reaches IBAK_SCHRITT_GEOEFFNET. */
+std::function<void()> s_beimOeffnen;
+
+void einmalBeimOeffnen(int nSchritt)
+{
+    if (nSchritt != IBAK_SCHRITT_GEOEFFNET || !s_beimOeffnen)
+        return;
+    const std::function<void()> fn = std::move(s_beimOeffnen);
+    s_beimOeffnen = nullptr;
+    fn();
+}
+
+/* A start that opened the lock file just before the last window ended (and
+** removed it), or before the file was replaced, held its locks on a file
+** no name led to any more: the next window found the position free and
+** kept the backup beside it. The start notices after its lock that the
+** name no longer names its file, and opens the lock file anew. */
+TEST_F(Ibak, AStartOpensTheLockFileAnewWhenItGoesBeforeTheLock)
+{
+    const std::string sperre = stamm_ + "_01.lck";
+    struct Fall {
+        const char *name;
+        bool bFenster;   /* another window has the position open first */
+        std::function<void(Fensterprozess *)> zwischen;   /* between the open and the lock */
+    };
+    const Fall FAELLE[] = {
+        {"the last window ended", true, [](Fensterprozess *w) { EXPECT_EQ(w->auftrag('e'), 0); }},
+        {"removed", false, [&](Fensterprozess *) { ASSERT_EQ(unlink(sperre.c_str()), 0); }},
+        {"replaced by a new file", false,
+         [&](Fensterprozess *) {
+             const std::string neu = sperre + ".neu";
+             ASSERT_TRUE(DateiSchreiben(neu, ""));
+             ASSERT_EQ(rename(neu.c_str(), sperre.c_str()), 0);
+         }},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        std::remove(bak().c_str());
+        std::unique_ptr<Fensterprozess> w;
+        if (f.bFenster) {
+            w = std::make_unique<Fensterprozess>(stamm_, "W\n");
+            ASSERT_EQ(w->geoeffnet(), IBAK_KEINE);
+            ASSERT_EQ(w->auftrag('s'), 0);
+        } else {
+            ASSERT_TRUE(DateiSchreiben(sperre, ""));
+        }
+        s_beimOeffnen = [&] { f.zwischen(w.get()); };
+        IBAK_SCHRITT_FKT = einmalBeimOeffnen;
+        EXPECT_EQ(IBAK_BackupPruefen(), IBAK_KEINE);
+        IBAK_SCHRITT_FKT = nullptr;
+        EXPECT_FALSE(s_beimOeffnen);
+        EXPECT_EQ(IBAK_Wartet(), 0);
+
+        /* the locks are on the file the name names */
+        EXPECT_EQ(sperrenAuf(sperre, 1, "READ"), 1);
+        EXPECT_EQ(sperrenAuf(sperre, 0, "WRITE"), 1);
+        EXPECT_EQ(halterFrei(sperre), 0);
+        /* a window started now is told */
+        Fensterprozess c(stamm_, "C\n");
+        EXPECT_EQ(c.geoeffnet(), IBAK_IN_BENUTZUNG);
+        EXPECT_EQ(c.auftrag('s'), 1);
+        EXPECT_EQ(IBAK_Schreib(), 0);
+        EXPECT_EQ(DateiLesen(bak()), AKTUELL);
+        EXPECT_EQ(c.auftrag('e'), 0);
+        EXPECT_EQ(IBAK_LoescheBackup(), 0);
+        EXPECT_FALSE(DateiExistiert(sperre));
+    }
 }
 
 /* The second window never kept a backup, even after the first had ended,
@@ -639,6 +763,78 @@ TEST_F(Ibak, AColleaguesLinkInTheBackupsPlaceIsNeitherLockedNorFollowed)
         ASSERT_EQ(lstat(link.c_str(), &st), 0);
         EXPECT_TRUE(S_ISLNK(st.st_mode));
         EXPECT_EQ(anzahlDateien(dienst), 1u);
+    }
+}
+
+/* A link in the lock file's place was followed: root's windows locked a
+** colleague's file (or another file of root's) behind it, and the last of
+** them removed that file at its end. A lock needs no link: the windows keep
+** their backup as if alone, and neither the link nor its target is
+** locked, changed or removed. */
+TEST_F(Ibak, ALinkInTheLockFilesPlaceIsNeverLockedNorRemoved)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    constexpr uid_t KOLLEGE = 4242;
+    const std::string geteilt = tmp_.datei("geteilt");
+    ASSERT_EQ(mkdir(geteilt.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(geteilt.c_str(), 01777), 0);
+    const std::string kollege = tmp_.datei("kollege");
+    ASSERT_EQ(mkdir(kollege.c_str(), 0755), 0);
+    ASSERT_EQ(chown(kollege.c_str(), KOLLEGE, KOLLEGE), 0);
+    const std::string privat = tmp_.datei("privat");
+    ASSERT_EQ(mkdir(privat.c_str(), 0700), 0);
+    const std::string stamm = geteilt + "/wand";
+    const std::string link = stamm + "_01.lck";
+    const std::string sicherung = stamm + "_01.bak";
+
+    struct Fall {
+        const char *name;
+        std::string ziel;   /* the file the link leads to */
+        uid_t uid;          /* owner of the link and of its target */
+        mode_t nModus;      /* the target's mode */
+    };
+    const Fall FAELLE[] = {
+        {"a colleague's link to his own file", kollege + "/seine.lck", KOLLEGE, 0644},
+        {"the runner's own link to his own file", privat + "/andere.lck", 0, 0600},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(DateiSchreiben(f.ziel, "4711\n"));
+        ASSERT_EQ(chown(f.ziel.c_str(), f.uid, f.uid), 0);
+        ASSERT_EQ(chmod(f.ziel.c_str(), f.nModus), 0);
+        ASSERT_EQ(symlink(f.ziel.c_str(), link.c_str()), 0);
+        ASSERT_EQ(lchown(link.c_str(), f.uid, f.uid), 0);
+        std::remove(sicherung.c_str());
+        {
+            Fensterprozess a(stamm, "A\n");
+            EXPECT_EQ(a.geoeffnet(), IBAK_KEINE);
+            EXPECT_EQ(a.auftrag('w'), 0);
+            EXPECT_EQ(a.auftrag('s'), 0);
+            EXPECT_EQ(DateiLesen(sicherung), "A\n");
+            /* the second window cannot tell of the first either */
+            Fensterprozess b(stamm, "B\n");
+            EXPECT_EQ(b.geoeffnet(), IBAK_UEBRIG);
+            EXPECT_EQ(b.auftrag('w'), 0);
+            /* no lock on the target: another open of it takes either byte */
+            EXPECT_EQ(sperrenAuf(f.ziel, 0, "WRITE"), 0);
+            EXPECT_EQ(sperrenAuf(f.ziel, 1, "READ"), 0);
+            EXPECT_EQ(halterFrei(f.ziel), 1);
+            EXPECT_EQ(a.auftrag('e'), 0);
+            EXPECT_EQ(b.auftrag('e'), 0);
+        }
+        struct stat st;
+        ASSERT_EQ(lstat(link.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        EXPECT_EQ(st.st_uid, f.uid);
+        ASSERT_EQ(lstat(f.ziel.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_uid, f.uid);
+        EXPECT_EQ(st.st_mode & 07777, f.nModus);
+        EXPECT_EQ(DateiLesen(f.ziel), "4711\n");
+        EXPECT_EQ(anzahlDateien(kollege) + anzahlDateien(privat), 1u);
+        ASSERT_EQ(unlink(link.c_str()), 0);
+        ASSERT_EQ(unlink(f.ziel.c_str()), 0);
     }
 }
 
