@@ -827,14 +827,17 @@ TEST_F(Ibak, ALinkInTheLockFilesPlaceIsNeverLockedNorRemoved)
         ASSERT_EQ(lstat(link.c_str(), &st), 0);
         EXPECT_TRUE(S_ISLNK(st.st_mode));
         EXPECT_EQ(st.st_uid, f.uid);
-        ASSERT_EQ(lstat(f.ziel.c_str(), &st), 0);
-        EXPECT_TRUE(S_ISREG(st.st_mode));
-        EXPECT_EQ(st.st_uid, f.uid);
-        EXPECT_EQ(st.st_mode & 07777, f.nModus);
-        EXPECT_EQ(DateiLesen(f.ziel), "4711\n");
-        EXPECT_EQ(anzahlDateien(kollege) + anzahlDateien(privat), 1u);
+        const bool bZielDa = lstat(f.ziel.c_str(), &st) == 0;
+        EXPECT_TRUE(bZielDa) << "the link's target was removed";
+        if (bZielDa) {
+            EXPECT_TRUE(S_ISREG(st.st_mode));
+            EXPECT_EQ(st.st_uid, f.uid);
+            EXPECT_EQ(st.st_mode & 07777, f.nModus);
+            EXPECT_EQ(DateiLesen(f.ziel), "4711\n");
+        }
+        EXPECT_EQ(anzahlDateien(kollege) + anzahlDateien(privat), bZielDa ? 1u : 0u);
         ASSERT_EQ(unlink(link.c_str()), 0);
-        ASSERT_EQ(unlink(f.ziel.c_str()), 0);
+        (void)unlink(f.ziel.c_str());
     }
 }
 
