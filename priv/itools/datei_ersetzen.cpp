@@ -154,6 +154,9 @@ static void ordnerWechseln(int *pfd, int fdNeu)
     *pfd = fdNeu;
 }
 
+/* What a name given to pfadOeffnen stands for. */
+enum { PFAD_DATEI, PFAD_ORDNER, PFAD_NAME };
+
 /* The open folder that holds the file the name zZiel stands for, resolved
 ** component by component without the system following any link (O_PATH,
 ** O_NOFOLLOW), and the file's name in it. nArt says what zZiel names:
@@ -180,8 +183,6 @@ static void ordnerWechseln(int *pfd, int fdNeu)
 ** it. -1 with errno on failure: DATEI_FREMDER_LINK, ELOOP, EISDIR (the name
 ** ends in a folder: "/", ".", ".."), or the system's reason (ENOENT,
 ** ENOTDIR, EACCES, ENAMETOOLONG, ...). */
-enum { PFAD_DATEI, PFAD_ORDNER, PFAD_NAME };
-
 static int pfadOeffnen(const char *zZiel, int nArt, char **pzEcht, uid_t *puidFremd)
 {
     const int bOrdner = nArt == PFAD_ORDNER;

@@ -91,7 +91,7 @@ TEST_F(DateiSperre, OpensOrMakesOnlyARegularFileByTheLinkRule)
     ASSERT_EQ(lchown(fremderOrdnerlink.c_str(), KOLLEGE, KOLLEGE), 0);
     EXPECT_EQ(oeffnen(fremderOrdnerlink + "/wand.lck"), -DATEI_FREMDER_LINK);
     EXPECT_FALSE(DateiExistiert(privat + "/wand.lck"));
-    /* a colleague's folder in a sticky one, as a shared folder has */
+    /* a colleague's own folder and file, and a file of root's */
     const std::string kollege = tmp_.datei("kollege");
     ASSERT_EQ(mkdir(kollege.c_str(), 0755), 0);
     ASSERT_EQ(chown(kollege.c_str(), KOLLEGE, KOLLEGE), 0);
