@@ -64,7 +64,8 @@ struct EingabeStand {
 
 /* The state of a file opened for reading as f (read whole, f is then put
 ** back at its start), or of one that did not open, with the error number
-** nFehler of the attempt: ENOENT gives FEHLT, any other UNLESBAR. */
+** nFehler of the attempt: ENOENT and ENOTDIR give FEHLT, any other
+** (ELOOP, EACCES, ...) UNLESBAR. */
 EingabeStand eingabeStandVon(FILE *f, int nFehler);
 
 /* Runs the calculation on VRD into OLI_FILE; a result above 0 shows the

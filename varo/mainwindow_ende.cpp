@@ -85,7 +85,9 @@ EingabeStand eingabeStandVon(FILE *f, int nFehler)
 {
     EingabeStand stand;
     if (f == nullptr) {
-        stand.art = nFehler == ENOENT ? EingabeStand::FEHLT : EingabeStand::UNLESBAR;
+        /* Missing is only a name that is not there (nor a folder on its
+        ** way); a link loop or a file that may not be read is there. */
+        stand.art = nFehler == ENOENT || nFehler == ENOTDIR ? EingabeStand::FEHLT : EingabeStand::UNLESBAR;
         return stand;
     }
     stand.art = EingabeStand::GELESEN;

@@ -87,7 +87,7 @@ private:
     QByteArray m_alt;           /* the bytes read */
     bool m_bDa = false;         /* the file was there and read */
     int m_nLesefehler = 0;
-    DATEI_UMFANG m_umfang = {0, 0};   /* the size of a file too large */
+    DATEI_UMFANG m_umfang = {0, 0, 0};   /* the size of a file too large */
     QStringList m_tmpFehler;    /* the temporary folders tried in vain, each with its reason */
     bool m_bTmpSchuld = false;  /* the temporary folder is why it failed */
     std::unique_ptr<QSettings> m_pSettings;

@@ -315,6 +315,15 @@ static FILE *eingabeOeffnen(EingabeStand *pStand, DATEI_UMFANG *pUmfang)
     return f;
 }
 
+/* 1 when a file that did not open with the error number nFehler is not
+** there: it, or a folder on its way, is missing. Every other refusal (a
+** link loop, a chain of links longer than the system follows, no
+** permission) finds a name that is there and is its own reason. */
+static int dateiFehlt(int nFehler)
+{
+    return nFehler == ENOENT || nFehler == ENOTDIR;
+}
+
 /* Left-over temporary backup: asks whether to load it instead of the regular
 ** input. Returns 1 when the backup was loaded. *pbOliLoeschen is set once the
 ** question was answered: the print list then goes. While another window has
@@ -364,11 +373,11 @@ static int backupAnbieten(int *pbOliLoeschen, VARO_START_EINGABE *pEingabe)
     /* The input file is read all the same: whether it could be read, and
     ** what it held, guards the first save over it, whatever the window's
     ** data come from. */
-    if (access(INPUT_FILE, F_OK) == 0) {
+    DATEI_UMFANG umfangEingabe;
+    FILE *fEingabe = eingabeOeffnen(&pEingabe->stand, &umfangEingabe);
+    if (fEingabe != nullptr || !dateiFehlt(errno)) {
         VARO_LESEFEHLER eingabe;
-        DATEI_UMFANG umfang;
-        FILE *f = eingabeOeffnen(&pEingabe->stand, &umfang);
-        if (eingabeLesen(f, &eingabe, &umfang) != 0) {
+        if (eingabeLesen(fEingabe, &eingabe, &umfangEingabe) != 0) {
             pEingabe->bUngelesen = 1;
             pEingabe->ungelesen = eingabe;
         }
@@ -411,9 +420,12 @@ static void eingabeLaden(VARO_START_EINGABE *pErgebnis)
     const char *zGelesen = nullptr;   /* the file that was there and tried */
     QByteArray vorgabe;
 
-    if (access(INPUT_FILE, F_OK) == 0) {
+    /* Whether the input is there is told by opening it: a name that is
+    ** there but does not open (a link loop, no permission) is named with
+    ** its reason, not taken for a missing file. */
+    FILE *f = eingabeOeffnen(&pErgebnis->stand, &umfang);
+    if (f != nullptr || !dateiFehlt(errno)) {
         zGelesen = INPUT_FILE;
-        FILE *f = eingabeOeffnen(&pErgebnis->stand, &umfang);
         rc = eingabeLesen(f, &grund, &umfang);
         if (rc != 0 && REFRESH_CALC) {
             /* Defaults would overwrite the position's print list with the
@@ -438,9 +450,10 @@ static void eingabeLaden(VARO_START_EINGABE *pErgebnis)
         return;
     } else {
         vorgabe = (VARO_EXEC_PATH + QStringLiteral("/varo.inp")).toLocal8Bit();
-        FILE *f = DateiLesenBegrenzt(vorgabe.constData(), DATEI_GRENZE_EINGABE, &umfang);
+        f = DateiLesenBegrenzt(vorgabe.constData(), DATEI_GRENZE_EINGABE, &umfang);
         rc = eingabeLesen(f, &grund, &umfang);
-        if (rc != 0 && access(vorgabe.constData(), F_OK) == 0)
+        /* grund.nFehler is 0 for a file that opened. */
+        if (rc != 0 && !dateiFehlt(grund.nFehler))
             zGelesen = vorgabe.constData();
     }
 
@@ -502,33 +515,30 @@ static void refreshRechnen(const VARO_START_EINGABE *pEingabe)
     fflush(stdout);
 }
 
-/* The folder in which a new version of zDatei is written: that of the file
-** the name stands for through its links, as the replacement follows them.
-** Absolute, for the user. */
-static QString ersatzOrdner(const char *zDatei)
+/* 1 when the open folder fdOrdner refuses this user a new file: no write
+** or search permission for him (as the system grants it, ACL included).
+** Asked of the open folder itself, so that the folder tested is the one the
+** door checked. */
+static int ordnerVerweigert(int fdOrdner)
 {
-    QString pfad = QString::fromLocal8Bit(zDatei);
-    /* As many links as the system follows. */
-    for (int i = 0; i < 40; i++) {
-        char zLink[PATH_MAX];
-        const QByteArray name = pfad.toLocal8Bit();
-        const ssize_t n = readlink(name.constData(), zLink, sizeof zLink);
-        if (n <= 0 || (size_t)n >= sizeof zLink)
-            break;
-        const QString ziel = QString::fromLocal8Bit(zLink, (int)n);
-        /* A relative link is read from the link's own folder. */
-        pfad = QDir::isAbsolutePath(ziel) ? ziel : QFileInfo(pfad).path() + QLatin1Char('/') + ziel;
-    }
-    return QDir::cleanPath(QFileInfo(pfad).absolutePath());
+    if (faccessat(fdOrdner, "", W_OK | X_OK, AT_EACCESS | AT_EMPTY_PATH) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOENT)
+        return 1;
+    /* A system that takes no empty name here: the open folder by its
+    ** descriptor's own path, which names that very folder. */
+    char zFd[64];
+    snprintf(zFd, sizeof zFd, "/proc/self/fd/%d", fdOrdner);
+    return faccessat(AT_FDCWD, zFd, W_OK | X_OK, AT_EACCESS) != 0;
 }
 
-/* 1 when the folder zOrdner, not the file zDatei in it, is why no new
-** version of the file can be made (error number nFehler of the attempt):
-** it takes no new file (no write or search permission, a read-only or full
-** file system), it is missing, it is immutable or append-only, or it is
-** sticky and refuses the rename. Not permitted otherwise is the file's own
-** cause (immutable, append-only). */
-static int ordnerIstGrund(int nFehler, const QString &ordner, const char *zDatei)
+/* 1 when the folder fdOrdner (-1: it did not open), not the file zDatei in
+** it, is why no new version of the file can be made (error number nFehler
+** of the attempt): it takes no new file (no write or search permission, a
+** read-only or full file system), it is missing, it is immutable or
+** append-only, or it is sticky and refuses the rename. Not permitted
+** otherwise is the file's own cause (immutable, append-only). */
+static int ordnerIstGrund(int nFehler, int fdOrdner, const char *zDatei)
 {
     switch (nFehler) {
     case EROFS:
@@ -540,12 +550,11 @@ static int ordnerIstGrund(int nFehler, const QString &ordner, const char *zDatei
         return 1;
     case EPERM:
         return DateiKlebrigFremd(zDatei);
-    case EACCES: {
+    case EACCES:
         /* The file's own permissions give the same error: the folder is the
-        ** cause only where it refuses this user. */
-        const QByteArray name = ordner.toLocal8Bit();
-        return faccessat(AT_FDCWD, name.constData(), W_OK | X_OK, AT_EACCESS) != 0;
-    }
+        ** cause only where it refuses this user, or where the way to it
+        ** does. */
+        return fdOrdner < 0 || ordnerVerweigert(fdOrdner);
     default:
         return 0;
     }
@@ -559,16 +568,27 @@ static int ordnerIstGrund(int nFehler, const QString &ordner, const char *zDatei
 ** removed at once. */
 static void speicherbarPruefen(void)
 {
+    /* The folder is taken first, as the door resolves the name: the trial
+    ** then checks that same folder, and the message names it and tests it
+    ** open, whatever a link on the way says by then. */
+    char *zOrdner = nullptr;
+    const int fdOrdner = DateiOrdnerDerDatei(INPUT_FILE, &zOrdner);
+    const QString ordner = QString::fromLocal8Bit(zOrdner != nullptr ? zOrdner : "");
+    free(zOrdner);
     NEUE_DATEI neu;
     if (NeueDateiOeffnen(&neu, INPUT_FILE) != nullptr) {
         (void)NeueDateiAbschliessen(&neu, 0);
+        if (fdOrdner >= 0)
+            close(fdOrdner);
         return;
     }
     const int nFehler = errno;
-    const QString ordner = ersatzOrdner(INPUT_FILE);
+    const int bOrdnerGrund = ordnerIstGrund(nFehler, fdOrdner, INPUT_FILE);
+    if (fdOrdner >= 0)
+        close(fdOrdner);
     const QString grund = VaroDateiGrund(nFehler);
     QString text;
-    if (!ordnerIstGrund(nFehler, ordner, INPUT_FILE))
+    if (!bOrdnerGrund)
         text = QStringLiteral("Die Eingabedatei\n") + VaroDateiName(INPUT_FILE)
                + QStringLiteral("\nkann nicht geschrieben werden:\n") + grund;
     else if (nFehler == EPERM)

@@ -114,7 +114,7 @@ void IQcss::getMyStyleSheet(bool common)
         pfade << m_folder + QStringLiteral("/zeze.css");
     pfade << m_folder + QStringLiteral("/") + m_file;
     for (const QString &pfad : pfade) {
-        DATEI_UMFANG umfang = {0, 0};
+        DATEI_UMFANG umfang = {0, 0, 0};
         if (!anhaengen(text, pfad, &umfang)) {
             m_abgewiesen << pfad;
             m_abgewiesenGrund << errno;
@@ -149,6 +149,6 @@ int IQcss::abgewiesenGrund(const QString &pfad) const
 DATEI_UMFANG IQcss::abgewiesenUmfang(const QString &pfad) const
 {
     const int i = m_abgewiesen.indexOf(pfad);
-    const DATEI_UMFANG leer = {0, 0};
+    const DATEI_UMFANG leer = {0, 0, 0};
     return i >= 0 && m_abgewiesenGrund.at(i) == EFBIG ? m_abgewiesenUmfang.at(i) : leer;
 }

@@ -157,6 +157,8 @@ static void ordnerWechseln(int *pfd, int fdNeu)
 /* What a name given to pfadOeffnen stands for. */
 enum { PFAD_DATEI, PFAD_ORDNER, PFAD_NAME };
 
+static int pfadGehen(const char *zZiel, int nArt, char **pzEcht, uid_t *puidFremd, char **pzErreicht);
+
 /* The open folder that holds the file the name zZiel stands for, resolved
 ** component by component without the system following any link (O_PATH,
 ** O_NOFOLLOW), and the file's name in it. nArt says what zZiel names:
@@ -185,6 +187,15 @@ enum { PFAD_DATEI, PFAD_ORDNER, PFAD_NAME };
 ** ENOTDIR, EACCES, ENAMETOOLONG, ...). */
 static int pfadOeffnen(const char *zZiel, int nArt, char **pzEcht, uid_t *puidFremd)
 {
+    return pfadGehen(zZiel, nArt, pzEcht, puidFremd, NULL);
+}
+
+/* pfadOeffnen; where the walk fails, *pzErreicht (unless pzErreicht is NULL)
+** gets the path of the file as far as the walk had read it (the texts of
+** the links in the last place put in), as a heap string the caller frees,
+** so that a message can name the folder that is missing or refused. */
+static int pfadGehen(const char *zZiel, int nArt, char **pzEcht, uid_t *puidFremd, char **pzErreicht)
+{
     const int bOrdner = nArt == PFAD_ORDNER;
     const uid_t uidIch = geteuid();
     uid_t auidFremd[LINK_TIEFE];   /* owners of other users' links in the last place */
@@ -194,6 +205,8 @@ static int pfadOeffnen(const char *zZiel, int nArt, char **pzEcht, uid_t *puidFr
     char *zEcht = NULL;
     *pzEcht = NULL;
     *puidFremd = (uid_t)-1;
+    if (pzErreicht != NULL)
+        *pzErreicht = NULL;
     if (zZiel == NULL || zZiel[0] == '\0') {
         errno = ENOENT;
         return -1;
@@ -355,6 +368,10 @@ static int pfadOeffnen(const char *zZiel, int nArt, char **pzEcht, uid_t *puidFr
 fehler:
     for (int k = 0; k < nTeil; k++)
         FREEN_(&aTeil[k].z);
+    if (pzErreicht != NULL) {
+        *pzErreicht = zEcht;
+        zEcht = NULL;
+    }
     FREEN_(&zEcht);
     if (fd >= 0)
         close(fd);
@@ -1296,6 +1313,72 @@ int DateiKlebrigFremd(const char *zName)
     close(fdOrdner);
     FREEN_(&zEcht);
     return bFremd;
+}
+
+/* The folder part of the path zPfad (up to its last '/', "/" for the
+** root, "." for none) as an absolute path for a message: a relative one is
+** read from the working folder. A heap string from malloc; NULL without
+** memory. */
+static char *ordnerName(const char *zPfad)
+{
+    size_t nOrdner = basisAnfang(zPfad);
+    while (nOrdner > 1 && zPfad[nOrdner - 1] == '/')
+        nOrdner--;
+    char zHier[PATH_MAX];
+    const int bRelativ = zPfad[0] != '/';
+    if (bRelativ && getcwd(zHier, sizeof zHier) == NULL)
+        snprintf(zHier, sizeof zHier, ".");
+    const size_t nHier = bRelativ ? strlen(zHier) : 0;
+    char *z = (char *)malloc(nHier + 1 + nOrdner + 1);
+    if (z == NULL)
+        return NULL;
+    size_t n = 0;
+    if (bRelativ) {
+        memcpy(z, zHier, nHier);
+        n = nHier;
+        if (nOrdner > 0 && (n == 0 || z[n - 1] != '/'))
+            z[n++] = '/';
+    }
+    memcpy(z + n, zPfad, nOrdner);
+    n += nOrdner;
+    /* "a/" names the folder "a", "/" the root. */
+    if (n > 1 && z[n - 1] == '/')
+        n--;
+    z[n] = '\0';
+    return z;
+}
+
+int DateiOrdnerDerDatei(const char *zName, char **pzOrdner)
+{
+    if (pzOrdner != NULL)
+        *pzOrdner = NULL;
+    char *zEcht = NULL, *zErreicht = NULL;
+    uid_t uidFremd;
+    const int fdOrdner = pfadGehen(zName, PFAD_DATEI, &zEcht, &uidFremd, &zErreicht);
+    const int nFehler = errno;
+    if (pzOrdner != NULL) {
+        /* The system's own name of the folder that was opened: the very
+        ** folder checked, whatever a link on the way says by now. A folder
+        ** removed meanwhile has none ("... (deleted)"), and a system
+        ** without /proc gives none: then the path that was walked. */
+        struct stat so;
+        char zFd[64], zPfad[PATH_MAX];
+        ssize_t n = -1;
+        if (fdOrdner >= 0 && fstat(fdOrdner, &so) == 0 && so.st_nlink > 0) {
+            fdPfad(fdOrdner, zFd, sizeof zFd);
+            n = readlink(zFd, zPfad, sizeof zPfad);
+        }
+        if (n > 0 && (size_t)n < sizeof zPfad && zPfad[0] == '/') {
+            zPfad[n] = '\0';
+            *pzOrdner = strdup(zPfad);
+        } else if (zEcht != NULL || zErreicht != NULL) {
+            *pzOrdner = ordnerName(zEcht != NULL ? zEcht : zErreicht);
+        }
+    }
+    FREEN_(&zEcht);
+    FREEN_(&zErreicht);
+    errno = nFehler;
+    return fdOrdner;
 }
 
 /* ==================== Lock files ==================== */

@@ -203,6 +203,23 @@ int DateiGleicheDatei(int fd, const char *zName);
 ** when the file is missing or cannot be told. */
 int DateiKlebrigFremd(const char *zName);
 
+/* The folder that would hold a new version of the file zName: the name
+** resolved by the rule above (a symbolic link in the last place stands for
+** the file it finally names, as NeueDateiOeffnen follows it) and that
+** folder opened, so that a check and a message about the folder concern
+** the folder the door acts on, not one a second walk by name would reach.
+** A missing file is no failure. Returns the folder's descriptor (closed on
+** exec; opened for reading where the runner may, else O_PATH, which
+** faccessat with AT_EMPTY_PATH takes), the caller closes it; -1 with the
+** reason in errno as the walk refuses: ENOENT, ENOTDIR (a folder on the
+** way is missing or none), EACCES, ELOOP, DATEI_FREMDER_LINK, EISDIR (the
+** name ends in a folder), ... *pzOrdner (pzOrdner may be NULL) gets the
+** folder's absolute name for messages, a string the caller frees with
+** free: the system's name of the opened folder, or for one that did not
+** open the path as far as the walk read it (from the working folder for a
+** relative one); NULL where no name is known. */
+int DateiOrdnerDerDatei(const char *zName, char **pzOrdner);
+
 /* ==================== Lock files ==================== */
 
 /* A lock file is a file that is never written: its open file carries byte-

@@ -17,6 +17,7 @@ static void umfangSetzen(DATEI_UMFANG *pUmfang, long long nGroesse, long long nG
     if (pUmfang != NULL) {
         pUmfang->nGroesse = nGroesse;
         pUmfang->nGrenze = nGrenze;
+        pUmfang->bMehrAls = 0;
     }
 }
 
@@ -97,7 +98,11 @@ int DateiGanzLesen(FILE *f, long long nGrenze, char **pzDaten, size_t *pnDaten, 
     }
     if ((long long)nDaten > nGrenze) {
         free(zDaten);
+        /* Reading stopped one byte beyond the bound: how much more the
+        ** file holds is not known. */
         umfangSetzen(pUmfang, (long long)nDaten, nGrenze);
+        if (pUmfang != NULL)
+            pUmfang->bMehrAls = 1;
         errno = EFBIG;
         return 1;
     }
@@ -118,7 +123,11 @@ char *DateiZuGrossText(const DATEI_UMFANG *pUmfang, char *zZiel, size_t nZiel)
 {
     if (zZiel == NULL || nZiel == 0)
         return zZiel;
-    snprintf(zZiel, nZiel, "zu gro\xE1 (%lld Bytes, h\x94" "chstens %lld)", pUmfang ? pUmfang->nGroesse : 0LL,
-             pUmfang ? pUmfang->nGrenze : 0LL);
+    if (pUmfang != NULL && pUmfang->bMehrAls)
+        snprintf(zZiel, nZiel, "zu gro\xE1 (mehr als %lld Bytes, h\x94" "chstens %lld)", pUmfang->nGrenze,
+                 pUmfang->nGrenze);
+    else
+        snprintf(zZiel, nZiel, "zu gro\xE1 (%lld Bytes, h\x94" "chstens %lld)", pUmfang ? pUmfang->nGroesse : 0LL,
+                 pUmfang ? pUmfang->nGrenze : 0LL);
     return zZiel;
 }

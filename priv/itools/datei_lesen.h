@@ -20,6 +20,8 @@
 typedef struct {
     long long nGroesse;  /* bytes the file holds (at least, for one that grew while read) */
     long long nGrenze;   /* the most it may hold */
+    int bMehrAls;        /* 1: the size is not known, only that the file holds
+                         ** more than nGrenze (it grew while it was read) */
 } DATEI_UMFANG;
 
 /* Checks the size of the open file f against nGrenze (bytes) by fstat,
@@ -38,14 +40,16 @@ FILE *DateiLesenBegrenzt(const char *zName, long long nGrenze, DATEI_UMFANG *pUm
 ** *pzDaten (allocated with malloc and ended by a zero byte not counted in
 ** *pnDaten; the caller frees it with free). 1 on failure, *pzDaten NULL and
 ** *pnDaten 0, with the reason in errno: EFBIG when the stream holds more
-** than nGrenze bytes (a file that grew after it was opened; the sizes in
-** *pUmfang, which may be NULL), EIO where a read error gives no reason.
+** than nGrenze bytes (a file that grew after it was opened: *pUmfang, which
+** may be NULL, tells only that it holds more, bMehrAls set), EIO where a
+** read error gives no reason.
 ** The stream stays open; never holds more than nGrenze + 1 bytes. */
 int DateiGanzLesen(FILE *f, long long nGrenze, char **pzDaten, size_t *pnDaten, DATEI_UMFANG *pUmfang);
 
 /* The reason of a refusal for a too large file, in code page 850, as
-** "zu gro\xE1 (<n> Bytes, h\x94" "chstens <m>)", into zZiel of nZiel bytes
-** (cut to fit). Returns zZiel. */
+** "zu gro\xE1 (<n> Bytes, h\x94" "chstens <m>)", or for one whose size is not
+** known (bMehrAls) as "zu gro\xE1 (mehr als <m> Bytes, h\x94" "chstens <m>)",
+** into zZiel of nZiel bytes (cut to fit). Returns zZiel. */
 char *DateiZuGrossText(const DATEI_UMFANG *pUmfang, char *zZiel, size_t nZiel);
 
 #endif

@@ -1397,3 +1397,87 @@ TEST_F(DateiErsetzen, AnImmutableOrAppendOnlyFolderIsRefusedBeforeATemporaryFile
 }
 
 }  // namespace
+
+namespace {
+
+/* The folder a new version would go to, resolved once by the door's rule:
+** the descriptor is that folder (the same inode as the folder the name leads
+** to), and its name is the system's name of it, also where the path's text
+** would read otherwise (a folder link followed by ".."). A folder that does
+** not open gives the reason and the path the walk read, from the working
+** folder for a relative name; a link swapped after the call changes neither. */
+TEST_F(DateiErsetzen, TheFolderOfAFileIsOpenedAndNamedAsTheDoorResolvesIt)
+{
+    const std::string basis = fs::canonical(tmp.pfad()).string();
+    fs::create_directories(tmp.datei("a/b"));
+    fs::create_directories(tmp.datei("c"));
+    ASSERT_TRUE(DateiSchreiben(tmp.datei("c/ziel"), "x"));
+    fs::create_symlink(tmp.datei("a/b"), tmp.datei("ordnerlink"));
+    fs::create_symlink("c/ziel", tmp.datei("dateilink"));
+    fs::create_symlink("schleife2", tmp.datei("schleife1"));
+    fs::create_symlink("schleife1", tmp.datei("schleife2"));
+    char zAlt[PATH_MAX];
+    ASSERT_NE(getcwd(zAlt, sizeof zAlt), nullptr);
+    ASSERT_EQ(chdir(tmp.pfad().c_str()), 0);
+    struct Fall {
+        const char *name;
+        const char *datei;
+        std::string ordner;   /* the folder's name; "" where none opens */
+        int nFehler;
+        std::string erreicht; /* the name given where none opens */
+    };
+    const Fall FAELLE[] = {
+        {"a file in a folder", "a/b/x.inp", basis + "/a/b", 0, ""},
+        {"a missing file", "a/neu.inp", basis + "/a", 0, ""},
+        {"a file in the working folder", "x.inp", basis, 0, ""},
+        {"a link in the last place: its file's folder", "dateilink", basis + "/c", 0, ""},
+        {"a folder link on the way", "ordnerlink/x.inp", basis + "/a/b", 0, ""},
+        /* ".." after a folder link is the link's target's parent */
+        {"a folder link followed by ..", "ordnerlink/../x.inp", basis + "/a", 0, ""},
+        {"a missing folder", "weg/x.inp", "", ENOENT, basis + "/weg"},
+        {"a link loop", "schleife1", "", ELOOP, ""},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        char *zOrdner = reinterpret_cast<char *>(1);
+        errno = 0;
+        const int fd = DateiOrdnerDerDatei(f.datei, &zOrdner);
+        const int nFehler = errno;
+        const std::string ordner = zOrdner != nullptr ? zOrdner : "";
+        free(zOrdner);
+        if (f.nFehler != 0) {
+            EXPECT_EQ(fd, -1);
+            EXPECT_EQ(nFehler, f.nFehler);
+            if (!f.erreicht.empty()) {
+                EXPECT_EQ(ordner, f.erreicht);
+            }
+            continue;
+        }
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(ordner, f.ordner);
+        struct stat a, b;
+        ASSERT_EQ(fstat(fd, &a), 0);
+        ASSERT_EQ(stat(f.ordner.c_str(), &b), 0);
+        EXPECT_TRUE(a.st_dev == b.st_dev && a.st_ino == b.st_ino);
+        EXPECT_NE(fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
+        close(fd);
+    }
+
+    /* A folder link swapped after the call: the descriptor stays on the
+    ** folder that was checked. */
+    char *zOrdner = nullptr;
+    const int fd = DateiOrdnerDerDatei("ordnerlink/x.inp", &zOrdner);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(unlink(tmp.datei("ordnerlink").c_str()), 0);
+    fs::create_symlink(tmp.datei("c"), tmp.datei("ordnerlink"));
+    struct stat a, b;
+    ASSERT_EQ(fstat(fd, &a), 0);
+    ASSERT_EQ(stat(tmp.datei("a/b").c_str(), &b), 0);
+    EXPECT_TRUE(a.st_dev == b.st_dev && a.st_ino == b.st_ino);
+    EXPECT_STREQ(zOrdner, (basis + "/a/b").c_str());
+    free(zOrdner);
+    close(fd);
+    EXPECT_EQ(chdir(zAlt), 0);
+}
+
+}  // namespace

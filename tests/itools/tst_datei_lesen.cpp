@@ -44,7 +44,7 @@ TEST_F(DateiLesen, LargerThanTheBoundIsRefusedWhenOpened)
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
         const std::string p = datei(f.name, f.nGroesse);
-        DATEI_UMFANG u = {-1, -1};
+        DATEI_UMFANG u = {-1, -1, -1};
         errno = 0;
         FILE *fp = DateiLesenBegrenzt(p.c_str(), f.nGrenze, &u);
         EXPECT_EQ(fp != nullptr, f.bOffen);
@@ -64,7 +64,7 @@ TEST_F(DateiLesen, LargerThanTheBoundIsRefusedWhenOpened)
         }
     }
     char zText[96];
-    const DATEI_UMFANG u = {3LL << 30, DATEI_GRENZE_EINGABE};
+    const DATEI_UMFANG u = {3LL << 30, DATEI_GRENZE_EINGABE, 0};
     EXPECT_STREQ(DateiZuGrossText(&u, zText, sizeof zText),
                  "zu gro\xE1 (3221225472 Bytes, h\x94" "chstens 67108864)");
 }
@@ -79,7 +79,7 @@ TEST_F(DateiLesen, FileThatGrewAfterOpeningIsRefusedByTheRead)
     ASSERT_EQ(truncate(p.c_str(), 5000), 0);
     char *z = reinterpret_cast<char *>(1);
     size_t n = 7;
-    DATEI_UMFANG u = {0, 0};
+    DATEI_UMFANG u = {0, 0, 0};
     EXPECT_EQ(DateiGanzLesen(fp, 1000, &z, &n, &u), 1);
     EXPECT_EQ(errno, EFBIG);
     EXPECT_EQ(z, nullptr);
@@ -87,6 +87,42 @@ TEST_F(DateiLesen, FileThatGrewAfterOpeningIsRefusedByTheRead)
     EXPECT_EQ(u.nGroesse, 1001);
     EXPECT_EQ(u.nGrenze, 1000);
     fclose(fp);
+}
+
+/* The reason names the size where the opened file told it, and only "more
+** than the bound" where the file grew while it was read: the read stops one
+** byte beyond the bound and never learns how much the file holds. */
+TEST_F(DateiLesen, TooLargeTextNamesOnlyWhatIsKnownOfTheSize)
+{
+    struct Fall {
+        const char *name;
+        off_t nAnfang;     /* bytes when opened */
+        off_t nDanach;     /* bytes after the open's check, before the read */
+        const char *text;
+    };
+    const Fall FAELLE[] = {
+        {"1001 bytes when opened", 1001, 1001, "zu gro\xE1 (1001 Bytes, h\x94" "chstens 1000)"},
+        {"grew to 5003 bytes while read", 100, 5003, "zu gro\xE1 (mehr als 1000 Bytes, h\x94" "chstens 1000)"},
+        {"grew to 1001 bytes while read", 100, 1001, "zu gro\xE1 (mehr als 1000 Bytes, h\x94" "chstens 1000)"},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        const std::string p = datei(f.name, f.nAnfang);
+        DATEI_UMFANG u{};
+        FILE *fp = DateiLesenBegrenzt(p.c_str(), 1000, &u);
+        if (fp != nullptr) {
+            ASSERT_EQ(truncate(p.c_str(), f.nDanach), 0);
+            char *z = nullptr;
+            size_t n = 0;
+            EXPECT_EQ(DateiGanzLesen(fp, 1000, &z, &n, &u), 1);
+            EXPECT_EQ(errno, EFBIG);
+            fclose(fp);
+        } else {
+            EXPECT_EQ(errno, EFBIG);
+        }
+        char zText[96];
+        EXPECT_STREQ(DateiZuGrossText(&u, zText, sizeof zText), f.text);
+    }
 }
 
 }  // namespace

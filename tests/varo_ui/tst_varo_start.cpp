@@ -1203,6 +1203,67 @@ TEST_F(VaroStartTest, PositionThatCannotBeSavedSaysSoBeforeTheWindowOpens)
     EXPECT_EQ(chdir(zAlt), 0);
 }
 
+/* The folder link swapped by the seam, once, right after the door checked
+** the folder: the link is put to point at g_tauschZiel. */
+std::string g_tauschLink, g_tauschZiel;
+int g_nGetauscht = 0;
+
+void ordnerlinkTauschen(int nSchritt)
+{
+    if (nSchritt != DATEI_SCHRITT_GEPRUEFT || g_nGetauscht++ != 0)
+        return;
+    const std::string neu = g_tauschLink + ".neu";
+    EXPECT_EQ(symlink(g_tauschZiel.c_str(), neu.c_str()), 0);
+    EXPECT_EQ(rename(neu.c_str(), g_tauschLink.c_str()), 0);
+}
+
+/* The warning that the folder takes no new file names the folder the door
+** checked and tests that folder itself: a folder link on the way swapped
+** right after the check for one into a folder the runner may write changes
+** neither the reason nor the name (which is the folder's own, not the
+** link's text). */
+TEST_F(VaroStartTest, TheFolderThatTakesNoNewFileIsTheOneTheDoorChecked)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run as another user";
+    ASSERT_EQ(chown(ordner.pfad().c_str(), NOBODY, NOGROUP), 0);
+    const std::string hier = std::filesystem::canonical(ordner.pfad()).string();
+    const std::string fest = ordner.datei("fest"), frei = ordner.datei("frei"), pos = ordner.datei("pos");
+    std::filesystem::create_directory(fest);
+    ASSERT_EQ(chmod(fest.c_str(), 0755), 0);
+    std::filesystem::create_directory(frei);
+    ASSERT_EQ(chown(frei.c_str(), NOBODY, NOGROUP), 0);
+    const std::string gut = eingabeMit("Ton");
+    ASSERT_TRUE(DateiSchreiben(fest + "/wand_01.inp", gut));
+    struct Fall { const char *name; bool bTausch; };
+    const Fall FAELLE[] = {{"no swap", false}, {"link swapped after the check", true}};
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        std::filesystem::remove(pos);
+        ASSERT_EQ(symlink(fest.c_str(), pos.c_str()), 0);
+        g_tauschLink = pos;
+        g_tauschZiel = frei;
+        g_nGetauscht = 0;
+        if (f.bTausch)
+            DATEI_SCHRITT_FKT = ordnerlinkTauschen;
+        Lauf l;
+        {
+            AlsNobody nobody;
+            ASSERT_TRUE(nobody.ok());
+            l = starten({"varo", pos + "/wand", "1", "1", "plot"});
+        }
+        DATEI_SCHRITT_FKT = nullptr;
+        EXPECT_EQ(g_nGetauscht > 0, f.bTausch);
+        ASSERT_FALSE(l.boxen.isEmpty());
+        EXPECT_EQ(l.boxen.last(), ordnerNimmtNichts(hier + "/fest", sys(EACCES)));
+        EXPECT_EQ(l.fensterBeiBox.last(), false);
+        EXPECT_EQ(DateiLesen(fest + "/wand_01.inp"), gut);
+        EXPECT_EQ(tempDateien(fest), std::vector<std::string>());
+        EXPECT_EQ(tempDateien(frei), std::vector<std::string>());
+    }
+}
+
 /* Every file start-up or the window reads is opened without waiting: one
 ** that is no regular file (here a pipe, which would block for ever) is left
 ** alone, named in a box, and the window opens and saves as usual. */
@@ -1385,6 +1446,182 @@ TEST_F(VaroStartTest, AColleaguesLinkToAFileBeyondHisReachIsNotRead)
         EXPECT_EQ(tempDateien(geheim), std::vector<std::string>());
         ASSERT_NE(POSTEXT, nullptr);
         EXPECT_EQ(std::string(POSTEXT).find("Geheim"), std::string::npos);
+    }
+}
+
+/* An input whose name is there but leads through a link loop, or through
+** more links than the system follows (41), is no missing input: refresh
+** mode names it with the reason and keeps the old print list; the window
+** names it in the start box, opens with the defaults (not the module's
+** input), and its first save asks as over an input it could not read. A
+** chain of 40 links is followed as the system follows it. */
+TEST_F(VaroStartTest, AnInputBehindALinkLoopOrTooLongAChainIsNamedNotTakenForMissing)
+{
+    const std::string inp = stamm + "_01.inp", txt = stamm + "_01.txt", oli = stamm + "_01.oli";
+    const std::string ende = ordner.datei("ende.inp");
+    const std::string gut = eingabeMit("Kette");
+    const std::string SCHLEIFE = "Too many levels of symbolic links";
+    const QString NICHT_LESBAR = QStringLiteral("Datei nicht lesbar: ") + sys(ELOOP);
+    /* The links of a chain of n: the input's name, then kette_1 ... */
+    auto kette = [&](int n) {
+        for (int i = 0; i < n; i++) {
+            const std::string von = i == 0 ? inp : ordner.datei("kette_" + std::to_string(i));
+            const std::string nach = i + 1 == n ? "ende.inp" : "kette_" + std::to_string(i + 1);
+            ASSERT_EQ(symlink(nach.c_str(), von.c_str()), 0);
+        }
+    };
+    auto schleife = [&](int) {
+        ASSERT_EQ(symlink("schleife", inp.c_str()), 0);
+        ASSERT_EQ(symlink("wand_01.inp", ordner.datei("schleife").c_str()), 0);
+    };
+    struct Fall {
+        const char *name;
+        std::function<void(int)> machen;
+        int nLinks;
+        bool bGelesen;           /* the file at the chain's end is read */
+    };
+    const Fall FAELLE[] = {
+        {"a link loop", schleife, 0, false},
+        {"a chain of 41 links", kette, 41, false},
+        {"a chain of 40 links", kette, 40, true},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        for (bool bFenster : {false, true}) {
+            SCOPED_TRACE(bFenster ? "window" : "refresh");
+            alleZuruecksetzen();
+            std::filesystem::remove(inp);
+            std::filesystem::remove(ordner.datei("schleife"));
+            for (int i = 1; i < 41; i++)
+                std::filesystem::remove(ordner.datei("kette_" + std::to_string(i)));
+            for (const std::string &d : {stamm + "_01.bak", stamm + "_01.ini"})
+                std::remove(d.c_str());
+            ASSERT_TRUE(DateiSchreiben(txt, "P\n1\nWand\n"));
+            ASSERT_TRUE(DateiSchreiben(oli, "alte Druckliste\n"));
+            ASSERT_TRUE(DateiSchreiben(ende, gut));
+            f.machen(f.nLinks);
+
+            if (!bFenster) {
+                Lauf l = starten({"varo", stamm, "1", "1", "plot", "-refresh"});
+                EXPECT_EQ(l.rc, 1);
+                EXPECT_TRUE(l.boxen.isEmpty());
+                const std::string anfang = "\nAktualisierung von 'POS. 1: Wand' gestartet.\n";
+                if (f.bGelesen) {
+                    EXPECT_EQ(l.ausgabe, anfang + "Aktualisierung von 'POS. 1: Wand' beendet -> OK\n");
+                    EXPECT_NE(DateiLesen(oli).find("#CONTENTS"), std::string::npos);
+                } else {
+                    EXPECT_EQ(l.ausgabe, anfang + "Die Eingabedatei '" + inp + "' ist fehlerhaft: Datei nicht lesbar: "
+                                             + SCHLEIFE + "\nAktualisierung von 'POS. 1: Wand' beendet -> FEHLER!\n");
+                    EXPECT_EQ(DateiLesen(oli), "alte Druckliste\n");
+                }
+                continue;
+            }
+
+            int rcSpeichern = -1;
+            std::string schicht;
+            Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Nein, [&]() {
+                schicht = VRD.system.schicht[0].name;
+                rcSpeichern = mainWin->speichern();
+            });
+            EXPECT_EQ(l.rc, 1);
+            EXPECT_FALSE(l.fenstertitel.isEmpty());
+            if (f.bGelesen) {
+                EXPECT_EQ(l.boxen, QStringList());
+                EXPECT_EQ(schicht, "Kette");
+                EXPECT_EQ(rcSpeichern, 0);
+            } else {
+                /* the defaults, and the first save asks as over an input
+                ** that could not be read, answered "nein" */
+                EXPECT_EQ(l.boxen, (QStringList{lesefehler(inp, NICHT_LESBAR), dateiNichtSchreibbar(inp, sys(ELOOP)),
+                                                ersetzenFrage(inp, NICHT_LESBAR)}));
+                EXPECT_EQ(schicht, "neue Schicht");
+                EXPECT_NE(rcSpeichern, 0);
+                EXPECT_EQ(DateiLesen(ende), gut);
+            }
+            EXPECT_TRUE(std::filesystem::is_symlink(inp));
+            EXPECT_EQ(tempDateien(ordner.pfad()), std::vector<std::string>());
+        }
+    }
+}
+
+/* A position whose folder is a plain file has no input: the window starts
+** from the module's input, names the folder that takes no file, and its
+** first save asks nothing about an input that appeared meanwhile (there is
+** none); it fails with the reason. */
+TEST_F(VaroStartTest, APositionInAPlainFileHasNoInputThatCouldHaveAppeared)
+{
+    const std::string datei = ordner.datei("datei");
+    ASSERT_TRUE(DateiSchreiben(datei, "eine Datei\n"));
+    const std::string inp = datei + "/wand_01.inp";
+    alleZuruecksetzen();
+    int rcSpeichern = -1;
+    Lauf l = starten({"varo", datei + "/wand", "1", "1", "plot"}, Antwort::Ja,
+                     [&]() { rcSpeichern = mainWin->speichern(); });
+    EXPECT_EQ(l.rc, 1);
+    EXPECT_EQ(l.boxen, (QStringList{ordnerNimmtNichts(datei, sys(ENOTDIR)),
+                                    QStringLiteral("Die Eingabedatei\n") + QString::fromStdString(inp)
+                                        + QStringLiteral("\nkonnte nicht geschrieben werden:\n") + sys(ENOTDIR)
+                                        + QStringLiteral(".\n\nDie Daten sind nicht gesichert; auch eine "
+                                                         "tempor\u00E4re Sicherung konnte nicht angelegt werden.")}));
+    EXPECT_NE(rcSpeichern, 0);
+    EXPECT_EQ(DateiLesen(datei), "eine Datei\n");
+}
+
+/* The same for the module's default input behind a link loop, which is
+** named in the start box instead of the box of no input at all, and for
+** the input read beside a left-over backup that is loaded: the first save
+** asks as over an input that could not be read, not as over one that
+** appeared since. */
+TEST_F(VaroStartTest, ALinkLoopInPlaceOfTheModulesInputOrBesideABackupIsNamed)
+{
+    const std::string inp = stamm + "_01.inp", bak = stamm + "_01.bak", vorgabe = exec + "/NOVX-VARO/varo.inp";
+    const QString NICHT_LESBAR = QStringLiteral("Datei nicht lesbar: ") + sys(ELOOP);
+    const QString BACKUP_FRAGE = QString::fromUtf8(
+        "Es existiert noch eine tempor\u00E4re Sicherung, die w\u00E4hrend der letzten Bearbeitung angelegt "
+        "wurde. Dies l\u00E4\u00DFt auf einen irregul\u00E4ren Abbruch der letzten Bearbeitung "
+        "schlie\u00DFen.\n\nSoll die tempor\u00E4re Sicherung anstelle der \u00E4lteren regul\u00E4ren "
+        "Sicherung geladen werden ?");
+    struct Fall {
+        const char *name;
+        std::string schleife;     /* the name made a link loop */
+        bool bBackup;             /* a left-over backup, loaded ("ja") */
+        const char *schicht;
+        QStringList boxen;        /* at start, and at the first save where one runs */
+    };
+    const Fall FAELLE[] = {
+        {"module input a link loop", vorgabe, false, "neue Schicht", {lesefehler(vorgabe, NICHT_LESBAR)}},
+        {"input a link loop beside a loaded backup", inp, true, "Backup",
+         {BACKUP_FRAGE, dateiNichtSchreibbar(inp, sys(ELOOP)), ersetzenFrage(inp, NICHT_LESBAR),
+          speicherFehler(inp, sys(ELOOP))}},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        INIFILENAME[0] = '\0';
+        for (const std::string &d : {inp, bak, vorgabe, ordner.datei("schleife"), stamm + "_01.cmp"})
+            std::filesystem::remove(d);
+        if (f.bBackup) {
+            ASSERT_TRUE(DateiSchreiben(bak, eingabeMit("Backup")));
+        }
+        ASSERT_EQ(symlink(ordner.datei("schleife").c_str(), f.schleife.c_str()), 0);
+        ASSERT_EQ(symlink(f.schleife.c_str(), ordner.datei("schleife").c_str()), 0);
+
+        std::string schicht;
+        int rcSpeichern = -1;
+        /* "ja" loads the backup, and answers the save's question too: the
+        ** write then fails on the loop, and the link stays. */
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, f.bBackup ? Antwort::Ja : Antwort::Nein, [&]() {
+            schicht = VRD.system.schicht[0].name;
+            if (f.bBackup)
+                rcSpeichern = mainWin->speichern();
+        });
+        EXPECT_EQ(l.rc, 1);
+        EXPECT_EQ(schicht, f.schicht);
+        EXPECT_EQ(l.boxen, f.boxen);
+        if (f.bBackup) {
+            EXPECT_NE(rcSpeichern, 0);
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(f.schleife));
     }
 }
 
