@@ -1280,6 +1280,15 @@ int DateiKlebrigFremd(const char *zName)
     return bFremd;
 }
 
+int DateiOrdnerOeffnen(const char *zOrdner)
+{
+    char *zEcht = NULL;
+    uid_t uidFremd;
+    const int fd = pfadOeffnen(zOrdner, 1, &zEcht, &uidFremd);
+    FREEN_(&zEcht);
+    return fd;
+}
+
 /* ==================== Lock files ==================== */
 
 int DateiSperreOeffnen(const char *zName)
