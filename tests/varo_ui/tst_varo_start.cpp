@@ -1748,7 +1748,7 @@ TEST_F(VaroStartTest, PrivateSettingsFoldersOfKilledWindowsAreRemovedAtTheStart)
     for (const Ordner &o : ORDNER) {
         SCOPED_TRACE(o.name);
         EXPECT_EQ(std::filesystem::exists(tmp + "/" + o.basis), o.bBleibt);
-        if (o.bBleibt) {
+        if (o.bBleibt && std::filesystem::exists(tmp + "/" + o.basis)) {
             std::vector<std::string> nachher;
             for (const auto &e : std::filesystem::recursive_directory_iterator(tmp + "/" + o.basis))
                 nachher.push_back(e.path().string());
