@@ -286,6 +286,11 @@ bool VaroEinstellungsDatei::ordnerVersuchen(const QByteArray &basis)
     }
     if (nFehler == 0)
         return true;
+    /* A folder that is not the one made is none of this object's to empty. */
+    if (bGetauscht && m_fdOrdner >= 0) {
+        close(m_fdOrdner);
+        m_fdOrdner = -1;
+    }
     ordnerEntfernen();
     m_tmpFehler << QDir::toNativeSeparators(QString::fromLocal8Bit(basis)) + QStringLiteral(" (")
                        + (grundText.isEmpty() ? VaroDateiGrund(nFehler) : grundText) + QLatin1Char(')');

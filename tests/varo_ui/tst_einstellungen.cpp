@@ -594,11 +594,16 @@ TEST_F(Einstellungen, UnusableTemporaryFolderIsNamedAndTheFallbackTakesTheCopy)
 
 /* What a colleague who may write the temporary folder would do to each new
 ** private folder: rename it away and put a link to a folder only the runner
-** may enter in its place. */
+** may enter in its place, or (bOrdner) another folder of the runner's that
+** holds a file. */
 struct Tausch {
     static std::string tmp, geheim, weg;
     static int nSchritt;
     static int nGetauscht;
+    static bool bOrdner;
+    static int nAnders;   /* the folders put in place */
+    static std::set<std::string> gesetzt;   /* their names */
+    static const char INHALT[];
     static void tauschen(int n)
     {
         if (n != nSchritt)
@@ -606,25 +611,40 @@ struct Tausch {
         const std::string marke = "varo-einstellungen." + std::to_string(getpid()) + ".";
         std::vector<std::string> namen;
         for (const auto &e : std::filesystem::directory_iterator(tmp))
-            if (e.path().filename().string().rfind(marke, 0) == 0 && !e.is_symlink() && e.is_directory())
+            if (e.path().filename().string().rfind(marke, 0) == 0 && !e.is_symlink() && e.is_directory()
+                && gesetzt.count(e.path().string()) == 0)
                 namen.push_back(e.path().string());
         for (const std::string &name : namen) {
             const std::string neu = weg + "/" + std::to_string(++nGetauscht);
-            if (rename(name.c_str(), neu.c_str()) != 0 || symlink(geheim.c_str(), name.c_str()) != 0)
+            if (rename(name.c_str(), neu.c_str()) != 0)
                 ADD_FAILURE() << "swap failed: " << std::strerror(errno);
+            if (bOrdner) {
+                const std::string anders = weg + "/anders" + std::to_string(++nAnders);
+                if (mkdir(anders.c_str(), 0700) != 0 || !DateiSchreiben(anders + "/einstellungen.ini", INHALT)
+                    || rename(anders.c_str(), name.c_str()) != 0)
+                    ADD_FAILURE() << "swap failed: " << std::strerror(errno);
+                gesetzt.insert(name);
+            } else if (symlink(geheim.c_str(), name.c_str()) != 0) {
+                ADD_FAILURE() << "swap failed: " << std::strerror(errno);
+            }
         }
     }
 };
 std::string Tausch::tmp, Tausch::geheim, Tausch::weg;
 int Tausch::nSchritt = 0;
 int Tausch::nGetauscht = 0;
+bool Tausch::bOrdner = false;
+int Tausch::nAnders = 0;
+std::set<std::string> Tausch::gesetzt;
+const char Tausch::INHALT[] = "[General]\nschriftgroesse=klein\ntoolbar=rechts\n";
 
 /* The private folder swapped for a link to a folder only the runner may
 ** enter, right after it was made and right after it was opened: the file
 ** behind the link that bears the copy's old name keeps its bytes, owner and
 ** mode, nothing is made beside it, and the real settings are read and
 ** written as ever (the fallback folder takes the copy where the folder was
-** gone before it was opened). */
+** gone before it was opened). A folder of the runner's put in its place is
+** refused and keeps what it holds. */
 TEST_F(Einstellungen, PrivateFolderSwappedForALinkLeavesTheFolderBehindItAlone)
 {
     const char *zAlt = getenv("TMPDIR");
@@ -640,21 +660,23 @@ TEST_F(Einstellungen, PrivateFolderSwappedForALinkLeavesTheFolderBehindItAlone)
     std::filesystem::create_directories(Tausch::geheim);
     ASSERT_EQ(chmod(Tausch::geheim.c_str(), 0700), 0);
     const std::string geheimDatei = Tausch::geheim + "/einstellungen.ini";
-    ASSERT_TRUE(DateiSchreiben(geheimDatei, "[General]\nschriftgroesse=klein\ntoolbar=rechts\n"));
+    ASSERT_TRUE(DateiSchreiben(geheimDatei, Tausch::INHALT));
     ASSERT_EQ(chmod(geheimDatei.c_str(), 0600), 0);
     const Stand vorher = stand(geheimDatei);
     setenv("TMPDIR", Tausch::tmp.c_str(), 1);
     VARO_TMP_ERSATZ = ersatz.c_str();
 
-    struct Fall { const char *name; int nSchritt; std::string ort; };
+    struct Fall { const char *name; int nSchritt; bool bOrdner; std::string ort; };
     const Fall FAELLE[] = {
-        {"swapped right after it was made", VARO_EINSTELLUNGEN_ANGELEGT, ersatz},
-        {"swapped right after it was opened", VARO_EINSTELLUNGEN_GEOEFFNET, Tausch::weg},
+        {"swapped for a link right after it was made", VARO_EINSTELLUNGEN_ANGELEGT, false, ersatz},
+        {"swapped for a link right after it was opened", VARO_EINSTELLUNGEN_GEOEFFNET, false, Tausch::weg},
+        {"swapped for another folder that holds a file", VARO_EINSTELLUNGEN_ANGELEGT, true, ersatz},
     };
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
         ASSERT_TRUE(DateiSchreiben(INIFILENAME_FONTS, "[General]\nschriftgroesse=gross\n"));
         Tausch::nSchritt = f.nSchritt;
+        Tausch::bOrdner = f.bOrdner;
         VARO_EINSTELLUNGEN_SCHRITT_FKT = Tausch::tauschen;
         {
             VaroEinstellungsDatei d(INIFILENAME_FONTS);
@@ -683,6 +705,16 @@ TEST_F(Einstellungen, PrivateFolderSwappedForALinkLeavesTheFolderBehindItAlone)
         for (const auto &e : std::filesystem::directory_iterator(Tausch::weg))
             EXPECT_TRUE(std::filesystem::is_empty(e.path())) << e.path();
         EXPECT_TRUE(std::filesystem::is_empty(ersatz));
+        /* The folders put in their place stay and keep what they hold. */
+        int nAnders = 0;
+        for (const auto &e : std::filesystem::directory_iterator(Tausch::tmp))
+            if (!e.is_symlink()) {
+                nAnders++;
+                EXPECT_EQ(std::distance(std::filesystem::directory_iterator(e.path()), std::filesystem::directory_iterator()),
+                          1) << e.path();
+                EXPECT_EQ(DateiLesen(e.path().string() + "/einstellungen.ini"), Tausch::INHALT) << e.path();
+            }
+        EXPECT_EQ(nAnders, Tausch::nAnders);
         fenster.reset();
         mainWin = nullptr;
     }
