@@ -16,16 +16,37 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-/* The private folder's name: the marker, the process id, mkdtemp's six. */
+/* The private folder's name: the marker, the process id, six letters or
+** digits. */
 static const char ORDNER_MARKE[] = "varo-einstellungen.";
-/* The private copy inside it. */
-static const char KOPIE_NAME[] = "einstellungen.ini";
+/* The private copy inside it: the marker, the folder's six, the ending. The
+** settings class keeps every file it parsed by its path, and the path of
+** the copy names the folder by its descriptor, whose number a later object
+** may get again: the six make the path one no other object has. */
+static const char KOPIE_MARKE[] = "einstellungen.";
+static const char KOPIE_ENDE[] = ".ini";
+
+void (*VARO_EINSTELLUNGEN_SCHRITT_FKT)(int nSchritt) = nullptr;
+
+void VaroEinstellungen_Reset_State(void) { VARO_EINSTELLUNGEN_SCHRITT_FKT = nullptr; }
+
+/* Calls the test seam, if any, keeping errno. */
+static void schritt(int nSchritt)
+{
+    if (VARO_EINSTELLUNGEN_SCHRITT_FKT != nullptr) {
+        const int nFehler = errno;
+        VARO_EINSTELLUNGEN_SCHRITT_FKT(nSchritt);
+        errno = nFehler;
+    }
+}
 
 bool VaroStromLesen(FILE *f, long long nGrenze, QByteArray *pBytes, DATEI_UMFANG *pUmfang)
 {
@@ -39,8 +60,7 @@ bool VaroStromLesen(FILE *f, long long nGrenze, QByteArray *pBytes, DATEI_UMFANG
 }
 
 /* The temporary folders to try, in order: $TMPDIR where it is set, then
-** VARO_TMP_ERSATZ. Never an empty name, never the root of the file system:
-** a folder made there would be nobody's. */
+** VARO_TMP_ERSATZ. Never an empty name: that would be the working folder. */
 static QList<QByteArray> tmpOrdner()
 {
     QList<QByteArray> liste;
@@ -50,6 +70,67 @@ static QList<QByteArray> tmpOrdner()
     if (VARO_TMP_ERSATZ != nullptr && VARO_TMP_ERSATZ[0] != '\0' && !liste.contains(QByteArray(VARO_TMP_ERSATZ)))
         liste << QByteArray(VARO_TMP_ERSATZ);
     return liste;
+}
+
+/* Opens the temporary folder zBasis by the file helpers' rule and checks
+** that no one but the runner (and root) may swap what the runner makes in
+** it. Returns the descriptor, or -1 with the reason: the system's in
+** *pnFehler, or a text of its own in *pGrund (*pnFehler then EPERM). */
+static int basisOeffnen(const char *zBasis, int *pnFehler, QString *pGrund)
+{
+    const int fd = DateiOrdnerOeffnen(zBasis);
+    if (fd < 0) {
+        *pnFehler = errno;
+        return -1;
+    }
+    struct stat st, sw;
+    if (fstat(fd, &st) != 0) {
+        *pnFehler = errno;
+        close(fd);
+        return -1;
+    }
+    const uid_t uidIch = geteuid();
+    /* A folder made at the root would be nobody's to clear. */
+    if (stat("/", &sw) == 0 && sw.st_dev == st.st_dev && sw.st_ino == st.st_ino)
+        *pGrund = QStringLiteral("die Wurzel des Dateisystems nimmt keinen privaten Ordner auf");
+    /* The owner of a folder may rename what lies in it, sticky or not. */
+    else if (st.st_uid != uidIch && st.st_uid != 0)
+        *pGrund = QStringLiteral("der Ordner geh\u00F6rt einem anderen Benutzer");
+    /* Whoever may write a folder that is not sticky may rename the private
+    ** folder and put a link in its place. An ACL entry that grants writing
+    ** shows in the group bits, which are then its mask. */
+    else if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (st.st_mode & S_ISVTX) == 0)
+        *pGrund = QStringLiteral("andere Benutzer d\u00FCrfen darin schreiben, und er hat kein Sticky-Bit");
+    if (!pGrund->isEmpty()) {
+        *pnFehler = EPERM;
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+/* Six letters or digits, at random, into z (seven bytes with the end). */
+static void zufallsSechs(char *z)
+{
+    static const char ZEICHEN[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static unsigned s_nZaehler = 0;
+    unsigned char a[6];
+    if (getrandom(a, sizeof a, GRND_NONBLOCK) != (ssize_t)sizeof a) {
+        /* No random source: the clock and a counter still differ from
+        ** one call to the next. */
+        struct timespec ts;
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        unsigned long long x = (unsigned long long)ts.tv_nsec * 2654435761ULL ^ (unsigned long long)getpid() << 20
+                               ^ ++s_nZaehler;
+        for (unsigned char &c : a) {
+            c = (unsigned char)x;
+            x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+            c ^= (unsigned char)(x >> 33);
+        }
+    }
+    for (int i = 0; i < 6; i++)
+        z[i] = ZEICHEN[a[i] % (sizeof ZEICHEN - 1)];
+    z[6] = '\0';
 }
 
 /* Writes all n bytes of z to fd; false with errno on failure. */
@@ -70,9 +151,9 @@ static bool allesSchreiben(int fd, const char *z, size_t n)
     return true;
 }
 
-/* Removes every entry of the open folder fdOrdner that is no folder; false
-** when something stays (a folder in it, or a removal refused). */
-static bool ordnerLeeren(int fdOrdner)
+/* The names in the open folder fdOrdner, "." and ".." left out; false when
+** it cannot be listed. */
+static bool ordnerListe(int fdOrdner, QList<QByteArray> *pNamen)
 {
     const int fd = fcntl(fdOrdner, F_DUPFD_CLOEXEC, 0);
     if (fd < 0)
@@ -82,43 +163,118 @@ static bool ordnerLeeren(int fdOrdner)
         close(fd);
         return false;
     }
+    /* The copy shares its position with fdOrdner. */
     rewinddir(d);
-    bool bLeer = true;
-    for (struct dirent *e; (e = readdir(d)) != nullptr;) {
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-            continue;
-        struct stat st;
-        if (fstatat(fdOrdner, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode)
-            || unlinkat(fdOrdner, e->d_name, 0) != 0)
-            bLeer = false;
-    }
+    errno = 0;
+    for (struct dirent *e; (e = readdir(d)) != nullptr; errno = 0)
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            *pNamen << QByteArray(e->d_name);
+    const bool bGanz = errno == 0;
     closedir(d);
+    return bGanz;
+}
+
+/* Empties the open private folder fdOrdner, only when it holds nothing but
+** the runner's own files and links: everything is looked at first and
+** removed only then, so that a folder holding more (a folder, another
+** user's file, a pipe) is left whole. True when it is empty. */
+static bool ordnerLeeren(int fdOrdner)
+{
+    QList<QByteArray> namen;
+    if (!ordnerListe(fdOrdner, &namen))
+        return false;
+    const uid_t uidIch = geteuid();
+    for (const QByteArray &name : namen) {
+        struct stat st;
+        if (fstatat(fdOrdner, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
+            || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) || st.st_uid != uidIch)
+            return false;
+    }
+    bool bLeer = true;
+    for (const QByteArray &name : namen)
+        if (unlinkat(fdOrdner, name.constData(), 0) != 0 && errno != ENOENT)
+            bLeer = false;
     return bLeer;
+}
+
+/* 1 when the name zName in the open folder fdBasis still names the folder
+** open as fd. */
+static bool nochDerOrdner(int fdBasis, const char *zName, int fd)
+{
+    struct stat sn, so;
+    return fstatat(fdBasis, zName, &sn, AT_SYMLINK_NOFOLLOW) == 0 && fstat(fd, &so) == 0
+           && S_ISDIR(sn.st_mode) && sn.st_dev == so.st_dev && sn.st_ino == so.st_ino;
 }
 
 bool VaroEinstellungsDatei::ordnerVersuchen(const QByteArray &basis)
 {
-    QByteArray muster = basis;
-    if (!muster.endsWith('/'))
-        muster += '/';
-    muster += ORDNER_MARKE + QByteArray::number((qlonglong)getpid()) + ".XXXXXX";
     int nFehler = 0;
-    if (QDir::cleanPath(QString::fromLocal8Bit(basis)) == QLatin1String("/"))
-        nFehler = EACCES;
-    else if (mkdtemp(muster.data()) == nullptr)
-        nFehler = errno;
+    QString grundText;
+    m_fdBasis = basisOeffnen(basis.constData(), &nFehler, &grundText);
+    char zSechs[7] = "";
+    bool bGetauscht = false;
+    if (m_fdBasis >= 0) {
+        /* A new folder of the runner's only, under a name no one has. */
+        const QByteArray stamm = ORDNER_MARKE + QByteArray::number((qlonglong)getpid()) + '.';
+        nFehler = EEXIST;
+        for (int i = 0; i < 100 && nFehler == EEXIST; i++) {
+            zufallsSechs(zSechs);
+            m_ordnerName = stamm + QByteArray(zSechs);
+            nFehler = mkdirat(m_fdBasis, m_ordnerName.constData(), 0700) == 0 ? 0 : errno;
+        }
+        if (nFehler != 0)
+            m_ordnerName.clear();
+    }
     if (nFehler == 0) {
-        m_ordner = muster;
-        m_fdOrdner = open(m_ordner.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (m_fdOrdner < 0)
+        m_ordner = basis;
+        if (!m_ordner.endsWith('/'))
+            m_ordner += '/';
+        m_ordner += m_ordnerName;
+        schritt(VARO_EINSTELLUNGEN_ANGELEGT);
+        m_fdOrdner = openat(m_fdBasis, m_ordnerName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (m_fdOrdner < 0) {
             nFehler = errno;
-        /* The lock tells a later start that this folder is in use; where
-        ** the file system grants none, the process id alone tells it. */
-        else
-            (void)flock(m_fdOrdner, LOCK_EX | LOCK_NB);
+            bGetauscht = nFehler == ELOOP || nFehler == ENOTDIR;
+        }
+    }
+    if (nFehler == 0) {
+        schritt(VARO_EINSTELLUNGEN_GEOEFFNET);
+        /* What was opened must be the folder just made: the runner's, for
+        ** him alone, empty, and locked by no one else. The lock tells a
+        ** later start that this folder is in use; where the file system
+        ** grants none, the process id alone tells it. */
+        struct stat so;
+        QList<QByteArray> namen;
+        if (fstat(m_fdOrdner, &so) != 0 || !S_ISDIR(so.st_mode) || so.st_uid != geteuid()
+            || (so.st_mode & 07777) != 0700 || !ordnerListe(m_fdOrdner, &namen) || !namen.isEmpty()
+            || (flock(m_fdOrdner, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)) {
+            nFehler = ESTALE;
+            bGetauscht = true;
+        }
+    }
+    if (bGetauscht)
+        grundText = QStringLiteral("der private Ordner %1 wurde ausgetauscht")
+                        .arg(QDir::toNativeSeparators(QString::fromLocal8Bit(m_ordner)));
+    if (nFehler == 0) {
+        /* The settings class is given the folder by its descriptor: every
+        ** access it makes, its lock file and its save's temporary file
+        ** included, is resolved in the folder that was checked, whatever
+        ** happens to the folder's name. Where the system cannot reach a
+        ** folder that way, no copy is made. */
+        char zFd[64];
+        std::snprintf(zFd, sizeof zFd, "/proc/self/fd/%d", m_fdOrdner);
+        struct stat sp, so;
+        if (stat(zFd, &sp) != 0 || fstat(m_fdOrdner, &so) != 0 || sp.st_dev != so.st_dev || sp.st_ino != so.st_ino) {
+            nFehler = ENOENT;
+            grundText = QStringLiteral("/proc/self/fd ist nicht verf\u00FCgbar");
+        } else {
+            m_kopieName = QByteArray(KOPIE_MARKE) + QByteArray(zSechs) + KOPIE_ENDE;
+            m_kopie = QString::fromLocal8Bit(zFd) + QLatin1Char('/') + QString::fromLatin1(m_kopieName);
+        }
     }
     if (nFehler == 0 && m_bDa) {
-        const int fd = openat(m_fdOrdner, KOPIE_NAME, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const int fd = openat(m_fdOrdner, m_kopieName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              0600);
         if (fd < 0) {
             nFehler = errno;
         } else {
@@ -128,13 +284,16 @@ bool VaroEinstellungsDatei::ordnerVersuchen(const QByteArray &basis)
                 nFehler = errno;
         }
     }
-    if (nFehler == 0) {
-        m_kopie = QString::fromLocal8Bit(m_ordner) + QLatin1Char('/') + QLatin1String(KOPIE_NAME);
+    if (nFehler == 0)
         return true;
+    /* A folder that is not the one made is none of this object's to empty. */
+    if (bGetauscht && m_fdOrdner >= 0) {
+        close(m_fdOrdner);
+        m_fdOrdner = -1;
     }
     ordnerEntfernen();
     m_tmpFehler << QDir::toNativeSeparators(QString::fromLocal8Bit(basis)) + QStringLiteral(" (")
-                       + VaroDateiGrund(nFehler) + QLatin1Char(')');
+                       + (grundText.isEmpty() ? VaroDateiGrund(nFehler) : grundText) + QLatin1Char(')');
     errno = nFehler;
     return false;
 }
@@ -149,15 +308,21 @@ bool VaroEinstellungsDatei::ordnerAnlegen()
 
 void VaroEinstellungsDatei::ordnerEntfernen()
 {
+    /* A folder that was made but could not be opened is left to the
+    ** clean-up of a later start: its name may name another's folder now. */
     if (m_fdOrdner >= 0) {
-        if (ordnerLeeren(m_fdOrdner))
-            (void)rmdir(m_ordner.constData());
+        if (ordnerLeeren(m_fdOrdner) && nochDerOrdner(m_fdBasis, m_ordnerName.constData(), m_fdOrdner))
+            (void)unlinkat(m_fdBasis, m_ordnerName.constData(), AT_REMOVEDIR);
         close(m_fdOrdner);
-    } else if (!m_ordner.isEmpty()) {
-        (void)rmdir(m_ordner.constData());
     }
+    if (m_fdBasis >= 0)
+        close(m_fdBasis);
     m_fdOrdner = -1;
+    m_fdBasis = -1;
     m_ordner.clear();
+    m_ordnerName.clear();
+    m_kopieName.clear();
+    m_kopie.clear();
 }
 
 VaroEinstellungsDatei::VaroEinstellungsDatei(const char *zDatei)
@@ -227,7 +392,7 @@ int VaroEinstellungsDatei::schreiben()
         return 1;
     }
     QByteArray neu;
-    const int fd = openat(m_fdOrdner, KOPIE_NAME, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = openat(m_fdOrdner, m_kopieName.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0) {
         FILE *f = fdopen(fd, "r");
         const bool bGelesen = f != nullptr && VaroStromLesen(f, DATEI_GRENZE_KLEIN, &neu);
@@ -291,47 +456,46 @@ static pid_t ordnerProzess(const char *zName)
     return *p == '\0' ? (pid_t)n : 0;
 }
 
-/* Removes the dead private folders in the folder zBasis; the count. */
+/* Removes the dead private folders in the temporary folder zBasis; the
+** count. Only a temporary folder that could take a private folder is looked
+** at, opened as it is then. */
 static int resteInOrdner(const char *zBasis)
 {
-    const int fdBasis = open(zBasis, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int nFehler = 0;
+    QString grund;
+    const int fdBasis = basisOeffnen(zBasis, &nFehler, &grund);
     if (fdBasis < 0)
         return 0;
-    const int fdListe = fcntl(fdBasis, F_DUPFD_CLOEXEC, 0);
-    DIR *d = fdListe >= 0 ? fdopendir(fdListe) : nullptr;
-    if (d == nullptr) {
-        if (fdListe >= 0)
-            close(fdListe);
-        close(fdBasis);
-        return 0;
-    }
+    QList<QByteArray> namen;
+    (void)ordnerListe(fdBasis, &namen);
     const uid_t uidIch = geteuid();
     int nEntfernt = 0;
-    for (struct dirent *e; (e = readdir(d)) != nullptr;) {
-        const pid_t pid = ordnerProzess(e->d_name);
+    for (const QByteArray &name : namen) {
+        const pid_t pid = ordnerProzess(name.constData());
         if (pid == 0 || pid == getpid())
             continue;
         struct stat st;
-        if (fstatat(fdBasis, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)
+        if (fstatat(fdBasis, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)
             || st.st_uid != uidIch)
             continue;
         /* A live process, whoever's, keeps its folder. */
         if (kill(pid, 0) == 0 || errno != ESRCH)
             continue;
-        const int fd = openat(fdBasis, e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int fd = openat(fdBasis, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat so;
         /* The lock of a window living elsewhere (another process-id space
-        ** sharing the folder) keeps it too. */
+        ** sharing the folder) keeps it too; a folder others may write is
+        ** none that this program made. */
         const bool bFrei = fstat(fd, &so) == 0 && so.st_dev == st.st_dev && so.st_ino == st.st_ino
-                           && so.st_uid == uidIch
+                           && so.st_uid == uidIch && (so.st_mode & (S_IWGRP | S_IWOTH)) == 0
                            && (flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK);
-        if (bFrei && ordnerLeeren(fd) && unlinkat(fdBasis, e->d_name, AT_REMOVEDIR) == 0)
+        if (bFrei && ordnerLeeren(fd) && nochDerOrdner(fdBasis, name.constData(), fd)
+            && unlinkat(fdBasis, name.constData(), AT_REMOVEDIR) == 0)
             nEntfernt++;
         close(fd);
     }
-    closedir(d);
     close(fdBasis);
     return nEntfernt;
 }

@@ -7,6 +7,9 @@
 ** lock file that another user left beside the file. The private folder is
 ** named "varo-einstellungen.<pid>.XXXXXX" and locked while it is used, so
 ** that a later start can tell the folder of a killed window from a live one.
+** It is made in a temporary folder that no one else may swap it in, held
+** open, and reached only through its descriptor: the settings class gets
+** the copy as "/proc/self/fd/<n>/einstellungen.XXXXXX.ini".
 */
 #ifndef VARO_EINSTELLUNGEN_H
 #define VARO_EINSTELLUNGEN_H
@@ -27,11 +30,28 @@
 bool VaroStromLesen(FILE *f, long long nGrenze, QByteArray *pBytes, DATEI_UMFANG *pUmfang = nullptr);
 
 /* Removes the private folders that killed windows left in the temporary
-** folders ($TMPDIR and VARO_TMP_ERSATZ): only folders named as this program
-** names them, owned by this user, whose process is gone and which nobody
-** locks, and only when they hold nothing but files. Returns the number of
-** folders removed. */
+** folders ($TMPDIR and VARO_TMP_ERSATZ, each where it could take a private
+** folder): only folders named as this program names them, owned by this
+** user and writable by him alone, whose process is gone and which nobody
+** locks, and only when they hold nothing but his own files and links (a
+** folder holding more is left whole). Returns the number of folders
+** removed. */
 int VaroEinstellungsResteEntfernen(void);
+
+/* The steps of making the private folder, for the test seam below. */
+enum {
+    VARO_EINSTELLUNGEN_ANGELEGT = 1,   /* the folder is made, not yet opened */
+    VARO_EINSTELLUNGEN_GEOEFFNET       /* it is opened, not yet checked */
+};
+
+/* A test seam, never set by the program: where not null, called with the
+** step's code right after each step above, so that a test can swap the
+** folder there without a race. Null at start and after
+** VaroEinstellungen_Reset_State. */
+extern void (*VARO_EINSTELLUNGEN_SCHRITT_FKT)(int nSchritt);
+
+/* Puts the test seam back to null. Called by VAROUI_Reset_State. */
+void VaroEinstellungen_Reset_State(void);
 
 class VaroEinstellungsDatei
 {
@@ -46,7 +66,11 @@ public:
     VaroEinstellungsDatei &operator=(const VaroEinstellungsDatei &) = delete;
 
     /* The settings, read from the private copy and set there. Null when no
-    ** private folder could be made (lesefehler() then says why). */
+    ** private folder could be made (lesefehler() then says why): where no
+    ** temporary folder is there, opens or is safe from others (one that
+    ** another user owns, one that others may write and that is not sticky,
+    ** the root of the file system), where the folder made was swapped before
+    ** it was checked, or where /proc/self/fd cannot reach it. */
     QSettings *settings() { return m_pSettings.get(); }
 
     /* True when the file was there and read. */
@@ -81,9 +105,12 @@ private:
     void ordnerEntfernen();
 
     QByteArray m_name;          /* the file, as the system names it */
-    QByteArray m_ordner;        /* the private folder of the copy; empty when none */
+    QByteArray m_ordner;        /* the private folder's path, for messages; empty when none */
+    QByteArray m_ordnerName;    /* its name in the temporary folder */
+    int m_fdBasis = -1;         /* the temporary folder that holds it */
     int m_fdOrdner = -1;        /* the private folder, locked while it is used */
-    QString m_kopie;            /* the private copy's path */
+    QByteArray m_kopieName;     /* the private copy's name in it */
+    QString m_kopie;            /* the private copy's path through /proc/self/fd */
     QByteArray m_alt;           /* the bytes read */
     bool m_bDa = false;         /* the file was there and read */
     int m_nLesefehler = 0;

@@ -53,7 +53,7 @@ extern const char *VARO_TMP_ERSATZ;
 
 /* Puts the values above back to their start: no main window, empty module
 ** folder, every column index -1, the real calculation, viewer and printer,
-** "/tmp" as the settings' fallback folder.
+** "/tmp" as the settings' fallback folder, no settings test seam.
 ** Called at start-up and by the test
 ** fixtures; destroys nothing. */
 void VAROUI_Reset_State(void);

@@ -1381,6 +1381,15 @@ int DateiOrdnerDerDatei(const char *zName, char **pzOrdner)
     return fdOrdner;
 }
 
+int DateiOrdnerOeffnen(const char *zOrdner)
+{
+    char *zEcht = NULL;
+    uid_t uidFremd;
+    const int fd = pfadOeffnen(zOrdner, PFAD_ORDNER, &zEcht, &uidFremd);
+    FREEN_(&zEcht);
+    return fd;
+}
+
 /* ==================== Lock files ==================== */
 
 int DateiSperreOeffnen(const char *zName)

@@ -220,6 +220,15 @@ int DateiKlebrigFremd(const char *zName);
 ** relative one); NULL where no name is known. */
 int DateiOrdnerDerDatei(const char *zName, char **pzOrdner);
 
+/* Opens the folder zOrdner by the rule above: a link on the way is followed
+** only where it may be, and what is returned is the folder that was checked,
+** so that a caller making or removing something in it acts on that folder
+** and never looks the name up again. Returns the descriptor (opened for
+** reading where the runner may, else O_PATH; closed on exec; good for the
+** *at calls and fstat), the caller closes it; -1 with the reason in errno:
+** DATEI_FREMDER_LINK, ELOOP, ENOENT, ENOTDIR, EACCES, ... */
+int DateiOrdnerOeffnen(const char *zOrdner);
+
 /* ==================== Lock files ==================== */
 
 /* A lock file is a file that is never written: its open file carries byte-

@@ -474,41 +474,78 @@ std::set<std::string> wurzel()
     return namen;
 }
 
+/* The folder that holds the settings class's file: the copy is given to it
+** through the private folder's descriptor, which the system resolves. */
+std::string kopieOrdner(const QSettings *s)
+{
+    std::error_code ec;
+    const std::filesystem::path p(s->fileName().toStdString());
+    return std::filesystem::canonical(p.parent_path(), ec).string();
+}
+
 /* The settings need a private copy in a temporary folder. Where $TMPDIR is
-** missing or no folder, the fallback folder takes it and the settings work
-** as ever; nothing is ever made at the root of the file system (an empty
-** temporary path would put it there). Where no temporary folder takes it,
-** the status bar names the temporary folders and their reasons, not the
+** missing, no folder, or a folder that another user could swap the private
+** folder in (one that others may write and that is not sticky, one of
+** another user), the fallback folder takes it and the settings work as
+** ever; a sticky folder that all may write, as /tmp, is used. Nothing is
+** ever made at the root of the file system (an empty temporary path would
+** put it there) or in a folder passed over. Where no temporary folder takes
+** it, the status bar names the temporary folders and their reasons, not the
 ** settings file, which stays as it was. */
 TEST_F(Einstellungen, UnusableTemporaryFolderIsNamedAndTheFallbackTakesTheCopy)
 {
     const char *zAlt = getenv("TMPDIR");
     const std::string alt = zAlt ? zAlt : "";
     const std::string fehlt = ordner.datei("fehlt"), datei = ordner.datei("keinordner");
-    const std::string ersatz = ordner.datei("ersatz");
-    std::filesystem::create_directories(ersatz);
+    const std::string ersatz = ordner.datei("ersatz"), offen = ordner.datei("offen"), gruppe = ordner.datei("gruppe");
+    const std::string klebrig = ordner.datei("klebrig"), fremd = ordner.datei("fremd");
+    const bool bRoot = geteuid() == 0;
+    for (const auto &[o, modus] : std::vector<std::pair<std::string, mode_t>>{
+             {ersatz, 0755}, {offen, 0777}, {gruppe, 0775}, {klebrig, 01777}, {fremd, 0755}}) {
+        std::filesystem::create_directories(o);
+        ASSERT_EQ(chmod(o.c_str(), modus), 0);
+    }
+    if (bRoot) {
+        ASSERT_EQ(chown(fremd.c_str(), KOLLEGE, KOLLEGE), 0);
+    }
     ASSERT_TRUE(DateiSchreiben(datei, "x"));
     const std::string ersatzFehlt = ordner.datei("ersatz_fehlt");
     struct Fall {
         const char *name;
         std::string tmpdir;
         std::string ersatz;
-        QString grund;   /* the status bar's reason; empty: the settings work */
+        QString grund;      /* the status bar's reason; empty: the settings work */
+        std::string ort;    /* where the copy goes when they work */
+        bool bNurRoot;
     };
     const QString n = QString::fromLocal8Bit(std::strerror(ENOENT)), nd = QString::fromLocal8Bit(std::strerror(ENOTDIR));
+    const QString einer = QStringLiteral("der tempor\u00E4re Ordner nimmt die Arbeitskopie nicht auf: ");
+    const QString schreibbar = QStringLiteral(" (andere Benutzer d\u00FCrfen darin schreiben, und er hat kein Sticky-Bit)");
     const Fall FAELLE[] = {
-        {"TMPDIR missing, fallback usable", fehlt, ersatz, QString()},
-        {"TMPDIR no folder, fallback usable", datei, ersatz, QString()},
+        {"TMPDIR missing, fallback usable", fehlt, ersatz, QString(), ersatz, false},
+        {"TMPDIR no folder, fallback usable", datei, ersatz, QString(), ersatz, false},
         {"TMPDIR missing, fallback missing", fehlt, ersatzFehlt,
          QStringLiteral("keiner der tempor\u00E4ren Ordner nimmt die Arbeitskopie auf: ") + QString::fromStdString(fehlt)
              + QStringLiteral(" (") + n + QStringLiteral("), ") + QString::fromStdString(ersatzFehlt)
-             + QStringLiteral(" (") + n + QStringLiteral(")")},
+             + QStringLiteral(" (") + n + QStringLiteral(")"),
+         "", false},
         {"TMPDIR no folder, no fallback", datei, "",
-         QStringLiteral("der tempor\u00E4re Ordner nimmt die Arbeitskopie nicht auf: ") + QString::fromStdString(datei)
-             + QStringLiteral(" (") + nd + QStringLiteral(")")},
+         einer + QString::fromStdString(datei) + QStringLiteral(" (") + nd + QStringLiteral(")"), "", false},
+        {"TMPDIR others may write, not sticky; fallback usable", offen, ersatz, QString(), ersatz, false},
+        {"TMPDIR others may write, not sticky; no fallback", offen, "", einer + QString::fromStdString(offen) + schreibbar,
+         "", false},
+        {"TMPDIR the group may write, not sticky; fallback usable", gruppe, ersatz, QString(), ersatz, false},
+        {"TMPDIR all may write, sticky", klebrig, "", QString(), klebrig, false},
+        {"TMPDIR another user's, no fallback", fremd, "",
+         einer + QString::fromStdString(fremd) + QStringLiteral(" (der Ordner geh\u00F6rt einem anderen Benutzer)"), "",
+         true},
+        {"TMPDIR the root of the file system, no fallback", "/", "",
+         einer + QStringLiteral("/ (die Wurzel des Dateisystems nimmt keinen privaten Ordner auf)"), "", false},
     };
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
+        if (f.bNurRoot && !bRoot)
+            continue;
         setenv("TMPDIR", f.tmpdir.c_str(), 1);
         VARO_TMP_ERSATZ = f.ersatz.c_str();
         ASSERT_TRUE(DateiSchreiben(INIFILENAME_FONTS, "[General]\nschriftgroesse=gross\n"));
@@ -519,8 +556,8 @@ TEST_F(Einstellungen, UnusableTemporaryFolderIsNamedAndTheFallbackTakesTheCopy)
             EXPECT_EQ(wurzel(), vorher);
             EXPECT_EQ(d.settings() != nullptr, f.grund.isEmpty());
             if (d.settings()) {
-                EXPECT_EQ(d.settings()->fileName().indexOf(QString::fromStdString(ersatz + "/varo-einstellungen.")), 0)
-                    << d.settings()->fileName().toStdString();
+                EXPECT_EQ(kopieOrdner(d.settings()).find(f.ort + "/varo-einstellungen."), 0u)
+                    << d.settings()->fileName().toStdString() << " in " << kopieOrdner(d.settings());
                 EXPECT_EQ(d.settings()->value(QStringLiteral("schriftgroesse")).toString(), QStringLiteral("gross"));
             }
         }
@@ -542,8 +579,142 @@ TEST_F(Einstellungen, UnusableTemporaryFolderIsNamedAndTheFallbackTakesTheCopy)
             EXPECT_EQ(DateiLesen(INIFILENAME_FONTS), "[General]\nschriftgroesse=gross\n");
         }
         EXPECT_EQ(wurzel(), vorher);
-        /* Nothing of the copy stays behind. */
+        /* Nothing of the copy stays behind, and nothing was made in a
+        ** folder passed over. */
+        for (const std::string &o : {ersatz, offen, gruppe, klebrig, fremd})
+            EXPECT_TRUE(std::filesystem::is_empty(o)) << o;
+        fenster.reset();
+        mainWin = nullptr;
+    }
+    if (zAlt)
+        setenv("TMPDIR", alt.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+}
+
+/* What a colleague who may write the temporary folder would do to each new
+** private folder: rename it away and put a link to a folder only the runner
+** may enter in its place, or (bOrdner) another folder of the runner's that
+** holds a file. */
+struct Tausch {
+    static std::string tmp, geheim, weg;
+    static int nSchritt;
+    static int nGetauscht;
+    static bool bOrdner;
+    static int nAnders;   /* the folders put in place */
+    static std::set<std::string> gesetzt;   /* their names */
+    static const char INHALT[];
+    static void tauschen(int n)
+    {
+        if (n != nSchritt)
+            return;
+        const std::string marke = "varo-einstellungen." + std::to_string(getpid()) + ".";
+        std::vector<std::string> namen;
+        for (const auto &e : std::filesystem::directory_iterator(tmp))
+            if (e.path().filename().string().rfind(marke, 0) == 0 && !e.is_symlink() && e.is_directory()
+                && gesetzt.count(e.path().string()) == 0)
+                namen.push_back(e.path().string());
+        for (const std::string &name : namen) {
+            const std::string neu = weg + "/" + std::to_string(++nGetauscht);
+            if (rename(name.c_str(), neu.c_str()) != 0)
+                ADD_FAILURE() << "swap failed: " << std::strerror(errno);
+            if (bOrdner) {
+                const std::string anders = weg + "/anders" + std::to_string(++nAnders);
+                if (mkdir(anders.c_str(), 0700) != 0 || !DateiSchreiben(anders + "/einstellungen.ini", INHALT)
+                    || rename(anders.c_str(), name.c_str()) != 0)
+                    ADD_FAILURE() << "swap failed: " << std::strerror(errno);
+                gesetzt.insert(name);
+            } else if (symlink(geheim.c_str(), name.c_str()) != 0) {
+                ADD_FAILURE() << "swap failed: " << std::strerror(errno);
+            }
+        }
+    }
+};
+std::string Tausch::tmp, Tausch::geheim, Tausch::weg;
+int Tausch::nSchritt = 0;
+int Tausch::nGetauscht = 0;
+bool Tausch::bOrdner = false;
+int Tausch::nAnders = 0;
+std::set<std::string> Tausch::gesetzt;
+const char Tausch::INHALT[] = "[General]\nschriftgroesse=klein\ntoolbar=rechts\n";
+
+/* The private folder swapped for a link to a folder only the runner may
+** enter, right after it was made and right after it was opened: the file
+** behind the link that bears the copy's old name keeps its bytes, owner and
+** mode, nothing is made beside it, and the real settings are read and
+** written as ever (the fallback folder takes the copy where the folder was
+** gone before it was opened). A folder of the runner's put in its place is
+** refused and keeps what it holds. */
+TEST_F(Einstellungen, PrivateFolderSwappedForALinkLeavesTheFolderBehindItAlone)
+{
+    const char *zAlt = getenv("TMPDIR");
+    const std::string alt = zAlt ? zAlt : "";
+    Tausch::tmp = ordner.datei("tmp");
+    Tausch::geheim = ordner.datei("geheim");
+    Tausch::weg = ordner.datei("weg");
+    const std::string ersatz = ordner.datei("ersatz");
+    for (const std::string &o : {Tausch::tmp, Tausch::weg, ersatz}) {
+        std::filesystem::create_directories(o);
+        ASSERT_EQ(chmod(o.c_str(), 0755), 0);
+    }
+    std::filesystem::create_directories(Tausch::geheim);
+    ASSERT_EQ(chmod(Tausch::geheim.c_str(), 0700), 0);
+    const std::string geheimDatei = Tausch::geheim + "/einstellungen.ini";
+    ASSERT_TRUE(DateiSchreiben(geheimDatei, Tausch::INHALT));
+    ASSERT_EQ(chmod(geheimDatei.c_str(), 0600), 0);
+    const Stand vorher = stand(geheimDatei);
+    setenv("TMPDIR", Tausch::tmp.c_str(), 1);
+    VARO_TMP_ERSATZ = ersatz.c_str();
+
+    struct Fall { const char *name; int nSchritt; bool bOrdner; std::string ort; };
+    const Fall FAELLE[] = {
+        {"swapped for a link right after it was made", VARO_EINSTELLUNGEN_ANGELEGT, false, ersatz},
+        {"swapped for a link right after it was opened", VARO_EINSTELLUNGEN_GEOEFFNET, false, Tausch::weg},
+        {"swapped for another folder that holds a file", VARO_EINSTELLUNGEN_ANGELEGT, true, ersatz},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(DateiSchreiben(INIFILENAME_FONTS, "[General]\nschriftgroesse=gross\n"));
+        Tausch::nSchritt = f.nSchritt;
+        Tausch::bOrdner = f.bOrdner;
+        VARO_EINSTELLUNGEN_SCHRITT_FKT = Tausch::tauschen;
+        {
+            VaroEinstellungsDatei d(INIFILENAME_FONTS);
+            ASSERT_NE(d.settings(), nullptr) << d.grund(d.lesefehler()).toStdString();
+            EXPECT_EQ(kopieOrdner(d.settings()).find(f.ort + "/"), 0u) << kopieOrdner(d.settings());
+            EXPECT_EQ(d.settings()->value(QStringLiteral("schriftgroesse")).toString(), QStringLiteral("gross"));
+        }
+        MainWindow *w = baueFenster();
+        EXPECT_EQ(eigenschaft(w, "schriftgroesse"), QStringLiteral("gross"));
+        EXPECT_EQ(eigenschaft(w, "toolbar"), QStringLiteral("oben"));
+        w->set_application_font_mittel();
+        w->saveSettings_fonts_colors();
+        EXPECT_EQ(w->statusBar()->currentMessage(), QString());
+        VARO_EINSTELLUNGEN_SCHRITT_FKT = nullptr;
+        EXPECT_GT(Tausch::nGetauscht, 0);
+        const std::string text = DateiLesen(INIFILENAME_FONTS);
+        EXPECT_NE(text.find("schriftgroesse=mittel"), std::string::npos) << text;
+        EXPECT_NE(text.find("toolbar=oben"), std::string::npos) << text;
+
+        EXPECT_EQ(stand(geheimDatei), vorher);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Tausch::geheim), std::filesystem::directory_iterator()),
+                  1)
+            << "a file was made beside it";
+        /* The swapped folders hold nothing of the copies: each was emptied
+        ** through its descriptor, or never used. */
+        for (const auto &e : std::filesystem::directory_iterator(Tausch::weg))
+            EXPECT_TRUE(std::filesystem::is_empty(e.path())) << e.path();
         EXPECT_TRUE(std::filesystem::is_empty(ersatz));
+        /* The folders put in their place stay and keep what they hold. */
+        int nAnders = 0;
+        for (const auto &e : std::filesystem::directory_iterator(Tausch::tmp))
+            if (!e.is_symlink()) {
+                nAnders++;
+                EXPECT_EQ(std::distance(std::filesystem::directory_iterator(e.path()), std::filesystem::directory_iterator()),
+                          1) << e.path();
+                EXPECT_EQ(DateiLesen(e.path().string() + "/einstellungen.ini"), Tausch::INHALT) << e.path();
+            }
+        EXPECT_EQ(nAnders, Tausch::nAnders);
         fenster.reset();
         mainWin = nullptr;
     }

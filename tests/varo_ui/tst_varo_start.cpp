@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -31,13 +32,16 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -1888,14 +1892,16 @@ TEST_F(VaroStartTest, KilledSettingsWritesAreClearedAtTheStart)
 
 /* A window killed while it held its settings left its private folder in the
 ** temporary folder. The next start removes exactly those of the runner's
-** own whose process is gone and which nobody locks; the folder of a live
-** process, one still locked, another user's, and anything merely named
-** alike stay. */
+** own whose process is gone and which nobody locks, and only when they
+** hold nothing but his own files and links; the folder of a live process,
+** one still locked, another user's, one holding more (a folder, a pipe,
+** another user's file), and anything merely named alike stay whole. */
 TEST_F(VaroStartTest, PrivateSettingsFoldersOfKilledWindowsAreRemovedAtTheStart)
 {
     ASSERT_TRUE(DateiSchreiben(stamm + "_01.inp", eingabeMit("Ton")));
     const std::string tmp = ordner.datei("tmp");
     std::filesystem::create_directories(tmp);
+    ASSERT_EQ(chmod(tmp.c_str(), 0755), 0);
     const char *zAlt = getenv("TMPDIR");
     const std::string alt = zAlt ? zAlt : "";
     setenv("TMPDIR", tmp.c_str(), 1);
@@ -1909,21 +1915,62 @@ TEST_F(VaroStartTest, PrivateSettingsFoldersOfKilledWindowsAreRemovedAtTheStart)
     ASSERT_EQ(waitpid(kind, nullptr, 0), kind);
     const std::string tot = std::to_string(kind), lebt = std::to_string(getppid());
 
-    struct Ordner { const char *name; std::string basis; bool bBleibt; };
-    const std::vector<Ordner> ORDNER = {
-        {"dead process", "varo-einstellungen." + tot + ".a1B2c3", false},
-        {"dead process, a file left in it", "varo-einstellungen." + tot + ".d4E5f6", false},
-        {"live process", "varo-einstellungen." + lebt + ".g7H8i9", true},
-        {"dead process, still locked", "varo-einstellungen." + tot + ".j1K2l3", true},
-        {"dead process, a folder in it", "varo-einstellungen." + tot + ".m4N5o6", true},
-        {"no form of ours", "varo-einstellungen." + tot + ".kurz", true},
-        {"no form of ours either", "varo-einstellungen.x" + tot + ".p7Q8r9", true},
+    /* A folder that stays is left whole: everything in it stays. */
+    auto datei = [](const std::string &pfad, uid_t uid) {
+        ASSERT_TRUE(DateiSchreiben(pfad, "[General]\n"));
+        ASSERT_EQ(chown(pfad.c_str(), uid, uid), 0);
     };
-    for (const Ordner &o : ORDNER)
-        std::filesystem::create_directories(tmp + "/" + o.basis);
-    ASSERT_TRUE(DateiSchreiben(tmp + "/" + ORDNER[1].basis + "/einstellungen.ini", "[General]\n"));
-    std::filesystem::create_directories(tmp + "/" + ORDNER[4].basis + "/innen");
-    const int fdSperre = open((tmp + "/" + ORDNER[3].basis).c_str(), O_RDONLY | O_DIRECTORY);
+    struct Ordner {
+        const char *name;
+        std::string basis;
+        bool bBleibt;
+        std::function<void(const std::string &o)> fuellen;
+    };
+    std::vector<Ordner> ORDNER = {
+        {"dead process", "varo-einstellungen." + tot + ".a1B2c3", false, nullptr},
+        {"dead process, a file left in it", "varo-einstellungen." + tot + ".d4E5f6", false,
+         [&](const std::string &o) { datei(o + "/einstellungen.ini", geteuid()); }},
+        {"dead process, his own file and link in it", "varo-einstellungen." + tot + ".v1W2x3", false,
+         [&](const std::string &o) {
+             datei(o + "/einstellungen.ini.lock", geteuid());
+             ASSERT_EQ(symlink("/nirgends", (o + "/verweis").c_str()), 0);
+         }},
+        {"live process", "varo-einstellungen." + lebt + ".g7H8i9", true, nullptr},
+        {"dead process, still locked", "varo-einstellungen." + tot + ".j1K2l3", true, nullptr},
+        {"dead process, a folder in it", "varo-einstellungen." + tot + ".m4N5o6", true,
+         [](const std::string &o) { std::filesystem::create_directories(o + "/innen"); }},
+        {"dead process, a file and a folder in it", "varo-einstellungen." + tot + ".y4Z5a6", true,
+         [&](const std::string &o) {
+             datei(o + "/einstellungen.ini", geteuid());
+             std::filesystem::create_directories(o + "/innen");
+         }},
+        {"dead process, a file and a pipe in it", "varo-einstellungen." + tot + ".b7C8d9", true,
+         [&](const std::string &o) {
+             datei(o + "/einstellungen.ini", geteuid());
+             ASSERT_EQ(mkfifo((o + "/rohr").c_str(), 0600), 0);
+         }},
+        {"no form of ours", "varo-einstellungen." + tot + ".kurz", true, nullptr},
+        {"no form of ours either", "varo-einstellungen.x" + tot + ".p7Q8r9", true, nullptr},
+    };
+    if (geteuid() == 0)
+        ORDNER.push_back({"dead process, his own file and another user's in it", "varo-einstellungen." + tot + ".e1F2g3",
+                          true, [&](const std::string &o) {
+                              datei(o + "/einstellungen.ini", 0);
+                              datei(o + "/fremd.ini", KOLLEGE);
+                          }});
+    std::map<std::string, std::vector<std::string>> inhaltVorher;
+    for (const Ordner &o : ORDNER) {
+        const std::string pfad = tmp + "/" + o.basis;
+        std::filesystem::create_directories(pfad);
+        ASSERT_EQ(chmod(pfad.c_str(), 0700), 0);
+        if (o.fuellen)
+            o.fuellen(pfad);
+        if (HasFatalFailure())
+            return;
+        for (const auto &e : std::filesystem::recursive_directory_iterator(pfad))
+            inhaltVorher[o.basis].push_back(e.path().string());
+    }
+    const int fdSperre = open((tmp + "/" + ORDNER[4].basis).c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(fdSperre, 0);
     ASSERT_EQ(flock(fdSperre, LOCK_EX), 0);
     std::string kollege;
@@ -1938,6 +1985,15 @@ TEST_F(VaroStartTest, PrivateSettingsFoldersOfKilledWindowsAreRemovedAtTheStart)
     for (const Ordner &o : ORDNER) {
         SCOPED_TRACE(o.name);
         EXPECT_EQ(std::filesystem::exists(tmp + "/" + o.basis), o.bBleibt);
+        if (o.bBleibt && std::filesystem::exists(tmp + "/" + o.basis)) {
+            std::vector<std::string> nachher;
+            for (const auto &e : std::filesystem::recursive_directory_iterator(tmp + "/" + o.basis))
+                nachher.push_back(e.path().string());
+            std::sort(nachher.begin(), nachher.end());
+            std::vector<std::string> vorher = inhaltVorher[o.basis];
+            std::sort(vorher.begin(), vorher.end());
+            EXPECT_EQ(nachher, vorher);
+        }
     }
     if (!kollege.empty()) {
         EXPECT_TRUE(std::filesystem::exists(tmp + "/" + kollege)) << "another user's folder";
