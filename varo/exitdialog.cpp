@@ -60,8 +60,14 @@ void ExitDialog::fensterZurueck()
 
 void ExitDialog::Programmende_ohne_speichern()
 {
-    if (mainWin)
+    /* As with saving: a question on the way may keep the program going in
+    ** the window. */
+    hide();
+    if (mainWin) {
+        fensterZurueck();
         mainWin->Progammende(false);
+        fensterZurueck();
+    }
 }
 
 void ExitDialog::Programmende_mit_speichern()

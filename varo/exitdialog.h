@@ -25,6 +25,8 @@ public:
 
 public slots:
     void abbrechen();
+    /* Hide the dialog and end as chosen; where the end asks and the answer
+    ** keeps the program going, the user is back in the window. */
     void Programmende_ohne_speichern();
     void Programmende_mit_speichern();
 

@@ -200,12 +200,16 @@ public slots:
     ** loop to quit; the backups are deleted unless saving failed. A failed
     ** save that no temporary backup makes good, and a save the user
     ** declined, end nothing: the window stays with its input and the save
-    ** action, and the print list is not touched. */
+    ** action, and the print list is not touched. Without saving, where
+    ** another window or program replaced or removed the input file and the
+    ** window's data are in no file, it asks first; "nein" (the default)
+    ** ends nothing either. */
     void Progammende(bool mitSpeichern);
     void Progammende_mit_Speichern();
     /* Saves the window settings, then ends without saving the input. */
     void Progammende_ohne_Speichern();
-    /* The end action: the exit dialog with unsaved changes, else ends. */
+    /* The end action: the exit dialog with unsaved changes (also where the
+    ** input file was replaced or removed by another), else ends. */
     void Call_ExitDialog();
 
     /* Factor text of one load combination of VRD in the list. */
@@ -241,7 +245,9 @@ public:
     void setConnects();
 
 protected:
-    /* Closing the window: asks first when there are unsaved changes. */
+    /* Closing the window: asks first when there are unsaved changes, also
+    ** those that another window's or program's change of the input file
+    ** left, and then says so. */
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
@@ -299,6 +305,17 @@ private:
     bool sicherungEntbehrlich();
     /* True while the temporary backup on disk holds the current input. */
     bool sicherungHaeltEingabe() const;
+    /* Looks whether another window or program replaced or removed the input
+    ** file since this window read or saved it, so that the window's data
+    ** are in no file. Then the window counts as unsaved from now on (the
+    ** save action is enabled), the status bar says so once for each state
+    ** of the file, and the sentence that says it, with the file's name on a
+    ** line of its own, is returned for a question. Empty when the file is
+    ** as the window read or saved it, or holds the window's data. */
+    QString eingabeFremdPruefen();
+    /* Asks whether to end without saving, with vorweg (when not empty) as
+    ** the paragraph before the question; "nein" is the default. True: end. */
+    bool endeOhneSicherungBestaetigt(const QString &vorweg);
     /* False when the file zDatei must not be opened: it is no regular file
     ** (a pipe would block the window for ever). The user is told once per
     ** file that it is left alone, with what folge says. */
@@ -339,6 +356,10 @@ private:
     ** start-up hands it over or the first change detection notes it. */
     EingabeStand m_eingabeStand;
     bool m_bEingabeStandBekannt = false;
+    /* The input file as another window or program left it, once the status
+    ** bar has said so. */
+    EingabeStand m_fremderStand;
+    bool m_bFremdGemeldet = false;
     /* True while a left-over temporary backup that was not loaded stays on
     ** disk; m_startDaten is the input the window opened with, noted by the
     ** first change detection. */

@@ -329,6 +329,8 @@ void MainWindow::Toolbar_ButtonAktivitat()
         const QSignalBlocker sperre(actionDaten_sichern);
         actionDaten_sichern->setEnabled(bGeaendert != 0);
     }
+    if (bGeaendert != 0)
+        (void)eingabeFremdPruefen();
     updateAllWidgets(font());
     if (css)
         setStyleSheet(css->styleSheet());
@@ -585,6 +587,44 @@ bool MainWindow::sicherungHaeltEingabe() const
     return m_bSicherungAktuell && IBAK_BackupExistiert();
 }
 
+/* ==================== Input replaced by another ==================== */
+
+/* What became of the input file that another window or program replaced
+** (bEntfernt: removed), and that the window's data are therefore in no file;
+** the file's name stands between two of trenner. */
+static QString fremdText(bool bEntfernt, const QString &trenner)
+{
+    return QStringLiteral("Die Eingabedatei") + trenner + VaroDateiName(INPUT_FILE) + trenner
+           + (bEntfernt ? QStringLiteral("wurde von einem anderen Fenster oder Programm entfernt")
+                        : QStringLiteral("enth\u00E4lt jetzt die Daten eines anderen Fensters oder Programms"))
+           + QStringLiteral("; die Daten dieses Fensters sind in keiner Datei gespeichert.");
+}
+
+QString MainWindow::eingabeFremdPruefen()
+{
+    if (!m_bEingabeStandBekannt)
+        return QString();
+    const EingabeStand jetzt = eingabeStandLesen();
+    if (jetzt == m_eingabeStand)
+        return QString();
+    /* Whoever wrote the file wrote what this window holds: nothing is lost. */
+    if (jetzt.art == EingabeStand::GELESEN && jetzt.inhalt == datenImSpeicher())
+        return QString();
+    /* The save action would still say that the file holds the window's
+    ** data, and every way out would end without a word. */
+    {
+        const QSignalBlocker sperre(actionDaten_sichern);
+        actionDaten_sichern->setEnabled(true);
+    }
+    const bool bEntfernt = jetzt.art == EingabeStand::FEHLT;
+    if (!m_bFremdGemeldet || jetzt != m_fremderStand) {
+        m_fremderStand = jetzt;
+        m_bFremdGemeldet = true;
+        statusHinweisDazu(fremdText(bEntfernt, QStringLiteral(" ")));
+    }
+    return fremdText(bEntfernt, QStringLiteral("\n"));
+}
+
 int MainWindow::speichern()
 {
     offeneEditorenUebernehmen();
@@ -620,10 +660,27 @@ void MainWindow::Progammende(bool mitSpeichern)
             return;
         }
     } else {
+        /* The exit dialog does not tell that the window's data are in no
+        ** file once another replaced or removed the input: "ja" ends, Enter
+        ** alone keeps them. */
+        const QString fremd = eingabeFremdPruefen();
+        if (!fremd.isEmpty() && !endeOhneSicherungBestaetigt(fremd))
+            return;
         (void)_oliAusGespeichert(ungesichert());
         (void)IBAK_LoescheBackup();
     }
     QCoreApplication::quit();
+}
+
+bool MainWindow::endeOhneSicherungBestaetigt(const QString &vorweg)
+{
+    IQMsg frage;
+    frage.AddText((vorweg.isEmpty() ? QString() : vorweg + QStringLiteral("\n\n"))
+                  + QStringLiteral("Programm beenden\nohne vorherige\nDatensicherung ?"));
+    frage.SetSymbol(IQMsg::MSG_WARNUNG);
+    /* "ja" discards the changes: Enter alone must keep them. */
+    frage.SetFrageStandardNein(true);
+    return frage.Frage();
 }
 
 void MainWindow::Progammende_mit_Speichern()
@@ -640,6 +697,7 @@ void MainWindow::Progammende_ohne_Speichern()
 void MainWindow::Call_ExitDialog()
 {
     offeneEditorenUebernehmen();
+    (void)eingabeFremdPruefen();
     if (ungesichert())
         exitDialog->starten();
     else
@@ -649,16 +707,10 @@ void MainWindow::Call_ExitDialog()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     offeneEditorenUebernehmen();
-    if (ungesichert()) {
-        IQMsg frage;
-        frage.AddText(QStringLiteral("Programm beenden\nohne vorherige\nDatensicherung ?"));
-        frage.SetSymbol(IQMsg::MSG_WARNUNG);
-        /* "ja" discards the changes: Enter alone must keep them. */
-        frage.SetFrageStandardNein(true);
-        if (!frage.Frage()) {
-            event->ignore();
-            return;
-        }
+    const QString fremd = eingabeFremdPruefen();
+    if (ungesichert() && !endeOhneSicherungBestaetigt(fremd)) {
+        event->ignore();
+        return;
     }
     saveSettings();
     (void)_oliAusGespeichert(ungesichert());

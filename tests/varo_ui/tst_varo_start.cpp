@@ -20,6 +20,7 @@
 #include "zammsg.h"
 
 #include <QAbstractButton>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -58,9 +59,9 @@ struct Lauf {
     QList<bool> fensterBeiBox;    /* per box: the main window was shown */
 };
 
-/* The answer to a question box: its yes or its no button, or the Escape
-** key. */
-enum class Antwort { Ja, Nein, Escape };
+/* The answer to a question box: its yes or its no button, the Escape key,
+** or the Return key alone. */
+enum class Antwort { Ja, Nein, Escape, Enter };
 
 /* Clicks the button of the given role on a message box, or closes it. */
 void antworten(QWidget *w, QMessageBox::ButtonRole rolle)
@@ -201,6 +202,8 @@ protected:
                     istFrage |= box->buttonRole(b) == QMessageBox::NoRole;
             if (istFrage && frage == Antwort::Escape)
                 QTest::keyClick(w, Qt::Key_Escape);
+            else if (istFrage && frage == Antwort::Enter)
+                QTest::keyClick(w, Qt::Key_Return);
             else
                 antworten(w, istFrage && frage == Antwort::Nein ? QMessageBox::NoRole : QMessageBox::YesRole);
         });
@@ -846,7 +849,8 @@ TEST_F(VaroStartTest, PositionOpenInAnotherWindowIsToldAndItsBackupLeftAlone)
 
 /* A process of its own that has the position open as a window has it and
 ** keeps its backup, with the bytes daten in it, until it is told to end
-** ('e', the regular end) or is killed. */
+** ('e', the regular end) or is killed. Told to save ('s'), it writes daten
+** into the input file as a window's save does. */
 class Erstfenster
 {
 public:
@@ -862,7 +866,14 @@ public:
                              && IBAK_Schreib() == 0
                          ? 'j'
                          : 'n';
-            if (write(aAntwort[1], &c, 1) == 1 && read(aAuftrag[0], &c, 1) == 1 && c == 'e') {
+            if (write(aAntwort[1], &c, 1) != 1)
+                _exit(1);
+            while (read(aAuftrag[0], &c, 1) == 1 && c == 's') {
+                c = eingabeSchreiben(stamm + "_01.inp") ? 'j' : 'n';
+                if (write(aAntwort[1], &c, 1) != 1)
+                    _exit(1);
+            }
+            if (c == 'e') {
                 (void)IBAK_LoescheBackup();
                 c = 'j';
                 if (write(aAntwort[1], &c, 1) != 1)
@@ -895,9 +906,25 @@ public:
         return bOk;
     }
     void toeten() { kindToeten(&m_pid); }
+    /* The save; true when the input file holds the window's bytes. */
+    bool speichern()
+    {
+        char c = 's';
+        return m_pid > 0 && write(m_fdAuftrag, &c, 1) == 1 && read(m_fdAntwort, &c, 1) == 1 && c == 'j';
+    }
 
 private:
     static int schreiben(FILE *f) { return fwrite(s_daten.data(), 1, s_daten.size(), f) == s_daten.size() ? 0 : 1; }
+    /* Through the door, as the window's save replaces the input. */
+    static bool eingabeSchreiben(const std::string &datei)
+    {
+        NEUE_DATEI neu;
+        FILE *f = NeueDateiOeffnen(&neu, datei.c_str());
+        if (f == nullptr)
+            return false;
+        NEUE_DATEI_ERGEBNIS erg;
+        return NeueDateiBeenden(&neu, schreiben(f) == 0, &erg) != 0;
+    }
     static std::string s_daten;
     pid_t m_pid = -1;
     int m_fdAuftrag = -1;
@@ -982,6 +1009,143 @@ TEST_F(VaroStartTest, SecondWindowTakesTheBackupOverAndItsTypingSurvivesAKill)
         EXPECT_FALSE(DateiExistiert(bak));
         EXPECT_FALSE(DateiExistiert(stamm + "_01.lck"));
         IBAK_Reset_State();
+    }
+}
+
+/* The notice of a window whose input file another window or program
+** replaced (or removed) after this window had saved it. */
+QString fremdHinweis(const std::string &inp, bool bEntfernt)
+{
+    return QStringLiteral("Die Eingabedatei ") + QString::fromStdString(inp)
+           + (bEntfernt ? QStringLiteral(" wurde von einem anderen Fenster oder Programm entfernt")
+                        : QStringLiteral(" enth\u00E4lt jetzt die Daten eines anderen Fensters oder Programms"))
+           + QStringLiteral("; die Daten dieses Fensters sind in keiner Datei gespeichert.");
+}
+
+/* The question before such a window ends without saving. */
+QString fremdFrage(const std::string &inp, bool bEntfernt)
+{
+    return QStringLiteral("Die Eingabedatei\n") + QString::fromStdString(inp)
+           + (bEntfernt ? QStringLiteral("\nwurde von einem anderen Fenster oder Programm entfernt")
+                        : QStringLiteral("\nenth\u00E4lt jetzt die Daten eines anderen Fensters oder Programms"))
+           + QStringLiteral("; die Daten dieses Fensters sind in keiner Datei gespeichert.\n\n"
+                            "Programm beenden\nohne vorherige\nDatensicherung ?");
+}
+
+/* True when f, run in the window, asked the program to quit: every quit
+** ends the loop f runs in. */
+bool endetProgramm(const std::function<void()> &f)
+{
+    QEventLoop innen;
+    QTimer::singleShot(0, &innen, [&] {
+        f();
+        if (innen.isRunning())
+            innen.exit(1);
+    });
+    return innen.exec() == 0;
+}
+
+/* Window B's "ja" to replacing the input that window A had saved left A
+** with its data and a grey save action: Ctrl+F4 and closing ended without a
+** question, and A's data were in no file. A now tells at its next change
+** and at its end that the file holds another's data (or is gone), counts
+** as unsaved, and asks before it ends without saving: "ja" ends, "nein",
+** Return and Escape keep the window with its data. Nothing of A reaches
+** the file or B's backup. */
+TEST_F(VaroStartTest, WindowWhoseSavedInputAnotherReplacedAsksBeforeItEnds)
+{
+    const std::string inp = stamm + "_01.inp";
+    const std::string bak = stamm + "_01.bak";
+    const std::string regulaer = eingabeMit("Regulaer");
+    const std::string seine = eingabeMit("Anderes Fenster");
+    enum Weg { AENDERN, STRG_F4, SCHLIESSEN };
+    struct Fall {
+        const char *name;
+        bool bEntfernt;   /* another program removed the file instead */
+        Weg weg;
+        Antwort antwort;
+    };
+    const Fall FAELLE[] = {
+        {"replaced, the next change", false, AENDERN, Antwort::Nein},
+        {"replaced, Ctrl+F4, Return keeps", false, STRG_F4, Antwort::Enter},
+        {"replaced, Ctrl+F4, ja ends", false, STRG_F4, Antwort::Ja},
+        {"replaced, closing, Escape keeps", false, SCHLIESSEN, Antwort::Escape},
+        {"replaced, closing, ja ends", false, SCHLIESSEN, Antwort::Ja},
+        {"removed, the next change", true, AENDERN, Antwort::Nein},
+        {"removed, Ctrl+F4, nein keeps", true, STRG_F4, Antwort::Nein},
+        {"removed, closing, ja ends", true, SCHLIESSEN, Antwort::Ja},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(DateiSchreiben(inp, regulaer));
+        /* window B keeps the backup with its own data */
+        Erstfenster b(stamm, seine);
+        ASSERT_TRUE(b.ok());
+
+        bool bGespeichert = false, bAktiv = false, bDialog = false, bEndet = false, bFensterFrei = false;
+        double fHoehe = 0.0;
+        QString status;
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, f.antwort, [&]() {
+            mainWin->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(mainWin));
+            mainWin->tabWidget->setCurrentWidget(mainWin->tab_system);
+            auto tippen = [](QWidget *feld, const QString &text) {
+                feld->setFocus();
+                QLineEdit *zeile = feld->findChild<QLineEdit *>();
+                zeile->selectAll();
+                QTest::keyClicks(zeile, text);
+                QTest::keyClick(zeile, Qt::Key_Tab);
+            };
+            /* A saves its typing */
+            tippen(mainWin->dsb_hoehe, QStringLiteral("9.25"));
+            QTest::keyClick(mainWin->dsb_hoehe, Qt::Key_S, Qt::ControlModifier);
+            bGespeichert = !mainWin->actionDaten_sichern->isEnabled();
+            if (f.bEntfernt)
+                EXPECT_EQ(std::remove(inp.c_str()), 0);
+            else
+                EXPECT_TRUE(b.speichern());
+
+            if (f.weg == AENDERN) {
+                tippen(mainWin->dsb_neigung, QStringLiteral("5.5"));
+            } else if (f.weg == STRG_F4) {
+                bEndet = endetProgramm([&] {
+                    QTest::keyClick(mainWin->dsb_hoehe, Qt::Key_F4, Qt::ControlModifier);
+                    bDialog = mainWin->exitDialog->isVisible();
+                    if (bDialog)
+                        QTest::keyClick(mainWin->exitDialog->pb_ende_ohne_speichern, Qt::Key_Return);
+                });
+            } else {
+                bEndet = endetProgramm([&] { mainWin->close(); });
+            }
+            status = mainWin->statusBar()->currentMessage();
+            bAktiv = mainWin->actionDaten_sichern->isEnabled();
+            bFensterFrei = mainWin->isEnabled() && !mainWin->exitDialog->isVisible();
+            fHoehe = mainWin->dsb_hoehe->value();
+        });
+        const bool bJa = f.antwort == Antwort::Ja;
+        EXPECT_TRUE(bGespeichert);
+        EXPECT_TRUE(status.contains(fremdHinweis(inp, f.bEntfernt))) << status.toStdString();
+        if (f.weg == AENDERN) {
+            EXPECT_EQ(l.boxen, QStringList{offenText(inp)});
+        } else {
+            EXPECT_EQ(l.boxen, (QStringList{offenText(inp), fremdFrage(inp, f.bEntfernt)}));
+            EXPECT_EQ(bEndet, bJa);
+        }
+        EXPECT_EQ(bDialog, f.weg == STRG_F4);
+        if (!bJa) {
+            /* still in the window, with its data and unsaved */
+            EXPECT_TRUE(bAktiv);
+            EXPECT_TRUE(bFensterFrei);
+            EXPECT_DOUBLE_EQ(fHoehe, 9.25);
+        }
+        EXPECT_EQ(DateiExistiert(inp), !f.bEntfernt);
+        if (!f.bEntfernt)
+            EXPECT_EQ(DateiLesen(inp), seine);
+        EXPECT_EQ(DateiLesen(bak), seine);
+        b.toeten();
+        IBAK_Reset_State();
+        VARO_Reset_State();
+        VaroInitAll();
     }
 }
 
