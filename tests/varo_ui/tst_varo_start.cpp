@@ -31,10 +31,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -763,6 +765,32 @@ const QString UEBERNOMMEN = QStringLiteral("Das andere Fenster der Position h\u0
 const QString UEBRIG_BEHALTEN = QStringLiteral("Die tempor\u00E4re Sicherung einer nicht regul\u00E4r beendeten "
                                                "Bearbeitung dieser Position enth\u00E4lt ungespeicherte Daten");
 
+/* The whole notice in the status bar: its tool tip where the line shows it
+** shortened. */
+QString ganzerHinweis()
+{
+    QStatusBar *pLeiste = mainWin->statusBar();
+    return pLeiste->toolTip().isEmpty() ? pLeiste->currentMessage() : pLeiste->toolTip();
+}
+
+/* Types text into the wall height and leaves the field with Tab, as a user
+** does. */
+void hoeheTippen(const QString &text)
+{
+    mainWin->tabWidget->setCurrentWidget(mainWin->tab_system);
+    mainWin->dsb_hoehe->setFocus();
+    QLineEdit *zeile = mainWin->dsb_hoehe->findChild<QLineEdit *>();
+    zeile->selectAll();
+    QTest::keyClicks(zeile, text);
+    QTest::keyClick(zeile, Qt::Key_Tab);
+}
+
+const QString FRAGE_LADEN = QStringLiteral("Soll die tempor\u00E4re Sicherung in dieses Fenster geladen werden ?");
+const QString ERSETZT_EIGENE = QStringLiteral("Laden ersetzt die ungespeicherten \u00C4nderungen dieses Fensters.");
+const QString GELADEN = QStringLiteral("ist in dieses Fenster geladen");
+const QString BEHALTEN = QStringLiteral("bleibt f\u00FCr das n\u00E4chste \u00D6ffnen der Position erhalten; "
+                                        "dieses Fenster legt deshalb keine tempor\u00E4re Sicherung an.");
+
 /* Another window's hold on the position as the lock file carries it: byte
 ** 1 shared while it has the position open, byte 0 exclusive while it keeps
 ** the backup. Let go with close. */
@@ -790,8 +818,8 @@ int anderesFenster(const std::string &sperre, bool bHaelt)
 ** open, was not told at all. Every window started while another has the
 ** position open says so, opens the input, and leaves that window's backup
 ** byte for byte while the other keeps it. A backup whose keeper is gone
-** and that holds data found nowhere else is kept on takeover, and the
-** status bar says why. */
+** and that holds data found nowhere else is left alone on takeover until
+** the user has answered for it, also through the window's end. */
 TEST_F(VaroStartTest, PositionOpenInAnotherWindowIsToldAndItsBackupLeftAlone)
 {
     const std::string regulaer = eingabeMit("Regulaer");
@@ -828,13 +856,11 @@ TEST_F(VaroStartTest, PositionOpenInAnotherWindowIsToldAndItsBackupLeftAlone)
             EXPECT_EQ(DateiLesen(stamm + "_01.bak"), seine);
             EXPECT_FALSE(status.contains(UEBRIG_BEHALTEN)) << status.toStdString();
         } else {
-            /* nobody kept the backup: the window took it over at once, kept
-            ** what it found there until the change, and said so both times */
-            EXPECT_TRUE(status.contains(UEBRIG_BEHALTEN)) << status.toStdString();
-            EXPECT_TRUE(status.contains(QStringLiteral("ist jetzt durch die aktuelle Eingabe ersetzt")))
-                << status.toStdString();
-            EXPECT_NE(nachAenderung.find(" Regulaer "), std::string::npos);
-            EXPECT_FALSE(DateiExistiert(stamm + "_01.bak"));
+            /* nobody kept the backup: the window took it over at the change
+            ** and left what it found there as it was, the question about it
+            ** not being answered before the end */
+            EXPECT_EQ(nachAenderung, seine);
+            EXPECT_EQ(DateiLesen(stamm + "_01.bak"), seine);
         }
         IBAK_Reset_State();
     }
@@ -931,31 +957,33 @@ TEST_F(VaroStartTest, SecondWindowTakesTheBackupOverAndItsTypingSurvivesAKill)
         ASSERT_TRUE(erstes.ok());
         ASSERT_EQ(DateiLesen(bak), regulaer);
 
-        QString status;
+        QString status, gezeigt;
         std::string sicherung;
         Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Ja, [&]() {
             EXPECT_EQ(DateiLesen(bak), regulaer);
+            /* a line too short for the notice: it ends in an ellipsis and
+            ** shows whole as the tool tip */
+            mainWin->resize(420, mainWin->height());
+            EXPECT_GT(mainWin->statusBar()->fontMetrics().horizontalAdvance(UEBERNOMMEN), mainWin->width() - 40);
             if (f.bToeten)
                 erstes.toeten();
             else
                 EXPECT_TRUE(erstes.beenden());
             if (f.bTippen) {
-                mainWin->tabWidget->setCurrentWidget(mainWin->tab_system);
-                mainWin->dsb_hoehe->setFocus();
-                QLineEdit *zeile = mainWin->dsb_hoehe->findChild<QLineEdit *>();
-                zeile->selectAll();
-                QTest::keyClicks(zeile, QStringLiteral("9.25"));
-                QTest::keyClick(zeile, Qt::Key_Tab);
+                hoeheTippen(QStringLiteral("9.25"));
             } else {
                 /* the window's clock takes it over */
                 EXPECT_TRUE(QTest::qWaitFor([] { return IBAK_Wartet() == 0; }, 20000));
             }
-            status = mainWin->statusBar()->currentMessage();
+            status = ganzerHinweis();
+            gezeigt = mainWin->statusBar()->currentMessage();
             sicherung = DateiLesen(bak);
             /* the window is left without its end, as a kill leaves it */
         });
         EXPECT_EQ(l.boxen, QStringList{offenText(inp)});
         EXPECT_TRUE(status.contains(UEBERNOMMEN)) << status.toStdString();
+        EXPECT_TRUE(gezeigt.endsWith(QChar(0x2026))) << gezeigt.toStdString();
+        EXPECT_TRUE(status.startsWith(gezeigt.left(gezeigt.size() - 1))) << gezeigt.toStdString();
         EXPECT_EQ(sicherung.find(" 9.25") != std::string::npos, f.bTippen);
         EXPECT_EQ(sicherung.empty(), false);
         IBAK_Reset_State();   /* the second window is killed */
@@ -979,6 +1007,232 @@ TEST_F(VaroStartTest, SecondWindowTakesTheBackupOverAndItsTypingSurvivesAKill)
         EXPECT_FALSE(DateiExistiert(stamm + "_01.lck"));
         IBAK_Reset_State();
     }
+}
+
+/* The window that took a killed window's backup over discarded what had
+** been typed there at its next change: the backup then held the new
+** window's input, and the killed window's typing was in no file. Such a
+** left-over is now left alone until the user has answered a question that
+** comes from the event loop once: "ja" loads it, and the window's own
+** backup follows at once; "nein", Escape or closing keep it for the next
+** start, and the window keeps no backup meanwhile. */
+TEST_F(VaroStartTest, AKilledWindowsTypingIsNeverDiscardedUnasked)
+{
+    const std::string inp = stamm + "_01.inp";
+    const std::string bak = stamm + "_01.bak";
+    const std::string regulaer = eingabeMit("Regulaer");
+    const std::string getippt = eingabeMit("Getippt");   /* the first window's typing */
+    struct Fall {
+        const char *name;
+        bool bTippen;      /* typed before the question: it comes at the change */
+        Antwort antwort;
+    };
+    const Fall FAELLE[] = {
+        {"typed at once, nein", true, Antwort::Nein},
+        {"typed at once, Escape", true, Antwort::Escape},
+        {"typed at once, ja", true, Antwort::Ja},
+        {"nothing typed, the clock asks, nein", false, Antwort::Nein},
+        {"nothing typed, the clock asks, ja", false, Antwort::Ja},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(DateiSchreiben(inp, regulaer));
+        Erstfenster erstes(stamm, getippt);
+        ASSERT_TRUE(erstes.ok());
+
+        const bool bLaden = f.antwort == Antwort::Ja;
+        QString status, schicht;
+        std::string nachAntwort, nachTippen;
+        bool bBeantwortet = false;
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, f.antwort, [&]() {
+            erstes.toeten();
+            if (f.bTippen)
+                hoeheTippen(QStringLiteral("9.25"));
+            bBeantwortet = QTest::qWaitFor(
+                [] {
+                    const QString h = ganzerHinweis();
+                    return h.contains(GELADEN) || h.contains(BEHALTEN);
+                },
+                20000);
+            status = ganzerHinweis();
+            nachAntwort = DateiLesen(bak);
+            /* the next change, which discarded the typing */
+            hoeheTippen(QStringLiteral("8.5"));
+            nachTippen = DateiLesen(bak);
+            /* the change detection has copied the widgets into VRD */
+            schicht = QString::fromLatin1(VRD.system.schicht[0].name);
+            mainWin->Progammende(false);
+        });
+        ASSERT_TRUE(bBeantwortet);
+        ASSERT_EQ(l.boxen.size(), 2) << l.boxen.join("|").toStdString();
+        EXPECT_EQ(l.boxen[0], offenText(inp));
+        EXPECT_TRUE(l.boxen[1].contains(FRAGE_LADEN)) << l.boxen[1].toStdString();
+        EXPECT_TRUE(l.boxen[1].contains(QString::fromStdString(bak)));
+        /* what loading replaces is named where there is something */
+        EXPECT_EQ(l.boxen[1].contains(ERSETZT_EIGENE), f.bTippen);
+        if (bLaden) {
+            EXPECT_TRUE(status.contains(GELADEN)) << status.toStdString();
+            EXPECT_EQ(schicht, QStringLiteral("Getippt"));
+            /* the window's own backup at once, then with every change */
+            EXPECT_NE(nachAntwort.find(" Getippt "), std::string::npos);
+            EXPECT_NE(nachTippen.find(" Getippt "), std::string::npos);
+            EXPECT_NE(nachTippen.find(" 8.5"), std::string::npos);
+            EXPECT_FALSE(DateiExistiert(bak));
+        } else {
+            EXPECT_TRUE(status.contains(BEHALTEN)) << status.toStdString();
+            EXPECT_EQ(schicht, QStringLiteral("Regulaer"));
+            EXPECT_EQ(nachAntwort, getippt);
+            EXPECT_EQ(nachTippen, getippt);
+            /* and through the end, for the next start */
+            EXPECT_EQ(DateiLesen(bak), getippt);
+        }
+        IBAK_Reset_State();
+        std::filesystem::remove(bak);
+        VARO_Reset_State();
+        VaroInitAll();
+    }
+}
+
+/* Where the backup found at the takeover could not be read, the status bar
+** said it held unsaved data that the next start would offer; neither was
+** known, and a pipe is never offered. It now says what stands there and
+** why it cannot be read, leaves it as it is, and keeps no backup. */
+TEST_F(VaroStartTest, AnUnreadableLeftOverAtTheTakeoverIsNamedWithTheReason)
+{
+    const std::string inp = stamm + "_01.inp";
+    const std::string bak = stamm + "_01.bak";
+    const std::string regulaer = eingabeMit("Regulaer");
+    const QString name = QString::fromStdString(bak);
+    struct Fall {
+        const char *name;
+        std::function<bool()> anlegen;
+        QString grund;
+    };
+    const Fall FAELLE[] = {
+        {"a pipe", [&] { return mkfifo(bak.c_str(), 0600) == 0; }, KEINE_REGULAERE},
+        {"a sparse file of 3 GiB", [&] { return DateiSchreiben(bak, "") && truncate(bak.c_str(), 3LL << 30) == 0; },
+         QStringLiteral("zu gro\u00DF (3221225472 Bytes, h\u00F6chstens 67108864)")},
+        {"a dangling link", [&] { return symlink("weg.bak", bak.c_str()) == 0; }, sys(ENOENT)},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(DateiSchreiben(inp, regulaer));
+        Erstfenster erstes(stamm, regulaer);
+        ASSERT_TRUE(erstes.ok());
+        std::filesystem::remove(bak);
+        ASSERT_TRUE(f.anlegen());
+        struct stat vorher;
+        ASSERT_EQ(lstat(bak.c_str(), &vorher), 0);
+
+        QString status;
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Ja, [&]() {
+            erstes.toeten();
+            EXPECT_TRUE(QTest::qWaitFor([] { return IBAK_Wartet() == 0; }, 20000));
+            hoeheTippen(QStringLiteral("9.25"));
+            status = ganzerHinweis();
+            mainWin->Progammende(false);
+        });
+        EXPECT_EQ(l.boxen, QStringList{offenText(inp)});
+        EXPECT_TRUE(status.contains(QStringLiteral("An ihrer Stelle steht ") + name
+                                    + QStringLiteral(", das nicht gelesen werden kann: ") + f.grund))
+            << status.toStdString();
+        EXPECT_TRUE(status.contains(QStringLiteral("dieses Fenster legt deshalb keine tempor\u00E4re Sicherung an")));
+        EXPECT_FALSE(status.contains(QStringLiteral("ungespeicherte Daten"))) << status.toStdString();
+        struct stat nachher;
+        ASSERT_EQ(lstat(bak.c_str(), &nachher), 0);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        EXPECT_EQ(nachher.st_size, vorher.st_size);
+        IBAK_Reset_State();
+        std::filesystem::remove(bak);
+        VARO_Reset_State();
+        VaroInitAll();
+    }
+}
+
+/* A start offered anything in the backup's place, a pipe or a giant file
+** included, with a question whose "ja" could only fail. Only what can be
+** read is offered now; for anything else a box says what is there and why,
+** and it is left as it is. */
+TEST_F(VaroStartTest, AnUnreadableLeftOverIsNamedAtTheStartAndNotOffered)
+{
+    const std::string inp = stamm + "_01.inp";
+    const std::string bak = stamm + "_01.bak";
+    const QString name = QString::fromStdString(bak);
+    struct Fall {
+        const char *name;
+        std::function<bool()> anlegen;
+        QString grund;
+    };
+    const Fall FAELLE[] = {
+        {"a pipe", [&] { return mkfifo(bak.c_str(), 0600) == 0; }, KEINE_REGULAERE},
+        {"a sparse file of 3 GiB", [&] { return DateiSchreiben(bak, "") && truncate(bak.c_str(), 3LL << 30) == 0; },
+         QStringLiteral("zu gro\u00DF (3221225472 Bytes, h\u00F6chstens 67108864)")},
+        {"a dangling link", [&] { return symlink("weg.bak", bak.c_str()) == 0; }, sys(ENOENT)},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        INIFILENAME[0] = '\0';
+        ASSERT_TRUE(DateiSchreiben(inp, eingabeMit("Regulaer")));
+        std::filesystem::remove(bak);
+        ASSERT_TRUE(f.anlegen());
+        struct stat vorher;
+        ASSERT_EQ(lstat(bak.c_str(), &vorher), 0);
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Ja, [&]() {
+            hoeheTippen(QStringLiteral("9.25"));
+            mainWin->Progammende(false);
+        });
+        ASSERT_EQ(l.boxen.size(), 1) << l.boxen.join("|").toStdString();
+        EXPECT_EQ(l.boxen[0], QStringLiteral("An der Stelle der tempor\u00E4ren Sicherung\n") + name
+                                  + QStringLiteral("\nsteht etwas, das nicht gelesen werden kann:\n") + f.grund
+                                  + QStringLiteral(".\n\nEs wird nicht angeboten und bleibt unver\u00E4ndert; "
+                                                   "dieses Fenster legt keine tempor\u00E4re Sicherung an, solange "
+                                                   "es dort steht."));
+        EXPECT_STREQ(VRD.system.schicht[0].name, "Regulaer");
+        struct stat nachher;
+        ASSERT_EQ(lstat(bak.c_str(), &nachher), 0);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        EXPECT_EQ(nachher.st_size, vorher.st_size);
+        IBAK_Reset_State();
+        std::filesystem::remove(bak);
+    }
+}
+
+/* Another user's left-over was offered as the temporary backup of the last
+** edit without naming him, and a window that could not replace it kept no
+** backup and said nothing (the status bar even said it was replaced). The
+** question names the owner now, and the window says once that it keeps no
+** backup, and why. */
+TEST_F(VaroStartTest, AColleaguesLeftOverIsNamedAndABackupThatCannotBeWrittenIsTold)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give files to other users";
+    const std::string inp = stamm + "_01.inp";
+    const std::string bak = stamm + "_01.bak";
+    const std::string seine = eingabeMit("Kollege");
+    ASSERT_TRUE(DateiSchreiben(inp, eingabeMit("Regulaer")));
+    ASSERT_TRUE(DateiSchreiben(bak, seine));
+    ASSERT_EQ(chown(bak.c_str(), KOLLEGE, KOLLEGE), 0);
+    /* a file that no one may replace, root included */
+    if (!inodeFlags(bak, FS_IMMUTABLE_FL, true))
+        GTEST_SKIP() << "the file system or the process sets no inode flags here";
+    QString status;
+    Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Nein, [&]() {
+        hoeheTippen(QStringLiteral("9.25"));
+        status = ganzerHinweis();
+        mainWin->Progammende(false);
+    });
+    EXPECT_TRUE(inodeFlags(bak, FS_IMMUTABLE_FL, false));
+    ASSERT_EQ(l.boxen.size(), 1);
+    EXPECT_TRUE(l.boxen[0].contains(QStringLiteral("Die Sicherung geh\u00F6rt dem Benutzer \u201E4242\u201C.")))
+        << l.boxen[0].toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("Die tempor\u00E4re Sicherung ") + QString::fromStdString(bak)
+                                + QStringLiteral(" kann nicht geschrieben werden: ")))
+        << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("Sie bleibt, wie sie ist, und dieses Fenster legt keine "
+                                               "tempor\u00E4re Sicherung an.")));
+    EXPECT_FALSE(status.contains(QStringLiteral("ersetzt"))) << status.toStdString();
+    EXPECT_EQ(DateiLesen(bak), seine);
 }
 
 /* In a folder the runner may not write, every compare file failed, so the
