@@ -507,7 +507,9 @@ void MainWindow::sicherungUebernehmen()
         m_bUebernahmeFrage = true;
         m_uidUebrig = platz.uidEigner;
         m_uebernahmeTakt.start();
-        QTimer::singleShot(0, this, &MainWindow::uebernahmeTakt);
+        /* A queued call, not a timer: it reaches the window also from a
+        ** loop nested in a timer's slot. */
+        QMetaObject::invokeMethod(this, [this]() { uebernahmeTakt(); }, Qt::QueuedConnection);
         return;
     }
     statusHinweisDazu(QStringLiteral("Das andere Fenster der Position h\u00E4lt die tempor\u00E4re Sicherung nicht "
@@ -532,6 +534,12 @@ void MainWindow::uebernahmeFragen()
     if (!m_bUebernahmeFrage || QApplication::activeModalWidget() != nullptr)
         return;
     m_bUebernahmeFrage = false;
+    /* A window that has ended (the position closed, the application
+    ** quitting) asks nothing: the left-over stays for the next start. */
+    if (!IBAK_Haelt()) {
+        m_uebernahmeTakt.stop();
+        return;
+    }
     m_uebernahmeTakt.stop();
     /* A value being typed is taken over first: the question must know
     ** whether this window holds unsaved input that loading replaces. */
@@ -559,16 +567,15 @@ void MainWindow::uebernahmeFragen()
     if (frage.Frage() && sicherungLaden()) {
         /* The loaded data are the window's now, and so is the backup. */
         IBAK_BackupSchonen(0);
-        statusHinweis(QStringLiteral("Die tempor\u00E4re Sicherung des nicht regul\u00E4r beendeten Fensters ist "
-                                     "in dieses Fenster geladen; dieses Fenster legt die tempor\u00E4re Sicherung "
-                                     "nun an."));
+        statusHinweis(QStringLiteral("Die tempor\u00E4re Sicherung des abgebrochenen Fensters ist geladen; dieses "
+                                     "Fenster legt sie nun an."));
         setTabellenzeilenZaehler();
         return;
     }
     m_bSicherungGeschont = true;
-    statusHinweis(QStringLiteral("Die tempor\u00E4re Sicherung des nicht regul\u00E4r beendeten Fensters bleibt "
-                                 "f\u00FCr das n\u00E4chste \u00D6ffnen der Position erhalten; dieses Fenster legt "
-                                 "deshalb keine tempor\u00E4re Sicherung an."));
+    statusHinweis(QStringLiteral("Die tempor\u00E4re Sicherung des abgebrochenen Fensters bleibt f\u00FCr das "
+                                 "n\u00E4chste \u00D6ffnen der Position erhalten; dieses Fenster legt deshalb keine "
+                                 "an."));
 }
 
 bool MainWindow::sicherungLaden()
@@ -584,6 +591,8 @@ bool MainWindow::sicherungLaden()
     _Init_VARO(&fenster);
     _Init_VARO(&geladen);
     Copy_VARO(&fenster, &VRD);
+    const int nVglZumpo = TEST_VGL_ZUMPO, nTamsel = TEST_TAMSEL_WIRKA, nZwang = TEST_ZWANGSGLEITFLAECHE;
+    const double fThetaZwang = TEST_THETAZWANG;
     int rc = 1;
     if (f != nullptr) {
         rc = QDATA.read_data(f);
@@ -595,6 +604,12 @@ bool MainWindow::sicherungLaden()
     Copy_VARO(&VRD, &fenster);
     Destroy_VARO(&fenster);
     if (rc != 0) {
+        /* The reader may have set the test values of a file it then gave
+        ** up on: the window's stay. */
+        TEST_VGL_ZUMPO = nVglZumpo;
+        TEST_TAMSEL_WIRKA = nTamsel;
+        TEST_ZWANGSGLEITFLAECHE = nZwang;
+        TEST_THETAZWANG = fThetaZwang;
         Destroy_VARO(&geladen);
         IQMsg box;
         box.SetTitel("Tempor\xE4re Sicherung");

@@ -353,6 +353,8 @@ int IBAK_Uebernehmen(void)
 
 int IBAK_Wartet(void) { return s_nRolle == IBAK_WARTEND ? 1 : 0; }
 
+int IBAK_Haelt(void) { return s_nRolle == IBAK_HALTER ? 1 : 0; }
+
 FILE *IBAK_oeffnen_zum_lesen(void)
 {
     if (!ibak_eigeneSicherung())

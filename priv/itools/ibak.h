@@ -121,6 +121,11 @@ int IBAK_Uebernehmen(void);
 ** IBAK_Uebernehmen is worth trying; else 0. */
 int IBAK_Wartet(void);
 
+/* 1 while this process keeps the temporary backup (it has the position
+** open, or no lock tells); 0 while it waits for it, and once the position
+** was closed (IBAK_LoescheBackup) or not yet opened. */
+int IBAK_Haelt(void);
+
 /* With bSchonen set, the temporary backup on disk is left alone: it is
 ** neither read, written nor removed (the functions below say what they give
 ** instead) until bSchonen 0 switches this off again. */

@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
+#include <QThread>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -116,6 +117,16 @@ QString abgewiesen(const std::string &datei, const QString &folge)
            + QStringLiteral("\nist keine regul\u00E4re Datei und wird ") + folge + QStringLiteral(".");
 }
 
+/* The start's box for something in the backup's place that cannot be
+** read. */
+QString unlesbareSicherung(const std::string &bak, const QString &grund)
+{
+    return QStringLiteral("An der Stelle der tempor\u00E4ren Sicherung\n") + QString::fromStdString(bak)
+           + QStringLiteral("\nsteht etwas, das nicht gelesen werden kann:\n") + grund
+           + QStringLiteral(".\n\nEs wird nicht angeboten und bleibt unver\u00E4ndert; dieses Fenster legt keine "
+                            "tempor\u00E4re Sicherung an, solange es dort steht.");
+}
+
 /* The save's error box when the temporary backup holds the input. */
 QString speicherFehler(const std::string &datei, const QString &grund)
 {
@@ -205,7 +216,10 @@ protected:
         QTimer schliessen;
         schliessen.setInterval(5);
         QObject::connect(&schliessen, &QTimer::timeout, [&]() {
-            if (mainWin && mainWin->isVisible() && !QApplication::activeModalWidget()) {
+            /* Only from the window's own loop: a box just answered may
+            ** still be in its loop, its caller waiting for it to return. */
+            if (mainWin && mainWin->isVisible() && !QApplication::activeModalWidget()
+                && QThread::currentThread()->loopLevel() == 1) {
                 l.fenstertitel = mainWin->windowTitle();
                 schliessen.stop();
                 if (imFenster)
@@ -787,9 +801,11 @@ void hoeheTippen(const QString &text)
 
 const QString FRAGE_LADEN = QStringLiteral("Soll die tempor\u00E4re Sicherung in dieses Fenster geladen werden ?");
 const QString ERSETZT_EIGENE = QStringLiteral("Laden ersetzt die ungespeicherten \u00C4nderungen dieses Fensters.");
-const QString GELADEN = QStringLiteral("ist in dieses Fenster geladen");
-const QString BEHALTEN = QStringLiteral("bleibt f\u00FCr das n\u00E4chste \u00D6ffnen der Position erhalten; "
-                                        "dieses Fenster legt deshalb keine tempor\u00E4re Sicherung an.");
+const QString GELADEN = QStringLiteral("Die tempor\u00E4re Sicherung des abgebrochenen Fensters ist geladen; "
+                                       "dieses Fenster legt sie nun an.");
+const QString BEHALTEN = QStringLiteral("Die tempor\u00E4re Sicherung des abgebrochenen Fensters bleibt f\u00FCr das "
+                                        "n\u00E4chste \u00D6ffnen der Position erhalten; dieses Fenster legt "
+                                        "deshalb keine an.");
 
 /* Another window's hold on the position as the lock file carries it: byte
 ** 1 shared while it has the position open, byte 0 exclusive while it keeps
@@ -819,16 +835,22 @@ int anderesFenster(const std::string &sperre, bool bHaelt)
 ** position open says so, opens the input, and leaves that window's backup
 ** byte for byte while the other keeps it. A backup whose keeper is gone
 ** and that holds data found nowhere else is left alone on takeover until
-** the user has answered for it, also through the window's end. */
+** the user has answered whether it is loaded or kept. */
 TEST_F(VaroStartTest, PositionOpenInAnotherWindowIsToldAndItsBackupLeftAlone)
 {
     const std::string regulaer = eingabeMit("Regulaer");
     const std::string seine = eingabeMit("Anderes Fenster");
     struct Fall {
         const char *name;
-        bool bHaelt;   /* the other window keeps the backup */
+        bool bHaelt;       /* the other window keeps the backup */
+        Antwort antwort;   /* to the question about a left-over */
+        const char *schicht;
     };
-    const Fall FAELLE[] = {{"the other keeps the backup", true}, {"the other only has the position open", false}};
+    const Fall FAELLE[] = {
+        {"the other keeps the backup", true, Antwort::Ja, "Regulaer"},
+        {"the other only has the position open, ja", false, Antwort::Ja, "Anderes Fenster"},
+        {"the other only has the position open, nein", false, Antwort::Nein, "Regulaer"},
+    };
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
         ASSERT_TRUE(DateiSchreiben(stamm + "_01.inp", regulaer));
@@ -837,10 +859,19 @@ TEST_F(VaroStartTest, PositionOpenInAnotherWindowIsToldAndItsBackupLeftAlone)
         const int fd = anderesFenster(stamm + "_01.lck", f.bHaelt);
         ASSERT_GE(fd, 0);
 
-        bool bAktiv = true;
+        bool bAktiv = true, bBeantwortet = false;
         std::string nachAenderung;
         QString status;
-        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Ja, [&]() {
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, f.antwort, [&]() {
+            /* nobody keeps the backup: the window took it over at once and
+            ** asks about what it found there */
+            if (!f.bHaelt)
+                bBeantwortet = QTest::qWaitFor(
+                    [] {
+                        const QString h = ganzerHinweis();
+                        return h.contains(GELADEN) || h.contains(BEHALTEN);
+                    },
+                    20000);
             bAktiv = mainWin->actionDaten_sichern->isEnabled();
             mainWin->dsb_hoehe->setValue(mainWin->dsb_hoehe->value() + 1.0);
             nachAenderung = DateiLesen(stamm + "_01.bak");
@@ -848,19 +879,32 @@ TEST_F(VaroStartTest, PositionOpenInAnotherWindowIsToldAndItsBackupLeftAlone)
             mainWin->Progammende(false);
         });
         close(fd);
-        EXPECT_EQ(l.boxen, QStringList{offenText(stamm + "_01.inp")});
-        EXPECT_STREQ(VRD.system.schicht[0].name, "Regulaer");
-        EXPECT_FALSE(bAktiv);
+        EXPECT_EQ(l.boxen.value(0), offenText(stamm + "_01.inp"));
+        EXPECT_STREQ(VRD.system.schicht[0].name, f.schicht);
         if (f.bHaelt) {
+            EXPECT_EQ(l.boxen.size(), 1);
+            EXPECT_FALSE(bAktiv);
             EXPECT_EQ(nachAenderung, seine);
             EXPECT_EQ(DateiLesen(stamm + "_01.bak"), seine);
             EXPECT_FALSE(status.contains(UEBRIG_BEHALTEN)) << status.toStdString();
         } else {
-            /* nobody kept the backup: the window took it over at the change
-            ** and left what it found there as it was, the question about it
-            ** not being answered before the end */
-            EXPECT_EQ(nachAenderung, seine);
-            EXPECT_EQ(DateiLesen(stamm + "_01.bak"), seine);
+            EXPECT_TRUE(bBeantwortet);
+            ASSERT_EQ(l.boxen.size(), 2);
+            EXPECT_TRUE(l.boxen[1].contains(FRAGE_LADEN));
+            /* nothing typed here yet: loading replaces nothing */
+            EXPECT_FALSE(l.boxen[1].contains(ERSETZT_EIGENE));
+            if (f.antwort == Antwort::Ja) {
+                /* the loaded data differ from the input file, and are the
+                ** window's own backup from then on */
+                EXPECT_TRUE(bAktiv);
+                EXPECT_NE(nachAenderung.find(" Anderes"), std::string::npos);
+                EXPECT_NE(nachAenderung, seine);
+                EXPECT_FALSE(DateiExistiert(stamm + "_01.bak"));
+            } else {
+                EXPECT_FALSE(bAktiv);
+                EXPECT_EQ(nachAenderung, seine);
+                EXPECT_EQ(DateiLesen(stamm + "_01.bak"), seine);
+            }
         }
         IBAK_Reset_State();
     }
@@ -1183,11 +1227,7 @@ TEST_F(VaroStartTest, AnUnreadableLeftOverIsNamedAtTheStartAndNotOffered)
             mainWin->Progammende(false);
         });
         ASSERT_EQ(l.boxen.size(), 1) << l.boxen.join("|").toStdString();
-        EXPECT_EQ(l.boxen[0], QStringLiteral("An der Stelle der tempor\u00E4ren Sicherung\n") + name
-                                  + QStringLiteral("\nsteht etwas, das nicht gelesen werden kann:\n") + f.grund
-                                  + QStringLiteral(".\n\nEs wird nicht angeboten und bleibt unver\u00E4ndert; "
-                                                   "dieses Fenster legt keine tempor\u00E4re Sicherung an, solange "
-                                                   "es dort steht."));
+        EXPECT_EQ(l.boxen[0], unlesbareSicherung(bak, f.grund));
         EXPECT_STREQ(VRD.system.schicht[0].name, "Regulaer");
         struct stat nachher;
         ASSERT_EQ(lstat(bak.c_str(), &nachher), 0);
@@ -1468,11 +1508,6 @@ TEST_F(VaroStartTest, FilesThatAreNoRegularFilesAreLeftAloneWithABox)
     const std::string modul = exec + "/NOVX-VARO/";
     const std::string inp = stamm + "_01.inp", bak = stamm + "_01.bak";
     const std::string gut = eingabeMit("Ton");
-    const QString backupFrage = QString::fromUtf8(
-        "Es existiert noch eine tempor\u00E4re Sicherung, die w\u00E4hrend der letzten Bearbeitung angelegt "
-        "wurde. Dies l\u00E4\u00DFt auf einen irregul\u00E4ren Abbruch der letzten Bearbeitung "
-        "schlie\u00DFen.\n\nSoll die tempor\u00E4re Sicherung anstelle der \u00E4lteren regul\u00E4ren "
-        "Sicherung geladen werden ?");
     const QString NIE = QStringLiteral("weder gelesen noch geschrieben");
     struct Fall {
         const char *name;
@@ -1498,11 +1533,8 @@ TEST_F(VaroStartTest, FilesThatAreNoRegularFilesAreLeftAloneWithABox)
          {abgewiesen(modul + "varo_dialog.css", QStringLiteral("nicht gelesen"))}, nullptr},
         {"module default input", modul + "varo.inp", "", false, Antwort::Nein,
          {lesefehler(modul + "varo.inp", KEINE_REGULAERE)}, nullptr},
-        {"left-over backup, to be loaded", bak, "", true, Antwort::Ja,
-         {backupFrage, QStringLiteral("Die tempor\u00E4re Sicherung ist fehlerhaft !\n\n") + QString::fromStdString(bak)
-                           + QStringLiteral(":\n") + KEINE_REGULAERE
-                           + QStringLiteral("\n\nEs wird die regul\u00E4re Sicherung geladen.")},
-         nullptr},
+        /* never offered: "ja" could only fail */
+        {"left-over backup", bak, "", true, Antwort::Ja, {unlesbareSicherung(bak, KEINE_REGULAERE)}, nullptr},
         /* compared after every change and saved: refused, never waited on */
         {"input file, a link to a pipe", ordner.datei("pipe.inp"), inp, false, Antwort::Ja,
          {lesefehler(inp, KEINE_REGULAERE), dateiNichtSchreibbar(inp, KEINE_REGULAERE),
@@ -1766,7 +1798,7 @@ TEST_F(VaroStartTest, GiantFileIsRefusedAtOnceAndTheWindowOpens)
         std::string riesig;      /* the giant file */
         bool bEingabe;           /* a readable position input beside it */
         Antwort antwort;
-        QStringList boxen;       /* the boxes after the backup question */
+        QStringList boxen;       /* the boxes of the start */
         const char *schicht;     /* the layer loaded */
         QString status;          /* the status bar as the window shows */
     };
@@ -1779,10 +1811,8 @@ TEST_F(VaroStartTest, GiantFileIsRefusedAtOnceAndTheWindowOpens)
           + QStringLiteral("\nwird nicht gelesen; die Position erh\u00E4lt den Titel \u201E???\u201C:\n")
           + zuGross(1LL << 20) + QStringLiteral(".")},
          "Regulaer", QString()},
-        {"backup loaded", bak, true, Antwort::Ja,
-         {QStringLiteral("Die tempor\u00E4re Sicherung ist fehlerhaft !\n\n") + QString::fromStdString(bak)
-          + QStringLiteral(":\n") + EINGABE + QStringLiteral("\n\nEs wird die regul\u00E4re Sicherung geladen.")},
-         "Regulaer", QString()},
+        /* never offered: "ja" could only fail */
+        {"backup", bak, true, Antwort::Ja, {unlesbareSicherung(bak, zuGross(64LL << 20))}, "Regulaer", QString()},
         {"window settings", ini, true, Antwort::Nein, {}, "Regulaer",
          QStringLiteral("Die Einstellungsdatei ") + QString::fromStdString(ini)
              + QStringLiteral(" wurde nicht gelesen: ") + zuGross(1LL << 20) + QStringLiteral(".")},
@@ -1807,12 +1837,7 @@ TEST_F(VaroStartTest, GiantFileIsRefusedAtOnceAndTheWindowOpens)
                          [&]() { status = mainWin->statusBar()->currentMessage(); });
         EXPECT_EQ(l.rc, 1);
         EXPECT_FALSE(l.fenstertitel.isEmpty());
-        QStringList boxen = l.boxen;
-        if (f.riesig == bak) {
-            ASSERT_FALSE(boxen.isEmpty());
-            boxen.removeFirst();   /* the question */
-        }
-        EXPECT_EQ(boxen, f.boxen);
+        EXPECT_EQ(l.boxen, f.boxen);
         EXPECT_STREQ(VRD.system.schicht[0].name, f.schicht);
         if (!f.status.isEmpty()) {
             EXPECT_EQ(status, f.status);
