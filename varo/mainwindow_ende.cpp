@@ -30,13 +30,15 @@
 #include "varo_ui_global.h"
 #include "zezespinbox.h"
 
-#include <QCloseEvent>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QTimer>
 #include <QDir>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTimer>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -523,10 +525,19 @@ void MainWindow::uebernahmeTakt()
     ** its question would come between the user and that box. */
     if (QApplication::activeModalWidget() != nullptr)
         return;
-    if (m_bUebernahmeFrage)
-        uebernahmeFragen();
-    else
+    if (!m_bUebernahmeFrage) {
         sicherungUebernehmen();
+        return;
+    }
+    /* Nor while a value is being typed: the box would take the next keys.
+    ** The clock asks once the entry has ended. */
+    QWidget *pFokus = QApplication::focusWidget();
+    QLineEdit *pZeile = qobject_cast<QLineEdit *>(pFokus);
+    if (pZeile == nullptr && qobject_cast<QAbstractSpinBox *>(pFokus) != nullptr)
+        pZeile = pFokus->findChild<QLineEdit *>();
+    if (pZeile != nullptr && pZeile->isModified() && window() == pZeile->window())
+        return;
+    uebernahmeFragen();
 }
 
 void MainWindow::uebernahmeFragen()
