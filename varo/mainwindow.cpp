@@ -308,16 +308,7 @@ static void textGekuerztMelden(const QString &feld, const WIDGETS_TEXT_MELDUNG &
         return;
     QString text = feld.isEmpty() ? QString() : feld + QStringLiteral(": ");
     text += IQTextValidator::meldungText(meldung);
-    /* One line of the status bar, drawn between a small margin and the size
-    ** grip: a notice too long for it ends in an ellipsis, and the whole
-    ** notice shows as the status bar's tool tip while it stands. */
-    QStatusBar *pLeiste = mainWin->statusBar();
-    const QString gezeigt = pLeiste->fontMetrics().elidedText(text, Qt::ElideRight, mainWin->width() - 40);
-    mainWin->statusHinweis(gezeigt, wer);
-    if (gezeigt != text && pLeiste->currentMessage() == gezeigt) {
-        pLeiste->setToolTip(text);
-        pLeiste->setProperty(HINWEIS_GANZ_FUER, gezeigt);
-    }
+    mainWin->statusHinweis(text, wer);
 }
 
 /* ==================== Construction ==================== */
@@ -392,7 +383,7 @@ MainWindow::MainWindow()
         connect(pDialog, &QDialog::rejected, this, [this, pDialog]() { dialogVerworfen(pDialog); });
     tb_ergebnis->blockSignals(true);
     m_uebernahmeTakt.setInterval(1000);
-    connect(&m_uebernahmeTakt, &QTimer::timeout, this, &MainWindow::sicherungUebernehmen);
+    connect(&m_uebernahmeTakt, &QTimer::timeout, this, &MainWindow::uebernahmeTakt);
 
     if (!INIFILENAME_FONTS[0] || !dateiNutzbar(INIFILENAME_FONTS, QString::fromLatin1(EINSTELLUNGEN_FOLGE))
         || !schriftEinstellungenLaden(this)) {
@@ -632,9 +623,8 @@ void MainWindow::statusHinweis(const QString &text, QWidget *feld)
     if (pFenster && pFenster != this && !pFenster->isVisible())
         return;
     QObject::disconnect(m_hinweisFeld);
-    m_hinweisText = text;
+    m_hinweisText = hinweisZeigen(text);
     m_hinweisDialog = pFenster != this ? pFenster : nullptr;
-    statusBar()->showMessage(text, HINWEIS_MS);
     if (!feld)
         return;
     /* A cell editor is gone by the time the cell takes its next value: the
@@ -672,6 +662,23 @@ void MainWindow::statusHinweis(const QString &text, QWidget *feld)
     if (wert.isValid() && wert.hasNotifySignal())
         m_hinweisFeld = connect(feld, wert.notifySignal(), this,
                                 metaObject()->method(metaObject()->indexOfSlot("hinweisFeldGeaendert()")));
+}
+
+QString MainWindow::hinweisZeigen(const QString &text)
+{
+    /* One line of the status bar, drawn between a small margin and the size
+    ** grip: a notice too long for it ends in an ellipsis, and the whole
+    ** notice shows as the status bar's tool tip while it stands. */
+    QStatusBar *pLeiste = statusBar();
+    const QString gezeigt = pLeiste->fontMetrics().elidedText(text, Qt::ElideRight, width() - 40);
+    pLeiste->showMessage(gezeigt, HINWEIS_MS);
+    if (gezeigt != text && pLeiste->currentMessage() == gezeigt) {
+        pLeiste->setToolTip(text);
+        pLeiste->setProperty(HINWEIS_GANZ_FUER, gezeigt);
+    }
+    m_hinweisGanz = text;
+    m_hinweisGezeigt = gezeigt;
+    return gezeigt;
 }
 
 void MainWindow::dialogVerworfen(QWidget *dialog)

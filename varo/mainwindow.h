@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <sys/types.h>
 #include <QVariant>
 #include <cstdio>
 
@@ -238,6 +239,10 @@ public:
     ** it stays on disk as it is until the input first differs from what the
     ** window opened with; the status bar then says that it is replaced. */
     void alteSicherungBehalten();
+    /* Something that cannot be read stands in the temporary backup's place
+    ** (the start has told so): it is left as it is, and the window keeps
+    ** no backup. */
+    void sicherungUnlesbarLassen();
 
     /* Connects every input to its reactions and to the change detection,
     ** applies the activity rules to the loaded input and runs the first
@@ -289,9 +294,30 @@ private:
     int eingabeSchreiben();
     static const int EINGABE_ABGELEHNT = 2;
     /* While a left-over backup is kept: notes the input the window opened
-    ** with, and at the first change lets the backup be replaced and says so
-    ** in the status bar. */
-    void alteSicherungPruefen();
+    ** with, and at the first change lets the backup be replaced. True when
+    ** it let it go now: the write that follows tells what became of it. */
+    bool alteSicherungPruefen();
+    /* Writes the temporary backup where it is this window's to write. A
+    ** failure is told once in the status bar, with the reason, until a write
+    ** succeeds again; bAltFrei: a left-over was let go just now, and the
+    ** notice says whether it is replaced. */
+    void sicherungSchreiben(bool bAltFrei);
+    /* The one-second clock while the window waits for the backup or for the
+    ** moment to ask about a left-over: it does nothing while a box or dialog
+    ** is open. */
+    void uebernahmeTakt();
+    /* Asks, once and only while no box or dialog is open, whether the
+    ** left-over found at the takeover is loaded into the window or kept for
+    ** the next start; "nein", Escape and closing the box keep it. */
+    void uebernahmeFragen();
+    /* Loads the left-over backup into the window in place of its input;
+    ** false, with a box, when it cannot be read (the window stays as it
+    ** was). */
+    bool sicherungLaden();
+    /* Shows text in the status bar for HINWEIS_MS, cut with an ellipsis
+    ** where the line is too short for it, the whole text then being the
+    ** status bar's tool tip while it stands. Returns the text shown. */
+    QString hinweisZeigen(const QString &text);
     /* While another window of the position keeps the temporary backup: takes
     ** it over once that window has let it go, and from then on keeps it like
     ** a window that was alone at its start (a left-over of a window that was
@@ -369,6 +395,26 @@ private:
     /* Ticks while the window waits to take the temporary backup over, as
     ** the other window may end while nothing is typed here. */
     QTimer m_uebernahmeTakt;
+    /* A left-over found at the takeover holds data found nowhere else: the
+    ** question about it is still to be asked (the backup is left alone
+    ** meanwhile), and the owner of the file. */
+    bool m_bUebernahmeFrage = false;
+    uid_t m_uidUebrig = (uid_t)-1;
+    /* True while the backup's place is left to a left-over of another
+    ** window for the rest of this window's life: kept for the next start,
+    ** or something there that cannot be read. This window keeps no backup
+    ** then. */
+    bool m_bSicherungGeschont = false;
+    /* A failed write of the temporary backup was told; a write that
+    ** succeeds again clears it. */
+    bool m_bSchreibfehlerGemeldet = false;
+    /* True while a left-over backup is being loaded into the widgets: the
+    ** change detection and the load tables' reactions wait. */
+    bool m_bLaedt = false;
+    /* The whole text of the notice on show, and what the status bar shows
+    ** of it. */
+    QString m_hinweisGanz;
+    QString m_hinweisGezeigt;
 
     /* Files the user was told are left alone, as dateiNutzbar named them. */
     QStringList m_abgewieseneDateien;

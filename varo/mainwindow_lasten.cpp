@@ -105,6 +105,10 @@ void MainWindow::refreshLkFaktorenDialogfinished(int result)
 
 void MainWindow::lastbilderVormerken(int typ, IQTabelle *t, int first, int last)
 {
+    /* Rows that go for a loaded backup lose nothing: its own combinations
+    ** come with it. */
+    if (m_bLaedt)
+        return;
     /* VRD still holds the images of the rows: every change of a load table
     ** has copied the tables into it. */
     const QStringList aKurz = kurzbezeichnungen();
@@ -184,5 +188,5 @@ void MainWindow::lastbilderEntferntMelden()
     QString text = verlusteText(aVerluste, nMax);
     while (nMax > 1 && fm.horizontalAdvance(text) > nBreite)
         text = verlusteText(aVerluste, --nMax);
-    statusHinweis(fm.elidedText(text, Qt::ElideRight, nBreite));
+    statusHinweis(text);
 }

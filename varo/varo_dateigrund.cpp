@@ -10,6 +10,7 @@
 #include <QDir>
 #include <cerrno>
 #include <cstring>
+#include <pwd.h>
 #include <sys/stat.h>
 
 QString VaroDateiGrund(int nFehler)
@@ -30,6 +31,17 @@ QString VaroDateiGrund(int nFehler, const DATEI_UMFANG *pUmfang)
         return convert_const_char_2_QString(DateiZuGrossText(pUmfang, zText, sizeof zText));
     }
     return VaroDateiGrund(nFehler);
+}
+
+QString VaroBenutzerName(uid_t uid)
+{
+    struct passwd eintrag;
+    struct passwd *pGefunden = nullptr;
+    char aPuffer[4096];
+    if (getpwuid_r(uid, &eintrag, aPuffer, sizeof aPuffer, &pGefunden) == 0 && pGefunden != nullptr
+        && pGefunden->pw_name != nullptr && pGefunden->pw_name[0] != '\0')
+        return QString::fromLocal8Bit(pGefunden->pw_name);
+    return QString::number((qulonglong)uid);
 }
 
 QString VaroDateiName(const char *zDatei)

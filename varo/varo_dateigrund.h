@@ -10,6 +10,7 @@
 #include "datei_lesen.h"
 
 #include <QString>
+#include <sys/types.h>
 
 /* The reason for the error number nFehler of a failed open, read or write
 ** of a file, for a box: the system's text in the user's language, "keine
@@ -23,6 +24,10 @@ QString VaroDateiGrund(int nFehler);
 ** refusal of a file too large to be read) "zu gro\u00DF (<n> Bytes,
 ** h\u00F6chstens <m>)". */
 QString VaroDateiGrund(int nFehler, const DATEI_UMFANG *pUmfang);
+
+/* The user's name of uid as the system knows it, its number where it
+** knows none. */
+QString VaroBenutzerName(uid_t uid);
 
 /* The name zDatei as the user reads it in a box. */
 QString VaroDateiName(const char *zDatei);

@@ -193,6 +193,7 @@ typedef struct {
     int bUngelesen;                       /* the position's input file is there but was not read */
     VARO_LESEFEHLER ungelesen;            /* why not */
     int bSicherungBehalten;               /* a left-over backup that was not loaded */
+    int bSicherungUnlesbar;               /* something that cannot be read stands in the backup's place */
     EingabeStand stand;                   /* the input file as it was read */
 } VARO_START_EINGABE;
 
@@ -353,12 +354,36 @@ static int backupAnbieten(int *pbOliLoeschen, VARO_START_EINGABE *pEingabe)
         return 0;
     }
 
+    /* Only what can be read is offered: for anything else a question could
+    ** only fail. It is named with the reason and left as it is. */
+    IBAK_PLATZ platz;
+    IBAK_BackupAnsehen(&platz);
+    if (platz.nArt == IBAK_PLATZ_LEER)
+        return 0;
+    if (platz.nArt == IBAK_PLATZ_UNLESBAR) {
+        IQMsg box;
+        box.SetTitel("Tempor\xE4re Sicherung");
+        box.SetSymbol(IQMsg::MSG_WARNUNG);
+        box.AddText(QStringLiteral("An der Stelle der tempor\u00E4ren Sicherung\n") + VaroDateiName(BACKUP_DAT)
+                    + QStringLiteral("\nsteht etwas, das nicht gelesen werden kann:\n")
+                    + VaroDateiGrund(platz.nFehler, &platz.umfang)
+                    + QStringLiteral(".\n\nEs wird nicht angeboten und bleibt unver\u00E4ndert; dieses Fenster "
+                                     "legt keine tempor\u00E4re Sicherung an, solange es dort steht."));
+        (void)box.Msg();
+        pEingabe->bSicherungUnlesbar = 1;
+        return 0;
+    }
+
     IQMsg frage;
     frage.SetSymbol(IQMsg::MSG_WARNUNG);
     frage.AddText("Es existiert noch eine tempor\xE4re Sicherung, die w\xE4hrend der letzten "
                   "Bearbeitung angelegt wurde. ");
     frage.AddText("Dies l\xE4\xDFt auf einen irregul\xE4ren Abbruch der letzten Bearbeitung schlie\xDF"
                   "en.");
+    /* A file another user left there may hold his work, not the runner's. */
+    if (platz.uidEigner != geteuid())
+        frage.AddText(QStringLiteral("\n\nDie Sicherung geh\u00F6rt dem Benutzer \u201E")
+                      + VaroBenutzerName(platz.uidEigner) + QStringLiteral("\u201C."));
     frage.AddText("\n\n");
     frage.AddText("Soll die tempor\xE4re Sicherung anstelle der \xE4lteren regul\xE4ren Sicherung "
                   "geladen werden ?");
@@ -620,6 +645,8 @@ static void fensterZeigen(const VARO_START_EINGABE *pEingabe)
         w.setEingabeUngelesen(lesefehlerText(&pEingabe->ungelesen));
     if (pEingabe->bSicherungBehalten)
         w.alteSicherungBehalten();
+    if (pEingabe->bSicherungUnlesbar)
+        w.sicherungUnlesbarLassen();
     /* Filled before the reactions are connected, so that filling starts no
     ** change detection; connecting runs the first one. */
     QDATA.setQtData();
@@ -682,6 +709,7 @@ int VaroStart(int argc, char **argv)
     eingabe.zText[0] = '\0';
     eingabe.bUngelesen = 0;
     eingabe.bSicherungBehalten = 0;
+    eingabe.bSicherungUnlesbar = 0;
 
     umgebungUebernehmen();
     eingabe.nTitelAbgewiesen = positionstextSetzen(&eingabe.titelUmfang);

@@ -438,6 +438,36 @@ FILE *DateiLesenOeffnen(const char *zName)
     return f;
 }
 
+int DateiNameDa(const char *zName)
+{
+    if (zName == NULL || zName[0] == '\0') {
+        errno = ENOENT;
+        return 0;
+    }
+    /* The folder alone is resolved (a link in the last place is not, as a
+    ** file would be): the name is looked at in the folder reached. */
+    const size_t nBasis = basisAnfang(zName);
+    const char *zBasis = zName + nBasis;
+    if (zBasis[0] == '\0' || strcmp(zBasis, ".") == 0 || strcmp(zBasis, "..") == 0) {
+        errno = EISDIR;
+        return 0;
+    }
+    char *zOrdner = nBasis == 0 ? kopie(".", 1) : kopie(zName, nBasis);
+    char *zEcht = NULL;
+    uid_t uidFremd;
+    const int fdOrdner = pfadOeffnen(zOrdner, 1, &zEcht, &uidFremd);
+    FREEN_(&zOrdner);
+    FREEN_(&zEcht);
+    if (fdOrdner < 0)
+        return 0;
+    struct stat st;
+    const int bDa = fstatat(fdOrdner, zBasis, &st, AT_SYMLINK_NOFOLLOW) == 0;
+    const int nFehler = errno;
+    close(fdOrdner);
+    errno = bDa ? 0 : nFehler;
+    return bDa;
+}
+
 /* ==================== Temporary files ==================== */
 
 /* 1 when fd and the name zName in the folder fdOrdner are the same file, as

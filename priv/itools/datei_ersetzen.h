@@ -40,6 +40,12 @@
 ** Never blocks on a pipe. The caller closes. */
 FILE *DateiLesenOeffnen(const char *zName);
 
+/* 1 when something stands under the name zName: its folder is walked by
+** the rule above, and the name in it is looked at without following a link
+** in its place (a link, dangling or another user's, is something there).
+** 0 when nothing is, or when the folder cannot be reached, with errno. */
+int DateiNameDa(const char *zName);
+
 /* A new version of a file, written under a temporary name. */
 typedef struct {
     FILE *f;       /* the temporary file, open for writing; NULL when closed */

@@ -5,6 +5,7 @@
 */
 #include "ibak.h"
 #include "datei_ersetzen.h"
+#include "datei_lesen.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -317,8 +318,37 @@ void IBAK_Einschalten(void) { IBAK_ON = 1; }
 
 int IBAK_BackupExistiert(void)
 {
+    return (BACKUP_DAT[0] != '\0' && DateiNameDa(BACKUP_DAT)) ? 1 : 0;
+}
+
+void IBAK_BackupAnsehen(IBAK_PLATZ *pPlatz)
+{
+    memset(pPlatz, 0, sizeof *pPlatz);
+    pPlatz->nArt = IBAK_PLATZ_LEER;
+    pPlatz->uidEigner = (uid_t)-1;
+    if (BACKUP_DAT[0] == '\0')
+        return;
+    /* Opened, not read: the door refuses a pipe or a device without
+    ** waiting, and a giant file by its size. */
+    FILE *f = DateiLesenBegrenzt(BACKUP_DAT, DATEI_GRENZE_EINGABE, &pPlatz->umfang);
+    if (f == NULL) {
+        const int nFehler = errno;
+        /* A name in the place is something there, a dangling link too. */
+        if (nFehler == ENOENT && !IBAK_BackupExistiert())
+            return;
+        pPlatz->nArt = IBAK_PLATZ_UNLESBAR;
+        pPlatz->nFehler = nFehler;
+        return;
+    }
     struct stat st;
-    return (BACKUP_DAT[0] != '\0' && stat(BACKUP_DAT, &st) == 0) ? 1 : 0;
+    if (fstat(fileno(f), &st) == 0) {
+        pPlatz->nArt = IBAK_PLATZ_LESBAR;
+        pPlatz->uidEigner = st.st_uid;
+    } else {
+        pPlatz->nArt = IBAK_PLATZ_UNLESBAR;
+        pPlatz->nFehler = errno;
+    }
+    fclose(f);
 }
 
 int IBAK_BackupPruefen(void)
@@ -341,6 +371,8 @@ int IBAK_Uebernehmen(void)
 }
 
 int IBAK_Wartet(void) { return s_nRolle == IBAK_WARTEND ? 1 : 0; }
+
+int IBAK_Haelt(void) { return s_nRolle == IBAK_HALTER ? 1 : 0; }
 
 FILE *IBAK_oeffnen_zum_lesen(void)
 {

@@ -8,7 +8,10 @@
 #ifndef IBAK_H
 #define IBAK_H
 
+#include "datei_lesen.h"
+
 #include <stdio.h>
+#include <sys/types.h>
 
 /* Bytes of a backup name buffer: 260 characters and the terminator. */
 #define IBAK_NAME_BUF 261
@@ -44,8 +47,32 @@ int IBAK_Init(IBAK_SCHREIBFKT fkt, const char *stamm, const char *suffix);
 void IBAK_Ausschalten(void);
 void IBAK_Einschalten(void);
 
-/* 1 when the temporary backup exists, else 0, whatever the switch. */
+/* 1 when something stands in the temporary backup's place, else 0,
+** whatever the switch. Looked at by the door's rule (DateiNameDa): a link
+** there counts, dangling or another user's, and is not followed. */
 int IBAK_BackupExistiert(void);
+
+/* What stands in the temporary backup's place (IBAK_BackupAnsehen). */
+#define IBAK_PLATZ_LEER 0       /* nothing */
+#define IBAK_PLATZ_LESBAR 1     /* a regular file the door reads, within the
+                                ** input's bound */
+#define IBAK_PLATZ_UNLESBAR 2   /* something the door does not read */
+typedef struct {
+    int nArt;               /* IBAK_PLATZ_... */
+    uid_t uidEigner;        /* LESBAR: the owner of the file read */
+    int nFehler;            /* UNLESBAR: the door's reason (errno): EINVAL no
+                            ** regular file, EFBIG too large (the sizes in
+                            ** umfang), DATEI_FREMDER_LINK another user's link
+                            ** not followed, EACCES, ENOENT (a dangling
+                            ** link), ... */
+    DATEI_UMFANG umfang;    /* EFBIG: the file's size and the bound */
+} IBAK_PLATZ;
+
+/* Looks at the temporary backup's place, whatever the switch and whoever
+** keeps the backup: opens what stands there through the door
+** (DateiLesenBegrenzt with DATEI_GRENZE_EINGABE), without reading it, and
+** closes it again. Nothing is written or removed. */
+void IBAK_BackupAnsehen(IBAK_PLATZ *pPlatz);
 
 /* What IBAK_BackupPruefen found. */
 #define IBAK_KEINE 0         /* no temporary backup */
@@ -94,6 +121,11 @@ int IBAK_Uebernehmen(void);
 /* 1 while this process has the position open without keeping the backup:
 ** IBAK_Uebernehmen is worth trying; else 0. */
 int IBAK_Wartet(void);
+
+/* 1 while this process keeps the temporary backup (it has the position
+** open, or no lock tells); 0 while it waits for it, and once the position
+** was closed (IBAK_LoescheBackup) or not yet opened. */
+int IBAK_Haelt(void);
 
 /* With bSchonen set, the temporary backup on disk is left alone: it is
 ** neither read, written nor removed (the functions below say what they give

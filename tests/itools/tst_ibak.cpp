@@ -841,6 +841,75 @@ TEST_F(Ibak, ALinkInTheLockFilesPlaceIsNeverLockedNorRemoved)
     }
 }
 
+/* The backup's place was looked at with stat(), following any link: a
+** dangling link counted as nothing there, and what stood there was never
+** told apart from a backup that can be read. The look now goes by the
+** door's rule and says what is there: nothing, a readable backup and its
+** owner, or what the door refuses and why. */
+TEST_F(Ibak, TheBackupsPlaceIsLookedAtByTheDoorsRule)
+{
+    const bool bRoot = geteuid() == 0;
+    const std::string ziel = tmp_.datei("ziel.inp");
+    ASSERT_TRUE(DateiSchreiben(ziel, AKTUELL));
+    struct Fall {
+        const char *name;
+        std::function<bool()> anlegen;   /* puts something in the backup's place */
+        int nArt;                        /* IBAK_PLATZ_... */
+        int nFehler;                     /* the reason of UNLESBAR */
+        uid_t uid;                       /* the owner of LESBAR */
+        bool bNurRoot;
+    };
+    const Fall FAELLE[] = {
+        {"nothing", [] { return true; }, IBAK_PLATZ_LEER, 0, 0, false},
+        {"the runner's backup", [this] { return DateiSchreiben(bak(), AKTUELL); }, IBAK_PLATZ_LESBAR, 0,
+         geteuid(), false},
+        {"a colleague's backup", [this] { return DateiSchreiben(bak(), AKTUELL) && chown(bak().c_str(), 4242, 4242) == 0; },
+         IBAK_PLATZ_LESBAR, 0, 4242, true},
+        {"a pipe", [this] { return mkfifo(bak().c_str(), 0600) == 0; }, IBAK_PLATZ_UNLESBAR, EINVAL, 0, false},
+        {"a folder", [this] { return mkdir(bak().c_str(), 0700) == 0; }, IBAK_PLATZ_UNLESBAR, EINVAL, 0, false},
+        {"a sparse file of 3 GiB",
+         [this] { return DateiSchreiben(bak(), "") && truncate(bak().c_str(), 3LL << 30) == 0; },
+         IBAK_PLATZ_UNLESBAR, EFBIG, 0, false},
+        {"a dangling link", [this] { return symlink("fehlt.bak", bak().c_str()) == 0; }, IBAK_PLATZ_UNLESBAR,
+         ENOENT, 0, false},
+        {"a colleague's link to root's file",
+         [this, ziel] { return symlink(ziel.c_str(), bak().c_str()) == 0 && lchown(bak().c_str(), 4242, 4242) == 0; },
+         IBAK_PLATZ_UNLESBAR, DATEI_FREMDER_LINK, 0, true},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        if (f.bNurRoot && !bRoot)
+            continue;
+        std::filesystem::remove_all(bak());
+        ASSERT_TRUE(f.anlegen());
+        struct stat vorher;
+        const bool bDa = lstat(bak().c_str(), &vorher) == 0;
+        EXPECT_EQ(IBAK_BackupExistiert(), bDa ? 1 : 0);
+        IBAK_PLATZ platz;
+        IBAK_BackupAnsehen(&platz);
+        EXPECT_EQ(platz.nArt, f.nArt);
+        if (f.nArt == IBAK_PLATZ_UNLESBAR) {
+            EXPECT_EQ(platz.nFehler, f.nFehler);
+        }
+        if (f.nArt == IBAK_PLATZ_LESBAR) {
+            EXPECT_EQ(platz.uidEigner, f.uid);
+        }
+        if (f.nFehler == EFBIG) {
+            EXPECT_EQ(platz.umfang.nGroesse, 3LL << 30);
+            EXPECT_EQ(platz.umfang.nGrenze, 64LL * 1024 * 1024);
+        }
+        /* looked at only: what is there stays as it was */
+        struct stat nachher;
+        ASSERT_EQ(lstat(bak().c_str(), &nachher) == 0, bDa);
+        if (bDa) {
+            EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+            EXPECT_EQ(nachher.st_size, vorher.st_size);
+            EXPECT_EQ(nachher.st_mtime, vorher.st_mtime);
+        }
+    }
+    std::filesystem::remove_all(bak());
+}
+
 /* Left alone on request: neither read, written nor removed, until asked. */
 TEST_F(Ibak, BackupLeftAloneOnRequest)
 {

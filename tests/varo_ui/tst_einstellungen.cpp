@@ -563,10 +563,16 @@ TEST_F(Einstellungen, UnusableTemporaryFolderIsNamedAndTheFallbackTakesTheCopy)
         }
         MainWindow *w = baueFenster();
         EXPECT_EQ(eigenschaft(w, "schriftgroesse"), f.grund.isEmpty() ? QStringLiteral("gross") : QStringLiteral("mittel"));
-        const QString lesen = w->statusBar()->currentMessage();
+        /* the whole notice: a line too short for it shows it shortened, its
+        ** tool tip whole */
+        const auto ganz = [w]() {
+            QStatusBar *pLeiste = w->statusBar();
+            return pLeiste->toolTip().isEmpty() ? pLeiste->currentMessage() : pLeiste->toolTip();
+        };
+        const QString lesen = ganz();
         w->set_application_font_klein();
         w->saveSettings_fonts_colors();
-        const QString schreiben = w->statusBar()->currentMessage();
+        const QString schreiben = ganz();
         if (f.grund.isEmpty()) {
             EXPECT_TRUE(lesen.isEmpty()) << lesen.toStdString();
             EXPECT_NE(DateiLesen(INIFILENAME_FONTS).find("schriftgroesse=klein"), std::string::npos);

@@ -26,6 +26,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <algorithm>
+#include <QThread>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -119,6 +120,16 @@ QString abgewiesen(const std::string &datei, const QString &folge)
            + QStringLiteral("\nist keine regul\u00E4re Datei und wird ") + folge + QStringLiteral(".");
 }
 
+/* The start's box for something in the backup's place that cannot be
+** read. */
+QString unlesbareSicherung(const std::string &bak, const QString &grund)
+{
+    return QStringLiteral("An der Stelle der tempor\u00E4ren Sicherung\n") + QString::fromStdString(bak)
+           + QStringLiteral("\nsteht etwas, das nicht gelesen werden kann:\n") + grund
+           + QStringLiteral(".\n\nEs wird nicht angeboten und bleibt unver\u00E4ndert; dieses Fenster legt keine "
+                            "tempor\u00E4re Sicherung an, solange es dort steht.");
+}
+
 /* The save's error box when the temporary backup holds the input. */
 QString speicherFehler(const std::string &datei, const QString &grund)
 {
@@ -210,7 +221,10 @@ protected:
         QTimer schliessen;
         schliessen.setInterval(5);
         QObject::connect(&schliessen, &QTimer::timeout, [&]() {
-            if (mainWin && mainWin->isVisible() && !QApplication::activeModalWidget()) {
+            /* Only from the window's own loop: a box just answered may
+            ** still be in its loop, its caller waiting for it to return. */
+            if (mainWin && mainWin->isVisible() && !QApplication::activeModalWidget()
+                && QThread::currentThread()->loopLevel() == 1) {
                 l.fenstertitel = mainWin->windowTitle();
                 schliessen.stop();
                 if (imFenster)
@@ -770,6 +784,34 @@ const QString UEBERNOMMEN = QStringLiteral("Das andere Fenster der Position h\u0
 const QString UEBRIG_BEHALTEN = QStringLiteral("Die tempor\u00E4re Sicherung einer nicht regul\u00E4r beendeten "
                                                "Bearbeitung dieser Position enth\u00E4lt ungespeicherte Daten");
 
+/* The whole notice in the status bar: its tool tip where the line shows it
+** shortened. */
+QString ganzerHinweis()
+{
+    QStatusBar *pLeiste = mainWin->statusBar();
+    return pLeiste->toolTip().isEmpty() ? pLeiste->currentMessage() : pLeiste->toolTip();
+}
+
+/* Types text into the wall height and leaves the field with Tab, as a user
+** does. */
+void hoeheTippen(const QString &text)
+{
+    mainWin->tabWidget->setCurrentWidget(mainWin->tab_system);
+    mainWin->dsb_hoehe->setFocus();
+    QLineEdit *zeile = mainWin->dsb_hoehe->findChild<QLineEdit *>();
+    zeile->selectAll();
+    QTest::keyClicks(zeile, text);
+    QTest::keyClick(zeile, Qt::Key_Tab);
+}
+
+const QString FRAGE_LADEN = QStringLiteral("Soll die tempor\u00E4re Sicherung in dieses Fenster geladen werden ?");
+const QString ERSETZT_EIGENE = QStringLiteral("Laden ersetzt die ungespeicherten \u00C4nderungen dieses Fensters.");
+const QString GELADEN = QStringLiteral("Die tempor\u00E4re Sicherung des abgebrochenen Fensters ist geladen; "
+                                       "dieses Fenster legt sie nun an.");
+const QString BEHALTEN = QStringLiteral("Die tempor\u00E4re Sicherung des abgebrochenen Fensters bleibt f\u00FCr das "
+                                        "n\u00E4chste \u00D6ffnen der Position erhalten; dieses Fenster legt "
+                                        "deshalb keine an.");
+
 /* Another window's hold on the position as the lock file carries it: byte
 ** 1 shared while it has the position open, byte 0 exclusive while it keeps
 ** the backup. Let go with close. */
@@ -797,17 +839,23 @@ int anderesFenster(const std::string &sperre, bool bHaelt)
 ** open, was not told at all. Every window started while another has the
 ** position open says so, opens the input, and leaves that window's backup
 ** byte for byte while the other keeps it. A backup whose keeper is gone
-** and that holds data found nowhere else is kept on takeover, and the
-** status bar says why. */
+** and that holds data found nowhere else is left alone on takeover until
+** the user has answered whether it is loaded or kept. */
 TEST_F(VaroStartTest, PositionOpenInAnotherWindowIsToldAndItsBackupLeftAlone)
 {
     const std::string regulaer = eingabeMit("Regulaer");
     const std::string seine = eingabeMit("Anderes Fenster");
     struct Fall {
         const char *name;
-        bool bHaelt;   /* the other window keeps the backup */
+        bool bHaelt;       /* the other window keeps the backup */
+        Antwort antwort;   /* to the question about a left-over */
+        const char *schicht;
     };
-    const Fall FAELLE[] = {{"the other keeps the backup", true}, {"the other only has the position open", false}};
+    const Fall FAELLE[] = {
+        {"the other keeps the backup", true, Antwort::Ja, "Regulaer"},
+        {"the other only has the position open, ja", false, Antwort::Ja, "Anderes Fenster"},
+        {"the other only has the position open, nein", false, Antwort::Nein, "Regulaer"},
+    };
     for (const Fall &f : FAELLE) {
         SCOPED_TRACE(f.name);
         ASSERT_TRUE(DateiSchreiben(stamm + "_01.inp", regulaer));
@@ -816,10 +864,19 @@ TEST_F(VaroStartTest, PositionOpenInAnotherWindowIsToldAndItsBackupLeftAlone)
         const int fd = anderesFenster(stamm + "_01.lck", f.bHaelt);
         ASSERT_GE(fd, 0);
 
-        bool bAktiv = true;
+        bool bAktiv = true, bBeantwortet = false;
         std::string nachAenderung;
         QString status;
-        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Ja, [&]() {
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, f.antwort, [&]() {
+            /* nobody keeps the backup: the window took it over at once and
+            ** asks about what it found there */
+            if (!f.bHaelt)
+                bBeantwortet = QTest::qWaitFor(
+                    [] {
+                        const QString h = ganzerHinweis();
+                        return h.contains(GELADEN) || h.contains(BEHALTEN);
+                    },
+                    20000);
             bAktiv = mainWin->actionDaten_sichern->isEnabled();
             mainWin->dsb_hoehe->setValue(mainWin->dsb_hoehe->value() + 1.0);
             nachAenderung = DateiLesen(stamm + "_01.bak");
@@ -827,21 +884,32 @@ TEST_F(VaroStartTest, PositionOpenInAnotherWindowIsToldAndItsBackupLeftAlone)
             mainWin->Progammende(false);
         });
         close(fd);
-        EXPECT_EQ(l.boxen, QStringList{offenText(stamm + "_01.inp")});
-        EXPECT_STREQ(VRD.system.schicht[0].name, "Regulaer");
-        EXPECT_FALSE(bAktiv);
+        EXPECT_EQ(l.boxen.value(0), offenText(stamm + "_01.inp"));
+        EXPECT_STREQ(VRD.system.schicht[0].name, f.schicht);
         if (f.bHaelt) {
+            EXPECT_EQ(l.boxen.size(), 1);
+            EXPECT_FALSE(bAktiv);
             EXPECT_EQ(nachAenderung, seine);
             EXPECT_EQ(DateiLesen(stamm + "_01.bak"), seine);
             EXPECT_FALSE(status.contains(UEBRIG_BEHALTEN)) << status.toStdString();
         } else {
-            /* nobody kept the backup: the window took it over at once, kept
-            ** what it found there until the change, and said so both times */
-            EXPECT_TRUE(status.contains(UEBRIG_BEHALTEN)) << status.toStdString();
-            EXPECT_TRUE(status.contains(QStringLiteral("ist jetzt durch die aktuelle Eingabe ersetzt")))
-                << status.toStdString();
-            EXPECT_NE(nachAenderung.find(" Regulaer "), std::string::npos);
-            EXPECT_FALSE(DateiExistiert(stamm + "_01.bak"));
+            EXPECT_TRUE(bBeantwortet);
+            ASSERT_EQ(l.boxen.size(), 2);
+            EXPECT_TRUE(l.boxen[1].contains(FRAGE_LADEN));
+            /* nothing typed here yet: loading replaces nothing */
+            EXPECT_FALSE(l.boxen[1].contains(ERSETZT_EIGENE));
+            if (f.antwort == Antwort::Ja) {
+                /* the loaded data differ from the input file, and are the
+                ** window's own backup from then on */
+                EXPECT_TRUE(bAktiv);
+                EXPECT_NE(nachAenderung.find(" Anderes"), std::string::npos);
+                EXPECT_NE(nachAenderung, seine);
+                EXPECT_FALSE(DateiExistiert(stamm + "_01.bak"));
+            } else {
+                EXPECT_FALSE(bAktiv);
+                EXPECT_EQ(nachAenderung, seine);
+                EXPECT_EQ(DateiLesen(stamm + "_01.bak"), seine);
+            }
         }
         IBAK_Reset_State();
     }
@@ -962,31 +1030,33 @@ TEST_F(VaroStartTest, SecondWindowTakesTheBackupOverAndItsTypingSurvivesAKill)
         ASSERT_TRUE(erstes.ok());
         ASSERT_EQ(DateiLesen(bak), regulaer);
 
-        QString status;
+        QString status, gezeigt;
         std::string sicherung;
         Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Ja, [&]() {
             EXPECT_EQ(DateiLesen(bak), regulaer);
+            /* a line too short for the notice: it ends in an ellipsis and
+            ** shows whole as the tool tip */
+            mainWin->resize(420, mainWin->height());
+            EXPECT_GT(mainWin->statusBar()->fontMetrics().horizontalAdvance(UEBERNOMMEN), mainWin->width() - 40);
             if (f.bToeten)
                 erstes.toeten();
             else
                 EXPECT_TRUE(erstes.beenden());
             if (f.bTippen) {
-                mainWin->tabWidget->setCurrentWidget(mainWin->tab_system);
-                mainWin->dsb_hoehe->setFocus();
-                QLineEdit *zeile = mainWin->dsb_hoehe->findChild<QLineEdit *>();
-                zeile->selectAll();
-                QTest::keyClicks(zeile, QStringLiteral("9.25"));
-                QTest::keyClick(zeile, Qt::Key_Tab);
+                hoeheTippen(QStringLiteral("9.25"));
             } else {
                 /* the window's clock takes it over */
                 EXPECT_TRUE(QTest::qWaitFor([] { return IBAK_Wartet() == 0; }, 20000));
             }
-            status = mainWin->statusBar()->currentMessage();
+            status = ganzerHinweis();
+            gezeigt = mainWin->statusBar()->currentMessage();
             sicherung = DateiLesen(bak);
             /* the window is left without its end, as a kill leaves it */
         });
         EXPECT_EQ(l.boxen, QStringList{offenText(inp)});
         EXPECT_TRUE(status.contains(UEBERNOMMEN)) << status.toStdString();
+        EXPECT_TRUE(gezeigt.endsWith(QChar(0x2026))) << gezeigt.toStdString();
+        EXPECT_TRUE(status.startsWith(gezeigt.left(gezeigt.size() - 1))) << gezeigt.toStdString();
         EXPECT_EQ(sicherung.find(" 9.25") != std::string::npos, f.bTippen);
         EXPECT_EQ(sicherung.empty(), false);
         IBAK_Reset_State();   /* the second window is killed */
@@ -1147,6 +1217,228 @@ TEST_F(VaroStartTest, WindowWhoseSavedInputAnotherReplacedAsksBeforeItEnds)
         VARO_Reset_State();
         VaroInitAll();
     }
+}
+
+/* The window that took a killed window's backup over discarded what had
+** been typed there at its next change: the backup then held the new
+** window's input, and the killed window's typing was in no file. Such a
+** left-over is now left alone until the user has answered a question that
+** comes from the event loop once: "ja" loads it, and the window's own
+** backup follows at once; "nein", Escape or closing keep it for the next
+** start, and the window keeps no backup meanwhile. */
+TEST_F(VaroStartTest, AKilledWindowsTypingIsNeverDiscardedUnasked)
+{
+    const std::string inp = stamm + "_01.inp";
+    const std::string bak = stamm + "_01.bak";
+    const std::string regulaer = eingabeMit("Regulaer");
+    const std::string getippt = eingabeMit("Getippt");   /* the first window's typing */
+    struct Fall {
+        const char *name;
+        bool bTippen;      /* typed before the question: it comes at the change */
+        Antwort antwort;
+    };
+    const Fall FAELLE[] = {
+        {"typed at once, nein", true, Antwort::Nein},
+        {"typed at once, Escape", true, Antwort::Escape},
+        {"typed at once, ja", true, Antwort::Ja},
+        {"nothing typed, the clock asks, nein", false, Antwort::Nein},
+        {"nothing typed, the clock asks, ja", false, Antwort::Ja},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(DateiSchreiben(inp, regulaer));
+        Erstfenster erstes(stamm, getippt);
+        ASSERT_TRUE(erstes.ok());
+
+        const bool bLaden = f.antwort == Antwort::Ja;
+        QString status, schicht;
+        std::string nachAntwort, nachTippen;
+        bool bBeantwortet = false;
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, f.antwort, [&]() {
+            erstes.toeten();
+            if (f.bTippen)
+                hoeheTippen(QStringLiteral("9.25"));
+            bBeantwortet = QTest::qWaitFor(
+                [] {
+                    const QString h = ganzerHinweis();
+                    return h.contains(GELADEN) || h.contains(BEHALTEN);
+                },
+                20000);
+            status = ganzerHinweis();
+            nachAntwort = DateiLesen(bak);
+            /* the next change, which discarded the typing */
+            hoeheTippen(QStringLiteral("8.5"));
+            nachTippen = DateiLesen(bak);
+            /* the change detection has copied the widgets into VRD */
+            schicht = QString::fromLatin1(VRD.system.schicht[0].name);
+            mainWin->Progammende(false);
+        });
+        ASSERT_TRUE(bBeantwortet);
+        ASSERT_EQ(l.boxen.size(), 2) << l.boxen.join("|").toStdString();
+        EXPECT_EQ(l.boxen[0], offenText(inp));
+        EXPECT_TRUE(l.boxen[1].contains(FRAGE_LADEN)) << l.boxen[1].toStdString();
+        EXPECT_TRUE(l.boxen[1].contains(QString::fromStdString(bak)));
+        /* what loading replaces is named where there is something */
+        EXPECT_EQ(l.boxen[1].contains(ERSETZT_EIGENE), f.bTippen);
+        if (bLaden) {
+            EXPECT_TRUE(status.contains(GELADEN)) << status.toStdString();
+            EXPECT_EQ(schicht, QStringLiteral("Getippt"));
+            /* the window's own backup at once, then with every change */
+            EXPECT_NE(nachAntwort.find(" Getippt "), std::string::npos);
+            EXPECT_NE(nachTippen.find(" Getippt "), std::string::npos);
+            EXPECT_NE(nachTippen.find(" 8.5"), std::string::npos);
+            EXPECT_FALSE(DateiExistiert(bak));
+        } else {
+            EXPECT_TRUE(status.contains(BEHALTEN)) << status.toStdString();
+            EXPECT_EQ(schicht, QStringLiteral("Regulaer"));
+            EXPECT_EQ(nachAntwort, getippt);
+            EXPECT_EQ(nachTippen, getippt);
+            /* and through the end, for the next start */
+            EXPECT_EQ(DateiLesen(bak), getippt);
+        }
+        IBAK_Reset_State();
+        std::filesystem::remove(bak);
+        VARO_Reset_State();
+        VaroInitAll();
+    }
+}
+
+/* Where the backup found at the takeover could not be read, the status bar
+** said it held unsaved data that the next start would offer; neither was
+** known, and a pipe is never offered. It now says what stands there and
+** why it cannot be read, leaves it as it is, and keeps no backup. */
+TEST_F(VaroStartTest, AnUnreadableLeftOverAtTheTakeoverIsNamedWithTheReason)
+{
+    const std::string inp = stamm + "_01.inp";
+    const std::string bak = stamm + "_01.bak";
+    const std::string regulaer = eingabeMit("Regulaer");
+    const QString name = QString::fromStdString(bak);
+    struct Fall {
+        const char *name;
+        std::function<bool()> anlegen;
+        QString grund;
+    };
+    const Fall FAELLE[] = {
+        {"a pipe", [&] { return mkfifo(bak.c_str(), 0600) == 0; }, KEINE_REGULAERE},
+        {"a sparse file of 3 GiB", [&] { return DateiSchreiben(bak, "") && truncate(bak.c_str(), 3LL << 30) == 0; },
+         QStringLiteral("zu gro\u00DF (3221225472 Bytes, h\u00F6chstens 67108864)")},
+        {"a dangling link", [&] { return symlink("weg.bak", bak.c_str()) == 0; }, sys(ENOENT)},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(DateiSchreiben(inp, regulaer));
+        Erstfenster erstes(stamm, regulaer);
+        ASSERT_TRUE(erstes.ok());
+        std::filesystem::remove(bak);
+        ASSERT_TRUE(f.anlegen());
+        struct stat vorher;
+        ASSERT_EQ(lstat(bak.c_str(), &vorher), 0);
+
+        QString status;
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Ja, [&]() {
+            erstes.toeten();
+            EXPECT_TRUE(QTest::qWaitFor([] { return IBAK_Wartet() == 0; }, 20000));
+            hoeheTippen(QStringLiteral("9.25"));
+            status = ganzerHinweis();
+            mainWin->Progammende(false);
+        });
+        EXPECT_EQ(l.boxen, QStringList{offenText(inp)});
+        EXPECT_TRUE(status.contains(QStringLiteral("An ihrer Stelle steht ") + name
+                                    + QStringLiteral(", das nicht gelesen werden kann: ") + f.grund))
+            << status.toStdString();
+        EXPECT_TRUE(status.contains(QStringLiteral("dieses Fenster legt deshalb keine tempor\u00E4re Sicherung an")));
+        EXPECT_FALSE(status.contains(QStringLiteral("ungespeicherte Daten"))) << status.toStdString();
+        struct stat nachher;
+        ASSERT_EQ(lstat(bak.c_str(), &nachher), 0);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        EXPECT_EQ(nachher.st_size, vorher.st_size);
+        IBAK_Reset_State();
+        std::filesystem::remove(bak);
+        VARO_Reset_State();
+        VaroInitAll();
+    }
+}
+
+/* A start offered anything in the backup's place, a pipe or a giant file
+** included, with a question whose "ja" could only fail. Only what can be
+** read is offered now; for anything else a box says what is there and why,
+** and it is left as it is. */
+TEST_F(VaroStartTest, AnUnreadableLeftOverIsNamedAtTheStartAndNotOffered)
+{
+    const std::string inp = stamm + "_01.inp";
+    const std::string bak = stamm + "_01.bak";
+    const QString name = QString::fromStdString(bak);
+    struct Fall {
+        const char *name;
+        std::function<bool()> anlegen;
+        QString grund;
+    };
+    const Fall FAELLE[] = {
+        {"a pipe", [&] { return mkfifo(bak.c_str(), 0600) == 0; }, KEINE_REGULAERE},
+        {"a sparse file of 3 GiB", [&] { return DateiSchreiben(bak, "") && truncate(bak.c_str(), 3LL << 30) == 0; },
+         QStringLiteral("zu gro\u00DF (3221225472 Bytes, h\u00F6chstens 67108864)")},
+        {"a dangling link", [&] { return symlink("weg.bak", bak.c_str()) == 0; }, sys(ENOENT)},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        INIFILENAME[0] = '\0';
+        ASSERT_TRUE(DateiSchreiben(inp, eingabeMit("Regulaer")));
+        std::filesystem::remove(bak);
+        ASSERT_TRUE(f.anlegen());
+        struct stat vorher;
+        ASSERT_EQ(lstat(bak.c_str(), &vorher), 0);
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Ja, [&]() {
+            hoeheTippen(QStringLiteral("9.25"));
+            mainWin->Progammende(false);
+        });
+        ASSERT_EQ(l.boxen.size(), 1) << l.boxen.join("|").toStdString();
+        EXPECT_EQ(l.boxen[0], unlesbareSicherung(bak, f.grund));
+        EXPECT_STREQ(VRD.system.schicht[0].name, "Regulaer");
+        struct stat nachher;
+        ASSERT_EQ(lstat(bak.c_str(), &nachher), 0);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        EXPECT_EQ(nachher.st_size, vorher.st_size);
+        IBAK_Reset_State();
+        std::filesystem::remove(bak);
+    }
+}
+
+/* Another user's left-over was offered as the temporary backup of the last
+** edit without naming him, and a window that could not replace it kept no
+** backup and said nothing (the status bar even said it was replaced). The
+** question names the owner now, and the window says once that it keeps no
+** backup, and why. */
+TEST_F(VaroStartTest, AColleaguesLeftOverIsNamedAndABackupThatCannotBeWrittenIsTold)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give files to other users";
+    const std::string inp = stamm + "_01.inp";
+    const std::string bak = stamm + "_01.bak";
+    const std::string seine = eingabeMit("Kollege");
+    ASSERT_TRUE(DateiSchreiben(inp, eingabeMit("Regulaer")));
+    ASSERT_TRUE(DateiSchreiben(bak, seine));
+    ASSERT_EQ(chown(bak.c_str(), KOLLEGE, KOLLEGE), 0);
+    /* a file that no one may replace, root included */
+    if (!inodeFlags(bak, FS_IMMUTABLE_FL, true))
+        GTEST_SKIP() << "the file system or the process sets no inode flags here";
+    QString status;
+    Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Nein, [&]() {
+        hoeheTippen(QStringLiteral("9.25"));
+        status = ganzerHinweis();
+        mainWin->Progammende(false);
+    });
+    EXPECT_TRUE(inodeFlags(bak, FS_IMMUTABLE_FL, false));
+    ASSERT_EQ(l.boxen.size(), 1);
+    EXPECT_TRUE(l.boxen[0].contains(QStringLiteral("Die Sicherung geh\u00F6rt dem Benutzer \u201E4242\u201C.")))
+        << l.boxen[0].toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("Die tempor\u00E4re Sicherung ") + QString::fromStdString(bak)
+                                + QStringLiteral(" kann nicht geschrieben werden: ")))
+        << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("Sie bleibt, wie sie ist, und dieses Fenster legt keine "
+                                               "tempor\u00E4re Sicherung an.")));
+    EXPECT_FALSE(status.contains(QStringLiteral("ersetzt"))) << status.toStdString();
+    EXPECT_EQ(DateiLesen(bak), seine);
 }
 
 /* In a folder the runner may not write, every compare file failed, so the
@@ -1443,11 +1735,6 @@ TEST_F(VaroStartTest, FilesThatAreNoRegularFilesAreLeftAloneWithABox)
     const std::string modul = exec + "/NOVX-VARO/";
     const std::string inp = stamm + "_01.inp", bak = stamm + "_01.bak";
     const std::string gut = eingabeMit("Ton");
-    const QString backupFrage = QString::fromUtf8(
-        "Es existiert noch eine tempor\u00E4re Sicherung, die w\u00E4hrend der letzten Bearbeitung angelegt "
-        "wurde. Dies l\u00E4\u00DFt auf einen irregul\u00E4ren Abbruch der letzten Bearbeitung "
-        "schlie\u00DFen.\n\nSoll die tempor\u00E4re Sicherung anstelle der \u00E4lteren regul\u00E4ren "
-        "Sicherung geladen werden ?");
     const QString NIE = QStringLiteral("weder gelesen noch geschrieben");
     struct Fall {
         const char *name;
@@ -1473,11 +1760,8 @@ TEST_F(VaroStartTest, FilesThatAreNoRegularFilesAreLeftAloneWithABox)
          {abgewiesen(modul + "varo_dialog.css", QStringLiteral("nicht gelesen"))}, nullptr},
         {"module default input", modul + "varo.inp", "", false, Antwort::Nein,
          {lesefehler(modul + "varo.inp", KEINE_REGULAERE)}, nullptr},
-        {"left-over backup, to be loaded", bak, "", true, Antwort::Ja,
-         {backupFrage, QStringLiteral("Die tempor\u00E4re Sicherung ist fehlerhaft !\n\n") + QString::fromStdString(bak)
-                           + QStringLiteral(":\n") + KEINE_REGULAERE
-                           + QStringLiteral("\n\nEs wird die regul\u00E4re Sicherung geladen.")},
-         nullptr},
+        /* never offered: "ja" could only fail */
+        {"left-over backup", bak, "", true, Antwort::Ja, {unlesbareSicherung(bak, KEINE_REGULAERE)}, nullptr},
         /* compared after every change and saved: refused, never waited on */
         {"input file, a link to a pipe", ordner.datei("pipe.inp"), inp, false, Antwort::Ja,
          {lesefehler(inp, KEINE_REGULAERE), dateiNichtSchreibbar(inp, KEINE_REGULAERE),
@@ -1917,7 +2201,7 @@ TEST_F(VaroStartTest, GiantFileIsRefusedAtOnceAndTheWindowOpens)
         std::string riesig;      /* the giant file */
         bool bEingabe;           /* a readable position input beside it */
         Antwort antwort;
-        QStringList boxen;       /* the boxes after the backup question */
+        QStringList boxen;       /* the boxes of the start */
         const char *schicht;     /* the layer loaded */
         QString status;          /* the status bar as the window shows */
     };
@@ -1930,10 +2214,8 @@ TEST_F(VaroStartTest, GiantFileIsRefusedAtOnceAndTheWindowOpens)
           + QStringLiteral("\nwird nicht gelesen; die Position erh\u00E4lt den Titel \u201E???\u201C:\n")
           + zuGross(1LL << 20) + QStringLiteral(".")},
          "Regulaer", QString()},
-        {"backup loaded", bak, true, Antwort::Ja,
-         {QStringLiteral("Die tempor\u00E4re Sicherung ist fehlerhaft !\n\n") + QString::fromStdString(bak)
-          + QStringLiteral(":\n") + EINGABE + QStringLiteral("\n\nEs wird die regul\u00E4re Sicherung geladen.")},
-         "Regulaer", QString()},
+        /* never offered: "ja" could only fail */
+        {"backup", bak, true, Antwort::Ja, {unlesbareSicherung(bak, zuGross(64LL << 20))}, "Regulaer", QString()},
         {"window settings", ini, true, Antwort::Nein, {}, "Regulaer",
          QStringLiteral("Die Einstellungsdatei ") + QString::fromStdString(ini)
              + QStringLiteral(" wurde nicht gelesen: ") + zuGross(1LL << 20) + QStringLiteral(".")},
@@ -1958,12 +2240,7 @@ TEST_F(VaroStartTest, GiantFileIsRefusedAtOnceAndTheWindowOpens)
                          [&]() { status = mainWin->statusBar()->currentMessage(); });
         EXPECT_EQ(l.rc, 1);
         EXPECT_FALSE(l.fenstertitel.isEmpty());
-        QStringList boxen = l.boxen;
-        if (f.riesig == bak) {
-            ASSERT_FALSE(boxen.isEmpty());
-            boxen.removeFirst();   /* the question */
-        }
-        EXPECT_EQ(boxen, f.boxen);
+        EXPECT_EQ(l.boxen, f.boxen);
         EXPECT_STREQ(VRD.system.schicht[0].name, f.schicht);
         if (!f.status.isEmpty()) {
             EXPECT_EQ(status, f.status);
