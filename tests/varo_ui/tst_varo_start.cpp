@@ -1187,7 +1187,7 @@ TEST_F(VaroStartTest, WindowWhoseSavedInputAnotherReplacedAsksBeforeItEnds)
             } else {
                 bEndet = endetProgramm([&] { mainWin->close(); });
             }
-            status = mainWin->statusBar()->currentMessage();
+            status = ganzerHinweis();
             bAktiv = mainWin->actionDaten_sichern->isEnabled();
             bFensterFrei = mainWin->isEnabled() && !mainWin->exitDialog->isVisible();
             fHoehe = mainWin->dsb_hoehe->value();
