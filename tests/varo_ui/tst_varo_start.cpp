@@ -20,6 +20,8 @@
 #include "zammsg.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -1209,8 +1211,9 @@ TEST_F(VaroStartTest, WindowWhoseSavedInputAnotherReplacedAsksBeforeItEnds)
             EXPECT_DOUBLE_EQ(fHoehe, 9.25);
         }
         EXPECT_EQ(DateiExistiert(inp), !f.bEntfernt);
-        if (!f.bEntfernt)
+        if (!f.bEntfernt) {
             EXPECT_EQ(DateiLesen(inp), seine);
+        }
         EXPECT_EQ(DateiLesen(bak), seine);
         b.toeten();
         IBAK_Reset_State();
@@ -1301,6 +1304,70 @@ TEST_F(VaroStartTest, AKilledWindowsTypingIsNeverDiscardedUnasked)
         VARO_Reset_State();
         VaroInitAll();
     }
+}
+
+/* A dialog of the window that stays open until the test ends it: neither
+** the harness's answer (it closes whatever modal window it finds) nor
+** Escape ends it, so that the window's clock ticks while it is open. */
+class OffenerDialog : public QDialog
+{
+public:
+    explicit OffenerDialog(QWidget *eltern) : QDialog(eltern) { setModal(true); }
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent *e) override { e->ignore(); }
+};
+
+/* The one-second clock of a waiting window took the backup over inside a
+** box or dialog of the window, and a question asked there would come
+** between the user and that dialog. The takeover and its question wait
+** until the dialog is closed, and the question comes once. */
+TEST_F(VaroStartTest, TheTakeoverQuestionWaitsForAnOpenDialogAndComesOnce)
+{
+    const std::string inp = stamm + "_01.inp";
+    const std::string bak = stamm + "_01.bak";
+    const std::string getippt = eingabeMit("Getippt");
+    ASSERT_TRUE(DateiSchreiben(inp, eingabeMit("Regulaer")));
+    Erstfenster erstes(stamm, getippt);
+    ASSERT_TRUE(erstes.ok());
+
+    std::string imDialog;     /* the backup while the dialog was open */
+    bool bBeantwortet = false;
+    Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Nein, [&]() {
+        erstes.toeten();
+        OffenerDialog d(mainWin);
+        /* Long enough for the clock to tick twice inside. */
+        QTimer::singleShot(2500, &d, [&]() {
+            imDialog = DateiLesen(bak);
+            d.done(0);
+        });
+        d.exec();
+        bBeantwortet = QTest::qWaitFor([] { return ganzerHinweis().contains(BEHALTEN); }, 20000);
+        /* More ticks: a question asked twice would come now. */
+        QTest::qWait(2500);
+        mainWin->Progammende(false);
+    });
+    ASSERT_TRUE(bBeantwortet);
+    /* The harness records the open dialog as an empty text each time it
+    ** tries to close it; the question must come after all of them. */
+    int nLetzterDialog = -1, nFrage = -1, nFragen = 0;
+    for (int i = 0; i < l.boxen.size(); i++) {
+        if (l.boxen[i].isEmpty())
+            nLetzterDialog = i;
+        if (l.boxen[i].contains(FRAGE_LADEN)) {
+            nFrage = i;
+            nFragen++;
+        }
+    }
+    EXPECT_GE(nLetzterDialog, 0) << "the dialog was never seen open";
+    EXPECT_EQ(nFragen, 1) << l.boxen.join("|").toStdString();
+    EXPECT_GT(nFrage, nLetzterDialog) << l.boxen.join("|").toStdString();
+    /* nothing touched the left-over while the dialog was open, nor after */
+    EXPECT_EQ(imDialog, getippt);
+    EXPECT_EQ(DateiLesen(bak), getippt);
+    IBAK_Reset_State();
+    std::filesystem::remove(bak);
 }
 
 /* Where the backup found at the takeover could not be read, the status bar
