@@ -163,6 +163,25 @@ int _calc()
     return _calcVon(&VRD);
 }
 
+namespace {
+/* The test values of the calculation as they stand, noted before a file is
+** read, so that they can be put back where the file's must not count. */
+struct TestWerte {
+    int nVglZumpo = TEST_VGL_ZUMPO;
+    int nTamsel = TEST_TAMSEL_WIRKA;
+    int nZwang = TEST_ZWANGSGLEITFLAECHE;
+    double fThetaZwang = TEST_THETAZWANG;
+
+    void zurueck() const
+    {
+        TEST_VGL_ZUMPO = nVglZumpo;
+        TEST_TAMSEL_WIRKA = nTamsel;
+        TEST_ZWANGSGLEITFLAECHE = nZwang;
+        TEST_THETAZWANG = fThetaZwang;
+    }
+};
+}
+
 /* Recalculates the print list from the input file as it is stored, for an
 ** end that discards the window's input: the print list the host shows must
 ** belong to the stored input, as refresh mode would compute it. The stored
@@ -183,8 +202,7 @@ static int _calcGespeichert(bool *pbGerechnet)
     _Init_VARO(&fenster);
     _Init_VARO(&gespeichert);
     Copy_VARO(&fenster, &VRD);
-    const int nVglZumpo = TEST_VGL_ZUMPO, nTamsel = TEST_TAMSEL_WIRKA, nZwang = TEST_ZWANGSGLEITFLAECHE;
-    const double fThetaZwang = TEST_THETAZWANG;
+    const TestWerte testWerte;
 
     /* Read into a fresh record: nothing of the window's input may fill in
     ** what the file leaves out. */
@@ -201,10 +219,7 @@ static int _calcGespeichert(bool *pbGerechnet)
     *pbGerechnet = rcLesen == 0;
     const int rc = rcLesen == 0 ? _calcVon(&gespeichert) : 1;
     Destroy_VARO(&gespeichert);
-    TEST_VGL_ZUMPO = nVglZumpo;
-    TEST_TAMSEL_WIRKA = nTamsel;
-    TEST_ZWANGSGLEITFLAECHE = nZwang;
-    TEST_THETAZWANG = fThetaZwang;
+    testWerte.zurueck();
     return rc;
 }
 
@@ -606,8 +621,7 @@ bool MainWindow::sicherungLaden()
     _Init_VARO(&fenster);
     _Init_VARO(&geladen);
     Copy_VARO(&fenster, &VRD);
-    const int nVglZumpo = TEST_VGL_ZUMPO, nTamsel = TEST_TAMSEL_WIRKA, nZwang = TEST_ZWANGSGLEITFLAECHE;
-    const double fThetaZwang = TEST_THETAZWANG;
+    const TestWerte testWerte;
     int rc = 1;
     if (f != nullptr) {
         rc = QDATA.read_data(f);
@@ -621,10 +635,7 @@ bool MainWindow::sicherungLaden()
     if (rc != 0) {
         /* The reader may have set the test values of a file it then gave
         ** up on: the window's stay. */
-        TEST_VGL_ZUMPO = nVglZumpo;
-        TEST_TAMSEL_WIRKA = nTamsel;
-        TEST_ZWANGSGLEITFLAECHE = nZwang;
-        TEST_THETAZWANG = fThetaZwang;
+        testWerte.zurueck();
         Destroy_VARO(&geladen);
         IQMsg box;
         box.SetTitel("Tempor\xE4re Sicherung");
