@@ -483,6 +483,20 @@ std::string kopieOrdner(const QSettings *s)
     return std::filesystem::canonical(p.parent_path(), ec).string();
 }
 
+/* Puts $TMPDIR back as it was when the test ends, also after a failed
+** assertion. */
+struct TmpdirZurueck {
+    const char *zAlt = getenv("TMPDIR");
+    const std::string alt = zAlt ? zAlt : "";
+    ~TmpdirZurueck()
+    {
+        if (zAlt)
+            setenv("TMPDIR", alt.c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+};
+
 /* The settings need a private copy in a temporary folder. Where $TMPDIR is
 ** missing, no folder, or a folder that another user could swap the private
 ** folder in (one that others may write and that is not sticky, one of
@@ -494,8 +508,7 @@ std::string kopieOrdner(const QSettings *s)
 ** settings file, which stays as it was. */
 TEST_F(Einstellungen, UnusableTemporaryFolderIsNamedAndTheFallbackTakesTheCopy)
 {
-    const char *zAlt = getenv("TMPDIR");
-    const std::string alt = zAlt ? zAlt : "";
+    const TmpdirZurueck tmpdirZurueck;
     const std::string fehlt = ordner.datei("fehlt"), datei = ordner.datei("keinordner");
     const std::string ersatz = ordner.datei("ersatz"), offen = ordner.datei("offen"), gruppe = ordner.datei("gruppe");
     const std::string klebrig = ordner.datei("klebrig"), fremd = ordner.datei("fremd");
@@ -592,10 +605,6 @@ TEST_F(Einstellungen, UnusableTemporaryFolderIsNamedAndTheFallbackTakesTheCopy)
         fenster.reset();
         mainWin = nullptr;
     }
-    if (zAlt)
-        setenv("TMPDIR", alt.c_str(), 1);
-    else
-        unsetenv("TMPDIR");
 }
 
 /* What a colleague who may write the temporary folder would do to each new
@@ -653,8 +662,7 @@ const char Tausch::INHALT[] = "[General]\nschriftgroesse=klein\ntoolbar=rechts\n
 ** refused and keeps what it holds. */
 TEST_F(Einstellungen, PrivateFolderSwappedForALinkLeavesTheFolderBehindItAlone)
 {
-    const char *zAlt = getenv("TMPDIR");
-    const std::string alt = zAlt ? zAlt : "";
+    const TmpdirZurueck tmpdirZurueck;
     Tausch::tmp = ordner.datei("tmp");
     Tausch::geheim = ordner.datei("geheim");
     Tausch::weg = ordner.datei("weg");
@@ -724,10 +732,6 @@ TEST_F(Einstellungen, PrivateFolderSwappedForALinkLeavesTheFolderBehindItAlone)
         fenster.reset();
         mainWin = nullptr;
     }
-    if (zAlt)
-        setenv("TMPDIR", alt.c_str(), 1);
-    else
-        unsetenv("TMPDIR");
 }
 
 } // namespace

@@ -1370,6 +1370,23 @@ TEST_F(VaroStartTest, TheTakeoverQuestionWaitsForAnOpenDialogAndComesOnce)
     std::filesystem::remove(bak);
 }
 
+/* What may stand in the backup's place bak that cannot be read, each with
+** the reason the window names. */
+struct UnlesbarFall {
+    const char *name;
+    std::function<bool()> anlegen;
+    QString grund;
+};
+std::vector<UnlesbarFall> unlesbareSicherungen(const std::string &bak)
+{
+    return {
+        {"a pipe", [bak] { return mkfifo(bak.c_str(), 0600) == 0; }, KEINE_REGULAERE},
+        {"a sparse file of 3 GiB", [bak] { return DateiSchreiben(bak, "") && truncate(bak.c_str(), 3LL << 30) == 0; },
+         QStringLiteral("zu gro\u00DF (3221225472 Bytes, h\u00F6chstens 67108864)")},
+        {"a dangling link", [bak] { return symlink("weg.bak", bak.c_str()) == 0; }, sys(ENOENT)},
+    };
+}
+
 /* Where the backup found at the takeover could not be read, the status bar
 ** said it held unsaved data that the next start would offer; neither was
 ** known, and a pipe is never offered. It now says what stands there and
@@ -1380,18 +1397,7 @@ TEST_F(VaroStartTest, AnUnreadableLeftOverAtTheTakeoverIsNamedWithTheReason)
     const std::string bak = stamm + "_01.bak";
     const std::string regulaer = eingabeMit("Regulaer");
     const QString name = QString::fromStdString(bak);
-    struct Fall {
-        const char *name;
-        std::function<bool()> anlegen;
-        QString grund;
-    };
-    const Fall FAELLE[] = {
-        {"a pipe", [&] { return mkfifo(bak.c_str(), 0600) == 0; }, KEINE_REGULAERE},
-        {"a sparse file of 3 GiB", [&] { return DateiSchreiben(bak, "") && truncate(bak.c_str(), 3LL << 30) == 0; },
-         QStringLiteral("zu gro\u00DF (3221225472 Bytes, h\u00F6chstens 67108864)")},
-        {"a dangling link", [&] { return symlink("weg.bak", bak.c_str()) == 0; }, sys(ENOENT)},
-    };
-    for (const Fall &f : FAELLE) {
+    for (const UnlesbarFall &f : unlesbareSicherungen(bak)) {
         SCOPED_TRACE(f.name);
         ASSERT_TRUE(DateiSchreiben(inp, regulaer));
         Erstfenster erstes(stamm, regulaer);
@@ -1435,18 +1441,7 @@ TEST_F(VaroStartTest, AnUnreadableLeftOverIsNamedAtTheStartAndNotOffered)
     const std::string inp = stamm + "_01.inp";
     const std::string bak = stamm + "_01.bak";
     const QString name = QString::fromStdString(bak);
-    struct Fall {
-        const char *name;
-        std::function<bool()> anlegen;
-        QString grund;
-    };
-    const Fall FAELLE[] = {
-        {"a pipe", [&] { return mkfifo(bak.c_str(), 0600) == 0; }, KEINE_REGULAERE},
-        {"a sparse file of 3 GiB", [&] { return DateiSchreiben(bak, "") && truncate(bak.c_str(), 3LL << 30) == 0; },
-         QStringLiteral("zu gro\u00DF (3221225472 Bytes, h\u00F6chstens 67108864)")},
-        {"a dangling link", [&] { return symlink("weg.bak", bak.c_str()) == 0; }, sys(ENOENT)},
-    };
-    for (const Fall &f : FAELLE) {
+    for (const UnlesbarFall &f : unlesbareSicherungen(bak)) {
         SCOPED_TRACE(f.name);
         alleZuruecksetzen();
         INIFILENAME[0] = '\0';
