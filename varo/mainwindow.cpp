@@ -681,6 +681,21 @@ QString MainWindow::hinweisZeigen(const QString &text)
     return gezeigt;
 }
 
+void MainWindow::statusHinweisDazu(const QString &text)
+{
+    /* A notice the change itself brought stays beside it, whole: the line
+    ** shows what fits, the tool tip all of it. */
+    const QString alt = statusBar()->currentMessage();
+    if (alt.isEmpty()) {
+        statusHinweis(text);
+        return;
+    }
+    const QString altGanz = alt == m_hinweisGezeigt ? m_hinweisGanz : alt;
+    const QString gezeigt = hinweisZeigen(altGanz + QStringLiteral("  ") + text);
+    if (alt == m_hinweisText)
+        m_hinweisText = gezeigt;
+}
+
 void MainWindow::dialogVerworfen(QWidget *dialog)
 {
     if (!dialog || m_hinweisDialog != dialog)

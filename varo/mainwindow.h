@@ -69,6 +69,15 @@ struct EingabeStand {
 ** (ELOOP, EACCES, ...) UNLESBAR. */
 EingabeStand eingabeStandVon(FILE *f, int nFehler);
 
+/* The position's input file as it is now, opened through the door (a pipe
+** is refused, not waited on, and a file beyond the input's bound before it
+** is read). */
+EingabeStand eingabeStandLesen();
+
+/* The input as the backup writer puts it in a file, in memory; empty when
+** it cannot be written. The writer copies the widgets into VRD first. */
+QByteArray datenImSpeicher();
+
 /* Runs the calculation on VRD into OLI_FILE; a result above 0 shows the
 ** error box "Fehler bei der Berechnung". Returns the calculation's result,
 ** 0 = success. */

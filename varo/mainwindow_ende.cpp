@@ -3,6 +3,7 @@
 **
 ** The window keeps no flag of its own for changed input: the save action is
 ** enabled exactly while the input written now differs from the input file.
+** The temporary backup that each change writes is mainwindow_sicherung.cpp's.
 */
 #include "mainwindow.h"
 #include "busy_window.h"
@@ -30,12 +31,10 @@
 #include "varo_ui_global.h"
 #include "zezespinbox.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
@@ -62,8 +61,7 @@ static void _setTabZeilenzaehler(const QString &titel, int anzahl, QTabWidget *t
                                         : titel);
 }
 
-/* The position's input file as it is now. */
-static EingabeStand eingabeStandLesen()
+EingabeStand eingabeStandLesen()
 {
     /* A pipe in the input's place is refused, not waited on, and a giant
     ** file before it is read. */
@@ -74,9 +72,7 @@ static EingabeStand eingabeStandLesen()
     return stand;
 }
 
-/* The input as the backup writer puts it in a file; null when it cannot be
-** written. */
-static QByteArray datenImSpeicher()
+QByteArray datenImSpeicher()
 {
     char *zText = nullptr;
     size_t nText = 0;
@@ -163,25 +159,6 @@ int _calc()
     return _calcVon(&VRD);
 }
 
-namespace {
-/* The test values of the calculation as they stand, noted before a file is
-** read, so that they can be put back where the file's must not count. */
-struct TestWerte {
-    int nVglZumpo = TEST_VGL_ZUMPO;
-    int nTamsel = TEST_TAMSEL_WIRKA;
-    int nZwang = TEST_ZWANGSGLEITFLAECHE;
-    double fThetaZwang = TEST_THETAZWANG;
-
-    void zurueck() const
-    {
-        TEST_VGL_ZUMPO = nVglZumpo;
-        TEST_TAMSEL_WIRKA = nTamsel;
-        TEST_ZWANGSGLEITFLAECHE = nZwang;
-        TEST_THETAZWANG = fThetaZwang;
-    }
-};
-}
-
 /* Recalculates the print list from the input file as it is stored, for an
 ** end that discards the window's input: the print list the host shows must
 ** belong to the stored input, as refresh mode would compute it. The stored
@@ -202,7 +179,7 @@ static int _calcGespeichert(bool *pbGerechnet)
     _Init_VARO(&fenster);
     _Init_VARO(&gespeichert);
     Copy_VARO(&fenster, &VRD);
-    const TestWerte testWerte;
+    const VaroTestWerte testWerte;
 
     /* Read into a fresh record: nothing of the window's input may fill in
     ** what the file leaves out. */
@@ -415,273 +392,6 @@ void MainWindow::setEingabeStand(const EingabeStand &stand)
     m_bEingabeStandBekannt = true;
 }
 
-void MainWindow::alteSicherungBehalten()
-{
-    m_bAlteSicherung = true;
-    m_bStartDatenGemerkt = false;
-    IBAK_BackupSchonen(1);
-}
-
-void MainWindow::sicherungUnlesbarLassen()
-{
-    m_bSicherungGeschont = true;
-    IBAK_BackupSchonen(1);
-}
-
-bool MainWindow::alteSicherungPruefen()
-{
-    /* Opening changes nothing: the first pass notes what the window shows. */
-    const QByteArray daten = datenImSpeicher();
-    if (!m_bStartDatenGemerkt) {
-        m_startDaten = daten;
-        m_bStartDatenGemerkt = true;
-        return false;
-    }
-    if (daten == m_startDaten)
-        return false;
-    m_bAlteSicherung = false;
-    IBAK_BackupSchonen(0);
-    return true;
-}
-
-void MainWindow::sicherungSchreiben(bool bAltFrei)
-{
-    errno = 0;
-    const int rc = IBAK_Schreib();
-    const int nFehler = errno;
-    m_bSicherungAktuell = rc == 0;
-    if (rc == 0) {
-        m_bSchreibfehlerGemeldet = false;
-        if (bAltFrei)
-            statusHinweisDazu(QStringLiteral("Die tempor\u00E4re Sicherung der abgebrochenen Bearbeitung ist jetzt "
-                                             "durch die aktuelle Eingabe ersetzt."));
-        return;
-    }
-    /* Only a backup that is this window's to write tells its failure: one
-    ** left alone or kept by another window is said so where that began. */
-    const bool bEigene = IBAK_ON && !IBAK_SCHONEN && !IBAK_Wartet() && BACKUP_DAT[0] != '\0';
-    if (!bEigene || m_bSchreibfehlerGemeldet)
-        return;
-    m_bSchreibfehlerGemeldet = true;
-    QString text = QStringLiteral("Die tempor\u00E4re Sicherung ") + VaroDateiName(BACKUP_DAT)
-                   + QStringLiteral(" kann nicht geschrieben werden");
-    if (nFehler != 0)
-        text += QStringLiteral(": ") + VaroDateiGrund(nFehler);
-    text += bAltFrei ? QStringLiteral(". Sie bleibt, wie sie ist, und dieses Fenster legt keine tempor\u00E4re "
-                                      "Sicherung an.")
-                     : QStringLiteral(". Dieses Fenster legt keine tempor\u00E4re Sicherung an.");
-    statusHinweisDazu(text);
-}
-
-void MainWindow::statusHinweisDazu(const QString &text)
-{
-    /* A notice the change itself brought stays beside it, whole: the line
-    ** shows what fits, the tool tip all of it. */
-    const QString alt = statusBar()->currentMessage();
-    if (alt.isEmpty()) {
-        statusHinweis(text);
-        return;
-    }
-    const QString altGanz = alt == m_hinweisGezeigt ? m_hinweisGanz : alt;
-    const QString gezeigt = hinweisZeigen(altGanz + QStringLiteral("  ") + text);
-    if (alt == m_hinweisText)
-        m_hinweisText = gezeigt;
-}
-
-void MainWindow::sicherungUebernehmen()
-{
-    if (!IBAK_Uebernehmen()) {
-        /* Waiting ends with the takeover or the window's end; a question
-        ** still to be asked keeps the clock going too. */
-        const bool bWarten = IBAK_Wartet() || m_bUebernahmeFrage;
-        if (bWarten && !m_uebernahmeTakt.isActive())
-            m_uebernahmeTakt.start();
-        else if (!bWarten)
-            m_uebernahmeTakt.stop();
-        return;
-    }
-    m_uebernahmeTakt.stop();
-    IBAK_PLATZ platz;
-    IBAK_BackupAnsehen(&platz);
-    if (platz.nArt == IBAK_PLATZ_UNLESBAR) {
-        /* What stands there is not known to be a backup nor what it holds:
-        ** it is neither offered nor replaced, and this window keeps none. */
-        IBAK_BackupSchonen(1);
-        m_bSicherungGeschont = true;
-        m_bSicherungAktuell = false;
-        statusHinweisDazu(QStringLiteral("Das andere Fenster der Position h\u00E4lt die tempor\u00E4re Sicherung "
-                                         "nicht mehr. An ihrer Stelle steht ")
-                          + VaroDateiName(BACKUP_DAT)
-                          + QStringLiteral(", das nicht gelesen werden kann: ")
-                          + VaroDateiGrund(platz.nFehler, &platz.umfang)
-                          + QStringLiteral(". Es bleibt unver\u00E4ndert; dieses Fenster legt deshalb keine "
-                                           "tempor\u00E4re Sicherung an."));
-        return;
-    }
-    if (platz.nArt == IBAK_PLATZ_LESBAR && !sicherungEntbehrlich()) {
-        /* The other window was killed with input in its backup that is
-        ** neither saved nor shown here: nothing touches it until the user
-        ** has said whether it is loaded or kept. The question comes from
-        ** the event loop, once no box or dialog is open. */
-        IBAK_BackupSchonen(1);
-        m_bSicherungAktuell = false;
-        m_bUebernahmeFrage = true;
-        m_uidUebrig = platz.uidEigner;
-        m_uebernahmeTakt.start();
-        /* A queued call, not a timer: it reaches the window also from a
-        ** loop nested in a timer's slot. */
-        QMetaObject::invokeMethod(this, [this]() { uebernahmeTakt(); }, Qt::QueuedConnection);
-        return;
-    }
-    statusHinweisDazu(QStringLiteral("Das andere Fenster der Position h\u00E4lt die tempor\u00E4re Sicherung nicht "
-                                     "mehr; dieses Fenster legt sie nun an."));
-    sicherungSchreiben(false);
-}
-
-void MainWindow::uebernahmeTakt()
-{
-    /* Inside a box or dialog the window waits: a takeover, its notice or
-    ** its question would come between the user and that box. */
-    if (QApplication::activeModalWidget() != nullptr)
-        return;
-    if (!m_bUebernahmeFrage) {
-        sicherungUebernehmen();
-        return;
-    }
-    /* Nor while a value is being typed: the box would take the next keys.
-    ** The clock asks once the entry has ended. */
-    QWidget *pFokus = QApplication::focusWidget();
-    QLineEdit *pZeile = qobject_cast<QLineEdit *>(pFokus);
-    if (pZeile == nullptr && qobject_cast<QAbstractSpinBox *>(pFokus) != nullptr)
-        pZeile = pFokus->findChild<QLineEdit *>();
-    if (pZeile != nullptr && pZeile->isModified() && window() == pZeile->window())
-        return;
-    uebernahmeFragen();
-}
-
-void MainWindow::uebernahmeFragen()
-{
-    if (!m_bUebernahmeFrage || QApplication::activeModalWidget() != nullptr)
-        return;
-    m_bUebernahmeFrage = false;
-    /* A window that has ended (the position closed, the application
-    ** quitting) asks nothing: the left-over stays for the next start. */
-    if (!IBAK_Haelt()) {
-        m_uebernahmeTakt.stop();
-        return;
-    }
-    m_uebernahmeTakt.stop();
-    /* A value being typed is taken over first: the question must know
-    ** whether this window holds unsaved input that loading replaces. */
-    offeneEditorenUebernehmen();
-    QString text = QStringLiteral("Ein anderes Fenster dieser Position wurde nicht regul\u00E4r beendet. Seine "
-                                  "tempor\u00E4re Sicherung\n")
-                   + VaroDateiName(BACKUP_DAT)
-                   + QStringLiteral("\nenth\u00E4lt Daten, die weder gespeichert sind noch in diesem Fenster "
-                                    "stehen.");
-    if (m_uidUebrig != (uid_t)-1 && m_uidUebrig != geteuid())
-        text += QStringLiteral("\n\nDie Sicherung geh\u00F6rt dem Benutzer \u201E") + VaroBenutzerName(m_uidUebrig)
-                + QStringLiteral("\u201C.");
-    if (ungesichert())
-        text += QStringLiteral("\n\nLaden ersetzt die ungespeicherten \u00C4nderungen dieses Fensters.");
-    text += QStringLiteral("\n\nSoll die tempor\u00E4re Sicherung in dieses Fenster geladen werden ?\n\n"
-                           "\u201Enein\u201C beh\u00E4lt sie unver\u00E4ndert f\u00FCr das n\u00E4chste \u00D6ffnen der "
-                           "Position; dieses Fenster legt bis dahin keine tempor\u00E4re Sicherung an.");
-    IQMsg frage;
-    frage.SetTitel("Tempor\xE4re Sicherung");
-    frage.SetSymbol(IQMsg::MSG_WARNUNG);
-    frage.AddText(text);
-    /* "ja" replaces the window's input: Return, Escape and closing the box
-    ** keep the left-over. */
-    frage.SetFrageStandardNein(true);
-    if (frage.Frage() && sicherungLaden()) {
-        /* The loaded data are the window's now, and so is the backup. */
-        IBAK_BackupSchonen(0);
-        statusHinweis(QStringLiteral("Die tempor\u00E4re Sicherung des abgebrochenen Fensters ist geladen; dieses "
-                                     "Fenster legt sie nun an."));
-        setTabellenzeilenZaehler();
-        return;
-    }
-    m_bSicherungGeschont = true;
-    statusHinweis(QStringLiteral("Die tempor\u00E4re Sicherung des abgebrochenen Fensters bleibt f\u00FCr das "
-                                 "n\u00E4chste \u00D6ffnen der Position erhalten; dieses Fenster legt deshalb keine "
-                                 "an."));
-}
-
-bool MainWindow::sicherungLaden()
-{
-    /* Read as the start reads a backup: through the door, within the
-    ** input's bound, into VRD; the window's own data come back where it
-    ** fails. The writer copies the widgets into VRD first. */
-    (void)datenImSpeicher();
-    DATEI_UMFANG umfang = {0, 0};
-    FILE *f = DateiLesenBegrenzt(BACKUP_DAT, DATEI_GRENZE_EINGABE, &umfang);
-    const int nOeffnen = errno;
-    VARO fenster, geladen;
-    _Init_VARO(&fenster);
-    _Init_VARO(&geladen);
-    Copy_VARO(&fenster, &VRD);
-    const TestWerte testWerte;
-    int rc = 1;
-    if (f != nullptr) {
-        rc = QDATA.read_data(f);
-        std::fclose(f);
-        if (rc == 0 && GetDVersnr() == -1.0)
-            rc = 1;
-    }
-    Copy_VARO(&geladen, &VRD);
-    Copy_VARO(&VRD, &fenster);
-    Destroy_VARO(&fenster);
-    if (rc != 0) {
-        /* The reader may have set the test values of a file it then gave
-        ** up on: the window's stay. */
-        testWerte.zurueck();
-        Destroy_VARO(&geladen);
-        IQMsg box;
-        box.SetTitel("Tempor\xE4re Sicherung");
-        box.SetSymbol(IQMsg::MSG_FEHLER);
-        box.AddText(QStringLiteral("Die tempor\u00E4re Sicherung\n") + VaroDateiName(BACKUP_DAT)
-                    + (f == nullptr ? QStringLiteral("\nkonnte nicht ge\u00F6ffnet werden: ")
-                                          + VaroDateiGrund(nOeffnen, &umfang)
-                                    : QStringLiteral("\nist fehlerhaft"))
-                    + QStringLiteral(".\n\nDas Fenster beh\u00E4lt seine Daten; die Sicherung bleibt "
-                                     "unver\u00E4ndert f\u00FCr das n\u00E4chste \u00D6ffnen der Position."));
-        (void)box.Msg();
-        return false;
-    }
-    /* The rows go and come without the change detection and without the
-    ** rules setting values, as at the start. */
-    m_bLaedt = true;
-    m_bNurZustand = true;
-    for (IQTabelle *t : {(IQTabelle *)tabLastkombinationen, (IQTabelle *)tabFlaechenlast,
-                         (IQTabelle *)tabStreifenlast, (IQTabelle *)tabBlocklast, (IQTabelle *)tabLinienlast,
-                         (IQTabelle *)tabSchichten, (IQTabelle *)tabBoeschung})
-        t->clear();
-    m_lkVerluste.clear();
-    Copy_VARO(&VRD, &geladen);
-    Destroy_VARO(&geladen);
-    QDATA.setQtData();
-    allgemeinAktivitaet();
-    systemAktivitaet();
-    m_bNurZustand = false;
-    m_bLaedt = false;
-    return true;
-}
-
-bool MainWindow::sicherungEntbehrlich()
-{
-    FILE *f = IBAK_oeffnen_zum_lesen();
-    if (f == nullptr)
-        return IBAK_BackupExistiert() == 0;
-    QByteArray sicherung;
-    const bool bGelesen = VaroStromLesen(f, DATEI_GRENZE_EINGABE, &sicherung);
-    std::fclose(f);
-    if (!bGelesen)
-        return false;
-    const EingabeStand eingabe = eingabeStandLesen();
-    return (eingabe.art == EingabeStand::GELESEN && eingabe.inhalt == sicherung) || datenImSpeicher() == sicherung;
-}
-
 int MainWindow::eingabeSchreiben()
 {
     const EingabeStand jetzt = eingabeStandLesen();
@@ -791,11 +501,6 @@ int MainWindow::eingabeSchreiben()
         return 1;
     }
     return 0;
-}
-
-bool MainWindow::sicherungHaeltEingabe() const
-{
-    return m_bSicherungAktuell && IBAK_BackupExistiert();
 }
 
 /* ==================== Input replaced by another ==================== */

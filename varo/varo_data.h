@@ -93,6 +93,23 @@ public slots:
 /* write_data(char *): written, but the rename not confirmed on the disk. */
 #define VARO_DATA_UNBESTAETIGT 2
 
+/* The test values of the calculation as they stand when noted, so that
+** they can be put back after a file was read whose own must not count. */
+struct VaroTestWerte {
+    int nVglZumpo = TEST_VGL_ZUMPO;
+    int nTamsel = TEST_TAMSEL_WIRKA;
+    int nZwang = TEST_ZWANGSGLEITFLAECHE;
+    double fThetaZwang = TEST_THETAZWANG;
+
+    void zurueck() const
+    {
+        TEST_VGL_ZUMPO = nVglZumpo;
+        TEST_TAMSEL_WIRKA = nTamsel;
+        TEST_ZWANGSGLEITFLAECHE = nZwang;
+        TEST_THETAZWANG = fThetaZwang;
+    }
+};
+
 /* ==================== Extern declarations ==================== */
 
 /* The binding; constructed before main runs, so VRD holds its initial

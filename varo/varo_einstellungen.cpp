@@ -34,19 +34,6 @@ static const char ORDNER_MARKE[] = "varo-einstellungen.";
 static const char KOPIE_MARKE[] = "einstellungen.";
 static const char KOPIE_ENDE[] = ".ini";
 
-void (*VARO_EINSTELLUNGEN_SCHRITT_FKT)(int nSchritt) = nullptr;
-
-void VaroEinstellungen_Reset_State(void) { VARO_EINSTELLUNGEN_SCHRITT_FKT = nullptr; }
-
-/* Calls the test seam, if any, keeping errno. */
-static void schritt(int nSchritt)
-{
-    if (VARO_EINSTELLUNGEN_SCHRITT_FKT != nullptr) {
-        const int nFehler = errno;
-        VARO_EINSTELLUNGEN_SCHRITT_FKT(nSchritt);
-        errno = nFehler;
-    }
-}
 
 bool VaroStromLesen(FILE *f, long long nGrenze, QByteArray *pBytes, DATEI_UMFANG *pUmfang)
 {
@@ -230,7 +217,7 @@ bool VaroEinstellungsDatei::ordnerVersuchen(const QByteArray &basis)
         if (!m_ordner.endsWith('/'))
             m_ordner += '/';
         m_ordner += m_ordnerName;
-        schritt(VARO_EINSTELLUNGEN_ANGELEGT);
+        DateiSchritt(VARO_EINSTELLUNGEN_ANGELEGT);
         m_fdOrdner = openat(m_fdBasis, m_ordnerName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (m_fdOrdner < 0) {
             nFehler = errno;
@@ -238,7 +225,7 @@ bool VaroEinstellungsDatei::ordnerVersuchen(const QByteArray &basis)
         }
     }
     if (nFehler == 0) {
-        schritt(VARO_EINSTELLUNGEN_GEOEFFNET);
+        DateiSchritt(VARO_EINSTELLUNGEN_GEOEFFNET);
         /* What was opened must be the folder just made: the runner's, for
         ** him alone, empty, and locked by no one else. The lock tells a
         ** later start that this folder is in use; where the file system

@@ -38,20 +38,13 @@ bool VaroStromLesen(FILE *f, long long nGrenze, QByteArray *pBytes, DATEI_UMFANG
 ** removed. */
 int VaroEinstellungsResteEntfernen(void);
 
-/* The steps of making the private folder, for the test seam below. */
+/* The steps of making the private folder, handed to the test seam
+** DATEI_SCHRITT_FKT (datei_ersetzen.h) right after each, so that a test can
+** swap the folder there without a race. */
 enum {
-    VARO_EINSTELLUNGEN_ANGELEGT = 1,   /* the folder is made, not yet opened */
+    VARO_EINSTELLUNGEN_ANGELEGT = 40,  /* the folder is made, not yet opened */
     VARO_EINSTELLUNGEN_GEOEFFNET       /* it is opened, not yet checked */
 };
-
-/* A test seam, never set by the program: where not null, called with the
-** step's code right after each step above, so that a test can swap the
-** folder there without a race. Null at start and after
-** VaroEinstellungen_Reset_State. */
-extern void (*VARO_EINSTELLUNGEN_SCHRITT_FKT)(int nSchritt);
-
-/* Puts the test seam back to null. Called by VAROUI_Reset_State. */
-void VaroEinstellungen_Reset_State(void);
 
 class VaroEinstellungsDatei
 {

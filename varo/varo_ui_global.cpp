@@ -3,7 +3,6 @@
 #include "rivivizave.h"
 #include "varo_lauf.h"
 #include "dialoglkedit.h"
-#include "varo_einstellungen.h"
 
 MainWindow *mainWin = nullptr;
 QString VARO_EXEC_PATH;
@@ -40,5 +39,4 @@ void VAROUI_Reset_State(void)
     VAROUI_OLI_PRINT = Quick_OLI_Print_Ex;
     VARO_TMP_ERSATZ = "/tmp";
     DIALOGLKEDIT_Reset_State();
-    VaroEinstellungen_Reset_State();
 }

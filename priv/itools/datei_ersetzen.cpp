@@ -35,8 +35,7 @@ void (*DATEI_SCHRITT_FKT)(int nSchritt) = NULL;
 
 void DateiErsetzen_Reset_State(void) { DATEI_SCHRITT_FKT = NULL; }
 
-/* Hands the step nSchritt to the test seam, errno kept. */
-static void schritt(int nSchritt)
+void DateiSchritt(int nSchritt)
 {
     if (DATEI_SCHRITT_FKT != NULL) {
         const int nFehler = errno;
@@ -406,7 +405,7 @@ FILE *DateiLesenOeffnen(const char *zName)
             errno = EINVAL;
         return NULL;
     }
-    schritt(DATEI_SCHRITT_LESEN);
+    DateiSchritt(DATEI_SCHRITT_LESEN);
     /* O_NONBLOCK: opening a pipe must not wait for a writer. O_NOFOLLOW:
     ** a link put in the checked file's place meanwhile is not followed. */
     int fd = openat(fdOrdner, basis(zEcht), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
@@ -1039,7 +1038,7 @@ static FILE *neuOeffnen(NEUE_DATEI *p, const char *zZiel, int bVorhanden)
     const int fdOrdner = ordnerOeffnen(zZiel, &zEcht, &uidFremd);
     if (fdOrdner < 0)
         return NULL;
-    schritt(DATEI_SCHRITT_GEPRUEFT);
+    DateiSchritt(DATEI_SCHRITT_GEPRUEFT);
 
     const size_t n = strlen(zEcht);
     const size_t nOrdner = basisAnfang(zEcht);
@@ -1081,7 +1080,7 @@ static FILE *neuOeffnen(NEUE_DATEI *p, const char *zZiel, int bVorhanden)
         errno = nFehler;
         return NULL;
     }
-    schritt(DATEI_SCHRITT_TEMP);
+    DateiSchritt(DATEI_SCHRITT_TEMP);
     char *zTmp = (char *)ReallocCheck_(NULL, n + TMP_ZUSATZ + 1);
     memcpy(zTmp, zEcht, nOrdner);
     zTmp[nOrdner] = '.';
@@ -1180,7 +1179,7 @@ int NeueDateiAbschliessen(NEUE_DATEI *p, int bUebernehmen)
             nFehler = errno;
         }
         if (rc == 0 && p->fdOrdner >= 0 && zBasis != NULL) {
-            schritt(DATEI_SCHRITT_RECHTE);
+            DateiSchritt(DATEI_SCHRITT_RECHTE);
             rechteGeben(fileno(p->f), p->fdOrdner, zBasis);
         }
         if (rc == 0 && fsync(fileno(p->f)) != 0) {
@@ -1198,7 +1197,7 @@ int NeueDateiAbschliessen(NEUE_DATEI *p, int bUebernehmen)
     }
     if (zTmpBasis != NULL && p->fdOrdner >= 0) {
         if (rc == 0) {
-            schritt(DATEI_SCHRITT_UMBENENNEN);
+            DateiSchritt(DATEI_SCHRITT_UMBENENNEN);
             if (renameat(p->fdOrdner, zTmpBasis, p->fdOrdner, zBasis) != 0) {
                 rc = 1;
                 nFehler = errno;
@@ -1207,7 +1206,7 @@ int NeueDateiAbschliessen(NEUE_DATEI *p, int bUebernehmen)
         if (rc != 0) {
             unlinkat(p->fdOrdner, zTmpBasis, 0);
         } else {
-            schritt(DATEI_SCHRITT_SYNC);
+            DateiSchritt(DATEI_SCHRITT_SYNC);
             if ((nFehler = ordnerSyncen(p->fdOrdner, p->fdSperre)) != 0) {
                 /* The new file is in place, but not known to be on the disk:
                 ** the caller must not report it saved as usual. */
@@ -1293,7 +1292,7 @@ int DateiEntfernen(const char *zName)
 
     int nFehler = nDup;
     if (fdOrdner >= 0) {
-        schritt(DATEI_SCHRITT_ENTFERNEN);
+        DateiSchritt(DATEI_SCHRITT_ENTFERNEN);
         nFehler = imOrdnerEntfernen(fdOrdner, basis(zEcht), -1);
         close(fdOrdner);
     }

@@ -278,6 +278,10 @@ int DateiSperreEntfernen(int fd, const char *zName);
 
 /* ==== Test seam ==== */
 
+/* The one test seam of the program's steps. The codes of each family lie in
+** a range of their own: 1 to 19 the door's below, 20 to 39 the backup's
+** (ibak.h), 40 to 59 the settings copy's (the module's settings). */
+
 /* The steps after the check of a name, in their order. */
 enum {
     DATEI_SCHRITT_GEPRUEFT = 1,   /* the folder is open, the file not yet checked */
@@ -291,10 +295,15 @@ enum {
 };
 
 /* A test seam, never set by the program: where not NULL, called with the
-** step's code between the check of a name and each later step, so that a
-** test can change the file system there (swap a folder for a link) without
-** a race. NULL at start and after ITOOLS_Reset_State. */
+** step's code at each step of every family (DateiSchritt), so that a test
+** can change the file system there (swap a folder for a link) or make two
+** processes meet there, without a race. NULL at start and after
+** ITOOLS_Reset_State. */
 extern void (*DATEI_SCHRITT_FKT)(int nSchritt);
+
+/* Hands the step nSchritt to the test seam where one is set; errno is
+** kept. */
+void DateiSchritt(int nSchritt);
 
 /* Puts the test seam back to NULL. Part of ITOOLS_Reset_State. */
 void DateiErsetzen_Reset_State(void);

@@ -24,7 +24,6 @@ char SPERR_DAT[IBAK_NAME_BUF];
 IBAK_SCHREIBFKT SCHREIBALLFKT = NULL;
 int IBAK_ON = 1;
 int IBAK_SCHONEN = 0;
-void (*IBAK_SCHRITT_FKT)(int nSchritt) = NULL;
 
 /* The position as this process has it open: the lock file, or -1, and
 ** whether this process keeps the temporary backup. */
@@ -54,18 +53,7 @@ void IBAK_Reset_State(void)
     SCHREIBALLFKT = NULL;
     IBAK_ON = 1;
     IBAK_SCHONEN = 0;
-    IBAK_SCHRITT_FKT = NULL;
     ibak_sperreLoesen();
-}
-
-/* Hands the step nSchritt to the test seam, errno kept. */
-static void ibak_schritt(int nSchritt)
-{
-    if (IBAK_SCHRITT_FKT != NULL) {
-        const int nFehler = errno;
-        IBAK_SCHRITT_FKT(nSchritt);
-        errno = nFehler;
-    }
 }
 
 /* ==== Internals ======================================================== */
@@ -219,7 +207,7 @@ static void ibak_positionOeffnen(void)
         if (fd < 0)
             return;
         s_fdSperre = fd;
-        ibak_schritt(IBAK_SCHRITT_GEOEFFNET);
+        DateiSchritt(IBAK_SCHRITT_GEOEFFNET);
         if (ibak_sperre(F_RDLCK, BYTE_OFFEN) == 0) {
             if (DateiGleicheDatei(fd, SPERR_DAT))
                 break;
@@ -236,12 +224,12 @@ static void ibak_positionOeffnen(void)
     }
     if (s_fdSperre < 0)
         return;
-    ibak_schritt(IBAK_SCHRITT_GETEILT);
+    DateiSchritt(IBAK_SCHRITT_GETEILT);
     if (ibak_andere(F_WRLCK, BYTE_OFFEN)) {
         s_nRolle = IBAK_WARTEND;
         return;
     }
-    ibak_schritt(IBAK_SCHRITT_HALTER);
+    DateiSchritt(IBAK_SCHRITT_HALTER);
     if (!ibak_halterWerden())
         s_nRolle = IBAK_WARTEND;
 }

@@ -33,7 +33,7 @@ extern int IBAK_SCHONEN;                    /* the temporary backup on disk is
                                             ** left alone (non-zero) */
 
 /* Empty names, no writer, backups on, the position let go (the lock file
-** closed, not removed), the test seam NULL. Part of ITOOLS_Reset_State. */
+** closed, not removed). Part of ITOOLS_Reset_State. */
 void IBAK_Reset_State(void);
 
 /* ---- Operations ------------------------------------------------------- */
@@ -173,20 +173,15 @@ int IBAK_LoescheBackup(void);
 
 /* ---- Test seam -------------------------------------------------------- */
 
-/* The steps of opening a position (IBAK_BackupPruefen), in their order. */
+/* The steps of opening a position (IBAK_BackupPruefen), in their order,
+** handed to the test seam DATEI_SCHRITT_FKT (datei_ersetzen.h). */
 enum {
-    IBAK_SCHRITT_GEOEFFNET = 1,   /* the lock file is open, byte 1 not yet taken */
+    IBAK_SCHRITT_GEOEFFNET = 20,   /* the lock file is open, byte 1 not yet taken */
     IBAK_SCHRITT_GETEILT,         /* byte 1 is held on the file the name still
                                   ** names; whether another process holds it
                                   ** too is asked next */
     IBAK_SCHRITT_HALTER           /* no other process holds byte 1; byte 0 is
                                   ** taken next */
 };
-
-/* A test seam, never set by the program: where not NULL, called with the
-** step's code at each of the steps above, so that a test can make two
-** processes meet there, or change the lock file there, without a race.
-** NULL at start and after IBAK_Reset_State. */
-extern void (*IBAK_SCHRITT_FKT)(int nSchritt);
 
 #endif

@@ -421,9 +421,9 @@ public:
             s_nHaltSchritt = nHalt;
             s_fdHaltSagen = aAntwort[1];
             s_fdHaltWeiter = aAuftrag[0];
-            IBAK_SCHRITT_FKT = nHalt != 0 ? haltSchritt : nullptr;
+            DATEI_SCHRITT_FKT = nHalt != 0 ? haltSchritt : nullptr;
             c = (char)('0' + IBAK_BackupPruefen());
-            IBAK_SCHRITT_FKT = nullptr;
+            DATEI_SCHRITT_FKT = nullptr;
             while (write(aAntwort[1], &c, 1) == 1 && read(aAuftrag[0], &c, 1) == 1) {
                 const char cAuftrag = c;
                 switch (cAuftrag) {
@@ -606,9 +606,9 @@ TEST_F(Ibak, AStartOpensTheLockFileAnewWhenItGoesBeforeTheLock)
             ASSERT_TRUE(DateiSchreiben(sperre, ""));
         }
         s_beimOeffnen = [&] { f.zwischen(w.get()); };
-        IBAK_SCHRITT_FKT = einmalBeimOeffnen;
+        DATEI_SCHRITT_FKT = einmalBeimOeffnen;
         EXPECT_EQ(IBAK_BackupPruefen(), IBAK_KEINE);
-        IBAK_SCHRITT_FKT = nullptr;
+        DATEI_SCHRITT_FKT = nullptr;
         EXPECT_FALSE(s_beimOeffnen);
         EXPECT_EQ(IBAK_Wartet(), 0);
 

@@ -5,6 +5,7 @@
 #include "varo_ui_test.h"
 #include "optionsdialog.h"
 #include "varo_einstellungen.h"
+#include "datei_ersetzen.h"
 
 #include <QDir>
 #include <QFontDialog>
@@ -691,7 +692,7 @@ TEST_F(Einstellungen, PrivateFolderSwappedForALinkLeavesTheFolderBehindItAlone)
         ASSERT_TRUE(DateiSchreiben(INIFILENAME_FONTS, "[General]\nschriftgroesse=gross\n"));
         Tausch::nSchritt = f.nSchritt;
         Tausch::bOrdner = f.bOrdner;
-        VARO_EINSTELLUNGEN_SCHRITT_FKT = Tausch::tauschen;
+        DATEI_SCHRITT_FKT = Tausch::tauschen;
         {
             VaroEinstellungsDatei d(INIFILENAME_FONTS);
             ASSERT_NE(d.settings(), nullptr) << d.grund(d.lesefehler()).toStdString();
@@ -704,7 +705,7 @@ TEST_F(Einstellungen, PrivateFolderSwappedForALinkLeavesTheFolderBehindItAlone)
         w->set_application_font_mittel();
         w->saveSettings_fonts_colors();
         EXPECT_EQ(w->statusBar()->currentMessage(), QString());
-        VARO_EINSTELLUNGEN_SCHRITT_FKT = nullptr;
+        DATEI_SCHRITT_FKT = nullptr;
         EXPECT_GT(Tausch::nGetauscht, 0);
         const std::string text = DateiLesen(INIFILENAME_FONTS);
         EXPECT_NE(text.find("schriftgroesse=mittel"), std::string::npos) << text;
