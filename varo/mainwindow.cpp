@@ -227,25 +227,31 @@ static void wertBehaltenMelden(const QString &feld, double wert, int decimals)
 ** told so once. */
 static const char EINSTELLUNGEN_FOLGE[] = "weder gelesen noch geschrieben";
 
-/* Tells in the status bar that the settings file zDatei was not read
-** (bSchreiben 0) or not written, with the reason: the window goes on with
-** what it has, and the file stays as it was. */
-static void einstellungenMelden(MainWindow *w, const char *zDatei, bool bSchreiben, const QString &grund)
+/* The notice that the settings file zDatei was not read (bSchreiben 0) or
+** not written, with the reason: the window goes on with what it has, and
+** the file stays as it was. */
+static QString einstellungenText(const char *zDatei, bool bSchreiben, const QString &grund)
 {
-    w->statusHinweis(QStringLiteral("Die Einstellungsdatei %1 wurde nicht %2: %3.")
-                         .arg(VaroDateiName(zDatei),
-                              bSchreiben ? QStringLiteral("geschrieben") : QStringLiteral("gelesen"), grund));
+    return QStringLiteral("Die Einstellungsdatei %1 wurde nicht %2: %3.")
+        .arg(VaroDateiName(zDatei), bSchreiben ? QStringLiteral("geschrieben") : QStringLiteral("gelesen"), grund);
 }
 
-/* Writes the settings of datei back to zDatei; a failure is told. */
-static void einstellungenSchreiben(MainWindow *w, VaroEinstellungsDatei &datei, const char *zDatei)
+/* Tells in the status bar that the settings file zDatei was not read. */
+static void einstellungenMelden(MainWindow *w, const char *zDatei, const QString &grund)
+{
+    w->statusHinweis(einstellungenText(zDatei, false, grund));
+}
+
+/* Writes the settings of datei back to zDatei. Returns the notice of a
+** failure, empty when written. */
+static QString einstellungenSchreiben(VaroEinstellungsDatei &datei, const char *zDatei)
 {
     /* 2, written but not confirmed on the disk, counts as written: the
     ** window's settings are worth no box. */
-    if (datei.schreiben() == 1) {
-        const int nFehler = errno;
-        einstellungenMelden(w, zDatei, true, datei.grund(nFehler));
-    }
+    if (datei.schreiben() != 1)
+        return QString();
+    const int nFehler = errno;
+    return einstellungenText(zDatei, true, datei.grund(nFehler));
 }
 
 /* The user's font settings from INIFILENAME_FONTS onto the window. False
@@ -256,7 +262,7 @@ static bool schriftEinstellungenLaden(MainWindow *w)
 {
     VaroEinstellungsDatei datei(INIFILENAME_FONTS);
     if (datei.lesefehler() != 0) {
-        einstellungenMelden(w, INIFILENAME_FONTS, false, datei.grund(datei.lesefehler()));
+        einstellungenMelden(w, INIFILENAME_FONTS, datei.grund(datei.lesefehler()));
         return false;
     }
     if (!datei.gelesen())
@@ -741,7 +747,7 @@ void MainWindow::loadSettingsWindow()
         return;
     VaroEinstellungsDatei datei(INIFILENAME);
     if (datei.lesefehler() != 0) {
-        einstellungenMelden(this, INIFILENAME, false, datei.grund(datei.lesefehler()));
+        einstellungenMelden(this, INIFILENAME, datei.grund(datei.lesefehler()));
         return;
     }
     QSettings &s = *datei.settings();
@@ -759,13 +765,18 @@ void MainWindow::loadSettingsWindow()
 
 void MainWindow::saveSettings()
 {
+    const QString hinweis = fensterEinstellungenSchreiben();
+    if (!hinweis.isEmpty())
+        statusHinweis(hinweis);
+}
+
+QString MainWindow::fensterEinstellungenSchreiben()
+{
     if (!INIFILENAME[0] || !dateiNutzbar(INIFILENAME, QString::fromLatin1(EINSTELLUNGEN_FOLGE)))
-        return;
+        return QString();
     VaroEinstellungsDatei datei(INIFILENAME);
-    if (!datei.settings()) {
-        einstellungenMelden(this, INIFILENAME, true, datei.grund(datei.lesefehler()));
-        return;
-    }
+    if (!datei.settings())
+        return einstellungenText(INIFILENAME, true, datei.grund(datei.lesefehler()));
     QSettings &s = *datei.settings();
     s.setValue(QStringLiteral("mainwindowGeometry"), saveGeometry());
     s.setValue(QStringLiteral("currentTabIndex"), tabWidget->currentIndex());
@@ -776,7 +787,7 @@ void MainWindow::saveSettings()
         if (sp && !sp->objectName().isEmpty())
             s.setValue(sp->objectName(), sp->saveState());
     }
-    einstellungenSchreiben(this, datei, INIFILENAME);
+    return einstellungenSchreiben(datei, INIFILENAME);
 }
 
 void MainWindow::loadSettings_fonts_colors()
@@ -787,18 +798,38 @@ void MainWindow::loadSettings_fonts_colors()
 
 void MainWindow::saveSettings_fonts_colors()
 {
+    const QString hinweis = schriftEinstellungenSchreiben();
+    if (!hinweis.isEmpty())
+        statusHinweis(hinweis);
+}
+
+QString MainWindow::schriftEinstellungenSchreiben()
+{
     if (!INIFILENAME_FONTS[0] || !dateiNutzbar(INIFILENAME_FONTS, QString::fromLatin1(EINSTELLUNGEN_FOLGE)))
-        return;
+        return QString();
     VaroEinstellungsDatei datei(INIFILENAME_FONTS);
-    if (!datei.settings()) {
-        einstellungenMelden(this, INIFILENAME_FONTS, true, datei.grund(datei.lesefehler()));
-        return;
-    }
+    if (!datei.settings())
+        return einstellungenText(INIFILENAME_FONTS, true, datei.grund(datei.lesefehler()));
     QSettings &s = *datei.settings();
     s.setValue(QStringLiteral("Font"), font());
     s.setValue(QStringLiteral("toolbar"), property("toolbar"));
     s.setValue(QStringLiteral("schriftgroesse"), property("schriftgroesse"));
-    einstellungenSchreiben(this, datei, INIFILENAME_FONTS);
+    return einstellungenSchreiben(datei, INIFILENAME_FONTS);
+}
+
+void MainWindow::einstellungenSpeichern()
+{
+    const QString fenster = fensterEinstellungenSchreiben();
+    const QString schrift = schriftEinstellungenSchreiben();
+    if (!fenster.isEmpty())
+        statusHinweis(fenster);
+    /* The second notice of one save stands beside the first. */
+    if (!schrift.isEmpty()) {
+        if (fenster.isEmpty())
+            statusHinweis(schrift);
+        else
+            statusHinweisDazu(schrift);
+    }
 }
 
 void MainWindow::set_application_font()

@@ -284,6 +284,15 @@ private slots:
     void lastbilderEntferntMelden();
 
 private:
+    /* Write the window settings (INIFILENAME) or the user's font settings
+    ** (INIFILENAME_FONTS) as saveSettings and saveSettings_fonts_colors do.
+    ** Return the notice of a failure, empty when written or when the name
+    ** is empty or names no regular file (a box tells that). */
+    QString fensterEinstellungenSchreiben();
+    QString schriftEinstellungenSchreiben();
+    /* Saves both settings files, as saving the position does: where both
+    ** fail, both notices stand in the status bar side by side. */
+    void einstellungenSpeichern();
     /* Takes over what an open cell editor of the window's tables holds, as
     ** leaving the cell would, and ends the edit of a number field being
     ** typed into, as leaving the field would, before an action uses the

@@ -544,8 +544,7 @@ QString MainWindow::eingabeFremdPruefen()
 int MainWindow::speichern()
 {
     offeneEditorenUebernehmen();
-    saveSettings();
-    saveSettings_fonts_colors();
+    einstellungenSpeichern();
     const int rc = eingabeSchreiben();
     if (rc == 0)
         actionDaten_sichern->setEnabled(false);
@@ -558,8 +557,7 @@ void MainWindow::Progammende(bool mitSpeichern)
 {
     offeneEditorenUebernehmen();
     if (mitSpeichern) {
-        saveSettings();
-        saveSettings_fonts_colors();
+        einstellungenSpeichern();
         const int rc = eingabeSchreiben();
         if (rc == 0) {
             actionDaten_sichern->setEnabled(false);

@@ -222,21 +222,43 @@ bool VaroEinstellungsDatei::ordnerVersuchen(const QByteArray &basis)
         if (m_fdOrdner < 0) {
             nFehler = errno;
             bGetauscht = nFehler == ELOOP || nFehler == ENOTDIR;
+            /* A folder that was made but cannot be opened (a umask that
+            ** took the owner's right to read it) goes by its name: nobody
+            ** else may rename in the temporary folder, and only an empty
+            ** folder is removed that way. */
+            if (!bGetauscht)
+                (void)unlinkat(m_fdBasis, m_ordnerName.constData(), AT_REMOVEDIR);
         }
     }
     if (nFehler == 0) {
         DateiSchritt(VARO_EINSTELLUNGEN_GEOEFFNET);
-        /* What was opened must be the folder just made: the runner's, for
-        ** him alone, empty, and locked by no one else. The lock tells a
-        ** later start that this folder is in use; where the file system
-        ** grants none, the process id alone tells it. */
+        /* What was opened must be the folder just made: the runner's, a
+        ** folder, empty, and locked by no one else. The lock tells a later
+        ** start that this folder is in use; where the file system grants
+        ** none, the process id alone tells it. */
         struct stat so;
         QList<QByteArray> namen;
         if (fstat(m_fdOrdner, &so) != 0 || !S_ISDIR(so.st_mode) || so.st_uid != geteuid()
-            || (so.st_mode & 07777) != 0700 || !ordnerListe(m_fdOrdner, &namen) || !namen.isEmpty()
+            || !ordnerListe(m_fdOrdner, &namen) || !namen.isEmpty()
             || (flock(m_fdOrdner, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)) {
             nFehler = ESTALE;
             bGetauscht = true;
+        } else {
+            /* A umask or an ACL may have taken rights from the owner; the
+            ** set-group-ID bit that a folder inherits gives no one any, nor
+            ** does the sticky bit. The owner's rights are needed to use it,
+            ** and no one else's may be left. */
+            if ((so.st_mode & 0777) != 0700)
+                (void)fchmod(m_fdOrdner, 0700);
+            DateiSchritt(VARO_EINSTELLUNGEN_GERICHTET);
+            if (fstat(m_fdOrdner, &so) != 0) {
+                nFehler = errno;
+            } else if ((so.st_mode & 0777) != 0700) {
+                nFehler = EPERM;
+                grundText = QStringLiteral("der private Ordner %1 hat die Rechte 0%2 statt 0700")
+                                .arg(QDir::toNativeSeparators(QString::fromLocal8Bit(m_ordner)),
+                                     QString::number(so.st_mode & 0777, 8).rightJustified(3, QLatin1Char('0')));
+            }
         }
     }
     if (bGetauscht)
@@ -265,6 +287,10 @@ bool VaroEinstellungsDatei::ordnerVersuchen(const QByteArray &basis)
         if (fd < 0) {
             nFehler = errno;
         } else {
+            /* The settings class refuses to replace a copy it may not write,
+            ** as a umask may have made it; where the mode cannot be set,
+            ** its save tells. */
+            (void)fchmod(fd, 0600);
             if (!allesSchreiben(fd, m_alt.constData(), (size_t)m_alt.size()))
                 nFehler = errno;
             if (close(fd) != 0 && nFehler == 0)
@@ -295,8 +321,8 @@ bool VaroEinstellungsDatei::ordnerAnlegen()
 
 void VaroEinstellungsDatei::ordnerEntfernen()
 {
-    /* A folder that was made but could not be opened is left to the
-    ** clean-up of a later start: its name may name another's folder now. */
+    /* Only the folder open as m_fdOrdner is emptied and removed, and only
+    ** while its name still names it. */
     if (m_fdOrdner >= 0) {
         if (ordnerLeeren(m_fdOrdner) && nochDerOrdner(m_fdBasis, m_ordnerName.constData(), m_fdOrdner))
             (void)unlinkat(m_fdBasis, m_ordnerName.constData(), AT_REMOVEDIR);

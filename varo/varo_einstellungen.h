@@ -43,7 +43,8 @@ int VaroEinstellungsResteEntfernen(void);
 ** swap the folder there without a race. */
 enum {
     VARO_EINSTELLUNGEN_ANGELEGT = 40,  /* the folder is made, not yet opened */
-    VARO_EINSTELLUNGEN_GEOEFFNET       /* it is opened, not yet checked */
+    VARO_EINSTELLUNGEN_GEOEFFNET,      /* it is opened, not yet checked */
+    VARO_EINSTELLUNGEN_GERICHTET       /* it is checked and given its mode, the mode not yet checked again */
 };
 
 class VaroEinstellungsDatei
@@ -63,7 +64,9 @@ public:
     ** temporary folder is there, opens or is safe from others (one that
     ** another user owns, one that others may write and that is not sticky,
     ** the root of the file system), where the folder made was swapped before
-    ** it was checked, or where /proc/self/fd cannot reach it. */
+    ** it was checked, where it cannot be given the mode 0700 (a file system
+    ** that keeps its own), or where /proc/self/fd cannot reach it. A folder
+    ** this object made is removed again whenever it is not used. */
     QSettings *settings() { return m_pSettings.get(); }
 
     /* True when the file was there and read. */

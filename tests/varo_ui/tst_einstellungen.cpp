@@ -2,7 +2,7 @@
 ** font sizes and toolbar places with their style-sheet properties, and the
 ** font pass over all widgets.
 */
-#include "varo_ui_test.h"
+#include "fenster_test.h"
 #include "optionsdialog.h"
 #include "varo_einstellungen.h"
 #include "datei_ersetzen.h"
@@ -579,14 +579,10 @@ TEST_F(Einstellungen, UnusableTemporaryFolderIsNamedAndTheFallbackTakesTheCopy)
         EXPECT_EQ(eigenschaft(w, "schriftgroesse"), f.grund.isEmpty() ? QStringLiteral("gross") : QStringLiteral("mittel"));
         /* the whole notice: a line too short for it shows it shortened, its
         ** tool tip whole */
-        const auto ganz = [w]() {
-            QStatusBar *pLeiste = w->statusBar();
-            return pLeiste->toolTip().isEmpty() ? pLeiste->currentMessage() : pLeiste->toolTip();
-        };
-        const QString lesen = ganz();
+        const QString lesen = statusHinweisGanz(w);
         w->set_application_font_klein();
         w->saveSettings_fonts_colors();
-        const QString schreiben = ganz();
+        const QString schreiben = statusHinweisGanz(w);
         if (f.grund.isEmpty()) {
             EXPECT_TRUE(lesen.isEmpty()) << lesen.toStdString();
             EXPECT_NE(DateiLesen(INIFILENAME_FONTS).find("schriftgroesse=klein"), std::string::npos);
@@ -733,6 +729,198 @@ TEST_F(Einstellungen, PrivateFolderSwappedForALinkLeavesTheFolderBehindItAlone)
         fenster.reset();
         mainWin = nullptr;
     }
+}
+
+/* ==================== Usual set-ups of the temporary folder ==================== */
+
+/* Sets the umask while it lives and puts the old one back, also after a
+** failed assertion. */
+struct UmaskSetzen {
+    const mode_t alt;
+    explicit UmaskSetzen(mode_t neu)
+        : alt(umask(neu))
+    {
+    }
+    ~UmaskSetzen() { umask(alt); }
+};
+
+/* Fresh temporary folders of a test: $TMPDIR and the fallback, each made
+** anew with the given mode. */
+void tmpOrdnerAnlegen(const std::vector<std::string> &ordner, mode_t modus)
+{
+    for (const std::string &o : ordner) {
+        std::filesystem::remove_all(o);
+        std::filesystem::create_directory(o);
+        ASSERT_EQ(chmod(o.c_str(), modus), 0) << o;
+    }
+}
+
+/* Saving the position in a window as window mode starts it. */
+using EinstellungenSpeichern = FensterTest;
+
+/* A save where the private folder is made with other mode bits than 0700:
+** under a umask that takes the owner's right to write (0500) or in a
+** set-group-ID temporary folder, whose bit a new folder inherits (02700).
+** Nobody swapped it: the settings are written (keys of others kept),
+** nothing is left in the temporary folders, and the status bar stays empty.
+** As another user, the owner's rights on the folder and on the copy are
+** what the settings class needs. */
+TEST_F(EinstellungenSpeichern, StrictUmaskOrSetGroupIdTemporaryFolderStillWritesTheSettings)
+{
+    const TmpdirZurueck tmpdirZurueck;
+    const std::string tmp = ordner.datei("tmp"), ersatz = ordner.datei("ersatz");
+    setenv("TMPDIR", tmp.c_str(), 1);
+    VARO_TMP_ERSATZ = ersatz.c_str();
+    struct Fall {
+        const char *name;
+        mode_t umaske;
+        mode_t modusTmp;   /* of $TMPDIR and the fallback, owned by the runner */
+        bool bNobody;
+    };
+    const Fall FAELLE[] = {
+        {"umask 0277", 0277, 0755, false},
+        {"set-group-ID TMPDIR", 022, 02755, false},
+        {"umask 0277, another user", 0277, 01777, true},
+        {"set-group-ID TMPDIR, another user", 022, 03777, true},
+        {"umask 0277 and set-group-ID TMPDIR, another user", 0277, 03777, true},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        if (f.bNobody && geteuid() != 0)
+            continue;
+        /* the position's files of the row before go, the folders stay */
+        for (const auto &e : std::filesystem::directory_iterator(ordner.pfad()))
+            if (e.path() != tmp && e.path() != ersatz)
+                std::filesystem::remove_all(e.path());
+        ASSERT_NO_FATAL_FAILURE(tmpOrdnerAnlegen({tmp, ersatz}, f.modusTmp));
+        /* settings files there before, with a key of others that stays */
+        const uid_t uid = f.bNobody ? NOBODY : geteuid();
+        const gid_t gid = f.bNobody ? NOGROUP : getegid();
+        for (const char *zDatei : {INIFILENAME, INIFILENAME_FONTS}) {
+            ASSERT_TRUE(DateiSchreiben(zDatei, "[General]\nandererSchluessel=1\n"));
+            ASSERT_EQ(chown(zDatei, uid, gid), 0);
+        }
+        ASSERT_EQ(chown(ordner.pfad().c_str(), uid, gid), 0);
+        int rc = -1;
+        {
+            std::unique_ptr<AlsNobody> nobody(f.bNobody ? new AlsNobody() : nullptr);
+            ASSERT_TRUE(!nobody || nobody->ok());
+            const UmaskSetzen umaske(f.umaske);
+            MainWindow *w = starteFenster();
+            w->set_application_font_gross();
+            w->tabWidget->setCurrentIndex(2);
+            w->dsb_neigung->setValue(4.5);
+            w->statusBar()->clearMessage();
+            rc = w->speichern();
+            EXPECT_EQ(statusHinweisGanz(w), QString());
+        }
+        EXPECT_EQ(rc, 0);
+        EXPECT_NE(DateiLesen(INIFILENAME).find("currentTabIndex=2"), std::string::npos) << DateiLesen(INIFILENAME);
+        EXPECT_NE(DateiLesen(INIFILENAME_FONTS).find("schriftgroesse=gross"), std::string::npos)
+            << DateiLesen(INIFILENAME_FONTS);
+        for (const char *zDatei : {INIFILENAME, INIFILENAME_FONTS})
+            EXPECT_NE(DateiLesen(zDatei).find("andererSchluessel=1"), std::string::npos) << zDatei;
+        for (const std::string &o : {tmp, ersatz})
+            EXPECT_TRUE(std::filesystem::is_empty(o)) << o;
+        fenster.reset();
+        mainWin = nullptr;
+    }
+}
+
+/* The private folder made in the seam's step: where the test puts it. */
+std::string g_privatOrdner;
+mode_t g_privatModus = 0;
+
+/* At the step after the private folder got its mode, gives it the mode
+** g_privatModus back, as a file system that keeps modes of its own would. */
+void modusZurueck(int nSchritt)
+{
+    if (nSchritt != VARO_EINSTELLUNGEN_GERICHTET)
+        return;
+    const std::string marke = "varo-einstellungen." + std::to_string(getpid()) + ".";
+    for (const auto &e : std::filesystem::directory_iterator(std::getenv("TMPDIR")))
+        if (e.path().filename().string().rfind(marke, 0) == 0) {
+            g_privatOrdner = e.path().string();
+            if (chmod(g_privatOrdner.c_str(), g_privatModus) != 0)
+                ADD_FAILURE() << g_privatOrdner << ": " << std::strerror(errno);
+        }
+}
+
+/* A private folder that cannot be given the mode 0700 (a file system that
+** keeps its own), or not even opened (a umask that takes the owner's right
+** to read it), is named with what is wrong with it, never as swapped, and
+** is removed: nothing of this run stays in the temporary folder. */
+TEST_F(Einstellungen, PrivateFolderWithoutItsModeIsNamedAndRemoved)
+{
+    const TmpdirZurueck tmpdirZurueck;
+    const std::string tmp = ordner.datei("tmp");
+    setenv("TMPDIR", tmp.c_str(), 1);
+    VARO_TMP_ERSATZ = "";
+    ASSERT_EQ(chmod(ordner.pfad().c_str(), 0755), 0);
+    const QString einer = QStringLiteral("der tempor\u00E4re Ordner nimmt die Arbeitskopie nicht auf: ")
+                          + QString::fromStdString(tmp) + QStringLiteral(" (");
+    struct Fall {
+        const char *name;
+        mode_t umaske;
+        mode_t modusZurueck;   /* the mode the file system keeps; 0: none */
+        bool bNobody;
+        std::function<QString()> grund;
+    };
+    const Fall FAELLE[] = {
+        {"the file system keeps 0750", 022, 0750, false,
+         [] {
+             return QStringLiteral("der private Ordner ") + QString::fromStdString(g_privatOrdner)
+                    + QStringLiteral(" hat die Rechte 0750 statt 0700");
+         }},
+        {"the file system keeps 0500", 022, 0500, false,
+         [] {
+             return QStringLiteral("der private Ordner ") + QString::fromStdString(g_privatOrdner)
+                    + QStringLiteral(" hat die Rechte 0500 statt 0700");
+         }},
+        {"umask 0477, another user", 0477, 0, true, [] { return QString::fromLocal8Bit(std::strerror(EACCES)); }},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        if (f.bNobody && geteuid() != 0)
+            continue;
+        ASSERT_NO_FATAL_FAILURE(tmpOrdnerAnlegen({tmp}, 01777));
+        g_privatOrdner.clear();
+        g_privatModus = f.modusZurueck;
+        DATEI_SCHRITT_FKT = f.modusZurueck != 0 ? modusZurueck : nullptr;
+        {
+            std::unique_ptr<AlsNobody> nobody(f.bNobody ? new AlsNobody() : nullptr);
+            ASSERT_TRUE(!nobody || nobody->ok());
+            const UmaskSetzen umaske(f.umaske);
+            VaroEinstellungsDatei d(INIFILENAME_FONTS);
+            EXPECT_EQ(d.settings(), nullptr);
+            EXPECT_EQ(d.grund(d.lesefehler()), einer + f.grund() + QStringLiteral(")"));
+        }
+        DATEI_SCHRITT_FKT = nullptr;
+        EXPECT_EQ(f.modusZurueck != 0, !g_privatOrdner.empty());
+        EXPECT_TRUE(std::filesystem::is_empty(tmp)) << tmp;
+    }
+}
+
+/* Both settings files fail in one save: the status bar tells of both, the
+** font settings' notice beside the window settings', not in its place. */
+TEST_F(EinstellungenSpeichern, BothSettingsFilesFailingInOneSaveAreBothTold)
+{
+    const std::string keinOrdner = ordner.datei("keinordner");
+    ASSERT_TRUE(DateiSchreiben(keinOrdner, "x"));
+    /* a folder that is not there, and a "folder" that is a file */
+    std::snprintf(INIFILENAME, VARO_DATEINAME_LEN, "%s", ordner.datei("fehlt/wand_03.ini").c_str());
+    std::snprintf(INIFILENAME_FONTS, VARO_DATEINAME_LEN, "%s", (keinOrdner + "/varo_fonts").c_str());
+    MainWindow *w = starteFenster();
+    w->dsb_neigung->setValue(4.5);
+    w->statusBar()->clearMessage();
+    EXPECT_EQ(w->speichern(), 0);
+    const auto text = [](const char *zDatei, int nFehler) {
+        return QStringLiteral("Die Einstellungsdatei ") + QDir::toNativeSeparators(QString::fromLocal8Bit(zDatei))
+               + QStringLiteral(" wurde nicht geschrieben: ") + QString::fromLocal8Bit(std::strerror(nFehler))
+               + QStringLiteral(".");
+    };
+    EXPECT_EQ(statusHinweisGanz(w), text(INIFILENAME, ENOENT) + QStringLiteral("  ") + text(INIFILENAME_FONTS, ENOTDIR));
+    EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "zamlib_global.h"
 
 #include <QApplication>
+#include <QStatusBar>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -134,6 +135,14 @@ private:
     QWidget *m_letztes = nullptr;
     int m_anzahl = 0;
 };
+
+/* The whole notice in the status bar of w: its text, or the whole of a
+** shortened one from the bar's tool tip. */
+inline QString statusHinweisGanz(MainWindow *w)
+{
+    QStatusBar *pLeiste = w->statusBar();
+    return pLeiste->toolTip().isEmpty() ? pLeiste->currentMessage() : pLeiste->toolTip();
+}
 
 /* ==================== The position's files and their neighbours ==================== */
 
