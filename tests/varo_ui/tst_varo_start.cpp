@@ -51,6 +51,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,16 @@ protected:
         l.rc = VaroStart(args.argc(), args.argv());
         l.ausgabe = testing::internal::GetCapturedStdout();
         return l;
+    }
+
+    /* Clears what a case left for the next one: the backups' state, the
+    ** backup file bak and VRD. */
+    static void fallAbschliessen(const std::string &bak)
+    {
+        IBAK_Reset_State();
+        std::filesystem::remove(bak);
+        VARO_Reset_State();
+        VaroInitAll();
     }
 
     /* An input file whose only layer carries the given name. */
@@ -1008,6 +1019,15 @@ private:
 };
 std::string Erstfenster::s_daten;
 
+/* Writes regulaer as the position's input file and starts a first window
+** that keeps the backup with the bytes uebrig, for the test to kill. */
+std::unique_ptr<Erstfenster> ersteFenster(const std::string &stamm, const std::string &regulaer,
+                                          const std::string &uebrig)
+{
+    EXPECT_TRUE(DateiSchreiben(stamm + "_01.inp", regulaer));
+    return std::make_unique<Erstfenster>(stamm, uebrig);
+}
+
 /* The second window never kept a backup, even after the first window had
 ** ended: the wall height typed into it was lost when it was killed, and the
 ** next start offered nothing. It now takes the backup over as soon as the
@@ -1304,10 +1324,7 @@ TEST_F(VaroStartTest, AKilledWindowsTypingIsNeverDiscardedUnasked)
             /* and through the end, for the next start */
             EXPECT_EQ(DateiLesen(bak), getippt);
         }
-        IBAK_Reset_State();
-        std::filesystem::remove(bak);
-        VARO_Reset_State();
-        VaroInitAll();
+        fallAbschliessen(bak);
     }
 }
 
@@ -1330,17 +1347,15 @@ protected:
 ** until the dialog is closed, and the question comes once. */
 TEST_F(VaroStartTest, TheTakeoverQuestionWaitsForAnOpenDialogAndComesOnce)
 {
-    const std::string inp = stamm + "_01.inp";
     const std::string bak = stamm + "_01.bak";
     const std::string getippt = eingabeMit("Getippt");
-    ASSERT_TRUE(DateiSchreiben(inp, eingabeMit("Regulaer")));
-    Erstfenster erstes(stamm, getippt);
-    ASSERT_TRUE(erstes.ok());
+    const std::unique_ptr<Erstfenster> erstes = ersteFenster(stamm, eingabeMit("Regulaer"), getippt);
+    ASSERT_TRUE(erstes->ok());
 
     std::string imDialog;     /* the backup while the dialog was open */
     bool bBeantwortet = false;
     Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Nein, [&]() {
-        erstes.toeten();
+        erstes->toeten();
         OffenerDialog d(mainWin);
         /* Long enough for the clock to tick twice inside. */
         QTimer::singleShot(2500, &d, [&]() {
@@ -1451,10 +1466,7 @@ TEST_F(VaroStartTest, TheTakeoversJaLoadsALeftOverWholeAsTheStartsJaDoes)
             mainWin->Progammende(false);
         });
         ASSERT_EQ(s.boxen.size(), 1) << s.boxen.join("|").toStdString();
-        IBAK_Reset_State();
-        std::filesystem::remove(bak);
-        VARO_Reset_State();
-        VaroInitAll();
+        fallAbschliessen(bak);
 
         /* the takeover's "ja" to the same left-over of a killed window */
         ASSERT_TRUE(DateiSchreiben(inp, regulaer));
@@ -1475,10 +1487,7 @@ TEST_F(VaroStartTest, TheTakeoversJaLoadsALeftOverWholeAsTheStartsJaDoes)
         EXPECT_EQ(uebernahme.kombinationen, start.kombinationen);
         EXPECT_EQ(uebernahme.daten, start.daten);
         EXPECT_EQ(start.daten, uebrig);
-        IBAK_Reset_State();
-        std::filesystem::remove(bak);
-        VARO_Reset_State();
-        VaroInitAll();
+        fallAbschliessen(bak);
     }
 }
 
@@ -1581,11 +1590,8 @@ TEST_F(VaroStartTest, ReturnKeepsAnInputWrittenAfterTheLeftOver)
         if (f.eingabe == NEUER_ALS_SICHERUNG) {
             EXPECT_EQ(DateiLesen(inp), gespeichert);
         }
-        IBAK_Reset_State();
-        std::filesystem::remove(bak);
         std::filesystem::remove(inp);
-        VARO_Reset_State();
-        VaroInitAll();
+        fallAbschliessen(bak);
     }
 }
 
@@ -1594,12 +1600,10 @@ TEST_F(VaroStartTest, ReturnKeepsAnInputWrittenAfterTheLeftOver)
 ** is the window's then. */
 TEST_F(VaroStartTest, TheTakeoverQuestionWaitsWhileAFieldIsMidEntry)
 {
-    const std::string inp = stamm + "_01.inp";
     const std::string bak = stamm + "_01.bak";
     const std::string getippt = eingabeMit("Getippt");
-    ASSERT_TRUE(DateiSchreiben(inp, eingabeMit("Regulaer")));
-    Erstfenster erstes(stamm, getippt);
-    ASSERT_TRUE(erstes.ok());
+    const std::unique_ptr<Erstfenster> erstes = ersteFenster(stamm, eingabeMit("Regulaer"), getippt);
+    ASSERT_TRUE(erstes->ok());
 
     bool bGefragtBeimTippen = true, bUebernommen = false, bBeantwortet = false;
     QString imFeld;
@@ -1611,7 +1615,7 @@ TEST_F(VaroStartTest, TheTakeoverQuestionWaitsWhileAFieldIsMidEntry)
         QLineEdit *zeile = mainWin->dsb_hoehe->findChild<QLineEdit *>();
         zeile->selectAll();
         QTest::keyClicks(zeile, QStringLiteral("9.2"));
-        erstes.toeten();
+        erstes->toeten();
         bUebernommen = QTest::qWaitFor([] { return IBAK_Wartet() == 0; }, 20000);
         /* Several ticks of the clock while the entry is open. */
         QTest::qWait(2500);
@@ -1690,10 +1694,7 @@ TEST_F(VaroStartTest, AnUnreadableLeftOverAtTheTakeoverIsNamedWithTheReason)
         ASSERT_EQ(lstat(bak.c_str(), &nachher), 0);
         EXPECT_EQ(nachher.st_ino, vorher.st_ino);
         EXPECT_EQ(nachher.st_size, vorher.st_size);
-        IBAK_Reset_State();
-        std::filesystem::remove(bak);
-        VARO_Reset_State();
-        VaroInitAll();
+        fallAbschliessen(bak);
     }
 }
 
