@@ -253,6 +253,12 @@ public:
     ** no backup. */
     void sicherungUnlesbarLassen();
 
+    /* Fills the widgets and tables from VRD and the test values, the
+    ** tables emptied and numbered anew first, as in a new window; no
+    ** change detection and no reaction of the combination list runs
+    ** meanwhile. */
+    void eingabeZeigen();
+
     /* Connects every input to its reactions and to the change detection,
     ** applies the activity rules to the loaded input and runs the first
     ** change detection. Called once, after the widgets were filled. */
@@ -328,9 +334,10 @@ private:
     ** left-over found at the takeover is loaded into the window or kept for
     ** the next start; "nein", Escape and closing the box keep it. */
     void uebernahmeFragen();
-    /* Loads the left-over backup into the window in place of its input;
-    ** false, with a box, when it cannot be read (the window stays as it
-    ** was). */
+    /* Loads the left-over backup into the window in place of its input,
+    ** as the start loads it (VaroSicherungLaden, eingabeZeigen); false,
+    ** with a box naming the reason, when it cannot be read (the window
+    ** stays as it was). */
     bool sicherungLaden();
     /* Shows text in the status bar for HINWEIS_MS, cut with an ellipsis
     ** where the line is too short for it, the whole text then being the

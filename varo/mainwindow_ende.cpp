@@ -375,6 +375,9 @@ void MainWindow::zellEditorBearbeitet(bool offen)
 
 void MainWindow::lastkombinationenGeaendert()
 {
+    /* While the list is filled from VRD, VRD is its source, not its copy. */
+    if (m_bLaedt)
+        return;
     refreshLkFaktorenAll();
     Toolbar_ButtonAktivitat();
 }

@@ -19,6 +19,7 @@
 #include "varo_datei.h"
 #include "varo_daten.h"
 #include "varo_einstellungen.h"
+#include "varo_start.h"
 #include "varo_ui_global.h"
 
 #include <QAbstractSpinBox>
@@ -210,62 +211,51 @@ void MainWindow::uebernahmeFragen()
 
 bool MainWindow::sicherungLaden()
 {
-    /* Read as the start reads a backup: through the door, within the
-    ** input's bound, into VRD; the window's own data come back where it
-    ** fails. The writer copies the widgets into VRD first. */
+    /* Read as the start's "ja" reads it; the window's own data come back
+    ** where it fails. The writer copies the widgets into VRD first. */
     (void)datenImSpeicher();
-    DATEI_UMFANG umfang = {};
-    FILE *f = DateiLesenBegrenzt(BACKUP_DAT, DATEI_GRENZE_EINGABE, &umfang);
-    const int nOeffnen = errno;
-    VARO fenster, geladen;
+    VARO fenster;
     _Init_VARO(&fenster);
-    _Init_VARO(&geladen);
     Copy_VARO(&fenster, &VRD);
     const VaroTestWerte testWerte;
-    int rc = 1;
-    if (f != nullptr) {
-        rc = QDATA.read_data(f);
-        std::fclose(f);
-        if (rc == 0 && GetDVersnr() == -1.0)
-            rc = 1;
-    }
-    Copy_VARO(&geladen, &VRD);
-    Copy_VARO(&VRD, &fenster);
-    Destroy_VARO(&fenster);
-    if (rc != 0) {
+    if (VaroSicherungLaden("Das Fenster beh\xE4lt seine Daten; die Sicherung bleibt unver\xE4ndert f\xFCr das "
+                           "n\xE4" "chste \xD6" "ffnen der Position.")
+        != 0) {
         /* The reader may have set the test values of a file it then gave
         ** up on: the window's stay. */
+        Copy_VARO(&VRD, &fenster);
+        Destroy_VARO(&fenster);
         testWerte.zurueck();
-        Destroy_VARO(&geladen);
-        IQMsg box;
-        box.SetTitel("Tempor\xE4re Sicherung");
-        box.SetSymbol(IQMsg::MSG_FEHLER);
-        box.AddText(QStringLiteral("Die tempor\u00E4re Sicherung\n") + VaroDateiName(BACKUP_DAT)
-                    + (f == nullptr ? QStringLiteral("\nkonnte nicht ge\u00F6ffnet werden: ")
-                                          + VaroDateiGrund(nOeffnen, &umfang)
-                                    : QStringLiteral("\nist fehlerhaft"))
-                    + QStringLiteral(".\n\nDas Fenster beh\u00E4lt seine Daten; die Sicherung bleibt "
-                                     "unver\u00E4ndert f\u00FCr das n\u00E4chste \u00D6ffnen der Position."));
-        (void)box.Msg();
         return false;
     }
+    Destroy_VARO(&fenster);
     /* The rows go and come without the change detection and without the
-    ** rules setting values, as at the start. */
+    ** rules setting values; the rules' state then follows the loaded input,
+    ** as connecting applies it at the start. */
     m_bLaedt = true;
+    eingabeZeigen();
     m_bNurZustand = true;
-    for (IQTabelle *t : {(IQTabelle *)tabLastkombinationen, (IQTabelle *)tabFlaechenlast,
-                         (IQTabelle *)tabStreifenlast, (IQTabelle *)tabBlocklast, (IQTabelle *)tabLinienlast,
-                         (IQTabelle *)tabSchichten, (IQTabelle *)tabBoeschung})
-        t->clear();
-    m_lkVerluste.clear();
-    Copy_VARO(&VRD, &geladen);
-    Destroy_VARO(&geladen);
-    QDATA.setQtData();
     allgemeinAktivitaet();
     systemAktivitaet();
     m_bNurZustand = false;
     m_bLaedt = false;
     return true;
+}
+
+void MainWindow::eingabeZeigen()
+{
+    const bool bLaedt = m_bLaedt;
+    m_bLaedt = true;
+    /* Numbered from 0 again, as the tables of a new window are: the record
+    ** numbers its load images and combinations so, and a combination finds
+    ** its images by those numbers. */
+    for (IQTabelle *t : {(IQTabelle *)tabLastkombinationen, (IQTabelle *)tabFlaechenlast,
+                         (IQTabelle *)tabStreifenlast, (IQTabelle *)tabBlocklast, (IQTabelle *)tabLinienlast,
+                         (IQTabelle *)tabSchichten, (IQTabelle *)tabBoeschung})
+        t->neuBeginnen();
+    m_lkVerluste.clear();
+    QDATA.setQtData();
+    m_bLaedt = bLaedt;
 }
 
 bool MainWindow::sicherungEntbehrlich()

@@ -325,6 +325,51 @@ static int dateiFehlt(int nFehler)
     return nFehler == ENOENT || nFehler == ENOTDIR;
 }
 
+/* The temporary backup opened for reading through the door, whoever keeps
+** it: without waiting (a pipe in its place is refused), and refused beyond
+** DATEI_GRENZE_EINGABE before it is read (EFBIG, the sizes in *pUmfang).
+** NULL with the reason in errno. */
+static FILE *sicherungOeffnen(DATEI_UMFANG *pUmfang)
+{
+    return DateiLesenBegrenzt(BACKUP_DAT, DATEI_GRENZE_EINGABE, pUmfang);
+}
+
+/* Reads the temporary backup from the open stream f into VRD and closes f;
+** f NULL means it did not open, with the reason in errno (EFBIG: the sizes
+** in *pUmfang). The one reader of a left-over, for the start and for a
+** window that took the backup over. Returns 0 and 1 as VaroSicherungLaden,
+** with its box. */
+static int sicherungLesen(FILE *f, const DATEI_UMFANG *pUmfang, const char *zEnde)
+{
+    const int nFehler = errno;
+    /* Read into a record of its own: what the backup leaves out is the
+    ** initial value, not what VRD held before. */
+    QDATA.init_data();
+    errno = nFehler;
+    VARO_LESEFEHLER grund;
+    int rc = eingabeLesen(f, &grund, pUmfang);
+    /* A file that says it holds no data loads nothing: the window would
+    ** show the initial values in place of any input. */
+    if (rc == 0 && GetDVersnr() == -1.0)
+        rc = 1;
+    if (rc == 0)
+        return 0;
+    lesefehlerZeigen("Die tempor\xE4re Sicherung ist fehlerhaft !", BACKUP_DAT, &grund, zEnde);
+    return 1;
+}
+
+/* 1 when both files are open and fNeu was last written after fAlt, as
+** their descriptors tell; else 0 (also for the same time). */
+static int spaeterGeschrieben(FILE *fNeu, FILE *fAlt)
+{
+    struct stat stNeu, stAlt;
+    if (fNeu == nullptr || fAlt == nullptr || fstat(fileno(fNeu), &stNeu) != 0 || fstat(fileno(fAlt), &stAlt) != 0)
+        return 0;
+    if (stNeu.st_mtim.tv_sec != stAlt.st_mtim.tv_sec)
+        return stNeu.st_mtim.tv_sec > stAlt.st_mtim.tv_sec;
+    return stNeu.st_mtim.tv_nsec > stAlt.st_mtim.tv_nsec;
+}
+
 /* Left-over temporary backup: asks whether to load it instead of the regular
 ** input. Returns 1 when the backup was loaded. *pbOliLoeschen is set once the
 ** question was answered: the print list then goes. While another window has
@@ -374,6 +419,19 @@ static int backupAnbieten(int *pbOliLoeschen, VARO_START_EINGABE *pEingabe)
         return 0;
     }
 
+    /* Both files are opened before the question, and what they are then
+    ** is what the answer reads: their times come from the open files. The
+    ** input file is read all the same: whether it could be read, and what
+    ** it held, guards the first save over it, whatever the window's data
+    ** come from. */
+    DATEI_UMFANG umfangSicherung;
+    FILE *fSicherung = sicherungOeffnen(&umfangSicherung);
+    const int nSicherungFehler = errno;
+    DATEI_UMFANG umfangEingabe;
+    FILE *fEingabe = eingabeOeffnen(&pEingabe->stand, &umfangEingabe);
+    const int nEingabeFehler = errno;
+    const int bEingabeNeuer = spaeterGeschrieben(fEingabe, fSicherung);
+
     IQMsg frage;
     frage.SetSymbol(IQMsg::MSG_WARNUNG);
     frage.AddText("Es existiert noch eine tempor\xE4re Sicherung, die w\xE4hrend der letzten "
@@ -385,50 +443,55 @@ static int backupAnbieten(int *pbOliLoeschen, VARO_START_EINGABE *pEingabe)
         frage.AddText(QStringLiteral("\n\nDie Sicherung geh\u00F6rt dem Benutzer \u201E")
                       + VaroBenutzerName(platz.uidEigner) + QStringLiteral("\u201C."));
     frage.AddText("\n\n");
-    frage.AddText("Soll die tempor\xE4re Sicherung anstelle der \xE4lteren regul\xE4ren Sicherung "
-                  "geladen werden ?");
+    if (bEingabeNeuer) {
+        /* Saved after the backup was last written: a default "ja" would
+        ** put older data over the newer. */
+        frage.AddText("Die Eingabedatei wurde nach der tempor\xE4ren Sicherung geschrieben; die regul\xE4re "
+                      "Sicherung ist die neuere.\n\n");
+        frage.AddText("Soll die tempor\xE4re Sicherung trotzdem anstelle der neueren regul\xE4ren Sicherung "
+                      "geladen werden ?");
+        frage.SetFrageStandardNein(true);
+    } else {
+        frage.AddText("Soll die tempor\xE4re Sicherung anstelle der \xE4lteren regul\xE4ren Sicherung "
+                      "geladen werden ?");
+    }
     const bool bJa = frage.Frage();
     *pbOliLoeschen = 1;
     /* Not loaded, the backup keeps the broken-off work until the user
     ** changes something. */
     pEingabe->bSicherungBehalten = 1;
-    if (!bJa)
+    if (!bJa) {
+        if (fSicherung != nullptr)
+            fclose(fSicherung);
+        if (fEingabe != nullptr)
+            fclose(fEingabe);
         return 0;
+    }
 
-    /* The input file is read all the same: whether it could be read, and
-    ** what it held, guards the first save over it, whatever the window's
-    ** data come from. */
-    DATEI_UMFANG umfangEingabe;
-    FILE *fEingabe = eingabeOeffnen(&pEingabe->stand, &umfangEingabe);
-    if (fEingabe != nullptr || !dateiFehlt(errno)) {
+    if (fEingabe != nullptr || !dateiFehlt(nEingabeFehler)) {
         VARO_LESEFEHLER eingabe;
+        errno = nEingabeFehler;
         if (eingabeLesen(fEingabe, &eingabe, &umfangEingabe) != 0) {
             pEingabe->bUngelesen = 1;
             pEingabe->ungelesen = eingabe;
         }
-        QDATA.init_data();
     }
 
-    /* Opened without waiting: a pipe in the backup's place is refused, and
-    ** a giant file before it is read. */
-    VARO_LESEFEHLER grund;
-    DATEI_UMFANG umfang;
-    FILE *fSicherung = IBAK_oeffnen_zum_lesen();
-    if (fSicherung != nullptr && DateiGroessePruefen(fSicherung, DATEI_GRENZE_EINGABE, &umfang) != 0) {
-        const int nFehler = errno;
-        fclose(fSicherung);
-        fSicherung = nullptr;
-        errno = nFehler;
-    }
-    if (eingabeLesen(fSicherung, &grund, &umfang) == 0) {
+    errno = nSicherungFehler;
+    if (sicherungLesen(fSicherung, &umfangSicherung, "Es wird die regul\xE4re Sicherung geladen.") == 0) {
         pEingabe->bSicherungBehalten = 0;
         return 1;
     }
-    lesefehlerZeigen("Die tempor\xE4re Sicherung ist fehlerhaft !", BACKUP_DAT, &grund,
-                     "Es wird die regul\xE4re Sicherung geladen.");
     /* The regular input is read anew and tells for itself. */
     pEingabe->bUngelesen = 0;
     return 0;
+}
+
+int VaroSicherungLaden(const char *zEnde)
+{
+    DATEI_UMFANG umfang;
+    FILE *f = sicherungOeffnen(&umfang);
+    return sicherungLesen(f, &umfang, zEnde);
 }
 
 /* The regular input: the position's input file, else the module's default
@@ -649,7 +712,7 @@ static void fensterZeigen(const VARO_START_EINGABE *pEingabe)
         w.sicherungUnlesbarLassen();
     /* Filled before the reactions are connected, so that filling starts no
     ** change detection; connecting runs the first one. */
-    QDATA.setQtData();
+    w.eingabeZeigen();
     w.setConnects();
     w.loadSettingsWindow();
     w.show();

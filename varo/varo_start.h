@@ -31,6 +31,18 @@ int VaroMain(int argc, char **argv);
 ** VARO_EXIT_AUFRUF when Qt's options left fewer than four arguments). */
 int VaroStart(int argc, char **argv);
 
+/* Reads the temporary backup BACKUP_DAT into VRD, as both a start and a
+** window that took the backup over load it: VRD and the test values are
+** initialised first; the file is opened through the door whoever keeps
+** the backup, without waiting (a pipe is refused) and refused beyond
+** DATEI_GRENZE_EINGABE before it is read; the reader's messages are
+** collected. Returns 0 when read. Else 1, after an error box that names
+** the file with the reason (the system's, or the reader's own message)
+** and closes with zEnde (code page 850); VRD and the test values are then
+** in their initial state or as the reader left them, and the caller puts
+** back what it needs. */
+int VaroSicherungLaden(const char *zEnde);
+
 /* Backup writer registered with IBAK_Init: writes the current input to the
 ** open stream f (QDATA.write_data). Returns 0 when written, else 1. f stays
 ** open; the backup functions that opened it close it. */

@@ -488,6 +488,14 @@ void IQTabelle::clear()
     checkAktivitaet();
 }
 
+void IQTabelle::neuBeginnen()
+{
+    clear();
+    m_laufendeId = 0;
+    /* A deferred rebuild of the view would find a new row by an old id. */
+    m_m1Ausstehend = -1;
+}
+
 void IQTabelle::clearQuestion()
 {
     if (m_minZeilen != 0)

@@ -66,6 +66,12 @@ public:
     ** while the focus may still sit in an editor. True when one was open. */
     bool editorUebernehmen();
 
+    /* Empties the table and numbers the next rows from 0 again, as a
+    ** freshly built table does: for filling the whole table anew from a
+    ** record whose numbers start at 0, the old rows and their ids being
+    ** gone with everything that referred to them. */
+    void neuBeginnen();
+
     /* Called for every click on a cell of the table view; empty here. */
     virtual void checkClickedIndex(const QModelIndex &index);
     /* Called for each changed cell and every cell of a new row; empty here. */

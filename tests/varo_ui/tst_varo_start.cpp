@@ -5,11 +5,14 @@
 */
 #include "varo_ui_test.h"
 #include "argumente.h"
+#include "datei_strom.h"
 #include "exitdialog.h"
 #include "ibak.h"
 #include "inode_flags.h"
 #include "kindprozess.h"
 #include "iqmsg.h"
+#include "iqtabelle.h"
+#include "iqtablast.h"
 #include "projekt.h"
 #include "rivivizave.h"
 #include "varo_data.h"
@@ -25,6 +28,7 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStandardItem>
 #include <QStatusBar>
 #include <QTest>
 #include <algorithm>
@@ -34,6 +38,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -46,6 +51,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -240,6 +246,16 @@ protected:
         l.rc = VaroStart(args.argc(), args.argv());
         l.ausgabe = testing::internal::GetCapturedStdout();
         return l;
+    }
+
+    /* Clears what a case left for the next one: the backups' state, the
+    ** backup file bak and VRD. */
+    static void fallAbschliessen(const std::string &bak)
+    {
+        IBAK_Reset_State();
+        std::filesystem::remove(bak);
+        VARO_Reset_State();
+        VaroInitAll();
     }
 
     /* An input file whose only layer carries the given name. */
@@ -1003,6 +1019,15 @@ private:
 };
 std::string Erstfenster::s_daten;
 
+/* Writes regulaer as the position's input file and starts a first window
+** that keeps the backup with the bytes uebrig, for the test to kill. */
+std::unique_ptr<Erstfenster> ersteFenster(const std::string &stamm, const std::string &regulaer,
+                                          const std::string &uebrig)
+{
+    EXPECT_TRUE(DateiSchreiben(stamm + "_01.inp", regulaer));
+    return std::make_unique<Erstfenster>(stamm, uebrig);
+}
+
 /* The second window never kept a backup, even after the first window had
 ** ended: the wall height typed into it was lost when it was killed, and the
 ** next start offered nothing. It now takes the backup over as soon as the
@@ -1299,10 +1324,7 @@ TEST_F(VaroStartTest, AKilledWindowsTypingIsNeverDiscardedUnasked)
             /* and through the end, for the next start */
             EXPECT_EQ(DateiLesen(bak), getippt);
         }
-        IBAK_Reset_State();
-        std::filesystem::remove(bak);
-        VARO_Reset_State();
-        VaroInitAll();
+        fallAbschliessen(bak);
     }
 }
 
@@ -1325,17 +1347,15 @@ protected:
 ** until the dialog is closed, and the question comes once. */
 TEST_F(VaroStartTest, TheTakeoverQuestionWaitsForAnOpenDialogAndComesOnce)
 {
-    const std::string inp = stamm + "_01.inp";
     const std::string bak = stamm + "_01.bak";
     const std::string getippt = eingabeMit("Getippt");
-    ASSERT_TRUE(DateiSchreiben(inp, eingabeMit("Regulaer")));
-    Erstfenster erstes(stamm, getippt);
-    ASSERT_TRUE(erstes.ok());
+    const std::unique_ptr<Erstfenster> erstes = ersteFenster(stamm, eingabeMit("Regulaer"), getippt);
+    ASSERT_TRUE(erstes->ok());
 
     std::string imDialog;     /* the backup while the dialog was open */
     bool bBeantwortet = false;
     Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Nein, [&]() {
-        erstes.toeten();
+        erstes->toeten();
         OffenerDialog d(mainWin);
         /* Long enough for the clock to tick twice inside. */
         QTimer::singleShot(2500, &d, [&]() {
@@ -1365,6 +1385,255 @@ TEST_F(VaroStartTest, TheTakeoverQuestionWaitsForAnOpenDialogAndComesOnce)
     EXPECT_GT(nFrage, nLetzterDialog) << l.boxen.join("|").toStdString();
     /* nothing touched the left-over while the dialog was open, nor after */
     EXPECT_EQ(imDialog, getippt);
+    EXPECT_EQ(DateiLesen(bak), getippt);
+    IBAK_Reset_State();
+    std::filesystem::remove(bak);
+}
+
+/* Sample position nr of examples/ as the input file holds it, with the
+** wall height h where h is not 0. */
+std::string beispiel(int nr, double h = 0.0)
+{
+    char zDatei[64];
+    snprintf(zDatei, sizeof zDatei, "/examples/wand_%02d.inp", nr);
+    const std::string text = DateiLesen(std::string(VARO_SOURCE_DIR) + zDatei);
+    if (h == 0.0)
+        return text;
+    VARO_Reset_State();
+    VaroInitAll();
+    FILE *f = tmpfile();
+    fwrite(text.data(), 1, text.size(), f);
+    rewind(f);
+    EXPECT_EQ(VaroLiesAll(f), 0) << zDatei;
+    fclose(f);
+    VRD.system.hoehe = h;
+    f = tmpfile();
+    EXPECT_EQ(VaroSchreibAll(f), 0);
+    std::string s = inhalt(f);
+    fclose(f);
+    VARO_Reset_State();
+    VaroInitAll();
+    return s;
+}
+
+/* What a window shows after "ja" to a left-over: its input as the backup
+** writer renders it, and the rows of its combination list. */
+struct Geladen {
+    std::string daten;
+    QStringList kombinationen;
+};
+
+Geladen geladenImFenster()
+{
+    Geladen g;
+    g.daten = datenImSpeicher().toStdString();
+    IQTabelle *t = mainWin->tabLastkombinationen;
+    for (int r = 0; r < t->anzahlZeilen(); r++) {
+        QStringList zeile;
+        for (int c = t->indexSpalte0(); c < t->model->columnCount(); c++)
+            if (const QStandardItem *p = t->model->item(r, c))
+                zeile << p->text();
+        g.kombinationen << zeile.join(QStringLiteral(" | "));
+    }
+    return g;
+}
+
+/* "ja" at the takeover loaded a killed window's left-over without its load
+** combinations: filling the list one row at a time rebuilt the record's
+** combinations from the rows there were so far ("Lastkomb.1 | G + W"
+** alone), and the refilled tables went on numbering their rows where the
+** old ones had ended, so that every load image lost its place in the
+** combinations and was written with another number. The takeover now loads
+** through the start's loader and fills the window as a start does: for
+** every sample position the window's input equals what the start's "ja"
+** gives for the same left-over, and both equal the left-over itself. */
+TEST_F(VaroStartTest, TheTakeoversJaLoadsALeftOverWholeAsTheStartsJaDoes)
+{
+    const std::string inp = stamm + "_01.inp";
+    const std::string bak = stamm + "_01.bak";
+    for (int nr = 1; nr <= 5; nr++) {
+        SCOPED_TRACE("wand_0" + std::to_string(nr));
+        const std::string regulaer = beispiel(nr);
+        const std::string uebrig = beispiel(nr, 7.25);   /* the killed window's typing */
+        ASSERT_NE(uebrig, regulaer);
+
+        /* the start's "ja" to the left-over */
+        ASSERT_TRUE(DateiSchreiben(inp, regulaer));
+        ASSERT_TRUE(DateiSchreiben(bak, uebrig));
+        Geladen start;
+        Lauf s = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Ja, [&]() {
+            start = geladenImFenster();
+            mainWin->Progammende(false);
+        });
+        ASSERT_EQ(s.boxen.size(), 1) << s.boxen.join("|").toStdString();
+        fallAbschliessen(bak);
+
+        /* the takeover's "ja" to the same left-over of a killed window */
+        ASSERT_TRUE(DateiSchreiben(inp, regulaer));
+        Erstfenster erstes(stamm, uebrig);
+        ASSERT_TRUE(erstes.ok());
+        Geladen uebernahme;
+        QString status;
+        Lauf u = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Ja, [&]() {
+            erstes.toeten();
+            EXPECT_TRUE(QTest::qWaitFor([] { return ganzerHinweis().contains(GELADEN); }, 20000));
+            status = ganzerHinweis();
+            uebernahme = geladenImFenster();
+            mainWin->Progammende(false);
+        });
+        EXPECT_TRUE(status.contains(GELADEN)) << status.toStdString();
+        ASSERT_EQ(u.boxen.size(), 2) << u.boxen.join("|").toStdString();
+        EXPECT_TRUE(u.boxen[1].contains(FRAGE_LADEN));
+        EXPECT_EQ(uebernahme.kombinationen, start.kombinationen);
+        EXPECT_EQ(uebernahme.daten, start.daten);
+        EXPECT_EQ(start.daten, uebrig);
+        fallAbschliessen(bak);
+    }
+}
+
+/* A damaged left-over at the takeover was named only as "ist fehlerhaft":
+** the reader's own reason, which the start names, was lost. Both now read
+** through one loader, and the box names it; the window keeps its data and
+** the left-over stays as it is. */
+TEST_F(VaroStartTest, ADamagedLeftOverAtTheTakeoverIsNamedWithTheReadersReason)
+{
+    const std::string inp = stamm + "_01.inp";
+    const std::string bak = stamm + "_01.bak";
+    const std::string regulaer = eingabeMit("Regulaer");
+    const std::string kaputt = "kaputt\n";
+    ASSERT_TRUE(DateiSchreiben(inp, regulaer));
+    Erstfenster erstes(stamm, kaputt);
+    ASSERT_TRUE(erstes.ok());
+    QString status, schicht;
+    Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Ja, [&]() {
+        erstes.toeten();
+        EXPECT_TRUE(QTest::qWaitFor([] { return ganzerHinweis().contains(BEHALTEN); }, 20000));
+        status = ganzerHinweis();
+        (void)datenImSpeicher();
+        schicht = QString::fromLatin1(VRD.system.schicht[0].name);
+        mainWin->Progammende(false);
+    });
+    ASSERT_EQ(l.boxen.size(), 3) << l.boxen.join("|").toStdString();
+    EXPECT_TRUE(l.boxen[1].contains(FRAGE_LADEN));
+    EXPECT_EQ(l.boxen[2], QStringLiteral("Die tempor\u00E4re Sicherung ist fehlerhaft !\n\n") + QString::fromStdString(bak)
+                              + QStringLiteral(":\n") + KAPUTT
+                              + QStringLiteral("\n\nDas Fenster beh\u00E4lt seine Daten; die Sicherung bleibt "
+                                               "unver\u00E4ndert f\u00FCr das n\u00E4chste \u00D6ffnen der Position."));
+    EXPECT_EQ(schicht, QStringLiteral("Regulaer"));
+    EXPECT_EQ(DateiLesen(bak), kaputt);
+    IBAK_Reset_State();
+    std::filesystem::remove(bak);
+}
+
+/* Sets the modification time of a file to now plus nSekunden. */
+bool zeitSetzen(const std::string &pfad, int nSekunden)
+{
+    struct timespec jetzt;
+    clock_gettime(CLOCK_REALTIME, &jetzt);
+    struct timespec zeiten[2] = {jetzt, jetzt};
+    zeiten[1].tv_sec += nSekunden;
+    return utimensat(AT_FDCWD, pfad.c_str(), zeiten, 0) == 0;
+}
+
+/* After "nein" at a takeover the second window saved the input and ended;
+** the killed window's left-over stayed. The next start asked whether it
+** was to be loaded "anstelle der \u00E4lteren regul\u00E4ren Sicherung", with "ja" as
+** the default, although the input was the newer file: Return, then Ctrl+F4
+** and Return in the exit dialog put the older data over the newer. Where
+** the input was written after the left-over the question now says so, and
+** "nein" is its default; where the input is older or missing, the
+** question and its default "ja" stay. */
+TEST_F(VaroStartTest, ReturnKeepsAnInputWrittenAfterTheLeftOver)
+{
+    const std::string inp = stamm + "_01.inp";
+    const std::string bak = stamm + "_01.bak";
+    const std::string uebrig = beispiel(1, 7.25);
+    const std::string gespeichert = beispiel(1, 8.5);
+    const QString AELTER = QStringLiteral("Soll die tempor\u00E4re Sicherung anstelle der \u00E4lteren regul\u00E4ren "
+                                          "Sicherung geladen werden ?");
+    const QString NEUER = QStringLiteral("Die Eingabedatei wurde nach der tempor\u00E4ren Sicherung geschrieben; die "
+                                         "regul\u00E4re Sicherung ist die neuere.\n\nSoll die tempor\u00E4re "
+                                         "Sicherung trotzdem anstelle der neueren regul\u00E4ren Sicherung geladen "
+                                         "werden ?");
+    enum Eingabe { NEUER_ALS_SICHERUNG, AELTER_ALS_SICHERUNG, KEINE };
+    struct Fall {
+        const char *name;
+        Eingabe eingabe;
+        double fHoehe;   /* what Return loads */
+    };
+    const Fall FAELLE[] = {
+        {"input written after the left-over", NEUER_ALS_SICHERUNG, 8.5},
+        {"input older than the left-over", AELTER_ALS_SICHERUNG, 7.25},
+        {"no input", KEINE, 7.25},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(DateiSchreiben(bak, uebrig));
+        if (f.eingabe != KEINE) {
+            ASSERT_TRUE(DateiSchreiben(inp, gespeichert));
+            ASSERT_TRUE(zeitSetzen(f.eingabe == NEUER_ALS_SICHERUNG ? bak : inp, -60));
+        }
+        double fHoehe = 0.0;
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Enter, [&]() {
+            fHoehe = mainWin->dsb_hoehe->value();
+            (void)endetProgramm([&] {
+                mainWin->activateWindow();
+                QTest::keyClick(mainWin->dsb_hoehe, Qt::Key_F4, Qt::ControlModifier);
+                if (mainWin->exitDialog->isVisible())
+                    QTest::keyClick(mainWin->exitDialog, Qt::Key_Return);
+            });
+        });
+        ASSERT_GE(l.boxen.size(), 1);
+        EXPECT_TRUE(l.boxen[0].endsWith(f.eingabe == NEUER_ALS_SICHERUNG ? NEUER : AELTER))
+            << l.boxen[0].toStdString();
+        EXPECT_DOUBLE_EQ(fHoehe, f.fHoehe);
+        if (f.eingabe == NEUER_ALS_SICHERUNG) {
+            EXPECT_EQ(DateiLesen(inp), gespeichert);
+        }
+        std::filesystem::remove(inp);
+        fallAbschliessen(bak);
+    }
+}
+
+/* The takeover's question waits while a value is being typed: it would
+** take the next keys. It comes once the field is left, and the typed value
+** is the window's then. */
+TEST_F(VaroStartTest, TheTakeoverQuestionWaitsWhileAFieldIsMidEntry)
+{
+    const std::string bak = stamm + "_01.bak";
+    const std::string getippt = eingabeMit("Getippt");
+    const std::unique_ptr<Erstfenster> erstes = ersteFenster(stamm, eingabeMit("Regulaer"), getippt);
+    ASSERT_TRUE(erstes->ok());
+
+    bool bGefragtBeimTippen = true, bUebernommen = false, bBeantwortet = false;
+    QString imFeld;
+    Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Nein, [&]() {
+        mainWin->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWin));
+        mainWin->tabWidget->setCurrentWidget(mainWin->tab_system);
+        mainWin->dsb_hoehe->setFocus();
+        QLineEdit *zeile = mainWin->dsb_hoehe->findChild<QLineEdit *>();
+        zeile->selectAll();
+        QTest::keyClicks(zeile, QStringLiteral("9.2"));
+        erstes->toeten();
+        bUebernommen = QTest::qWaitFor([] { return IBAK_Wartet() == 0; }, 20000);
+        /* Several ticks of the clock while the entry is open. */
+        QTest::qWait(2500);
+        const QString h = ganzerHinweis();
+        bGefragtBeimTippen = h.contains(GELADEN) || h.contains(BEHALTEN);
+        imFeld = zeile->text();
+        QTest::keyClicks(zeile, QStringLiteral("5"));
+        QTest::keyClick(zeile, Qt::Key_Tab);
+        bBeantwortet = QTest::qWaitFor([] { return ganzerHinweis().contains(BEHALTEN); }, 20000);
+        mainWin->Progammende(false);
+    });
+    ASSERT_TRUE(bUebernommen);
+    ASSERT_TRUE(bBeantwortet);
+    /* nothing asked before the field was left */
+    EXPECT_FALSE(bGefragtBeimTippen);
+    EXPECT_EQ(imFeld, QStringLiteral("9.2"));
+    ASSERT_EQ(l.boxen.size(), 2) << l.boxen.join("|").toStdString();
+    EXPECT_TRUE(l.boxen[1].contains(FRAGE_LADEN));
     EXPECT_EQ(DateiLesen(bak), getippt);
     IBAK_Reset_State();
     std::filesystem::remove(bak);
@@ -1425,10 +1694,7 @@ TEST_F(VaroStartTest, AnUnreadableLeftOverAtTheTakeoverIsNamedWithTheReason)
         ASSERT_EQ(lstat(bak.c_str(), &nachher), 0);
         EXPECT_EQ(nachher.st_ino, vorher.st_ino);
         EXPECT_EQ(nachher.st_size, vorher.st_size);
-        IBAK_Reset_State();
-        std::filesystem::remove(bak);
-        VARO_Reset_State();
-        VaroInitAll();
+        fallAbschliessen(bak);
     }
 }
 
