@@ -12,6 +12,7 @@
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -370,9 +371,15 @@ int sperrenAuf(const std::string &pfad, long nByte, const char *zArt)
         /* "1: OFDLCK  ADVISORY  WRITE -1 08:01:1234 0 0" */
         if (sscanf(zZeile, "%*s %31s %*s %31s %*s %63s %31s", zTyp, zArtGelesen, zGeraet, zAnfang) != 4)
             continue;
-        const char *zIno = strrchr(zGeraet, ':');
-        if (strcmp(zTyp, "OFDLCK") == 0 && zIno != nullptr && strtoull(zIno + 1, nullptr, 10) == st.st_ino
-            && strtol(zAnfang, nullptr, 10) == nByte && strcmp(zArtGelesen, zArt) == 0)
+        /* The device as "major:minor" in hex, then the inode: an inode
+        ** number alone may name a file of another file system, on which
+        ** tests running beside this one hold locks of their own. */
+        unsigned int nMajor = 0, nMinor = 0;
+        unsigned long long nIno = 0;
+        if (sscanf(zGeraet, "%x:%x:%llu", &nMajor, &nMinor, &nIno) != 3)
+            continue;
+        if (strcmp(zTyp, "OFDLCK") == 0 && nMajor == major(st.st_dev) && nMinor == minor(st.st_dev)
+            && nIno == st.st_ino && strtol(zAnfang, nullptr, 10) == nByte && strcmp(zArtGelesen, zArt) == 0)
             n++;
     }
     fclose(f);
