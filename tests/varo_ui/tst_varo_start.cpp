@@ -141,6 +141,9 @@ QString speicherFehler(const std::string &datei, const QString &grund)
 }
 
 const QString KEINE_REGULAERE = QStringLiteral("keine regul\u00E4re Datei");
+/* The same for something in the backup's place, which the window names. */
+const QString EINE_PIPE = KEINE_REGULAERE + QStringLiteral(", sondern eine benannte Pipe");
+const QString EIN_ORDNER = KEINE_REGULAERE + QStringLiteral(", sondern ein Ordner");
 const QString KAPUTT = QStringLiteral("Fehler beim Lesen der Eingabedaten: Datenversionsnummer nicht lesbar!");
 
 /* The system's text for an error number, as the window gives it. */
@@ -932,8 +935,9 @@ public:
         s_daten = daten;
         m_pid = fork();
         if (m_pid == 0) {
+            /* A left-over it finds is replaced, as after the start's "ja". */
             char c = IBAK_Init(schreiben, stamm.c_str(), "_01") == 0 && IBAK_BackupPruefen() != IBAK_IN_BENUTZUNG
-                             && IBAK_Schreib() == 0
+                             && (IBAK_UebrigErsetzen(), IBAK_Schreib() == 0)
                          ? 'j'
                          : 'n';
             if (write(aAntwort[1], &c, 1) != 1)
@@ -1380,7 +1384,7 @@ struct UnlesbarFall {
 std::vector<UnlesbarFall> unlesbareSicherungen(const std::string &bak)
 {
     return {
-        {"a pipe", [bak] { return mkfifo(bak.c_str(), 0600) == 0; }, KEINE_REGULAERE},
+        {"a pipe", [bak] { return mkfifo(bak.c_str(), 0600) == 0; }, EINE_PIPE},
         {"a sparse file of 3 GiB", [bak] { return DateiSchreiben(bak, "") && truncate(bak.c_str(), 3LL << 30) == 0; },
          QStringLiteral("zu gro\u00DF (3221225472 Bytes, h\u00F6chstens 67108864)")},
         {"a dangling link", [bak] { return symlink("weg.bak", bak.c_str()) == 0; }, sys(ENOENT)},
@@ -1823,7 +1827,7 @@ TEST_F(VaroStartTest, FilesThatAreNoRegularFilesAreLeftAloneWithABox)
         {"module default input", modul + "varo.inp", "", false, Antwort::Nein,
          {lesefehler(modul + "varo.inp", KEINE_REGULAERE)}, nullptr},
         /* never offered: "ja" could only fail */
-        {"left-over backup", bak, "", true, Antwort::Ja, {unlesbareSicherung(bak, KEINE_REGULAERE)}, nullptr},
+        {"left-over backup", bak, "", true, Antwort::Ja, {unlesbareSicherung(bak, EINE_PIPE)}, nullptr},
         /* compared after every change and saved: refused, never waited on */
         {"input file, a link to a pipe", ordner.datei("pipe.inp"), inp, false, Antwort::Ja,
          {lesefehler(inp, KEINE_REGULAERE), dateiNichtSchreibbar(inp, KEINE_REGULAERE),
