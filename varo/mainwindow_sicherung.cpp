@@ -90,8 +90,11 @@ static QString sperreText(const IBAK_SPERRE &sperre)
             text = QStringLiteral("Die Sperrdatei ") + name + QStringLiteral(" kann nicht angelegt werden: ") + grund;
         else
             text = QStringLiteral("An der Stelle der Sperrdatei ") + name + QStringLiteral(" steht ")
-                   + (art.isEmpty() ? QStringLiteral("eine Datei") : art) + fremderEigner(uid)
-                   + QStringLiteral(", die keine Sperre tr\u00E4gt: ") + grund;
+                   + (art.isEmpty() ? QStringLiteral("eine Datei") : art)
+                   + (uid != geteuid() ? QStringLiteral(" des Benutzers \u201E") + VaroBenutzerName(uid)
+                                             + QStringLiteral("\u201C")
+                                       : QString())
+                   + QStringLiteral("; dort kann keine Sperre gesetzt werden: ") + grund;
     }
     return text + QStringLiteral(". Andere Fenster dieser Position kann dieses Fenster deshalb nicht erkennen; es "
                                  "schreibt, ersetzt und entfernt nur seine eigene tempor\u00E4re Sicherung.");
