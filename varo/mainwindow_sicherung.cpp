@@ -64,7 +64,19 @@ static QString unlesbarGrund(const IBAK_GRUND &grund)
     return text;
 }
 
-/* ", die dem Benutzer <name> gehört" for a file of another user. */
+/* What stands in the backup's place that cannot be read, and that it is
+** left as it is: the backup's name between two of trenner, and the last
+** sentence after vorweg. */
+static QString unlesbarText(const IBAK_GRUND &grund, const QString &trenner, const QString &vorweg)
+{
+    return QStringLiteral("An der Stelle der tempor\u00E4ren Sicherung") + trenner + VaroDateiName(BACKUP_DAT)
+           + trenner + QStringLiteral("steht etwas, das nicht gelesen werden kann:") + trenner
+           + unlesbarGrund(grund) + vorweg
+           + QStringLiteral("bleibt unver\u00E4ndert; dieses Fenster legt keine tempor\u00E4re Sicherung an, "
+                            "solange es dort steht.");
+}
+
+/* " (sie gehoert dem Benutzer <name>)" for a file of another user. */
 static QString fremderEigner(uid_t uid)
 {
     if (uid == (uid_t)-1 || uid == geteuid())
@@ -121,10 +133,7 @@ QString sicherungGrundText(SicherungAnlass anlass)
         return QStringLiteral("Dies l\u00E4\u00DFt auf einen irregul\u00E4ren Abbruch der letzten Bearbeitung "
                               "schlie\u00DFen.");
     case SICHERUNG_START:
-        return QStringLiteral("An der Stelle der tempor\u00E4ren Sicherung\n") + name
-               + QStringLiteral("\nsteht etwas, das nicht gelesen werden kann:\n") + unlesbarGrund(grund)
-               + QStringLiteral(".\n\nEs wird nicht angeboten und bleibt unver\u00E4ndert; dieses Fenster "
-                                "legt keine tempor\u00E4re Sicherung an, solange es dort steht.");
+        return unlesbarText(grund, QStringLiteral("\n"), QStringLiteral(".\n\nEs wird nicht angeboten und "));
     case SICHERUNG_SPEICHERN:
         switch (grund.nGrund) {
         case IBAK_GRUND_KEINER:
@@ -194,10 +203,7 @@ QString sicherungGrundText(SicherungAnlass anlass)
                                   "durch die aktuelle Eingabe ersetzt.");
         return QString();
     case IBAK_GRUND_UNLESBAR:
-        return QStringLiteral("An der Stelle der tempor\u00E4ren Sicherung ") + name
-               + QStringLiteral(" steht etwas, das nicht gelesen werden kann: ") + unlesbarGrund(grund)
-               + QStringLiteral(". Es bleibt unver\u00E4ndert; dieses Fenster legt keine tempor\u00E4re Sicherung "
-                                "an, solange es dort steht.");
+        return unlesbarText(grund, QStringLiteral(" "), QStringLiteral(". Es "));
     case IBAK_GRUND_FREMD:
         return QStringLiteral("An der Stelle der tempor\u00E4ren Sicherung ") + name
                + QStringLiteral(" steht eine Datei, die dieses Fenster nicht geschrieben hat")

@@ -12,6 +12,7 @@
 
 #include <stdio.h>
 #include <sys/types.h>
+#include <type_traits>
 
 /* Bytes of a backup name buffer: 260 characters and the terminator. */
 #define IBAK_NAME_BUF 261
@@ -179,6 +180,7 @@ typedef struct {
     int bErsetzt;           /* KEINER: the last write put the current data in
                             ** the place of a left-over that was let go */
 } IBAK_GRUND;
+static_assert(std::is_trivially_copyable<IBAK_GRUND>::value, "");
 
 /* Why this process keeps no temporary backup, as found at the last opening
 ** of the position, takeover or write of the backup (the switch, the names
@@ -207,6 +209,7 @@ typedef struct {
                         ** of lstat); 0 nothing, or not known */
     uid_t uidEigner;    /* its owner; (uid_t)-1 when not known */
 } IBAK_SPERRE;
+static_assert(std::is_trivially_copyable<IBAK_SPERRE>::value, "");
 
 /* Fills *pSperre whole: why this process holds no lock, where it holds
 ** none although it has the position open. */
