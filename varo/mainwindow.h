@@ -78,6 +78,29 @@ EingabeStand eingabeStandLesen();
 ** it cannot be written. The writer copies the widgets into VRD first. */
 QByteArray datenImSpeicher();
 
+/* What a text about the temporary backup is for (sicherungGrundText). */
+enum SicherungAnlass {
+    SICHERUNG_AENDERUNG,   /* the status bar after a change's write */
+    SICHERUNG_UEBERNAHME,  /* the status bar after the takeover, or after the
+                           ** answer "nein" to its question */
+    SICHERUNG_GELADEN,     /* the status bar after a left-over was loaded at
+                           ** the takeover and written as the window's own */
+    SICHERUNG_SPEICHERN,   /* the failed save's box, after the reason */
+    SICHERUNG_START,       /* the start's box where something that cannot be
+                           ** read stands in the backup's place */
+    SICHERUNG_START_FRAGE, /* the second sentence of the start's question
+                           ** about a left-over */
+    SICHERUNG_SPERRE       /* the status bar at the start where no lock tells
+                           ** of the other windows of the position */
+};
+
+/* Every text about the temporary backup, worded from what the backup
+** library says now (IBAK_GrundLesen, IBAK_SperreGrund) for the occasion
+** anlass. Empty where there is nothing to tell: SICHERUNG_AENDERUNG for a
+** backup kept, or a reason told where it began (a left-over kept, another
+** window keeping it); SICHERUNG_SPERRE where a lock is held. */
+QString sicherungGrundText(SicherungAnlass anlass);
+
 /* Runs the calculation on VRD into OLI_FILE; a result above 0 shows the
 ** error box "Fehler bei der Berechnung". Returns the calculation's result,
 ** 0 = success. */
@@ -246,12 +269,16 @@ public:
     void setEingabeStand(const EingabeStand &stand);
     /* A temporary backup left over from a broken-off session was not loaded:
     ** it stays on disk as it is until the input first differs from what the
-    ** window opened with; the status bar then says that it is replaced. */
+    ** window opened with; it is then let go, and the status bar says once
+    ** it is replaced. */
     void alteSicherungBehalten();
-    /* Something that cannot be read stands in the temporary backup's place
-    ** (the start has told so): it is left as it is, and the window keeps
-    ** no backup. */
-    void sicherungUnlesbarLassen();
+    /* The start has told why the window keeps no backup (something there
+    ** that cannot be read): the status bar does not say it again until the
+    ** reason changes. */
+    void sicherungGrundGemeldet();
+    /* Where no lock tells of the other windows of the position, says so in
+    ** the status bar, with what stands at the lock file. */
+    void sperreMelden();
 
     /* Fills the widgets and tables from VRD and the test values, the
     ** tables emptied and numbered anew first, as in a new window; no
@@ -317,15 +344,18 @@ private:
     ** disk since the window read or saved it. */
     int eingabeSchreiben();
     static const int EINGABE_ABGELEHNT = 2;
-    /* While a left-over backup is kept: notes the input the window opened
-    ** with, and at the first change lets the backup be replaced. True when
-    ** it let it go now: the write that follows tells what became of it. */
-    bool alteSicherungPruefen();
-    /* Writes the temporary backup where it is this window's to write. A
-    ** failure is told once in the status bar, with the reason, until a write
-    ** succeeds again; bAltFrei: a left-over was let go just now, and the
-    ** notice says whether it is replaced. */
-    void sicherungSchreiben(bool bAltFrei);
+    /* While a left-over backup is kept after the start's "nein": notes the
+    ** input the window opened with, and at the first change lets the
+    ** backup go (IBAK_UebrigErsetzen), so that the write that follows
+    ** replaces it. */
+    void alteSicherungPruefen();
+    /* Writes the temporary backup (the library writes it where it is this
+    ** window's to write) and tells why it keeps none, worded for anlass. */
+    void sicherungSchreiben(SicherungAnlass anlass);
+    /* Tells in the status bar, beside a notice on show, what
+    ** sicherungGrundText gives for anlass: after a change once for each
+    ** reason until it changes, after the takeover and its answer always. */
+    void sicherungGrundMelden(SicherungAnlass anlass);
     /* The one-second clock while the window waits for the backup or for the
     ** moment to ask about a left-over: it does nothing while a box or dialog
     ** is open. */
@@ -389,10 +419,6 @@ private:
     ** when the user changes what it depends on. */
     bool m_bNurZustand;
 
-    /* True while the temporary backup holds the current input: its last
-    ** write, at the last change, succeeded. */
-    bool m_bSicherungAktuell = false;
-
     /* The notice about a field on show, and the connection that takes it
     ** away when that field takes a new value. */
     QString m_hinweisText;
@@ -411,9 +437,9 @@ private:
     ** bar has said so. */
     EingabeStand m_fremderStand;
     bool m_bFremdGemeldet = false;
-    /* True while a left-over temporary backup that was not loaded stays on
-    ** disk; m_startDaten is the input the window opened with, noted by the
-    ** first change detection. */
+    /* True from the start's "nein" to a left-over until the first change
+    ** lets it go; m_startDaten is the input the window opened with, noted by
+    ** the first change detection. */
     bool m_bAlteSicherung = false;
     bool m_bStartDatenGemerkt = false;
     QByteArray m_startDaten;
@@ -421,18 +447,18 @@ private:
     ** the other window may end while nothing is typed here. */
     QTimer m_uebernahmeTakt;
     /* A left-over found at the takeover holds data found nowhere else: the
-    ** question about it is still to be asked (the backup is left alone
-    ** meanwhile), and the owner of the file. */
+    ** question about it is still to be asked (the library keeps the
+    ** left-over meanwhile). */
     bool m_bUebernahmeFrage = false;
-    uid_t m_uidUebrig = (uid_t)-1;
-    /* True while the backup's place is left to a left-over of another
-    ** window for the rest of this window's life: kept for the next start,
-    ** or something there that cannot be read. This window keeps no backup
-    ** then. */
-    bool m_bSicherungGeschont = false;
-    /* A failed write of the temporary backup was told; a write that
-    ** succeeds again clears it. */
-    bool m_bSchreibfehlerGemeldet = false;
+    /* The reason the status bar told last (IBAK_GRUND_..., its error number
+    ** and whether a left-over stayed), so that each is told once until it
+    ** changes; and that a left-over let go is to be told replaced once a
+    ** write has put the input in its place. */
+    int m_nGemeldetGrund = GRUND_NICHT_GEMELDET;
+    int m_nGemeldetFehler = 0;
+    bool m_bGemeldetUebrig = false;
+    bool m_bErsetztMelden = false;
+    static const int GRUND_NICHT_GEMELDET = -1;
     /* True while a left-over backup is being loaded into the widgets: the
     ** change detection and the load tables' reactions wait. */
     bool m_bLaedt = false;

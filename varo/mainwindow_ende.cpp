@@ -324,8 +324,9 @@ void MainWindow::Toolbar_ButtonAktivitat()
         m_bEingabeStandBekannt = true;
     }
     sicherungUebernehmen();
-    const bool bAltFrei = m_bAlteSicherung && alteSicherungPruefen();
-    sicherungSchreiben(bAltFrei);
+    if (m_bAlteSicherung)
+        alteSicherungPruefen();
+    sicherungSchreiben(SICHERUNG_AENDERUNG);
     {
         const QSignalBlocker sperre(actionDaten_sichern);
         actionDaten_sichern->setEnabled(bGeaendert != 0);
@@ -474,28 +475,13 @@ int MainWindow::eingabeSchreiben()
     }
     if (rc != 0) {
         /* The stored input is untouched. The box promises the temporary
-        ** backup only when it holds the current input, and blames a failed
-        ** one only on a window that tried to write it. */
+        ** backup only when it holds the current input, and otherwise says
+        ** why the window keeps none. */
         QString text = QStringLiteral("Die Eingabedatei\n") + VaroDateiName(INPUT_FILE)
                        + QStringLiteral("\nkonnte nicht geschrieben werden");
         if (nFehler != 0)
             text += QStringLiteral(":\n") + VaroDateiGrund(nFehler);
-        if (sicherungHaeltEingabe())
-            text += QStringLiteral(".\n\nDie Daten sind nicht gesichert; die tempor\u00E4re Sicherung bleibt erhalten.");
-        else if (IBAK_Wartet())
-            text += QStringLiteral(".\n\nDie Daten sind nicht gesichert. Dieses Fenster legt keine tempor\u00E4re "
-                                   "Sicherung an, solange ein anderes Fenster der Position sie h\u00E4lt; "
-                                   "jene Sicherung enth\u00E4lt nur die Daten des anderen Fensters.");
-        else if (m_bAlteSicherung)
-            text += QStringLiteral(".\n\nDie Daten sind nicht gesichert; die tempor\u00E4re Sicherung enth\u00E4lt "
-                                   "noch die Daten der abgebrochenen Bearbeitung.");
-        else if (m_bSicherungGeschont || m_bUebernahmeFrage)
-            text += QStringLiteral(".\n\nDie Daten sind nicht gesichert. Dieses Fenster legt keine tempor\u00E4re "
-                                   "Sicherung an, da an ihrer Stelle die eines nicht regul\u00E4r beendeten "
-                                   "Fensters bleibt.");
-        else
-            text += QStringLiteral(".\n\nDie Daten sind nicht gesichert; auch eine tempor\u00E4re Sicherung "
-                                   "konnte nicht angelegt werden.");
+        text += QStringLiteral(".\n\n") + sicherungGrundText(SICHERUNG_SPEICHERN);
         IQMsg box;
         box.SetTitel("Fehler beim Speichern");
         box.AddText(text);

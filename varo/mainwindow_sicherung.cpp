@@ -27,7 +27,208 @@
 #include <QLineEdit>
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
+
+/* ==================== The texts ==================== */
+
+/* What stands at the name zName, as a noun with its article ("ein
+** Ordner"); empty for a regular file or where nothing is known. *puid gets
+** its owner, (uid_t)-1 where nothing stands. */
+static QString wasDaSteht(const char *zName, uid_t *puid)
+{
+    struct stat st;
+    *puid = (uid_t)-1;
+    if (!DateiNameAnsehen(zName, &st))
+        return QString();
+    *puid = st.st_uid;
+    switch (st.st_mode & S_IFMT) {
+    case S_IFDIR: return QStringLiteral("ein Ordner");
+    case S_IFIFO: return QStringLiteral("eine benannte Pipe");
+    case S_IFSOCK: return QStringLiteral("ein Socket");
+    case S_IFCHR:
+    case S_IFBLK: return QStringLiteral("ein Ger\u00E4t");
+    case S_IFLNK: return QStringLiteral("ein symbolischer Link");
+    default: return QString();
+    }
+}
+
+/* The reason why what stands in the backup's place cannot be read: the
+** door's reason, and for something that is no regular file what it is. */
+static QString unlesbarGrund(const IBAK_GRUND &grund)
+{
+    QString text = VaroDateiGrund(grund.nFehler, &grund.umfang);
+    uid_t uid;
+    const QString art = wasDaSteht(BACKUP_DAT, &uid);
+    if (grund.nFehler == EINVAL && !art.isEmpty())
+        text += QStringLiteral(", sondern ") + art;
+    return text;
+}
+
+/* What stands in the backup's place that cannot be read, and that it is
+** left as it is: the backup's name between two of trenner, and the last
+** sentence after vorweg. */
+static QString unlesbarText(const IBAK_GRUND &grund, const QString &trenner, const QString &vorweg)
+{
+    return QStringLiteral("An der Stelle der tempor\u00E4ren Sicherung") + trenner + VaroDateiName(BACKUP_DAT)
+           + trenner + QStringLiteral("steht etwas, das nicht gelesen werden kann:") + trenner
+           + unlesbarGrund(grund) + vorweg
+           + QStringLiteral("bleibt unver\u00E4ndert; dieses Fenster legt keine tempor\u00E4re Sicherung an, "
+                            "solange es dort steht.");
+}
+
+/* " (sie gehoert dem Benutzer <name>)" for a file of another user. */
+static QString fremderEigner(uid_t uid)
+{
+    if (uid == (uid_t)-1 || uid == geteuid())
+        return QString();
+    return QStringLiteral(" (sie geh\u00F6rt dem Benutzer \u201E") + VaroBenutzerName(uid)
+           + QStringLiteral("\u201C)");
+}
+
+/* What stands at the lock file and why it takes no lock, where none is
+** held: the sentence of the start's notice. */
+static QString sperreText(const IBAK_SPERRE &sperre)
+{
+    const QString name = VaroDateiName(SPERR_DAT);
+    const QString grund = VaroDateiGrund(sperre.nFehler);
+    QString text;
+    if (sperre.bKeineSperren) {
+        text = QStringLiteral("Das Dateisystem der Sperrdatei ") + name + QStringLiteral(" vergibt keine Sperren: ")
+               + grund;
+    } else {
+        uid_t uid;
+        const QString art = wasDaSteht(SPERR_DAT, &uid);
+        if (uid == (uid_t)-1)
+            text = QStringLiteral("Die Sperrdatei ") + name + QStringLiteral(" kann nicht angelegt werden: ") + grund;
+        else
+            text = QStringLiteral("An der Stelle der Sperrdatei ") + name + QStringLiteral(" steht ")
+                   + (art.isEmpty() ? QStringLiteral("eine Datei") : art)
+                   + (uid != geteuid() ? QStringLiteral(" des Benutzers \u201E") + VaroBenutzerName(uid)
+                                             + QStringLiteral("\u201C")
+                                       : QString())
+                   + QStringLiteral("; dort kann keine Sperre gesetzt werden: ") + grund;
+    }
+    return text + QStringLiteral(". Andere Fenster dieser Position kann dieses Fenster deshalb nicht erkennen; es "
+                                 "schreibt, ersetzt und entfernt nur seine eigene tempor\u00E4re Sicherung.");
+}
+
+QString sicherungGrundText(SicherungAnlass anlass)
+{
+    IBAK_GRUND grund;
+    IBAK_GrundLesen(&grund);
+    IBAK_SPERRE sperre;
+    IBAK_SperreGrund(&sperre);
+    const QString name = VaroDateiName(BACKUP_DAT);
+
+    switch (anlass) {
+    case SICHERUNG_SPERRE:
+        return sperre.bOhne ? sperreText(sperre) : QString();
+    case SICHERUNG_START_FRAGE:
+        /* Where a lock is held, no live window keeps the backup: it is a
+        ** left-over. Without one nothing tells. */
+        if (sperre.bOhne)
+            return QStringLiteral("Sie kann auch zu einem anderen, noch offenen Fenster dieser Position geh\u00F6ren, "
+                                  "das sich wegen der Sperrdatei ")
+                   + VaroDateiName(SPERR_DAT) + QStringLiteral(" nicht erkennen l\u00E4\u00DFt.");
+        return QStringLiteral("Dies l\u00E4\u00DFt auf einen irregul\u00E4ren Abbruch der letzten Bearbeitung "
+                              "schlie\u00DFen.");
+    case SICHERUNG_START:
+        return unlesbarText(grund, QStringLiteral("\n"), QStringLiteral(".\n\nEs wird nicht angeboten und "));
+    case SICHERUNG_SPEICHERN:
+        switch (grund.nGrund) {
+        case IBAK_GRUND_KEINER:
+            if (IBAK_BackupExistiert())
+                return QStringLiteral("Die Daten sind nicht gesichert; die tempor\u00E4re Sicherung bleibt erhalten.");
+            break;
+        case IBAK_GRUND_ANDERES_FENSTER:
+            return QStringLiteral("Die Daten sind nicht gesichert. Dieses Fenster legt keine tempor\u00E4re "
+                                  "Sicherung an, solange ein anderes Fenster der Position sie h\u00E4lt; "
+                                  "jene Sicherung enth\u00E4lt nur die Daten des anderen Fensters.");
+        case IBAK_GRUND_UEBRIG:
+            return QStringLiteral("Die Daten sind nicht gesichert; die tempor\u00E4re Sicherung enth\u00E4lt "
+                                  "noch die Daten einer nicht regul\u00E4r beendeten Bearbeitung.");
+        case IBAK_GRUND_UNLESBAR:
+            return QStringLiteral("Die Daten sind nicht gesichert. Dieses Fenster legt keine tempor\u00E4re "
+                                  "Sicherung an, solange an ihrer Stelle\n")
+                   + name + QStringLiteral("\netwas steht, das nicht gelesen werden kann: ") + unlesbarGrund(grund)
+                   + QStringLiteral(".");
+        case IBAK_GRUND_FREMD:
+            return QStringLiteral("Die Daten sind nicht gesichert. Dieses Fenster legt keine tempor\u00E4re "
+                                  "Sicherung an, solange an ihrer Stelle\n")
+                   + name + QStringLiteral("\neine Datei steht, die es nicht geschrieben hat")
+                   + fremderEigner(grund.uidEigner)
+                   + (sperre.bOhne ? QStringLiteral("; sie kann einem anderen offenen Fenster dieser Position "
+                                                    "geh\u00F6ren.")
+                                   : QStringLiteral("."));
+        case IBAK_GRUND_SCHREIBFEHLER:
+            if (grund.bUebrig)
+                return QStringLiteral("Die Daten sind nicht gesichert; auch eine tempor\u00E4re Sicherung konnte "
+                                      "nicht angelegt werden. Die einer nicht regul\u00E4r beendeten Bearbeitung "
+                                      "bleibt, wie sie ist.");
+            break;
+        default:
+            break;
+        }
+        return QStringLiteral("Die Daten sind nicht gesichert; auch eine tempor\u00E4re Sicherung konnte nicht "
+                              "angelegt werden.");
+    case SICHERUNG_UEBERNAHME:
+        if (grund.nGrund == IBAK_GRUND_KEINER)
+            return QStringLiteral("Das andere Fenster der Position h\u00E4lt die tempor\u00E4re Sicherung nicht "
+                                  "mehr; dieses Fenster legt sie nun an.");
+        if (grund.nGrund == IBAK_GRUND_UEBRIG)
+            return QStringLiteral("Die tempor\u00E4re Sicherung des abgebrochenen Fensters bleibt f\u00FCr das "
+                                  "n\u00E4chste \u00D6ffnen der Position erhalten; dieses Fenster legt deshalb keine "
+                                  "an.");
+        if (grund.nGrund == IBAK_GRUND_UNLESBAR)
+            return QStringLiteral("Das andere Fenster der Position h\u00E4lt die tempor\u00E4re Sicherung nicht "
+                                  "mehr. An ihrer Stelle steht ")
+                   + name + QStringLiteral(", das nicht gelesen werden kann: ") + unlesbarGrund(grund)
+                   + QStringLiteral(". Es bleibt unver\u00E4ndert; dieses Fenster legt deshalb keine tempor\u00E4re "
+                                    "Sicherung an, solange es dort steht.");
+        break;
+    case SICHERUNG_GELADEN:
+        if (grund.nGrund == IBAK_GRUND_KEINER)
+            return QStringLiteral("Die tempor\u00E4re Sicherung des abgebrochenen Fensters ist geladen; dieses "
+                                  "Fenster legt sie nun an.");
+        break;
+    case SICHERUNG_AENDERUNG:
+        break;
+    }
+
+    /* The status bar after a write. */
+    switch (grund.nGrund) {
+    case IBAK_GRUND_KEINER:
+        if (grund.bErsetzt)
+            return QStringLiteral("Die tempor\u00E4re Sicherung der abgebrochenen Bearbeitung ist jetzt "
+                                  "durch die aktuelle Eingabe ersetzt.");
+        return QString();
+    case IBAK_GRUND_UNLESBAR:
+        return unlesbarText(grund, QStringLiteral(" "), QStringLiteral(". Es "));
+    case IBAK_GRUND_FREMD:
+        return QStringLiteral("An der Stelle der tempor\u00E4ren Sicherung ") + name
+               + QStringLiteral(" steht eine Datei, die dieses Fenster nicht geschrieben hat")
+               + fremderEigner(grund.uidEigner)
+               + (sperre.bOhne ? QStringLiteral("; sie kann einem anderen offenen Fenster dieser Position "
+                                                "geh\u00F6ren")
+                               : QString())
+               + QStringLiteral(". Sie bleibt unver\u00E4ndert; dieses Fenster legt keine tempor\u00E4re "
+                                "Sicherung an, solange sie dort steht.");
+    case IBAK_GRUND_SCHREIBFEHLER: {
+        QString text = QStringLiteral("Die tempor\u00E4re Sicherung ") + name
+                       + QStringLiteral(" kann nicht geschrieben werden");
+        if (grund.nFehler != 0)
+            text += QStringLiteral(": ") + VaroDateiGrund(grund.nFehler);
+        return text + (grund.bUebrig ? QStringLiteral(". Sie bleibt, wie sie ist, und dieses Fenster legt keine "
+                                                      "tempor\u00E4re Sicherung an.")
+                                     : QStringLiteral(". Dieses Fenster legt keine tempor\u00E4re Sicherung an."));
+    }
+    default:
+        /* Off, closed, another window's, or a left-over kept: told where
+        ** it began. */
+        return QString();
+    }
+}
 
 /* ==================== A left-over kept ==================== */
 
@@ -35,58 +236,72 @@ void MainWindow::alteSicherungBehalten()
 {
     m_bAlteSicherung = true;
     m_bStartDatenGemerkt = false;
-    IBAK_BackupSchonen(1);
 }
 
-void MainWindow::sicherungUnlesbarLassen()
+void MainWindow::sicherungGrundGemeldet()
 {
-    m_bSicherungGeschont = true;
-    IBAK_BackupSchonen(1);
+    IBAK_GRUND grund;
+    IBAK_GrundLesen(&grund);
+    m_nGemeldetGrund = grund.nGrund;
+    m_nGemeldetFehler = grund.nFehler;
+    m_bGemeldetUebrig = grund.bUebrig != 0;
 }
 
-bool MainWindow::alteSicherungPruefen()
+void MainWindow::sperreMelden()
+{
+    const QString text = sicherungGrundText(SICHERUNG_SPERRE);
+    if (!text.isEmpty())
+        statusHinweisDazu(text);
+}
+
+void MainWindow::alteSicherungPruefen()
 {
     /* Opening changes nothing: the first pass notes what the window shows. */
     const QByteArray daten = datenImSpeicher();
     if (!m_bStartDatenGemerkt) {
         m_startDaten = daten;
         m_bStartDatenGemerkt = true;
-        return false;
+        return;
     }
     if (daten == m_startDaten)
-        return false;
+        return;
     m_bAlteSicherung = false;
-    IBAK_BackupSchonen(0);
-    return true;
+    /* Where no lock is held, nothing is let go: the file may be the live
+    ** backup of a window that cannot be seen, so the "nein" of the start
+    ** keeps it for good there, and the first change replaces it only where
+    ** the lock tells that no window keeps it. */
+    if (IBAK_UebrigErsetzen())
+        m_bErsetztMelden = true;
 }
 
-void MainWindow::sicherungSchreiben(bool bAltFrei)
+void MainWindow::sicherungGrundMelden(SicherungAnlass anlass)
 {
-    errno = 0;
-    const int rc = IBAK_Schreib();
-    const int nFehler = errno;
-    m_bSicherungAktuell = rc == 0;
-    if (rc == 0) {
-        m_bSchreibfehlerGemeldet = false;
-        if (bAltFrei)
-            statusHinweisDazu(QStringLiteral("Die tempor\u00E4re Sicherung der abgebrochenen Bearbeitung ist jetzt "
-                                             "durch die aktuelle Eingabe ersetzt."));
+    IBAK_GRUND grund;
+    IBAK_GrundLesen(&grund);
+    const bool bNeu = grund.nGrund != m_nGemeldetGrund || grund.nFehler != m_nGemeldetFehler
+                      || (grund.bUebrig != 0) != m_bGemeldetUebrig;
+    /* A left-over is told replaced once, where its being let go or its
+    ** failed replacement was told. */
+    const bool bErsetzt = grund.nGrund == IBAK_GRUND_KEINER && grund.bErsetzt && m_bErsetztMelden;
+    if (grund.nGrund == IBAK_GRUND_SCHREIBFEHLER && grund.bUebrig)
+        m_bErsetztMelden = true;
+    if (bErsetzt)
+        m_bErsetztMelden = false;
+    sicherungGrundGemeldet();
+    /* The takeover and the answer to its question are told as they come. */
+    if (anlass == SICHERUNG_AENDERUNG && !bNeu && !bErsetzt)
         return;
-    }
-    /* Only a backup that is this window's to write tells its failure: one
-    ** left alone or kept by another window is said so where that began. */
-    const bool bEigene = IBAK_ON && !IBAK_SCHONEN && !IBAK_Wartet() && BACKUP_DAT[0] != '\0';
-    if (!bEigene || m_bSchreibfehlerGemeldet)
-        return;
-    m_bSchreibfehlerGemeldet = true;
-    QString text = QStringLiteral("Die tempor\u00E4re Sicherung ") + VaroDateiName(BACKUP_DAT)
-                   + QStringLiteral(" kann nicht geschrieben werden");
-    if (nFehler != 0)
-        text += QStringLiteral(": ") + VaroDateiGrund(nFehler);
-    text += bAltFrei ? QStringLiteral(". Sie bleibt, wie sie ist, und dieses Fenster legt keine tempor\u00E4re "
-                                      "Sicherung an.")
-                     : QStringLiteral(". Dieses Fenster legt keine tempor\u00E4re Sicherung an.");
-    statusHinweisDazu(text);
+    QString text = sicherungGrundText(anlass);
+    if (anlass == SICHERUNG_AENDERUNG && grund.nGrund == IBAK_GRUND_KEINER && !bErsetzt)
+        text.clear();
+    if (!text.isEmpty())
+        statusHinweisDazu(text);
+}
+
+void MainWindow::sicherungSchreiben(SicherungAnlass anlass)
+{
+    (void)IBAK_Schreib();
+    sicherungGrundMelden(anlass);
 }
 
 void MainWindow::sicherungUebernehmen()
@@ -102,41 +317,28 @@ void MainWindow::sicherungUebernehmen()
         return;
     }
     m_uebernahmeTakt.stop();
-    IBAK_PLATZ platz;
-    IBAK_BackupAnsehen(&platz);
-    if (platz.nArt == IBAK_PLATZ_UNLESBAR) {
-        /* What stands there is not known to be a backup nor what it holds:
-        ** it is neither offered nor replaced, and this window keeps none. */
-        IBAK_BackupSchonen(1);
-        m_bSicherungGeschont = true;
-        m_bSicherungAktuell = false;
-        statusHinweisDazu(QStringLiteral("Das andere Fenster der Position h\u00E4lt die tempor\u00E4re Sicherung "
-                                         "nicht mehr. An ihrer Stelle steht ")
-                          + VaroDateiName(BACKUP_DAT)
-                          + QStringLiteral(", das nicht gelesen werden kann: ")
-                          + VaroDateiGrund(platz.nFehler, &platz.umfang)
-                          + QStringLiteral(". Es bleibt unver\u00E4ndert; dieses Fenster legt deshalb keine "
-                                           "tempor\u00E4re Sicherung an."));
-        return;
+    IBAK_GRUND grund;
+    IBAK_GrundLesen(&grund);
+    if (grund.nGrund == IBAK_GRUND_UEBRIG) {
+        if (!sicherungEntbehrlich()) {
+            /* The other window was killed with input in its backup that is
+            ** neither saved nor shown here: the library keeps it until the
+            ** user has said whether it is loaded or kept. The question
+            ** comes from the event loop, once no box or dialog is open. */
+            m_bUebernahmeFrage = true;
+            sicherungGrundGemeldet();
+            m_uebernahmeTakt.start();
+            /* A queued call, not a timer: it reaches the window also from a
+            ** loop nested in a timer's slot. */
+            QMetaObject::invokeMethod(this, [this]() { uebernahmeTakt(); }, Qt::QueuedConnection);
+            return;
+        }
+        /* It holds what the input file or the window holds: nothing is
+        ** lost by replacing it. */
+        (void)IBAK_UebrigErsetzen();
     }
-    if (platz.nArt == IBAK_PLATZ_LESBAR && !sicherungEntbehrlich()) {
-        /* The other window was killed with input in its backup that is
-        ** neither saved nor shown here: nothing touches it until the user
-        ** has said whether it is loaded or kept. The question comes from
-        ** the event loop, once no box or dialog is open. */
-        IBAK_BackupSchonen(1);
-        m_bSicherungAktuell = false;
-        m_bUebernahmeFrage = true;
-        m_uidUebrig = platz.uidEigner;
-        m_uebernahmeTakt.start();
-        /* A queued call, not a timer: it reaches the window also from a
-        ** loop nested in a timer's slot. */
-        QMetaObject::invokeMethod(this, [this]() { uebernahmeTakt(); }, Qt::QueuedConnection);
-        return;
-    }
-    statusHinweisDazu(QStringLiteral("Das andere Fenster der Position h\u00E4lt die tempor\u00E4re Sicherung nicht "
-                                     "mehr; dieses Fenster legt sie nun an."));
-    sicherungSchreiben(false);
+    /* What stands there that cannot be read is named, and left as it is. */
+    sicherungSchreiben(SICHERUNG_UEBERNAHME);
 }
 
 void MainWindow::uebernahmeTakt()
@@ -175,13 +377,15 @@ void MainWindow::uebernahmeFragen()
     /* A value being typed is taken over first: the question must know
     ** whether this window holds unsaved input that loading replaces. */
     offeneEditorenUebernehmen();
+    IBAK_GRUND grund;
+    IBAK_GrundLesen(&grund);
     QString text = QStringLiteral("Ein anderes Fenster dieser Position wurde nicht regul\u00E4r beendet. Seine "
                                   "tempor\u00E4re Sicherung\n")
                    + VaroDateiName(BACKUP_DAT)
                    + QStringLiteral("\nenth\u00E4lt Daten, die weder gespeichert sind noch in diesem Fenster "
                                     "stehen.");
-    if (m_uidUebrig != (uid_t)-1 && m_uidUebrig != geteuid())
-        text += QStringLiteral("\n\nDie Sicherung geh\u00F6rt dem Benutzer \u201E") + VaroBenutzerName(m_uidUebrig)
+    if (grund.uidEigner != (uid_t)-1 && grund.uidEigner != geteuid())
+        text += QStringLiteral("\n\nDie Sicherung geh\u00F6rt dem Benutzer \u201E") + VaroBenutzerName(grund.uidEigner)
                 + QStringLiteral("\u201C.");
     if (ungesichert())
         text += QStringLiteral("\n\nLaden ersetzt die ungespeicherten \u00C4nderungen dieses Fensters.");
@@ -196,17 +400,14 @@ void MainWindow::uebernahmeFragen()
     ** keep the left-over. */
     frage.SetFrageStandardNein(true);
     if (frage.Frage() && sicherungLaden()) {
-        /* The loaded data are the window's now, and so is the backup. */
-        IBAK_BackupSchonen(0);
-        statusHinweis(QStringLiteral("Die tempor\u00E4re Sicherung des abgebrochenen Fensters ist geladen; dieses "
-                                     "Fenster legt sie nun an."));
+        /* The loaded data are the window's now, and so is the backup once
+        ** they are written in its place. */
+        (void)IBAK_UebrigErsetzen();
+        sicherungSchreiben(SICHERUNG_GELADEN);
         setTabellenzeilenZaehler();
         return;
     }
-    m_bSicherungGeschont = true;
-    statusHinweis(QStringLiteral("Die tempor\u00E4re Sicherung des abgebrochenen Fensters bleibt f\u00FCr das "
-                                 "n\u00E4chste \u00D6ffnen der Position erhalten; dieses Fenster legt deshalb keine "
-                                 "an."));
+    sicherungGrundMelden(SICHERUNG_UEBERNAHME);
 }
 
 bool MainWindow::sicherungLaden()
@@ -274,5 +475,9 @@ bool MainWindow::sicherungEntbehrlich()
 
 bool MainWindow::sicherungHaeltEingabe() const
 {
-    return m_bSicherungAktuell && IBAK_BackupExistiert();
+    /* The backup is written at every change: where the window keeps it,
+    ** its last write succeeded. */
+    IBAK_GRUND grund;
+    IBAK_GrundLesen(&grund);
+    return grund.nGrund == IBAK_GRUND_KEINER && IBAK_BackupExistiert();
 }

@@ -409,11 +409,7 @@ static int backupAnbieten(int *pbOliLoeschen, VARO_START_EINGABE *pEingabe)
         IQMsg box;
         box.SetTitel("Tempor\xE4re Sicherung");
         box.SetSymbol(IQMsg::MSG_WARNUNG);
-        box.AddText(QStringLiteral("An der Stelle der tempor\u00E4ren Sicherung\n") + VaroDateiName(BACKUP_DAT)
-                    + QStringLiteral("\nsteht etwas, das nicht gelesen werden kann:\n")
-                    + VaroDateiGrund(platz.nFehler, &platz.umfang)
-                    + QStringLiteral(".\n\nEs wird nicht angeboten und bleibt unver\u00E4ndert; dieses Fenster "
-                                     "legt keine tempor\u00E4re Sicherung an, solange es dort steht."));
+        box.AddText(sicherungGrundText(SICHERUNG_START));
         (void)box.Msg();
         pEingabe->bSicherungUnlesbar = 1;
         return 0;
@@ -436,8 +432,8 @@ static int backupAnbieten(int *pbOliLoeschen, VARO_START_EINGABE *pEingabe)
     frage.SetSymbol(IQMsg::MSG_WARNUNG);
     frage.AddText("Es existiert noch eine tempor\xE4re Sicherung, die w\xE4hrend der letzten "
                   "Bearbeitung angelegt wurde. ");
-    frage.AddText("Dies l\xE4\xDFt auf einen irregul\xE4ren Abbruch der letzten Bearbeitung schlie\xDF"
-                  "en.");
+    /* An irregular end only where the lock tells that no window keeps it. */
+    frage.AddText(sicherungGrundText(SICHERUNG_START_FRAGE));
     /* A file another user left there may hold his work, not the runner's. */
     if (platz.uidEigner != geteuid())
         frage.AddText(QStringLiteral("\n\nDie Sicherung geh\u00F6rt dem Benutzer \u201E")
@@ -480,6 +476,9 @@ static int backupAnbieten(int *pbOliLoeschen, VARO_START_EINGABE *pEingabe)
     errno = nSicherungFehler;
     if (sicherungLesen(fSicherung, &umfangSicherung, "Es wird die regul\xE4re Sicherung geladen.") == 0) {
         pEingabe->bSicherungBehalten = 0;
+        /* Loaded, the left-over is the window's to replace (where a lock
+        ** tells that it is no live window's). */
+        (void)IBAK_UebrigErsetzen();
         return 1;
     }
     /* The regular input is read anew and tells for itself. */
@@ -709,7 +708,8 @@ static void fensterZeigen(const VARO_START_EINGABE *pEingabe)
     if (pEingabe->bSicherungBehalten)
         w.alteSicherungBehalten();
     if (pEingabe->bSicherungUnlesbar)
-        w.sicherungUnlesbarLassen();
+        w.sicherungGrundGemeldet();
+    w.sperreMelden();
     /* Filled before the reactions are connected, so that filling starts no
     ** change detection; connecting runs the first one. */
     w.eingabeZeigen();

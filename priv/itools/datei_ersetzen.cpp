@@ -439,6 +439,13 @@ FILE *DateiLesenOeffnen(const char *zName)
 
 int DateiNameDa(const char *zName)
 {
+    struct stat st;
+    return DateiNameAnsehen(zName, &st);
+}
+
+int DateiNameAnsehen(const char *zName, struct stat *pSt)
+{
+    memset(pSt, 0, sizeof *pSt);
     if (zName == NULL || zName[0] == '\0') {
         errno = ENOENT;
         return 0;
@@ -459,10 +466,11 @@ int DateiNameDa(const char *zName)
     FREEN_(&zEcht);
     if (fdOrdner < 0)
         return 0;
-    struct stat st;
-    const int bDa = fstatat(fdOrdner, zBasis, &st, AT_SYMLINK_NOFOLLOW) == 0;
+    const int bDa = fstatat(fdOrdner, zBasis, pSt, AT_SYMLINK_NOFOLLOW) == 0;
     const int nFehler = errno;
     close(fdOrdner);
+    if (!bDa)
+        memset(pSt, 0, sizeof *pSt);
     errno = bDa ? 0 : nFehler;
     return bDa;
 }
@@ -1277,7 +1285,9 @@ static int imOrdnerEntfernen(int fdOrdner, const char *zBasis, int fdGleich)
     return unlinkat(fdOrdner, zBasis, 0) == 0 ? 0 : errno;
 }
 
-int DateiEntfernen(const char *zName)
+/* DateiEntfernen, and with fdGleich >= 0 only while the name names the
+** file open as fdGleich. */
+static int entfernen(const char *zName, int fdGleich)
 {
     /* The open makes every check a replacement makes and names the file
     ** that would be replaced; its temporary file goes again unused. The
@@ -1293,7 +1303,7 @@ int DateiEntfernen(const char *zName)
     int nFehler = nDup;
     if (fdOrdner >= 0) {
         DateiSchritt(DATEI_SCHRITT_ENTFERNEN);
-        nFehler = imOrdnerEntfernen(fdOrdner, basis(zEcht), -1);
+        nFehler = imOrdnerEntfernen(fdOrdner, basis(zEcht), fdGleich);
         close(fdOrdner);
     }
     FREEN_(&zEcht);
@@ -1303,6 +1313,10 @@ int DateiEntfernen(const char *zName)
     }
     return 0;
 }
+
+int DateiEntfernen(const char *zName) { return entfernen(zName, -1); }
+
+int DateiEntfernenWennGleich(const char *zName, int fd) { return entfernen(zName, fd); }
 
 /* ==================== Shared rules ==================== */
 
@@ -1461,8 +1475,11 @@ int DateiSperreOeffnen(const char *zName)
     if (fd < 0) {
         close(fdOrdner);
         FREEN_(&zEcht);
-        /* ENXIO: a socket, which no open reaches; ELOOP: a link there now. */
-        errno = nFehler == ENXIO || nFehler == ELOOP ? EINVAL : nFehler == EEXIST ? EAGAIN : nFehler;
+        /* ENXIO: a socket, which no open reaches; ELOOP: a link there now;
+        ** EISDIR: a folder, which no open for writing takes. */
+        errno = nFehler == ENXIO || nFehler == ELOOP || nFehler == EISDIR ? EINVAL
+                : nFehler == EEXIST                                    ? EAGAIN
+                                                                       : nFehler;
         return -1;
     }
     struct stat st, so;

@@ -15,6 +15,7 @@
 #define DATEI_ERSETZEN_H
 
 #include <stdio.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 /* How a name is resolved, for every function below. The path is walked one
@@ -45,6 +46,12 @@ FILE *DateiLesenOeffnen(const char *zName);
 ** in its place (a link, dangling or another user's, is something there).
 ** 0 when nothing is, or when the folder cannot be reached, with errno. */
 int DateiNameDa(const char *zName);
+
+/* DateiNameDa, and what stands there in *pSt (lstat's record of the name,
+** a link not followed); *pSt is zeroed when nothing is, or when the folder
+** cannot be reached (errno as DateiNameDa leaves it). For a message that
+** names what stands in a file's place. */
+int DateiNameAnsehen(const char *zName, struct stat *pSt);
 
 /* A new version of a file, written under a temporary name. */
 typedef struct {
@@ -195,6 +202,14 @@ const char *DateiFehlerText(int nFehler);
 ** The folder of the file must take a new file for the check: the temporary
 ** file made for it is removed again, and nothing else is touched. */
 int DateiEntfernen(const char *zName);
+
+/* DateiEntfernen, only while the name zName still names the file open as
+** fd (same device and inode), so that the file removed is the file the
+** caller opened and checked, not one put in its place meanwhile. Returns 0
+** when removed; 1 with the reason in errno as DateiEntfernen gives it, and
+** ESTALE when the name names another file, EINVAL when something that is
+** no regular file stands there now. fd stays open. */
+int DateiEntfernenWennGleich(const char *zName, int fd);
 
 /* 1 when the lock file's name zName, resolved as DateiSperreOeffnen
 ** resolves it, names the file open as fd (same device and inode; a link in

@@ -12,6 +12,7 @@
 
 #include <stdio.h>
 #include <sys/types.h>
+#include <type_traits>
 
 /* Bytes of a backup name buffer: 260 characters and the terminator. */
 #define IBAK_NAME_BUF 261
@@ -29,11 +30,10 @@ extern char SPERR_DAT[IBAK_NAME_BUF];       /* stem, suffix, ".lck": the lock
                                             ** file of the position */
 extern IBAK_SCHREIBFKT SCHREIBALLFKT;       /* the registered writer */
 extern int IBAK_ON;                         /* backups on (non-zero) */
-extern int IBAK_SCHONEN;                    /* the temporary backup on disk is
-                                            ** left alone (non-zero) */
 
 /* Empty names, no writer, backups on, the position let go (the lock file
-** closed, not removed). Part of ITOOLS_Reset_State. */
+** closed, not removed), no backup noted as this process's own nor as a
+** left-over. Part of ITOOLS_Reset_State. */
 void IBAK_Reset_State(void);
 
 /* ---- Operations ------------------------------------------------------- */
@@ -105,17 +105,22 @@ void IBAK_BackupAnsehen(IBAK_PLATZ *pPlatz);
 **                      removes it) until IBAK_Uebernehmen succeeds.
 ** Where no lock tells (the lock file cannot be made or opened, a symbolic
 ** link stands in its place, the file system grants no locks) the process
-** keeps the backup as if it were alone, which is all that can be done
-** there; a link in the lock file's place is never followed nor removed. A process that writes its backup
-** without having opened the position opens it then (IBAK_Schreib). */
+** keeps a backup of its own only, and says why (IBAK_SperreGrund): a
+** backup found there may be a live window's, and is another's (see
+** IBAK_GRUND_FREMD); a link in the lock file's place is never followed nor
+** removed. Whatever stands in the backup's place is noted: a readable file
+** found while the lock is held is a left-over kept until it is let go
+** (IBAK_UebrigErsetzen). A process that writes its backup without having
+** opened the position opens it then (IBAK_Schreib). */
 int IBAK_BackupPruefen(void);
 
 /* For a process that has the position open without keeping the backup:
 ** takes the backup over when no other process keeps it any more (its keeper
 ** ended or was killed), without waiting. Returns 1 when it took it over now:
 ** this process keeps the backup from now on, like one that found the
-** position free at its start (the caller writes it, or decides first what
-** becomes of a left-over found there); 0 otherwise (nothing changes). */
+** position free at its start: a file found in the backup's place is noted
+** as a left-over (the caller lets it go, or keeps it); 0 otherwise
+** (nothing changes). */
 int IBAK_Uebernehmen(void);
 
 /* 1 while this process has the position open without keeping the backup:
@@ -127,22 +132,102 @@ int IBAK_Wartet(void);
 ** was closed (IBAK_LoescheBackup) or not yet opened. */
 int IBAK_Haelt(void);
 
-/* With bSchonen set, the temporary backup on disk is left alone: it is
-** neither read, written nor removed (the functions below say what they give
-** instead) until bSchonen 0 switches this off again. */
-void IBAK_BackupSchonen(int bSchonen);
+/* ---- Whose backup, and why this process keeps none -------------------- */
+
+/* A process writes over, and removes at its end, only a backup that is its
+** own: the file it wrote last, known by device and inode and, where its size
+** or times changed since, by the bytes it wrote; or a place where nothing
+** stands. What else stands in the backup's place is left as it is:
+**   a left-over that a run which ended without removing it left there, found
+**   when the position was opened (IBAK_BackupPruefen) or taken over
+**   (IBAK_Uebernehmen) while this process holds the lock, stays until the
+**   caller lets it go (IBAK_UebrigErsetzen); it counts as replaced only once
+**   a write has put the current data in its place;
+**   anything else is another's: of a window that no lock tells of, of a
+**   program, of a user. Where no lock tells of the other windows, every
+**   backup this process did not write is such a one.
+** Whether this process keeps a backup is read again from what stands in
+** the place at every write: once the place is free (what stood there was
+** removed), the next write makes the backup again. */
+
+/* Why this process keeps no temporary backup (IBAK_GRUND.nGrund). */
+enum {
+    IBAK_GRUND_KEINER = 0,      /* it keeps it: its own stands there, or none */
+    IBAK_GRUND_AUS,             /* backups off, or no names or no writer */
+    IBAK_GRUND_GESCHLOSSEN,     /* the position is not open (not yet, or
+                                ** closed by IBAK_LoescheBackup) */
+    IBAK_GRUND_ANDERES_FENSTER, /* another process keeps it (IBAK_Wartet) */
+    IBAK_GRUND_UEBRIG,          /* a left-over stands there and is kept until
+                                ** it is let go (IBAK_UebrigErsetzen) */
+    IBAK_GRUND_UNLESBAR,        /* something the door does not read stands
+                                ** there: nFehler, umfang */
+    IBAK_GRUND_FREMD,           /* a file this process did not write stands
+                                ** there, and no lock tells whose it is:
+                                ** uidEigner */
+    IBAK_GRUND_SCHREIBFEHLER    /* its last write failed: nFehler (0 where the
+                                ** writer failed) */
+};
+
+typedef struct {
+    int nGrund;             /* IBAK_GRUND_... */
+    int nFehler;            /* UNLESBAR: the door's reason, as in IBAK_PLATZ;
+                            ** SCHREIBFEHLER: the write's error number */
+    DATEI_UMFANG umfang;    /* UNLESBAR with EFBIG: size and bound */
+    uid_t uidEigner;        /* UEBRIG, FREMD: the owner of the file there;
+                            ** (uid_t)-1 otherwise */
+    int bUebrig;            /* SCHREIBFEHLER: a left-over that was let go
+                            ** stands there still, as it was */
+    int bErsetzt;           /* KEINER: the last write put the current data in
+                            ** the place of a left-over that was let go */
+} IBAK_GRUND;
+static_assert(std::is_trivially_copyable<IBAK_GRUND>::value, "");
+
+/* Why this process keeps no temporary backup, as found at the last opening
+** of the position, takeover or write of the backup (the switch, the names
+** and the role in the position as they are now). Fills *pGrund whole. */
+void IBAK_GrundLesen(IBAK_GRUND *pGrund);
+
+/* Lets the left-over noted in the backup's place be replaced by the next
+** write (the user loaded it, or chose to replace it, or it holds nothing
+** that would be lost). Returns 1 when one was noted and is let go now; 0
+** when none is noted, also where no lock is held: without a lock the file
+** may be the live backup of a window this process cannot see, and is never
+** replaced. */
+int IBAK_UebrigErsetzen(void);
+
+/* Why no lock tells this process of the other windows of the position. */
+typedef struct {
+    int bOhne;          /* 1: no lock tells; 0: it holds the lock, or has
+                        ** not tried */
+    int nFehler;        /* why: the door's reason for not opening the lock
+                        ** file (EINVAL no regular file: a link, a folder,
+                        ** a pipe; EPERM, EACCES, ...), ENOLCK or EINVAL
+                        ** where the file system grants no locks (bKeineSperren),
+                        ** EAGAIN where another holds the file against all */
+    int bKeineSperren;  /* the file opened, but the system grants no locks */
+    mode_t nTyp;        /* what stands at the lock file's name (S_IFMT bits
+                        ** of lstat); 0 nothing, or not known */
+    uid_t uidEigner;    /* its owner; (uid_t)-1 when not known */
+} IBAK_SPERRE;
+static_assert(std::is_trivially_copyable<IBAK_SPERRE>::value, "");
+
+/* Fills *pSperre whole: why this process holds no lock, where it holds
+** none although it has the position open. */
+void IBAK_SperreGrund(IBAK_SPERRE *pSperre);
 
 /* The temporary backup opened for reading (the caller closes it); NULL when
-** backups are off, it is left alone (IBAK_BackupSchonen), another process
-** keeps it (IBAK_Wartet) or it cannot be opened. */
+** backups are off, another process keeps it (IBAK_Wartet) or it cannot be
+** opened (errno as DateiLesenOeffnen gives it). */
 FILE *IBAK_oeffnen_zum_lesen(void);
 
 /* Write the current data into the temporary backup, the calculation backup
 ** or the file pfad. Return the writer's result; 1 when backups are off, no
 ** writer is registered or the file cannot be created, and for the temporary
-** backup while it is left alone (IBAK_BackupSchonen) or another process
-** keeps it (IBAK_Wartet). A process that has not opened the position yet
-** opens it first, as IBAK_BackupPruefen does. */
+** backup where it is not this process's to write (IBAK_GrundLesen says why).
+** The temporary backup is written only over this process's own or where
+** nothing stands (see above); it is rendered into memory first, and those
+** bytes are written and noted. A process that has not opened the position
+** yet opens it first, as IBAK_BackupPruefen does. */
 int IBAK_Schreib(void);
 int IBAK_SchreibClc(void);
 int IBAK_SchreibDatei(const char *pfad);
@@ -165,8 +250,9 @@ int IBAK_Datenaenderung(void);
 
 /* The end of the work on the position. Removes the three files while
 ** backups are on, each only where a new version could replace it
-** (DateiEntfernen), the temporary backup only when this process keeps it and
-** it is not left alone; then lets the backup go, and the process that has
+** (DateiEntfernen), the temporary backup only where it is this process's
+** own and the very file it checked (DateiEntfernenWennGleich): a left-over
+** and another's stay; then lets the backup go, and the process that has
 ** the position open last removes the lock file. The position is closed
 ** afterwards (a later write opens it anew). Returns 0. */
 int IBAK_LoescheBackup(void);

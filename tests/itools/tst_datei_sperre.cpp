@@ -73,6 +73,10 @@ TEST_F(DateiSperre, OpensOrMakesOnlyARegularFileByTheLinkRule)
     const std::string rohr = tmp_.datei("rohr.lck");
     ASSERT_EQ(mkfifo(rohr.c_str(), 0666), 0);
     EXPECT_EQ(oeffnen(rohr), -EINVAL);
+    /* and so is a folder, as no regular file (it gave EISDIR) */
+    const std::string ordner = tmp_.datei("ordner.lck");
+    ASSERT_EQ(mkdir(ordner.c_str(), 0755), 0);
+    EXPECT_EQ(oeffnen(ordner), -EINVAL);
     /* the runner's own folder link on the way is followed */
     ASSERT_EQ(mkdir(tmp_.datei("echt").c_str(), 0755), 0);
     ASSERT_EQ(symlink("echt", tmp_.datei("ordnerlink").c_str()), 0);

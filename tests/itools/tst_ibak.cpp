@@ -406,6 +406,7 @@ void haltSchritt(int nSchritt)
 ** (IBAK_BackupPruefen), and then does what it is told, one letter per
 ** order, answering each with one letter:
 **   u  IBAK_Uebernehmen     w  IBAK_Wartet      s  IBAK_Schreib
+**   f  IBAK_UebrigErsetzen  g  IBAK_GrundLesen's reason
 **   e  IBAK_LoescheBackup (the regular end), and the process ends. */
 class Fensterprozess
 {
@@ -437,6 +438,13 @@ public:
                 case 'u': c = (char)('0' + IBAK_Uebernehmen()); break;
                 case 'w': c = (char)('0' + IBAK_Wartet()); break;
                 case 's': c = (char)('0' + IBAK_Schreib()); break;
+                case 'f': c = (char)('0' + IBAK_UebrigErsetzen()); break;
+                case 'g': {
+                    IBAK_GRUND grund;
+                    IBAK_GrundLesen(&grund);
+                    c = (char)('0' + grund.nGrund);
+                    break;
+                }
                 case 'e': c = (char)('0' + IBAK_LoescheBackup()); break;
                 default: c = '?';
                 }
@@ -674,17 +682,26 @@ TEST_F(Ibak, AWindowTakesTheBackupOverOnceItsKeeperEnded)
         EXPECT_EQ(b.auftrag('u'), 1);
         EXPECT_EQ(b.auftrag('w'), 0);
         EXPECT_EQ(c.auftrag('u'), 0);
+        if (f.bToeten) {
+            /* the killed keeper's backup is a left-over: kept until b
+            ** lets it go, as its window does once the user has decided */
+            EXPECT_EQ(b.auftrag('g'), IBAK_GRUND_UEBRIG);
+            EXPECT_EQ(b.auftrag('s'), 1);
+            EXPECT_EQ(DateiLesen(bak()), "A\n");
+            EXPECT_EQ(b.auftrag('f'), 1);
+        }
         EXPECT_EQ(b.auftrag('s'), 0);
         EXPECT_EQ(DateiLesen(bak()), "B\n");
         EXPECT_EQ(c.auftrag('s'), 1);
 
-        /* b killed in turn: its backup is the one c takes over, and the
-        ** regular end of the last window removes backup and lock file */
+        /* b killed in turn: its backup is the one c takes over; an end
+        ** that did not let it go keeps it, and the last window's end
+        ** removes the lock file */
         b.toeten();
         EXPECT_EQ(DateiLesen(bak()), "B\n");
         EXPECT_EQ(c.auftrag('u'), 1);
         EXPECT_EQ(c.auftrag('e'), 0);
-        EXPECT_FALSE(DateiExistiert(bak()));
+        EXPECT_EQ(DateiLesen(bak()), "B\n");
         EXPECT_FALSE(DateiExistiert(sperre));
     }
 }
@@ -917,20 +934,272 @@ TEST_F(Ibak, TheBackupsPlaceIsLookedAtByTheDoorsRule)
     std::filesystem::remove_all(bak());
 }
 
-/* Left alone on request: neither read, written nor removed, until asked. */
-TEST_F(Ibak, BackupLeftAloneOnRequest)
+/* ==================== Whose backup ==================== */
+
+/* Puts a new file with the bytes daten in the place pfad, as another
+** process writing a file of its own does: a new inode renamed over it. */
+bool andereDatei(const std::string &pfad, const std::string &daten)
 {
+    const std::string neu = pfad + ".anderer";
+    return DateiSchreiben(neu, daten) && rename(neu.c_str(), pfad.c_str()) == 0;
+}
+
+/* The reason as IBAK_GrundLesen gives it. */
+IBAK_GRUND grund()
+{
+    IBAK_GRUND g;
+    IBAK_GrundLesen(&g);
+    return g;
+}
+
+/* A window wrote over, and at its end removed, whatever stood in the
+** backup's place, a backup another process had written there included. It
+** now writes over and removes only the file it wrote last: known by inode,
+** and by its bytes where its times changed. */
+TEST_F(Ibak, OnlyTheBackupThisProcessWroteIsReplacedOrRemoved)
+{
+    struct Fall {
+        const char *name;
+        std::function<bool(const std::string &)> danach;   /* done to the own backup */
+        bool bEigene;                                      /* still counts as own */
+    };
+    const Fall FAELLE[] = {
+        {"untouched", [](const std::string &) { return true; }, true},
+        {"its times changed, its bytes the same",
+         [](const std::string &p) {
+             const struct timespec t[2] = {{1000000000, 0}, {1000000000, 0}};
+             return utimensat(AT_FDCWD, p.c_str(), t, 0) == 0;
+         },
+         true},
+        {"rewritten in place with other bytes of the same size",
+         [](const std::string &p) {
+             std::string d = DateiLesen(p);
+             d[0] = d[0] == 'x' ? 'y' : 'x';
+             FILE *f = fopen(p.c_str(), "r+");
+             const bool ok = f != nullptr && fwrite(d.data(), 1, d.size(), f) == d.size();
+             if (f != nullptr)
+                 fclose(f);
+             return ok;
+         },
+         false},
+        {"another file with the same bytes", [](const std::string &p) { return andereDatei(p, DateiLesen(p)); },
+         false},
+        {"another file with other bytes", [](const std::string &p) { return andereDatei(p, "anderer\n"); }, false},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        IBAK_Reset_State();
+        ASSERT_EQ(IBAK_Init(Schreiber, stamm_.c_str(), "_01"), 0);
+        std::filesystem::remove(bak());
+        AKTUELL = " 1.000000  # Datenversionsnummer\n 5 \n";
+        ASSERT_EQ(IBAK_BackupPruefen(), IBAK_KEINE);
+        ASSERT_EQ(IBAK_Schreib(), 0);
+        ASSERT_TRUE(f.danach(bak()));
+        const std::string vorher = DateiLesen(bak());
+        AKTUELL += "neu\n";
+        EXPECT_EQ(IBAK_Schreib(), f.bEigene ? 0 : 1);
+        EXPECT_EQ(grund().nGrund, f.bEigene ? IBAK_GRUND_KEINER : IBAK_GRUND_FREMD);
+        EXPECT_EQ(DateiLesen(bak()), f.bEigene ? AKTUELL : vorher);
+        EXPECT_EQ(IBAK_LoescheBackup(), 0);
+        EXPECT_EQ(DateiExistiert(bak()), !f.bEigene);
+        if (!f.bEigene) {
+            EXPECT_EQ(DateiLesen(bak()), vorher);
+        }
+    }
+}
+
+/* The end removed the backup by its name after it had checked it: a file
+** put in its place between the check and the removal went instead. The
+** removal now acts on the file it checked. */
+TEST_F(Ibak, TheEndRemovesTheFileItCheckedNotOnePutInItsPlace)
+{
+    ASSERT_EQ(IBAK_BackupPruefen(), IBAK_KEINE);
     ASSERT_EQ(IBAK_Schreib(), 0);
-    const std::string alt = AKTUELL;
-    AKTUELL += "neu\n";
-    IBAK_BackupSchonen(1);
+    static std::string s_bak;
+    s_bak = bak();
+    DATEI_SCHRITT_FKT = [](int nSchritt) {
+        if (nSchritt == DATEI_SCHRITT_ENTFERNEN)
+            (void)andereDatei(s_bak, "anderer\n");
+    };
+    EXPECT_EQ(IBAK_LoescheBackup(), 0);
+    DATEI_SCHRITT_FKT = nullptr;
+    EXPECT_EQ(DateiLesen(bak()), "anderer\n");
+}
+
+/* A left-over found at the opening of the position is kept, byte for byte
+** and through the end, until it is let go; it counts as replaced only once
+** the current data are on the disk in its place, so a failed write leaves
+** it noted as kept, and the next write that succeeds tells it replaced. */
+TEST_F(Ibak, ALeftOverIsKeptUntilLetGoAndReplacedOnlyOnceWritten)
+{
+    const std::string alt = "alte Sicherung\n";
+    ASSERT_TRUE(DateiSchreiben(bak(), alt));
+    ASSERT_EQ(IBAK_BackupPruefen(), IBAK_UEBRIG);
+    EXPECT_EQ(grund().nGrund, IBAK_GRUND_UEBRIG);
+    EXPECT_EQ(grund().uidEigner, geteuid());
     EXPECT_EQ(IBAK_Schreib(), 1);
-    EXPECT_EQ(IBAK_oeffnen_zum_lesen(), nullptr);
+    EXPECT_EQ(grund().nGrund, IBAK_GRUND_UEBRIG);
+    /* it can be read, for the question whether to load it */
+    FILE *f = IBAK_oeffnen_zum_lesen();
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    EXPECT_EQ(DateiLesen(bak()), alt);
+
+    ASSERT_EQ(IBAK_UebrigErsetzen(), 1);
+    WRITER_RC = 1;
+    EXPECT_EQ(IBAK_Schreib(), 1);
+    EXPECT_EQ(grund().nGrund, IBAK_GRUND_SCHREIBFEHLER);
+    EXPECT_EQ(grund().bUebrig, 1);
+    EXPECT_EQ(DateiLesen(bak()), alt);
+    WRITER_RC = 0;
+    EXPECT_EQ(IBAK_Schreib(), 0);
+    EXPECT_EQ(grund().nGrund, IBAK_GRUND_KEINER);
+    EXPECT_EQ(grund().bErsetzt, 1);
+    EXPECT_EQ(DateiLesen(bak()), AKTUELL);
+    /* told once: the next write replaces the window's own */
+    EXPECT_EQ(IBAK_Schreib(), 0);
+    EXPECT_EQ(grund().bErsetzt, 0);
+    EXPECT_EQ(IBAK_UebrigErsetzen(), 0);
+    EXPECT_EQ(IBAK_LoescheBackup(), 0);
+    EXPECT_FALSE(DateiExistiert(bak()));
+
+    /* not let go: the end keeps it */
+    ASSERT_TRUE(DateiSchreiben(bak(), alt));
+    ASSERT_EQ(IBAK_BackupPruefen(), IBAK_UEBRIG);
     EXPECT_EQ(IBAK_LoescheBackup(), 0);
     EXPECT_EQ(DateiLesen(bak()), alt);
-    IBAK_BackupSchonen(0);
-    EXPECT_EQ(IBAK_Schreib(), 0);
-    EXPECT_EQ(DateiLesen(bak()), AKTUELL);
+}
+
+/* A window that found something in the backup's place that it could not
+** read kept no backup for the rest of its life, also once the place was
+** free again, and a kill lost its typing. What stands in the place is
+** looked at anew at every write: the backup resumes once it is free. */
+TEST_F(Ibak, TheBackupResumesOnceItsPlaceIsFree)
+{
+    struct Fall {
+        const char *name;
+        std::function<bool()> anlegen;
+        int nGrund;
+        int nFehler;
+    };
+    const Fall FAELLE[] = {
+        {"a folder", [this] { return mkdir(bak().c_str(), 0700) == 0; }, IBAK_GRUND_UNLESBAR, EINVAL},
+        {"a pipe", [this] { return mkfifo(bak().c_str(), 0600) == 0; }, IBAK_GRUND_UNLESBAR, EINVAL},
+        {"a left-over kept", [this] { return DateiSchreiben(bak(), "alt\n"); }, IBAK_GRUND_UEBRIG, 0},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        IBAK_Reset_State();
+        ASSERT_EQ(IBAK_Init(Schreiber, stamm_.c_str(), "_01"), 0);
+        std::filesystem::remove_all(bak());
+        ASSERT_TRUE(f.anlegen());
+        ASSERT_EQ(IBAK_BackupPruefen(), IBAK_UEBRIG);
+        EXPECT_EQ(grund().nGrund, f.nGrund);
+        for (int i = 0; i < 2; i++) {
+            EXPECT_EQ(IBAK_Schreib(), 1);
+            EXPECT_EQ(grund().nGrund, f.nGrund);
+            EXPECT_EQ(grund().nFehler, f.nFehler);
+        }
+        std::filesystem::remove_all(bak());
+        EXPECT_EQ(IBAK_Schreib(), 0);
+        EXPECT_EQ(grund().nGrund, IBAK_GRUND_KEINER);
+        EXPECT_EQ(grund().bErsetzt, 0);
+        EXPECT_EQ(DateiLesen(bak()), AKTUELL);
+        EXPECT_EQ(IBAK_LoescheBackup(), 0);
+        EXPECT_FALSE(DateiExistiert(bak()));
+    }
+}
+
+/* The reason of a process that keeps no backup for the switch, the names
+** and its role in the position. */
+TEST_F(Ibak, TheReasonFollowsTheSwitchAndTheRole)
+{
+    EXPECT_EQ(grund().nGrund, IBAK_GRUND_GESCHLOSSEN);
+    ASSERT_EQ(IBAK_BackupPruefen(), IBAK_KEINE);
+    EXPECT_EQ(grund().nGrund, IBAK_GRUND_KEINER);
+    IBAK_Ausschalten();
+    EXPECT_EQ(grund().nGrund, IBAK_GRUND_AUS);
+    IBAK_Einschalten();
+    EXPECT_EQ(grund().nGrund, IBAK_GRUND_KEINER);
+    EXPECT_EQ(IBAK_LoescheBackup(), 0);
+    EXPECT_EQ(grund().nGrund, IBAK_GRUND_GESCHLOSSEN);
+
+    Fensterprozess a(stamm_, "A\n");
+    ASSERT_EQ(a.geoeffnet(), IBAK_KEINE);
+    ASSERT_EQ(a.auftrag('s'), 0);
+    ASSERT_EQ(IBAK_BackupPruefen(), IBAK_IN_BENUTZUNG);
+    EXPECT_EQ(grund().nGrund, IBAK_GRUND_ANDERES_FENSTER);
+    EXPECT_EQ(IBAK_Schreib(), 1);
+    EXPECT_EQ(grund().nGrund, IBAK_GRUND_ANDERES_FENSTER);
+    EXPECT_EQ(IBAK_LoescheBackup(), 0);
+    EXPECT_EQ(DateiLesen(bak()), "A\n");
+    EXPECT_EQ(a.auftrag('e'), 0);
+
+    ASSERT_EQ(IBAK_Init(nullptr, stamm_.c_str(), "_01"), 0);
+    EXPECT_EQ(grund().nGrund, IBAK_GRUND_AUS);
+}
+
+/* With anything at the lock file that takes no lock, a window took a live
+** window's backup for a left-over: its first change replaced it, its end
+** removed it, and a kill of the other window lost that window's typing.
+** Such a window now says why it has no lock, and writes, replaces and
+** removes only the backup it wrote itself: the other's stays, also after
+** "let go", and holds the other's typing when that is killed. */
+TEST_F(Ibak, WithoutALockOnlyTheOwnBackupIsTouched)
+{
+    const std::string sperre = stamm_ + "_01.lck";
+    const std::string ziel = tmp_.datei("ziel.lck");
+    ASSERT_TRUE(DateiSchreiben(ziel, ""));
+    struct Fall {
+        const char *name;
+        std::function<bool()> anlegen;
+        mode_t nTyp;
+    };
+    const Fall FAELLE[] = {
+        {"a folder", [&] { return mkdir(sperre.c_str(), 0700) == 0; }, S_IFDIR},
+        {"a pipe", [&] { return mkfifo(sperre.c_str(), 0600) == 0; }, S_IFIFO},
+        {"the runner's own link", [&] { return symlink(ziel.c_str(), sperre.c_str()) == 0; }, S_IFLNK},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        IBAK_Reset_State();
+        ASSERT_EQ(IBAK_Init(Schreiber, stamm_.c_str(), "_01"), 0);
+        std::filesystem::remove_all(bak());
+        std::filesystem::remove_all(sperre);
+        ASSERT_TRUE(f.anlegen());
+        Fensterprozess a(stamm_, "A\n");
+        ASSERT_EQ(a.geoeffnet(), IBAK_KEINE);
+        ASSERT_EQ(a.auftrag('s'), 0);
+
+        ASSERT_EQ(IBAK_BackupPruefen(), IBAK_UEBRIG);
+        IBAK_SPERRE sp;
+        IBAK_SperreGrund(&sp);
+        EXPECT_EQ(sp.bOhne, 1);
+        EXPECT_EQ(sp.nFehler, EINVAL);
+        EXPECT_EQ(sp.nTyp, f.nTyp);
+        EXPECT_EQ(sp.uidEigner, geteuid());
+        EXPECT_EQ(grund().nGrund, IBAK_GRUND_FREMD);
+        EXPECT_EQ(IBAK_UebrigErsetzen(), 0);
+        EXPECT_EQ(IBAK_Schreib(), 1);
+        EXPECT_EQ(grund().nGrund, IBAK_GRUND_FREMD);
+        EXPECT_EQ(IBAK_LoescheBackup(), 0);
+        EXPECT_EQ(DateiLesen(bak()), "A\n");
+        /* A still keeps its own, and its typing survives its kill */
+        ASSERT_EQ(a.auftrag('g'), IBAK_GRUND_KEINER);
+        ASSERT_EQ(a.auftrag('s'), 0);
+        a.toeten();
+        EXPECT_EQ(DateiLesen(bak()), "A\n");
+
+        /* the place freed, this window keeps a backup of its own */
+        ASSERT_EQ(IBAK_BackupPruefen(), IBAK_UEBRIG);
+        std::filesystem::remove(bak());
+        EXPECT_EQ(IBAK_Schreib(), 0);
+        EXPECT_EQ(IBAK_LoescheBackup(), 0);
+        EXPECT_FALSE(DateiExistiert(bak()));
+        IBAK_SperreGrund(&sp);
+        EXPECT_EQ(sp.bOhne, 0);
+    }
+    std::filesystem::remove_all(sperre);
 }
 
 } // namespace

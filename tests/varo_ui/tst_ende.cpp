@@ -32,6 +32,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 
+#include "dateigrenze.h"
 #include "ordner_sync.h"
 
 namespace {
@@ -162,30 +163,6 @@ TEST_F(Ende, SavingRemovesRemnantsOfKilledWritesAndKeepsTheUsersCopies)
     EXPECT_EQ(tempDateien(ordner.pfad()), std::vector<std::string>());
     EXPECT_EQ(doppelgaengerVeraendert(kopien), std::vector<std::string>());
 }
-
-/* The input file cannot be replaced: a file bigger than the limit fails
-** while it is written. */
-class Dateigrenze
-{
-public:
-    explicit Dateigrenze(rlim_t n)
-    {
-        m_alt = signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_grenze);
-        struct rlimit neu = m_grenze;
-        neu.rlim_cur = n;
-        setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~Dateigrenze()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_grenze);
-        signal(SIGXFSZ, m_alt);
-    }
-
-private:
-    struct rlimit m_grenze;
-    void (*m_alt)(int);
-};
 
 TEST_F(Ende, FailedSaveShowsAnErrorAndKeepsTheStoredInput)
 {

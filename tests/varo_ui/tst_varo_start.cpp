@@ -6,6 +6,7 @@
 #include "varo_ui_test.h"
 #include "argumente.h"
 #include "datei_strom.h"
+#include "dateigrenze.h"
 #include "exitdialog.h"
 #include "ibak.h"
 #include "inode_flags.h"
@@ -147,6 +148,9 @@ QString speicherFehler(const std::string &datei, const QString &grund)
 }
 
 const QString KEINE_REGULAERE = QStringLiteral("keine regul\u00E4re Datei");
+/* The same for something in the backup's place, which the window names. */
+const QString EINE_PIPE = KEINE_REGULAERE + QStringLiteral(", sondern eine benannte Pipe");
+const QString EIN_ORDNER = KEINE_REGULAERE + QStringLiteral(", sondern ein Ordner");
 const QString KAPUTT = QStringLiteral("Fehler beim Lesen der Eingabedaten: Datenversionsnummer nicht lesbar!");
 
 /* The system's text for an error number, as the window gives it. */
@@ -948,8 +952,9 @@ public:
         s_daten = daten;
         m_pid = fork();
         if (m_pid == 0) {
+            /* A left-over it finds is replaced, as after the start's "ja". */
             char c = IBAK_Init(schreiben, stamm.c_str(), "_01") == 0 && IBAK_BackupPruefen() != IBAK_IN_BENUTZUNG
-                             && IBAK_Schreib() == 0
+                             && (IBAK_UebrigErsetzen(), IBAK_Schreib() == 0)
                          ? 'j'
                          : 'n';
             if (write(aAntwort[1], &c, 1) != 1)
@@ -1649,7 +1654,7 @@ struct UnlesbarFall {
 std::vector<UnlesbarFall> unlesbareSicherungen(const std::string &bak)
 {
     return {
-        {"a pipe", [bak] { return mkfifo(bak.c_str(), 0600) == 0; }, KEINE_REGULAERE},
+        {"a pipe", [bak] { return mkfifo(bak.c_str(), 0600) == 0; }, EINE_PIPE},
         {"a sparse file of 3 GiB", [bak] { return DateiSchreiben(bak, "") && truncate(bak.c_str(), 3LL << 30) == 0; },
          QStringLiteral("zu gro\u00DF (3221225472 Bytes, h\u00F6chstens 67108864)")},
         {"a dangling link", [bak] { return symlink("weg.bak", bak.c_str()) == 0; }, sys(ENOENT)},
@@ -1767,6 +1772,237 @@ TEST_F(VaroStartTest, AColleaguesLeftOverIsNamedAndABackupThatCannotBeWrittenIsT
                                                "tempor\u00E4re Sicherung an.")));
     EXPECT_FALSE(status.contains(QStringLiteral("ersetzt"))) << status.toStdString();
     EXPECT_EQ(DateiLesen(bak), seine);
+}
+
+/* ==================== Whose backup ==================== */
+
+/* The start's notice of a window that no lock tells of the others: what
+** stands at the lock file lck (was) and why no lock can be set there. */
+QString ohneSperre(const std::string &lck, const QString &was)
+{
+    return QStringLiteral("An der Stelle der Sperrdatei ") + QString::fromStdString(lck) + QStringLiteral(" steht ")
+           + was + QStringLiteral("; dort kann keine Sperre gesetzt werden: ");
+}
+const QString NICHT_ERKENNBAR = QStringLiteral("Andere Fenster dieser Position kann dieses Fenster deshalb nicht "
+                                               "erkennen; es schreibt, ersetzt und entfernt nur seine eigene "
+                                               "tempor\u00E4re Sicherung.");
+const QString IRREGULAER = QStringLiteral("Dies l\u00E4\u00DFt auf einen irregul\u00E4ren Abbruch der letzten "
+                                          "Bearbeitung schlie\u00DFen.");
+const QString VIELLEICHT_OFFEN = QStringLiteral("Sie kann auch zu einem anderen, noch offenen Fenster dieser "
+                                                "Position geh\u00F6ren");
+const QString FREMDE_SICHERUNG = QStringLiteral(" steht eine Datei, die dieses Fenster nicht geschrieben hat; sie "
+                                                "kann einem anderen offenen Fenster dieser Position geh\u00F6ren. "
+                                                "Sie bleibt unver\u00E4ndert; dieses Fenster legt keine "
+                                                "tempor\u00E4re Sicherung an, solange sie dort steht.");
+
+/* Where anything stood at the lock file that takes no lock, the second
+** window called the first window's live backup the left-over of an
+** irregular end, replaced it at its first change and removed it at its
+** end: a kill of the first window then lost its typing. Such a window now
+** says at its start what stands at the lock file and that it cannot see
+** the others, asks without claiming an irregular end, and leaves a backup
+** it did not write as it is, saying so once. */
+TEST_F(VaroStartTest, AWindowThatCannotSeeTheOthersLeavesALiveWindowsBackupAlone)
+{
+    const std::string inp = stamm + "_01.inp";
+    const std::string bak = stamm + "_01.bak";
+    const std::string lck = stamm + "_01.lck";
+    const std::string ziel = ordner.datei("ziel.lck");
+    const std::string regulaer = eingabeMit("Regulaer");
+    const std::string getippt = eingabeMit("Getippt");   /* the first window's typing */
+    ASSERT_TRUE(DateiSchreiben(ziel, ""));
+    const bool bRoot = geteuid() == 0;
+    int fdKollege = -1;   /* the colleague's hold on his lock file */
+    struct Fall {
+        const char *name;
+        std::function<bool()> anlegen;
+        QString was;   /* as the notice names it */
+        bool bNurRoot;
+    };
+    const Fall FAELLE[] = {
+        {"a folder", [&] { return mkdir(lck.c_str(), 0755) == 0; }, QStringLiteral("ein Ordner"), false},
+        {"a pipe", [&] { return mkfifo(lck.c_str(), 0644) == 0; }, QStringLiteral("eine benannte Pipe"), false},
+        {"the runner's own link", [&] { return symlink(ziel.c_str(), lck.c_str()) == 0; },
+         QStringLiteral("ein symbolischer Link"), false},
+        {"a colleague's link",
+         [&] { return symlink(ziel.c_str(), lck.c_str()) == 0 && lchown(lck.c_str(), KOLLEGE, KOLLEGE) == 0; },
+         QStringLiteral("ein symbolischer Link des Benutzers \u201E4242\u201C"), true},
+        /* he holds byte 1 against every other open of the file */
+        {"a colleague's file whose lock he holds",
+         [&] {
+             if (!DateiSchreiben(lck, "") || chown(lck.c_str(), KOLLEGE, KOLLEGE) != 0)
+                 return false;
+             fdKollege = open(lck.c_str(), O_RDWR | O_CLOEXEC);
+             struct flock fl = {};
+             fl.l_type = F_WRLCK;
+             fl.l_whence = SEEK_SET;
+             fl.l_start = 1;
+             fl.l_len = 1;
+             return fdKollege >= 0 && fcntl(fdKollege, F_OFD_SETLK, &fl) == 0;
+         },
+         QStringLiteral("eine Datei des Benutzers \u201E4242\u201C"), true},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        if (f.bNurRoot && !bRoot)
+            continue;
+        std::filesystem::remove_all(lck);
+        std::filesystem::remove_all(bak);
+        ASSERT_TRUE(DateiSchreiben(inp, regulaer));
+        ASSERT_TRUE(f.anlegen());
+        /* the first window, alive, keeps its backup as well as it can */
+        Erstfenster erstes(stamm, getippt);
+        ASSERT_TRUE(erstes.ok());
+        ASSERT_EQ(DateiLesen(bak), getippt);
+
+        QString beimStart, nachTippen;
+        std::string nachAenderung;
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Nein, [&]() {
+            beimStart = ganzerHinweis();
+            hoeheTippen(QStringLiteral("9.25"));
+            hoeheTippen(QStringLiteral("8.5"));
+            nachAenderung = DateiLesen(bak);
+            nachTippen = ganzerHinweis();
+            mainWin->Progammende(false);
+        });
+        ASSERT_EQ(l.boxen.size(), 1) << l.boxen.join("|").toStdString();
+        EXPECT_TRUE(l.boxen[0].contains(VIELLEICHT_OFFEN)) << l.boxen[0].toStdString();
+        EXPECT_FALSE(l.boxen[0].contains(IRREGULAER));
+        EXPECT_TRUE(beimStart.contains(ohneSperre(lck, f.was))) << beimStart.toStdString();
+        EXPECT_TRUE(beimStart.contains(NICHT_ERKENNBAR)) << beimStart.toStdString();
+        /* the change does not replace the first window's backup, and says
+        ** so once; the end does not remove it */
+        EXPECT_EQ(nachAenderung, getippt);
+        EXPECT_EQ(nachTippen.count(FREMDE_SICHERUNG), 1) << nachTippen.toStdString();
+        EXPECT_EQ(DateiLesen(bak), getippt);
+        /* the first window killed: its typing is in the backup */
+        erstes.toeten();
+        EXPECT_EQ(DateiLesen(bak), getippt);
+        if (fdKollege >= 0)
+            close(fdKollege);
+        fdKollege = -1;
+        IBAK_Reset_State();
+        VARO_Reset_State();
+        VaroInitAll();
+    }
+    std::filesystem::remove_all(lck);
+}
+
+/* A folder or a pipe in the backup's place made the failed save's box say
+** that the backup of a window that had not ended regularly stayed there,
+** and once it was removed the window still kept no backup, so a kill lost
+** the typing. The box now names what stands there, and the next change
+** after its removal writes the backup again. */
+TEST_F(VaroStartTest, SomethingUnreadableInTheBackupsPlaceIsNamedAndTheBackupResumesOnceItIsGone)
+{
+    const std::string inp = stamm + "_01.inp";
+    const std::string bak = stamm + "_01.bak";
+    struct Fall {
+        const char *name;
+        std::function<bool()> anlegen;
+        QString grund;
+    };
+    const Fall FAELLE[] = {
+        {"a folder", [&] { return mkdir(bak.c_str(), 0755) == 0; }, EIN_ORDNER},
+        {"a pipe", [&] { return mkfifo(bak.c_str(), 0600) == 0; }, EINE_PIPE},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        alleZuruecksetzen();
+        INIFILENAME[0] = '\0';
+        ASSERT_TRUE(DateiSchreiben(inp, eingabeMit("Regulaer")));
+        std::filesystem::remove_all(bak);
+        ASSERT_TRUE(f.anlegen());
+        int rcSpeichern = -1;
+        std::string danach;
+        Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Ja, [&]() {
+            hoeheTippen(QStringLiteral("9.25"));
+            {
+                Dateigrenze grenze(64);
+                rcSpeichern = mainWin->speichern();
+            }
+            std::filesystem::remove(bak);
+            hoeheTippen(QStringLiteral("8.5"));
+            danach = DateiLesen(bak);
+            /* the window is left without its end, as a kill leaves it */
+        });
+        EXPECT_NE(rcSpeichern, 0);
+        ASSERT_EQ(l.boxen.size(), 2) << l.boxen.join("|").toStdString();
+        EXPECT_EQ(l.boxen[0], unlesbareSicherung(bak, f.grund));
+        EXPECT_EQ(l.boxen[1], QStringLiteral("Die Eingabedatei\n") + QString::fromStdString(inp)
+                                  + QStringLiteral("\nkonnte nicht geschrieben werden:\n") + sys(EFBIG)
+                                  + QStringLiteral(".\n\nDie Daten sind nicht gesichert. Dieses Fenster legt keine "
+                                                   "tempor\u00E4re Sicherung an, solange an ihrer Stelle\n")
+                                  + QString::fromStdString(bak)
+                                  + QStringLiteral("\netwas steht, das nicht gelesen werden kann: ") + f.grund
+                                  + QStringLiteral("."));
+        EXPECT_NE(danach.find(" 8.5"), std::string::npos) << danach.substr(0, 200);
+        IBAK_Reset_State();   /* killed */
+
+        /* the next start offers what was typed */
+        VARO_Reset_State();
+        VaroInitAll();
+        double fHoehe = 0;
+        Lauf n = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Ja, [&]() {
+            fHoehe = mainWin->dsb_hoehe->value();
+            mainWin->Progammende(false);
+        });
+        EXPECT_DOUBLE_EQ(fHoehe, 8.5);
+        EXPECT_FALSE(DateiExistiert(bak));
+        IBAK_Reset_State();
+    }
+}
+
+/* Clears the immutable flag of a folder again, also after a failed
+** assertion, so that the test's folder can go. */
+struct UnveraenderlichZuruecksetzen {
+    std::string pfad;
+    ~UnveraenderlichZuruecksetzen() { (void)inodeFlags(pfad, FS_IMMUTABLE_FL, false); }
+};
+
+/* A left-over let go at the first change after the start's "nein" counted
+** as replaced before its replacement was written: where that write failed,
+** "Sie bleibt, wie sie ist" was soon untrue, and the next change replaced
+** it without a word. It now counts as replaced only once the input is on
+** the disk in its place, and that write says so. */
+TEST_F(VaroStartTest, ALeftOverWhoseReplacementFailsStaysAndIsToldReplacedOnceWritten)
+{
+    const std::string inp = stamm + "_01.inp";
+    const std::string bak = stamm + "_01.bak";
+    const std::string backup = eingabeMit("Backup");
+    ASSERT_TRUE(DateiSchreiben(inp, eingabeMit("Regulaer")));
+    ASSERT_TRUE(DateiSchreiben(bak, backup));
+    UnveraenderlichZuruecksetzen zurueck{ordner.pfad()};
+    /* a folder that takes no new file, for root too */
+    if (!inodeFlags(ordner.pfad(), FS_IMMUTABLE_FL, true))
+        GTEST_SKIP() << "the file system or the process sets no inode flags here";
+    ASSERT_TRUE(inodeFlags(ordner.pfad(), FS_IMMUTABLE_FL, false));
+
+    QString gescheitert, ersetzt;
+    std::string nachFehler, nachErsatz;
+    Lauf l = starten({"varo", stamm, "1", "1", "plot"}, Antwort::Nein, [&]() {
+        ASSERT_TRUE(inodeFlags(ordner.pfad(), FS_IMMUTABLE_FL, true));
+        hoeheTippen(QStringLiteral("9.25"));
+        gescheitert = ganzerHinweis();
+        nachFehler = DateiLesen(bak);
+        ASSERT_TRUE(inodeFlags(ordner.pfad(), FS_IMMUTABLE_FL, false));
+        hoeheTippen(QStringLiteral("8.5"));
+        ersetzt = ganzerHinweis();
+        nachErsatz = DateiLesen(bak);
+        mainWin->Progammende(false);
+    });
+    const QString ERSETZT = QStringLiteral("Die tempor\u00E4re Sicherung der abgebrochenen Bearbeitung ist jetzt "
+                                           "durch die aktuelle Eingabe ersetzt.");
+    EXPECT_TRUE(gescheitert.contains(QStringLiteral("Die tempor\u00E4re Sicherung ") + QString::fromStdString(bak)
+                                     + QStringLiteral(" kann nicht geschrieben werden: ")))
+        << gescheitert.toStdString();
+    EXPECT_TRUE(gescheitert.contains(QStringLiteral("Sie bleibt, wie sie ist")));
+    EXPECT_FALSE(gescheitert.contains(ERSETZT));
+    EXPECT_EQ(nachFehler, backup);
+    EXPECT_TRUE(ersetzt.contains(ERSETZT)) << ersetzt.toStdString();
+    EXPECT_NE(nachErsatz.find(" 8.5"), std::string::npos);
+    /* the window's own backup goes with its end */
+    EXPECT_FALSE(DateiExistiert(bak));
 }
 
 /* In a folder the runner may not write, every compare file failed, so the
@@ -2089,7 +2325,7 @@ TEST_F(VaroStartTest, FilesThatAreNoRegularFilesAreLeftAloneWithABox)
         {"module default input", modul + "varo.inp", "", false, Antwort::Nein,
          {lesefehler(modul + "varo.inp", KEINE_REGULAERE)}, nullptr},
         /* never offered: "ja" could only fail */
-        {"left-over backup", bak, "", true, Antwort::Ja, {unlesbareSicherung(bak, KEINE_REGULAERE)}, nullptr},
+        {"left-over backup", bak, "", true, Antwort::Ja, {unlesbareSicherung(bak, EINE_PIPE)}, nullptr},
         /* compared after every change and saved: refused, never waited on */
         {"input file, a link to a pipe", ordner.datei("pipe.inp"), inp, false, Antwort::Ja,
          {lesefehler(inp, KEINE_REGULAERE), dateiNichtSchreibbar(inp, KEINE_REGULAERE),
