@@ -84,47 +84,36 @@ static int ibak_schreib(const char *pfad)
     return rc;
 }
 
-/* The next byte with "\r\n" read as "\n". */
-static int ibak_getc(FILE *f)
+/* The next character of the n bytes at z from *pi on, "\r\n" read as
+** "\n"; EOF at the end. */
+static int ibak_textZeichen(const char *z, size_t n, size_t *pi)
 {
-    int c = getc(f);
-    if (c == '\r') {
-        int c2 = getc(f);
-        if (c2 == '\n')
-            return '\n';
-        if (c2 != EOF)
-            ungetc(c2, f);
-    }
+    if (*pi >= n)
+        return EOF;
+    int c = (unsigned char)z[(*pi)++];
+    if (c == '\r' && *pi < n && z[*pi] == '\n')
+        c = (unsigned char)z[(*pi)++];
     return c;
 }
 
-/* 0 when the file a holds the n bytes of b, 1 when they differ or a cannot
-** be opened or is no regular file: a pipe in the input's place (or a link
-** to one) would be waited on for ever. */
+/* 0 when the file a holds the text of the n bytes of b, 1 when they differ
+** or a cannot be opened or read or is no regular file: a pipe in the
+** input's place (or a link to one) would be waited on for ever. A file of
+** more than twice n bytes cannot hold that text, even with every line end
+** as "\r\n": it is refused by its size before a byte is read. */
 static int _cmpDatText(const char *a, const char *b, size_t n)
 {
-    FILE *fa = DateiLesenOeffnen(a);
+    FILE *fa = DateiLesenBegrenzt(a, 2 * (long long)n, NULL);
     if (fa == NULL)
         return 1;
-    size_t i = 0;
-    int rc = 1;
-    for (;;) {
-        int ca = ibak_getc(fa);
-        int cb = EOF;
-        if (i < n) {
-            cb = (unsigned char)b[i++];
-            if (cb == '\r' && i < n && b[i] == '\n')
-                cb = (unsigned char)b[i++];
-        }
-        if (ca != cb)
-            break;
-        if (ca == EOF) {
-            rc = 0;
-            break;
-        }
-    }
+    char *zDatei = NULL;
+    size_t nDatei = 0;
+    int rc = DateiGanzLesen(fa, 2 * (long long)n, &zDatei, &nDatei, NULL);
     fclose(fa);
-    return rc;
+    if (rc == 0)
+        rc = IBAK_TextVergleich(zDatei, nDatei, b, n);
+    free(zDatei);
+    return rc != 0 ? 1 : 0;
 }
 
 /* Writes the current data into memory and compares them with pfad. Nothing
@@ -303,6 +292,22 @@ int IBAK_DatenText(char **pzText, size_t *pnText)
 }
 
 void IBAK_Einschalten(void) { IBAK_ON = 1; }
+
+int IBAK_TextVergleich(const char *z1, size_t n1, const char *z2, size_t n2)
+{
+    /* The same bytes are the same text: most comparisons end here. */
+    if (n1 == n2 && (n1 == 0 || z1 == z2 || memcmp(z1, z2, n1) == 0))
+        return 0;
+    size_t i1 = 0, i2 = 0;
+    for (;;) {
+        const int c1 = ibak_textZeichen(z1, n1, &i1);
+        const int c2 = ibak_textZeichen(z2, n2, &i2);
+        if (c1 != c2)
+            return 1;
+        if (c1 == EOF)
+            return 0;
+    }
+}
 
 int IBAK_BackupExistiert(void)
 {

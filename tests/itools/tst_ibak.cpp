@@ -126,6 +126,37 @@ TEST_F(Ibak, CompareWithAFile)
     EXPECT_EQ(IBAK_cmpAktuell(nullptr), 1);
 }
 
+/* The one comparison of text: "\r\n" reads as "\n" on either side, in
+** both orders, and nothing else is folded. */
+TEST_F(Ibak, TextComparisonReadsCrLfAsLf)
+{
+    struct Fall {
+        const char *name;
+        std::string a;
+        std::string b;
+        int erwartet;
+    };
+    const Fall FAELLE[] = {
+        {"equal", "a\nb\n", "a\nb\n", 0},
+        {"one side written on Windows", "a\r\nb\r\n", "a\nb\n", 0},
+        {"both written on Windows", "a\r\nb\r\n", "a\r\nb\r\n", 0},
+        {"mixed line ends", "a\r\nb\n", "a\nb\r\n", 0},
+        {"a lone carriage return is no line end", "a\rb\n", "a\nb\n", 1},
+        {"carriage return at the very end", "a\n\r", "a\n", 1},
+        {"carriage return twice", "a\r\r\n", "a\r\n", 1},
+        {"one more line end", "a\r\n", "a\n\n", 1},
+        {"one byte differs", "a\r\nb", "a\nc", 1},
+        {"empty against a line end", "", "\r\n", 1},
+        {"both empty", "", "", 0},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(IBAK_TextVergleich(f.a.data(), f.a.size(), f.b.data(), f.b.size()), f.erwartet);
+        EXPECT_EQ(IBAK_TextVergleich(f.b.data(), f.b.size(), f.a.data(), f.a.size()), f.erwartet);
+    }
+    EXPECT_EQ(IBAK_TextVergleich(nullptr, 0, "", 0), 0);
+}
+
 TEST_F(Ibak, WriteToNamedFile)
 {
     std::string pfad = tmp_.datei("pos12.inp");
