@@ -432,8 +432,8 @@ static QString fremdText(const EingabeStand &jetzt, const QString &trenner)
                              "sind in keiner Datei gespeichert.");
     else if (jetzt.art == EingabeStand::UNLESBAR)
         /* Whose data stand there is not known: only why it cannot be read. */
-        was = QStringLiteral("kann nicht mehr gelesen werden (") + VaroDateiGrund(jetzt.nFehler, &jetzt.umfang)
-              + QStringLiteral("); die Daten dieses Fensters sind in keiner lesbaren Datei gespeichert.");
+        was = QStringLiteral("kann nicht mehr gelesen werden: ") + VaroDateiGrund(jetzt.nFehler, &jetzt.umfang)
+              + QStringLiteral(". Die Daten dieses Fensters sind in keiner lesbaren Datei gespeichert.");
     else
         was = QStringLiteral("enth\u00E4lt jetzt die Daten eines anderen Fensters oder Programms; die Daten "
                              "dieses Fensters sind in keiner Datei gespeichert.");

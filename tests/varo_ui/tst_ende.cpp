@@ -1485,8 +1485,8 @@ TEST_F(Ende, UnreadableInputIsNamedWithItsReason)
             continue;
         }
         const QString name = QString::fromStdString(datei);
-        const QString was = QStringLiteral("kann nicht mehr gelesen werden (") + f.grund
-                            + QStringLiteral("); die Daten dieses Fensters sind in keiner lesbaren Datei gespeichert.");
+        const QString was = QStringLiteral("kann nicht mehr gelesen werden: ") + f.grund
+                            + QStringLiteral(". Die Daten dieses Fensters sind in keiner lesbaren Datei gespeichert.");
 
         w->dsb_neigung->setValue(7.25);
         EXPECT_EQ(ganzerHinweis(w), QStringLiteral("Die Eingabedatei ") + name + QStringLiteral(" ") + was);
