@@ -10,24 +10,21 @@
 ** until the file's last change lies a few seconds back, as for a position
 ** opened a while ago, makes one change that is not counted, and then
 ** changes the wall's inclination <times> times (5 unless given) in the
-** function aendern that callgrind is told to count.
+** function aendern that callgrind is told to count. Prints the processor
+** time and the minor page faults per change, which callgrind does not see.
 */
-#include "bench_position.h"
+#include "bench_fenster.h"
 #include "ibak.h"
-#include "iqmsg.h"
 #include "mainwindow.h"
-#include "projekt.h"
-#include "varo_app_global.h"
 #include "varo_data.h"
-#include "varo_start.h"
 #include "varo_ui_global.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 extern "C" {
@@ -56,20 +53,7 @@ int main(int argc, char **argv)
 
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    Q_INIT_RESOURCE(widgets);
-    Q_INIT_RESOURCE(varo);
-    /* No box may wait for an answer. */
-    IQMsg::setMsgOn(false);
-
-    const std::string stamm = ordner + "/aenderung";
-    SetProjectName(stamm.c_str());
-    std::snprintf(PRESUFFIX, sizeof PRESUFFIX, "_01");
-    std::snprintf(INPUT_FILE, sizeof INPUT_FILE, "%s_01.inp", stamm.c_str());
-    std::snprintf(INIFILENAME, sizeof INIFILENAME, "%s_01.ini", stamm.c_str());
-    INIFILENAME_FONTS[0] = '\0';
-    IBAK_Init(SchreibBackup, stamm.c_str(), "_01");
-    BenchPositionFuellen(n);
+    BenchFensterVorbereiten(ordner + "/aenderung", n);
 
     int rc = 0;
     {
@@ -84,8 +68,16 @@ int main(int argc, char **argv)
         sleep(3);
         const double neigung = w.dsb_neigung->value();
         w.dsb_neigung->setValue(neigung + 0.25);
+        struct rusage vorher, nachher;
+        getrusage(RUSAGE_SELF, &vorher);
         for (int i = 0; i < nMal && rc == 0; i++)
-            aendern(neigung + 0.5 + 0.25 * i);
+            aendern(neigung + 0.5 + 0.01 * i);
+        getrusage(RUSAGE_SELF, &nachher);
+        const double fUs = (nachher.ru_utime.tv_sec - vorher.ru_utime.tv_sec + nachher.ru_stime.tv_sec
+                            - vorher.ru_stime.tv_sec) * 1e6
+                           + (nachher.ru_utime.tv_usec - vorher.ru_utime.tv_usec + nachher.ru_stime.tv_usec
+                              - vorher.ru_stime.tv_usec);
+        std::printf("%.0f %.1f\n", fUs / nMal, (double)(nachher.ru_minflt - vorher.ru_minflt) / nMal);
         if (rc == 0 && !w.actionDaten_sichern->isEnabled())
             rc = 1;
         (void)IBAK_LoescheBackup();

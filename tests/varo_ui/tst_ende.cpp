@@ -1588,8 +1588,8 @@ void wartenBisAlt(const std::string &datei)
 ** the check whether another had replaced it: a position of a few hundred
 ** kB cost a sixth more, one near the bound over a second a key. The check
 ** looks at the file's identity, size and times and reads it only when they
-** changed: a change then reads the input no more often than the change
-** test itself does. */
+** changed; the change test compares the file chunk by chunk and reads it
+** into no block of its own. A change then reads the input whole no more. */
 TEST_F(Ende, ReCheckReadsTheInputOnlyWhenItChanged)
 {
     MainWindow *w = starteGesichert();
@@ -1597,25 +1597,20 @@ TEST_F(Ende, ReCheckReadsTheInputOnlyWhenItChanged)
     w->dsb_neigung->setValue(4.5);   /* the first look after the wait notes the file */
     ASSERT_TRUE(w->actionDaten_sichern->isEnabled());
     DATEI_SCHRITT_FKT = lesungZaehlen;
-    LESUNGEN = 0;
-    (void)IBAK_cmpAktuell(INPUT_FILE);
-    const int nVergleich = LESUNGEN;
-    EXPECT_GE(nVergleich, 1);
-
     for (double neigung : {5.0, 5.5, 6.0}) {
         SCOPED_TRACE(neigung);
         LESUNGEN = 0;
         w->dsb_neigung->setValue(neigung);
-        EXPECT_EQ(LESUNGEN, nVergleich);
+        EXPECT_EQ(LESUNGEN, 0);
     }
     EXPECT_FALSE(ganzerHinweis(w).contains(QStringLiteral("Eingabedatei")));
 
-    /* another program writes the file: the next change reads it once more
-    ** and says so */
+    /* another program writes the file: the next change reads it and says
+    ** so */
     ASSERT_NO_FATAL_FAILURE(fremdSchreiben(eingabe(), DateiLesen(eingabe()) + "# zweites Fenster\n"));
     LESUNGEN = 0;
     w->dsb_neigung->setValue(6.5);
-    EXPECT_EQ(LESUNGEN, nVergleich + 1);
+    EXPECT_EQ(LESUNGEN, 1);
     EXPECT_TRUE(ganzerHinweis(w).contains(QStringLiteral("enth\u00E4lt jetzt die Daten eines anderen Fensters")));
     DATEI_SCHRITT_FKT = nullptr;
 }
