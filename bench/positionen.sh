@@ -2,17 +2,22 @@
 # given targets in the release tree $BUILD (build/release unless set) and
 # lays out the samples and the scaled positions 1 and 2 in a fresh folder.
 #
+#     ziele_bauen <target> ...
 #     positionen_anlegen <folder> <target> ...
 
 BUILD=${BUILD:-build/release}
 
-positionen_anlegen() {
-  local ordner=$1
-  shift
+ziele_bauen() {
   if [ ! -f "$BUILD/CMakeCache.txt" ]; then
     cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARO_TESTS=OFF >/dev/null
   fi
-  cmake --build "$BUILD" --target varo varo_bench_position "$@" -j 4 >/dev/null
+  cmake --build "$BUILD" --target "$@" -j 4 >/dev/null
+}
+
+positionen_anlegen() {
+  local ordner=$1
+  shift
+  ziele_bauen varo varo_bench_position "$@"
   rm -rf "$ordner"
   mkdir -p "$ordner"
   cp -r examples/NOVX-VARO "$ordner"/

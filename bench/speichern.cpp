@@ -12,19 +12,15 @@
 ** speichernEinmal, speichernZweimal and speichernFenster that callgrind is
 ** told to count. The input goes to <folder>/speichern_01.inp.
 */
-#include "bench_position.h"
+#include "bench_fenster.h"
 #include "ibak.h"
-#include "iqmsg.h"
 #include "mainwindow.h"
-#include "projekt.h"
 #include "varo_app_global.h"
 #include "varo_data.h"
-#include "varo_start.h"
 #include "varo_ui_global.h"
 
 #include <QApplication>
 #include <QByteArray>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -84,20 +80,7 @@ int main(int argc, char **argv)
 
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    Q_INIT_RESOURCE(widgets);
-    Q_INIT_RESOURCE(varo);
-    /* No box may wait for an answer. */
-    IQMsg::setMsgOn(false);
-
-    const std::string stamm = ordner + "/speichern";
-    SetProjectName(stamm.c_str());
-    std::snprintf(PRESUFFIX, sizeof PRESUFFIX, "_01");
-    std::snprintf(INPUT_FILE, sizeof INPUT_FILE, "%s_01.inp", stamm.c_str());
-    std::snprintf(INIFILENAME, sizeof INIFILENAME, "%s_01.ini", stamm.c_str());
-    INIFILENAME_FONTS[0] = '\0';
-    IBAK_Init(SchreibBackup, stamm.c_str(), "_01");
-    BenchPositionFuellen(n);
+    BenchFensterVorbereiten(ordner + "/speichern", n);
 
     int rc = 0;
     {

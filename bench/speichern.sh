@@ -11,11 +11,8 @@
 # bytes: the script compares the two input files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD=${BUILD:-build/release}
-if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARO_TESTS=OFF >/dev/null
-fi
-cmake --build "$BUILD" --target varo_bench_speichern -j 4 >/dev/null
+source bench/positionen.sh
+ziele_bauen varo_bench_speichern
 RUN=$PWD/build/speichern
 MAL=${1:-5}
 rm -rf "$RUN"

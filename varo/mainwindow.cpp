@@ -702,6 +702,31 @@ void MainWindow::statusHinweisDazu(const QString &text)
         m_hinweisText = gezeigt;
 }
 
+void MainWindow::statusHinweisOhne(const QString &text)
+{
+    const QString alt = statusBar()->currentMessage();
+    if (alt.isEmpty() || text.isEmpty())
+        return;
+    QString rest = alt == m_hinweisGezeigt ? m_hinweisGanz : alt;
+    /* Joined notices stand two spaces apart (statusHinweisDazu). */
+    const QString trenner = QStringLiteral("  ");
+    if (rest == text)
+        rest.clear();
+    else if (rest.startsWith(text + trenner))
+        rest.remove(0, text.size() + trenner.size());
+    else if (rest.contains(trenner + text))
+        rest.remove(rest.indexOf(trenner + text), trenner.size() + text.size());
+    else
+        return;
+    if (rest.isEmpty()) {
+        statusBar()->clearMessage();
+        return;
+    }
+    const QString gezeigt = hinweisZeigen(rest);
+    if (alt == m_hinweisText)
+        m_hinweisText = gezeigt;
+}
+
 void MainWindow::dialogVerworfen(QWidget *dialog)
 {
     if (!dialog || m_hinweisDialog != dialog)

@@ -8,6 +8,7 @@
 #define MAINWINDOW_H
 
 #include "ui_mainwindow.h"
+#include "datei_lesen.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -52,27 +53,38 @@ QTreeWidgetItem *_erzeugeBaumEintrag(QTreeWidget *tree,
                                      const char *text,           /* shown text */
                                      const char *erlaeuterung);  /* explanation, may be null */
 
-/* The position's input file as a window last read or wrote it: not there,
-** there but not readable, or its bytes. A save compares it with the file as
-** it is then, to find what another window or program wrote meanwhile. */
+/* The position's input file as a window last read, wrote or looked at it:
+** not there, there but not readable (with the door's reason), or its bytes
+** with the file's identity. A save compares it with the file as it is then,
+** to find what another window or program wrote meanwhile. */
 struct EingabeStand {
     enum Art { FEHLT, UNLESBAR, GELESEN };
     Art art = FEHLT;
-    QByteArray inhalt;   /* GELESEN: every byte of the file */
-    bool operator==(const EingabeStand &s) const { return art == s.art && inhalt == s.inhalt; }
-    bool operator!=(const EingabeStand &s) const { return !(*this == s); }
+    QByteArray inhalt;           /* GELESEN: every byte of the file */
+    int nFehler = 0;             /* UNLESBAR: why (errno of the door or the read) */
+    DATEI_UMFANG umfang = {};    /* UNLESBAR with EFBIG: the sizes */
+    DATEI_KENNUNG kennung = {};  /* GELESEN: the file as fstat showed it just
+                                 ** before it was read; nothing known after
+                                 ** the window's own save */
 };
 
-/* The state of a file opened for reading as f (read whole, f is then put
-** back at its start), or of one that did not open, with the error number
-** nFehler of the attempt: ENOENT and ENOTDIR give FEHLT, any other
-** (ELOOP, EACCES, ...) UNLESBAR. */
-EingabeStand eingabeStandVon(FILE *f, int nFehler);
+/* True when a and b are the same state of the file: both missing, both
+** unreadable for the same reason, or both read with the same text ("\r\n"
+** read as "\n", as the change detection compares). */
+bool eingabeStandGleich(const EingabeStand &a, const EingabeStand &b);
+
+/* The state of a file opened for reading as f (identity noted, then read
+** whole, f is then put back at its start), or of one that did not open,
+** with the error number nFehler of the attempt: ENOENT and ENOTDIR give
+** FEHLT, any other (ELOOP, EACCES, EFBIG with the sizes of *pUmfang, ...)
+** UNLESBAR. */
+EingabeStand eingabeStandVon(FILE *f, int nFehler, const DATEI_UMFANG *pUmfang = nullptr);
 
 /* The position's input file as it is now, opened through the door (a pipe
 ** is refused, not waited on, and a file beyond the input's bound before it
-** is read). */
-EingabeStand eingabeStandLesen();
+** is read). With pBekannt, a file whose identity, size and times show it
+** unchanged since pBekannt was noted is not read: *pBekannt is returned. */
+EingabeStand eingabeStandLesen(const EingabeStand *pBekannt = nullptr);
 
 /* The input as the backup writer puts it in a file, in memory; empty when
 ** it cannot be written. The writer copies the widgets into VRD first. */
@@ -381,6 +393,9 @@ private:
     void sicherungUebernehmen();
     /* Shows text in the status bar beside a notice on show there. */
     void statusHinweisDazu(const QString &text);
+    /* Takes text out of the notice on show, where it stands there alone or
+    ** beside others (statusHinweisDazu); the others stay. */
+    void statusHinweisOhne(const QString &text);
     /* True when the temporary backup on disk holds nothing that would be
     ** lost by replacing it: what the input file or the window holds. */
     bool sicherungEntbehrlich();
@@ -394,6 +409,10 @@ private:
     ** line of its own, is returned for a question. Empty when the file is
     ** as the window read or saved it, or holds the window's data. */
     QString eingabeFremdPruefen();
+    /* The input file as it is now (eingabeStandLesen against the last
+    ** look); one that holds the text the window read or wrote becomes that
+    ** state, so that the next look compares nothing. */
+    EingabeStand eingabeJetzt();
     /* Asks whether to end without saving, with vorweg (when not empty) as
     ** the paragraph before the question; "nein" is the default. True: end. */
     bool endeOhneSicherungBestaetigt(const QString &vorweg);
@@ -433,10 +452,15 @@ private:
     ** start-up hands it over or the first change detection notes it. */
     EingabeStand m_eingabeStand;
     bool m_bEingabeStandBekannt = false;
+    /* The input file as the window last looked at it: the next look reads
+    ** it only where its identity, size or times changed since. */
+    EingabeStand m_eingabeGesehen;
     /* The input file as another window or program left it, once the status
-    ** bar has said so. */
+    ** bar has said so, and the notices that said it (a save that rewrites
+    ** the file takes them back). */
     EingabeStand m_fremderStand;
     bool m_bFremdGemeldet = false;
+    QStringList m_fremdeHinweise;
     /* True from the start's "nein" to a left-over until the first change
     ** lets it go; m_startDaten is the input the window opened with, noted by
     ** the first change detection. */

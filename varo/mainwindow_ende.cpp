@@ -61,15 +61,76 @@ static void _setTabZeilenzaehler(const QString &titel, int anzahl, QTabWidget *t
                                         : titel);
 }
 
-EingabeStand eingabeStandLesen()
+/* The state of the file opened as f (NULL: it did not open, with nFehler
+** and the sizes *pUmfang), its identity noted before a byte is read, so
+** that a change while it is read shows at the next look. With pBekannt, an
+** unchanged file is not read (see eingabeStandLesen). */
+static EingabeStand eingabeStandAus(FILE *f, int nFehler, const DATEI_UMFANG *pUmfang,
+                                    const EingabeStand *pBekannt)
+{
+    EingabeStand stand;
+    if (f == nullptr) {
+        /* Missing is only a name that is not there (nor a folder on its
+        ** way); a link loop or a file that may not be read is there. */
+        if (nFehler == ENOENT || nFehler == ENOTDIR)
+            return stand;
+        stand.art = EingabeStand::UNLESBAR;
+        stand.nFehler = nFehler;
+        if (pUmfang != nullptr)
+            stand.umfang = *pUmfang;
+        return stand;
+    }
+    DATEI_KENNUNG kennung;
+    const bool bKennung = DateiKennungLesen(fileno(f), &kennung) == 0;
+    if (bKennung && pBekannt != nullptr && pBekannt->art == EingabeStand::GELESEN
+        && DateiKennungUnveraendert(&pBekannt->kennung, &kennung))
+        return *pBekannt;
+    stand.art = EingabeStand::GELESEN;
+    stand.kennung = kennung;
+    DATEI_UMFANG umfang = {};
+    errno = 0;
+    if (!VaroStromLesen(f, DATEI_GRENZE_EINGABE, &stand.inhalt, &umfang)) {
+        stand.art = EingabeStand::UNLESBAR;
+        stand.nFehler = errno != 0 ? errno : EIO;
+        stand.umfang = umfang;
+        stand.inhalt.clear();
+        stand.kennung = DATEI_KENNUNG();
+    }
+    std::clearerr(f);
+    std::rewind(f);
+    return stand;
+}
+
+EingabeStand eingabeStandVon(FILE *f, int nFehler, const DATEI_UMFANG *pUmfang)
+{
+    return eingabeStandAus(f, nFehler, pUmfang, nullptr);
+}
+
+EingabeStand eingabeStandLesen(const EingabeStand *pBekannt)
 {
     /* A pipe in the input's place is refused, not waited on, and a giant
-    ** file before it is read. */
-    FILE *f = DateiLesenBegrenzt(INPUT_FILE, DATEI_GRENZE_EINGABE, nullptr);
-    const EingabeStand stand = eingabeStandVon(f, errno);
+    ** file before it is read. Opening costs no read: an unchanged file is
+    ** only looked at. */
+    DATEI_UMFANG umfang = {};
+    errno = 0;
+    FILE *f = DateiLesenBegrenzt(INPUT_FILE, DATEI_GRENZE_EINGABE, &umfang);
+    const EingabeStand stand = eingabeStandAus(f, errno, &umfang, pBekannt);
     if (f != nullptr)
         std::fclose(f);
     return stand;
+}
+
+bool eingabeStandGleich(const EingabeStand &a, const EingabeStand &b)
+{
+    if (a.art != b.art)
+        return false;
+    if (a.art == EingabeStand::UNLESBAR)
+        return a.nFehler == b.nFehler;
+    if (a.art == EingabeStand::FEHLT)
+        return true;
+    return IBAK_TextVergleich(a.inhalt.constData(), (size_t)a.inhalt.size(), b.inhalt.constData(),
+                              (size_t)b.inhalt.size())
+           == 0;
 }
 
 QByteArray datenImSpeicher()
@@ -81,25 +142,6 @@ QByteArray datenImSpeicher()
     QByteArray daten(zText != nullptr ? zText : "", (int)nText);
     std::free(zText);
     return daten;
-}
-
-EingabeStand eingabeStandVon(FILE *f, int nFehler)
-{
-    EingabeStand stand;
-    if (f == nullptr) {
-        /* Missing is only a name that is not there (nor a folder on its
-        ** way); a link loop or a file that may not be read is there. */
-        stand.art = nFehler == ENOENT || nFehler == ENOTDIR ? EingabeStand::FEHLT : EingabeStand::UNLESBAR;
-        return stand;
-    }
-    stand.art = EingabeStand::GELESEN;
-    if (!VaroStromLesen(f, DATEI_GRENZE_EINGABE, &stand.inhalt)) {
-        stand.art = EingabeStand::UNLESBAR;
-        stand.inhalt.clear();
-    }
-    std::clearerr(f);
-    std::rewind(f);
-    return stand;
 }
 
 /* ==================== Calculation ==================== */
@@ -319,10 +361,8 @@ void MainWindow::Toolbar_ButtonAktivitat()
     if (m_bLaedt)
         return;
     const int bGeaendert = IBAK_cmpAktuell(INPUT_FILE);
-    if (!m_bEingabeStandBekannt) {
-        m_eingabeStand = eingabeStandLesen();
-        m_bEingabeStandBekannt = true;
-    }
+    if (!m_bEingabeStandBekannt)
+        setEingabeStand(eingabeStandLesen());
     sicherungUebernehmen();
     if (m_bAlteSicherung)
         alteSicherungPruefen();
@@ -383,6 +423,57 @@ void MainWindow::lastkombinationenGeaendert()
     Toolbar_ButtonAktivitat();
 }
 
+/* ==================== Input replaced by another ==================== */
+
+/* What became of the input file that another window or program replaced
+** (jetzt: the file as it is now), and that the window's data are therefore
+** in no file it can read; the file's name stands between two of trenner. */
+static QString fremdText(const EingabeStand &jetzt, const QString &trenner)
+{
+    QString was;
+    if (jetzt.art == EingabeStand::FEHLT)
+        was = QStringLiteral("wurde von einem anderen Fenster oder Programm entfernt; die Daten dieses Fensters "
+                             "sind in keiner Datei gespeichert.");
+    else if (jetzt.art == EingabeStand::UNLESBAR)
+        /* Whose data stand there is not known: only why it cannot be read. */
+        was = QStringLiteral("kann nicht mehr gelesen werden: ") + VaroDateiGrund(jetzt.nFehler, &jetzt.umfang)
+              + QStringLiteral(". Die Daten dieses Fensters sind in keiner lesbaren Datei gespeichert.");
+    else
+        was = QStringLiteral("enth\u00E4lt jetzt die Daten eines anderen Fensters oder Programms; die Daten "
+                             "dieses Fensters sind in keiner Datei gespeichert.");
+    return QStringLiteral("Die Eingabedatei") + trenner + VaroDateiName(INPUT_FILE) + trenner + was;
+}
+
+QString MainWindow::eingabeFremdPruefen()
+{
+    if (!m_bEingabeStandBekannt)
+        return QString();
+    const EingabeStand jetzt = eingabeJetzt();
+    if (eingabeStandGleich(jetzt, m_eingabeStand))
+        return QString();
+    /* Whoever wrote the file wrote what this window holds: nothing is lost. */
+    if (jetzt.art == EingabeStand::GELESEN) {
+        const QByteArray daten = datenImSpeicher();
+        if (IBAK_TextVergleich(jetzt.inhalt.constData(), (size_t)jetzt.inhalt.size(), daten.constData(),
+                               (size_t)daten.size())
+            == 0)
+            return QString();
+    }
+    /* The save action would still say that the file holds the window's
+    ** data, and every way out would end without a word. */
+    {
+        const QSignalBlocker sperre(actionDaten_sichern);
+        actionDaten_sichern->setEnabled(true);
+    }
+    if (!m_bFremdGemeldet || !eingabeStandGleich(jetzt, m_fremderStand)) {
+        m_fremderStand = jetzt;
+        m_bFremdGemeldet = true;
+        m_fremdeHinweise << fremdText(jetzt, QStringLiteral(" "));
+        statusHinweisDazu(m_fremdeHinweise.last());
+    }
+    return fremdText(jetzt, QStringLiteral("\n"));
+}
+
 /* ==================== Saving ==================== */
 
 void MainWindow::setEingabeUngelesen(const QString &grund)
@@ -393,13 +484,24 @@ void MainWindow::setEingabeUngelesen(const QString &grund)
 void MainWindow::setEingabeStand(const EingabeStand &stand)
 {
     m_eingabeStand = stand;
+    m_eingabeGesehen = stand;
     m_bEingabeStandBekannt = true;
+}
+
+EingabeStand MainWindow::eingabeJetzt()
+{
+    m_eingabeGesehen = eingabeStandLesen(&m_eingabeGesehen);
+    /* The same text written anew (with other line ends, say) is what the
+    ** window read or wrote: the file as it is now stands for it. */
+    if (eingabeStandGleich(m_eingabeGesehen, m_eingabeStand))
+        m_eingabeStand = m_eingabeGesehen;
+    return m_eingabeGesehen;
 }
 
 int MainWindow::eingabeSchreiben()
 {
-    const EingabeStand jetzt = eingabeStandLesen();
-    if (m_bEingabeStandBekannt && jetzt != m_eingabeStand) {
+    const EingabeStand jetzt = m_bEingabeStandBekannt ? eingabeJetzt() : EingabeStand();
+    if (m_bEingabeStandBekannt && !eingabeStandGleich(jetzt, m_eingabeStand)) {
         /* Another window or program wrote the file since this one read or
         ** saved it: replacing it unasked would lose that work. "ja"
         ** replaces it, so Enter alone keeps it. */
@@ -410,12 +512,19 @@ int MainWindow::eingabeSchreiben()
             was = QStringLiteral("\nwurde angelegt");
         else
             was = QStringLiteral("\nwurde ge\u00E4ndert");
+        /* What stands there now cannot be read: its reason, not a guess at
+        ** whose data it holds. */
+        const QString text = jetzt.art == EingabeStand::UNLESBAR
+                                 ? QStringLiteral("Die Eingabedatei\n") + VaroDateiName(INPUT_FILE)
+                                       + QStringLiteral("\nkann nicht mehr gelesen werden:\n")
+                                       + VaroDateiGrund(jetzt.nFehler, &jetzt.umfang) + QStringLiteral(".")
+                                 : QStringLiteral("Die Eingabedatei\n") + VaroDateiName(INPUT_FILE) + was
+                                       + QStringLiteral(", seit dieses Fenster sie gelesen oder gespeichert hat "
+                                                        "(von einem anderen Fenster oder Programm).");
         IQMsg frage;
         frage.SetTitel("Speichern");
         frage.SetSymbol(IQMsg::MSG_WARNUNG);
-        frage.AddText(QStringLiteral("Die Eingabedatei\n") + VaroDateiName(INPUT_FILE) + was
-                      + QStringLiteral(", seit dieses Fenster sie gelesen oder gespeichert hat "
-                                       "(von einem anderen Fenster oder Programm).")
+        frage.AddText(text
                       + (jetzt.art == EingabeStand::FEHLT
                              /* Nothing is there to replace. */
                              ? QStringLiteral("\n\nSoll sie aus den Daten im Fenster neu geschrieben werden ?")
@@ -455,9 +564,18 @@ int MainWindow::eingabeSchreiben()
     const int nFehler = errno;
     if (rc == 0 || rc == VARO_DATA_UNBESTAETIGT) {
         m_eingabeUngelesen.clear();
-        m_eingabeStand.art = EingabeStand::GELESEN;
-        m_eingabeStand.inhalt = daten;
-        m_bEingabeStandBekannt = true;
+        /* The identity of the file written is not taken from the name: it
+        ** could already be another's. The next look reads it once. */
+        EingabeStand geschrieben;
+        geschrieben.art = EingabeStand::GELESEN;
+        geschrieben.inhalt = daten;
+        setEingabeStand(geschrieben);
+        /* The file holds the window's data again: a notice that they are
+        ** in no file is untrue now. */
+        for (const QString &hinweis : qAsConst(m_fremdeHinweise))
+            statusHinweisOhne(hinweis);
+        m_fremdeHinweise.clear();
+        m_bFremdGemeldet = false;
     }
     if (rc == VARO_DATA_UNBESTAETIGT) {
         /* The file holds the new input; only its place in the folder is not
@@ -490,44 +608,6 @@ int MainWindow::eingabeSchreiben()
         return 1;
     }
     return 0;
-}
-
-/* ==================== Input replaced by another ==================== */
-
-/* What became of the input file that another window or program replaced
-** (bEntfernt: removed), and that the window's data are therefore in no file;
-** the file's name stands between two of trenner. */
-static QString fremdText(bool bEntfernt, const QString &trenner)
-{
-    return QStringLiteral("Die Eingabedatei") + trenner + VaroDateiName(INPUT_FILE) + trenner
-           + (bEntfernt ? QStringLiteral("wurde von einem anderen Fenster oder Programm entfernt")
-                        : QStringLiteral("enth\u00E4lt jetzt die Daten eines anderen Fensters oder Programms"))
-           + QStringLiteral("; die Daten dieses Fensters sind in keiner Datei gespeichert.");
-}
-
-QString MainWindow::eingabeFremdPruefen()
-{
-    if (!m_bEingabeStandBekannt)
-        return QString();
-    const EingabeStand jetzt = eingabeStandLesen();
-    if (jetzt == m_eingabeStand)
-        return QString();
-    /* Whoever wrote the file wrote what this window holds: nothing is lost. */
-    if (jetzt.art == EingabeStand::GELESEN && jetzt.inhalt == datenImSpeicher())
-        return QString();
-    /* The save action would still say that the file holds the window's
-    ** data, and every way out would end without a word. */
-    {
-        const QSignalBlocker sperre(actionDaten_sichern);
-        actionDaten_sichern->setEnabled(true);
-    }
-    const bool bEntfernt = jetzt.art == EingabeStand::FEHLT;
-    if (!m_bFremdGemeldet || jetzt != m_fremderStand) {
-        m_fremderStand = jetzt;
-        m_bFremdGemeldet = true;
-        statusHinweisDazu(fremdText(bEntfernt, QStringLiteral(" ")));
-    }
-    return fremdText(bEntfernt, QStringLiteral("\n"));
 }
 
 int MainWindow::speichern()

@@ -306,7 +306,8 @@ enum {
     DATEI_SCHRITT_UMBENENNEN,     /* the rename is next */
     DATEI_SCHRITT_SYNC,           /* the folder's sync is next */
     DATEI_SCHRITT_ENTFERNEN,      /* DateiEntfernen: the removal is next */
-    DATEI_SCHRITT_LESEN           /* DateiLesenOeffnen: the open is next */
+    DATEI_SCHRITT_LESEN,          /* DateiLesenOeffnen: the open is next */
+    DATEI_SCHRITT_GANZ_LESEN      /* DateiGanzLesen: the bytes are read next */
 };
 
 /* A test seam, never set by the program: where not NULL, called with the

@@ -63,6 +63,7 @@ int DateiGanzLesen(FILE *f, long long nGrenze, char **pzDaten, size_t *pnDaten, 
         errno = EINVAL;
         return 1;
     }
+    DateiSchritt(DATEI_SCHRITT_GANZ_LESEN);
     /* The file's size is only a hint for the first block: what counts is
     ** what the stream gives. */
     size_t nPlatz = nGrenze < 8192 ? (size_t)nGrenze + 1 : 8192;
@@ -130,4 +131,49 @@ char *DateiZuGrossText(const DATEI_UMFANG *pUmfang, char *zZiel, size_t nZiel)
         snprintf(zZiel, nZiel, "zu gro\xE1 (%lld Bytes, h\x94" "chstens %lld)", pUmfang ? pUmfang->nGroesse : 0LL,
                  pUmfang ? pUmfang->nGrenze : 0LL);
     return zZiel;
+}
+
+/* ==================== A file's identity ==================== */
+
+static long long nanoSekunden(const struct timespec *t)
+{
+    return (long long)t->tv_sec * 1000000000LL + (long long)t->tv_nsec;
+}
+
+void DateiKennungVon(const struct stat *pSt, const struct timespec *pJetzt, DATEI_KENNUNG *pKennung)
+{
+    memset(pKennung, 0, sizeof *pKennung);
+    pKennung->bBekannt = 1;
+    pKennung->nGeraet = pSt->st_dev;
+    pKennung->nInode = pSt->st_ino;
+    pKennung->nGroesse = (long long)pSt->st_size;
+    pKennung->nMtime = nanoSekunden(&pSt->st_mtim);
+    pKennung->nCtime = nanoSekunden(&pSt->st_ctim);
+    /* Every later change sets the ctime to the clock of that moment, which
+    ** is then at least a tick after this one's: an older ctime differs from
+    ** it. A ctime within a tick of now might be that of the next change as
+    ** well, and says nothing. */
+    pKennung->bVerlaesslich = pKennung->nCtime < nanoSekunden(pJetzt) - DATEI_ZEITKORN_NS;
+}
+
+int DateiKennungLesen(int fd, DATEI_KENNUNG *pKennung)
+{
+    memset(pKennung, 0, sizeof *pKennung);
+    struct stat st;
+    if (fstat(fd, &st) != 0)
+        return 1;
+    /* The clock after fstat: a change after the look has a ctime of at
+    ** least this moment's tick. */
+    struct timespec jetzt;
+    if (clock_gettime(CLOCK_REALTIME, &jetzt) != 0)
+        return 1;
+    DateiKennungVon(&st, &jetzt, pKennung);
+    return 0;
+}
+
+int DateiKennungUnveraendert(const DATEI_KENNUNG *pAlt, const DATEI_KENNUNG *pNeu)
+{
+    return pAlt->bBekannt && pNeu->bBekannt && pAlt->bVerlaesslich && pAlt->nGeraet == pNeu->nGeraet
+           && pAlt->nInode == pNeu->nInode && pAlt->nGroesse == pNeu->nGroesse && pAlt->nMtime == pNeu->nMtime
+           && pAlt->nCtime == pNeu->nCtime;
 }

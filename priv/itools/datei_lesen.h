@@ -9,6 +9,9 @@
 #define DATEI_LESEN_H
 
 #include <stdio.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <time.h>
 
 /* Bounds in bytes. The input of the doubled bench position is 70 kB; an
 ** input a thousand times as large is no position any more, and a settings
@@ -51,5 +54,47 @@ int DateiGanzLesen(FILE *f, long long nGrenze, char **pzDaten, size_t *pnDaten, 
 ** known (bMehrAls) as "zu gro\xE1 (mehr als <m> Bytes, h\x94" "chstens <m>)",
 ** into zZiel of nZiel bytes (cut to fit). Returns zZiel. */
 char *DateiZuGrossText(const DATEI_UMFANG *pUmfang, char *zZiel, size_t nZiel);
+
+/* ==================== A file's identity ==================== */
+
+/* How long after a file's last change (its ctime) its times are not trusted
+** to show the next change, in ns: a change within the same tick of the file
+** system's clock leaves size and times as they were. A tick is a few ms on
+** local file systems; FAT, HFS+ and some network shares count whole seconds
+** (FAT two). */
+#define DATEI_ZEITKORN_NS (2LL * 1000 * 1000 * 1000)
+
+/* An open file as fstat showed it, to tell later, without reading it,
+** whether it may have changed. */
+typedef struct {
+    int bBekannt;         /* 1: noted from an open file; 0: nothing known */
+    dev_t nGeraet;        /* st_dev */
+    ino_t nInode;         /* st_ino */
+    long long nGroesse;   /* st_size, bytes */
+    long long nMtime;     /* st_mtim, ns since the epoch */
+    long long nCtime;     /* st_ctim, ns since the epoch */
+    int bVerlaesslich;    /* 1: the ctime lay more than DATEI_ZEITKORN_NS before
+                          ** the moment it was noted, so that any later change
+                          ** gives the file another ctime */
+} DATEI_KENNUNG;
+
+/* Notes in *pKennung what *pSt shows of a file, looked at at the moment
+** *pJetzt (CLOCK_REALTIME). Pure: no system call. */
+void DateiKennungVon(const struct stat *pSt, const struct timespec *pJetzt, DATEI_KENNUNG *pKennung);
+
+/* Notes the identity of the open file fd by fstat, and the clock after it.
+** Returns 0 when noted; 1 with errno when fstat failed (*pKennung then
+** holds nothing known). Reads nothing of the file. */
+int DateiKennungLesen(int fd, DATEI_KENNUNG *pKennung);
+
+/* 1 when pNeu shows the file pAlt showed, unchanged: both known, pAlt
+** trusted (bVerlaesslich), and device, inode, size, mtime and ctime alike.
+** 0 otherwise: the file may have changed and must be read to tell.
+** Not caught: a change that leaves all five as they were, which takes a
+** clock set back, a file system whose clock runs behind this machine's by
+** more than DATEI_ZEITKORN_NS with a change within one of its ticks, or a
+** change behind a device the system does not see (a block device written
+** beneath the file system). */
+int DateiKennungUnveraendert(const DATEI_KENNUNG *pAlt, const DATEI_KENNUNG *pNeu);
 
 #endif

@@ -297,45 +297,87 @@ static int ibak_backupSchreiben(const char *z, size_t n)
     return 0;
 }
 
-/* The next byte with "\r\n" read as "\n". */
-static int ibak_getc(FILE *f)
+/* A text being compared: bytes in memory, or read from a stream in
+** chunks, so that comparing with a file allocates nothing. */
+typedef struct {
+    const char *z;        /* the bytes at hand */
+    size_t n;             /* how many there are */
+    size_t i;             /* the next one */
+    FILE *f;              /* where more come from; NULL for memory */
+    int bFehler;          /* 1: reading f failed */
+    char aPuffer[8192];   /* the chunk of f at hand */
+} IBAK_TEXT;
+
+static void ibak_textSpeicher(IBAK_TEXT *t, const char *z, size_t n)
 {
-    int c = getc(f);
-    if (c == '\r') {
-        int c2 = getc(f);
-        if (c2 == '\n')
-            return '\n';
-        if (c2 != EOF)
-            ungetc(c2, f);
+    t->z = z;
+    t->n = n;
+    t->i = 0;
+    t->f = NULL;
+    t->bFehler = 0;
+}
+
+/* The next byte, or EOF. A byte returned is always t->z[t->i - 1], so it
+** can be given back by t->i--. */
+static int ibak_textByte(IBAK_TEXT *t)
+{
+    if (t->i < t->n)
+        return (unsigned char)t->z[t->i++];
+    if (t->f == NULL)
+        return EOF;
+    t->n = fread(t->aPuffer, 1, sizeof t->aPuffer, t->f);
+    t->z = t->aPuffer;
+    t->i = 0;
+    if (t->n == 0) {
+        if (ferror(t->f))
+            t->bFehler = 1;
+        return EOF;
     }
+    return (unsigned char)t->z[t->i++];
+}
+
+/* The next character, "\r\n" read as "\n"; EOF at the end. */
+static int ibak_textZeichen(IBAK_TEXT *t)
+{
+    const int c = ibak_textByte(t);
+    if (c != '\r')
+        return c;
+    const int c2 = ibak_textByte(t);
+    if (c2 == '\n')
+        return '\n';
+    if (c2 != EOF)
+        t->i--;
     return c;
 }
 
-/* 0 when the file a holds the n bytes of b, 1 when they differ or a cannot
-** be opened or is no regular file: a pipe in the input's place (or a link
-** to one) would be waited on for ever. */
+/* The one comparison of two texts: 0 same, 1 different or not read. */
+static int ibak_textVergleich(IBAK_TEXT *a, IBAK_TEXT *b)
+{
+    for (;;) {
+        const int ca = ibak_textZeichen(a);
+        const int cb = ibak_textZeichen(b);
+        if (ca != cb)
+            return 1;
+        if (ca == EOF)
+            return a->bFehler || b->bFehler ? 1 : 0;
+    }
+}
+
+/* 0 when the file a holds the text of the n bytes of b, 1 when they differ
+** or a cannot be opened or read or is no regular file: a pipe in the
+** input's place (or a link to one) would be waited on for ever. A file of
+** more than twice n bytes cannot hold that text, even with every line end
+** as "\r\n": it is refused by its size before a byte is read. */
 static int _cmpDatText(const char *a, const char *b, size_t n)
 {
-    FILE *fa = DateiLesenOeffnen(a);
+    FILE *fa = DateiLesenBegrenzt(a, 2 * (long long)n, NULL);
     if (fa == NULL)
         return 1;
-    size_t i = 0;
-    int rc = 1;
-    for (;;) {
-        int ca = ibak_getc(fa);
-        int cb = EOF;
-        if (i < n) {
-            cb = (unsigned char)b[i++];
-            if (cb == '\r' && i < n && b[i] == '\n')
-                cb = (unsigned char)b[i++];
-        }
-        if (ca != cb)
-            break;
-        if (ca == EOF) {
-            rc = 0;
-            break;
-        }
-    }
+    IBAK_TEXT tDatei, tDaten;
+    ibak_textSpeicher(&tDatei, NULL, 0);
+    tDatei.f = fa;
+    ibak_textSpeicher(&tDaten, b, n);
+    const int rc = ibak_textVergleich(&tDatei, &tDaten);
     fclose(fa);
     return rc;
 }
@@ -535,6 +577,17 @@ int IBAK_DatenText(char **pzText, size_t *pnText)
 }
 
 void IBAK_Einschalten(void) { IBAK_ON = 1; }
+
+int IBAK_TextVergleich(const char *z1, size_t n1, const char *z2, size_t n2)
+{
+    /* The same bytes are the same text: most comparisons end here. */
+    if (n1 == n2 && (n1 == 0 || z1 == z2 || memcmp(z1, z2, n1) == 0))
+        return 0;
+    IBAK_TEXT t1, t2;
+    ibak_textSpeicher(&t1, z1, n1);
+    ibak_textSpeicher(&t2, z2, n2);
+    return ibak_textVergleich(&t1, &t2);
+}
 
 int IBAK_BackupExistiert(void)
 {

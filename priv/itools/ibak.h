@@ -238,6 +238,13 @@ int IBAK_SchreibDatei(const char *pfad);
 ** registered or the writer fails. */
 int IBAK_DatenText(char **pzText, size_t *pnText);
 
+/* 0 when the n1 bytes at z1 and the n2 bytes at z2 hold the same text, 1
+** when they differ. A line end "\r\n" counts as "\n" on either side, and
+** a lone "\r" as itself: the same input written with either line ends is
+** no change. This is the one comparison of data with a file's bytes; the
+** change test below compares by it. z1, z2 may be NULL with length 0. */
+int IBAK_TextVergleich(const char *z1, size_t n1, const char *z2, size_t n2);
+
 /* 1 when the current data differ from the file pfad, from the calculation
 ** backup or from the temporary backup, else 0. The current data are written
 ** into memory for it, not into the compare file, so that nothing is written

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -123,6 +125,107 @@ TEST_F(DateiLesen, TooLargeTextNamesOnlyWhatIsKnownOfTheSize)
         char zText[96];
         EXPECT_STREQ(DateiZuGrossText(&u, zText, sizeof zText), f.text);
     }
+}
+
+/* ==================== A file's identity ==================== */
+
+/* A stat of a file with the ctime tCtime and mtime tMtime (ns). */
+struct stat statMit(long long nGroesse, long long tMtime, long long tCtime)
+{
+    struct stat st;
+    memset(&st, 0, sizeof st);
+    st.st_dev = 8;
+    st.st_ino = 4711;
+    st.st_size = nGroesse;
+    st.st_mtim.tv_sec = tMtime / 1000000000LL;
+    st.st_mtim.tv_nsec = tMtime % 1000000000LL;
+    st.st_ctim.tv_sec = tCtime / 1000000000LL;
+    st.st_ctim.tv_nsec = tCtime % 1000000000LL;
+    return st;
+}
+
+/* A file looked at twice counts as unchanged only where every mark is as
+** before and the first look was trusted: a ctime within the clock's tick of
+** the look may be that of a change still to come, in place and of the same
+** size, which the marks would not show. */
+TEST_F(DateiLesen, IdentityTellsAChangeWithoutReading)
+{
+    const long long T = 1700000000LL * 1000000000LL;   /* the first look */
+    const struct timespec jetzt = {T / 1000000000LL, 0};
+    const struct stat alt = statMit(100, T - 10000000000LL, T - 10000000000LL);
+    struct Fall {
+        const char *name;
+        std::function<void(struct stat *)> aendern;   /* the file at the second look */
+        bool bUnveraendert;
+    };
+    const Fall FAELLE[] = {
+        {"all marks alike", [](struct stat *) {}, true},
+        {"another inode (replaced by rename)", [](struct stat *st) { st->st_ino++; }, false},
+        {"another device", [](struct stat *st) { st->st_dev++; }, false},
+        {"another size", [](struct stat *st) { st->st_size++; }, false},
+        {"mtime one ns later", [](struct stat *st) { st->st_mtim.tv_nsec++; }, false},
+        {"ctime one ns later, mtime set back", [](struct stat *st) { st->st_ctim.tv_nsec++; }, false},
+    };
+    DATEI_KENNUNG kAlt;
+    DateiKennungVon(&alt, &jetzt, &kAlt);
+    ASSERT_TRUE(kAlt.bVerlaesslich);
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        struct stat neu = alt;
+        f.aendern(&neu);
+        const struct timespec spaeter = {jetzt.tv_sec + 60, 0};
+        DATEI_KENNUNG kNeu;
+        DateiKennungVon(&neu, &spaeter, &kNeu);
+        EXPECT_EQ(DateiKennungUnveraendert(&kAlt, &kNeu), f.bUnveraendert ? 1 : 0);
+    }
+
+    /* trust: a ctime at least a tick before the look, not one within it */
+    struct Zeit { const char *name; long long tCtime; bool bVerlaesslich; };
+    const Zeit ZEITEN[] = {
+        {"changed long before", T - 3600LL * 1000000000LL, true},
+        {"one ns more than the tick before", T - DATEI_ZEITKORN_NS - 1, true},
+        {"exactly the tick before", T - DATEI_ZEITKORN_NS, false},
+        {"changed at the look", T, false},
+        {"ctime after the look (another clock)", T + 1000000000LL, false},
+    };
+    for (const Zeit &z : ZEITEN) {
+        SCOPED_TRACE(z.name);
+        const struct stat st = statMit(100, z.tCtime, z.tCtime);
+        DATEI_KENNUNG k;
+        DateiKennungVon(&st, &jetzt, &k);
+        EXPECT_EQ(k.bVerlaesslich != 0, z.bVerlaesslich);
+        /* an untrusted look never vouches for the next one */
+        EXPECT_EQ(DateiKennungUnveraendert(&k, &k), z.bVerlaesslich ? 1 : 0);
+    }
+    DATEI_KENNUNG leer = {};
+    EXPECT_EQ(DateiKennungUnveraendert(&leer, &kAlt), 0);
+    EXPECT_EQ(DateiKennungUnveraendert(&kAlt, &leer), 0);
+}
+
+/* On a real file: one just written is not trusted, so that a rewrite in
+** place of the same size within the same tick is still found (by reading);
+** a rewrite through a new file shows by its inode. */
+TEST_F(DateiLesen, AFileJustWrittenIsNotVouchedFor)
+{
+    const std::string p = tmp_.datei("eingabe.inp");
+    ASSERT_TRUE(DateiSchreiben(p, "abc\n"));
+    FILE *f = DateiLesenBegrenzt(p.c_str(), 100, nullptr);
+    ASSERT_NE(f, nullptr);
+    DATEI_KENNUNG k1, k2;
+    ASSERT_EQ(DateiKennungLesen(fileno(f), &k1), 0);
+    fclose(f);
+    EXPECT_TRUE(k1.bBekannt);
+    EXPECT_FALSE(k1.bVerlaesslich);
+    EXPECT_EQ(k1.nGroesse, 4);
+    ASSERT_TRUE(DateiSchreiben(p, "abd\n"));
+    f = DateiLesenBegrenzt(p.c_str(), 100, nullptr);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(DateiKennungLesen(fileno(f), &k2), 0);
+    fclose(f);
+    EXPECT_EQ(DateiKennungUnveraendert(&k1, &k2), 0);
+    EXPECT_EQ(DateiKennungLesen(-1, &k2), 1);
+    EXPECT_EQ(errno, EBADF);
+    EXPECT_FALSE(k2.bBekannt);
 }
 
 }  // namespace

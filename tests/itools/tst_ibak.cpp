@@ -99,6 +99,9 @@ TEST_F(Ibak, BackupWrittenAndCompared)
     fclose(f);
 }
 
+/* The data against a file, and the same two texts in memory both ways
+** round (the one comparison of text): "\r\n" reads as "\n" on either
+** side, and nothing else is folded. */
 TEST_F(Ibak, CompareWithAFile)
 {
     struct Fall {
@@ -115,6 +118,19 @@ TEST_F(Ibak, CompareWithAFile)
         {"both empty", "", "", 0},
         {"file written on Windows", "a\nb\n", "a\r\nb\r\n", 0},
         {"a lone carriage return counts", "a\nb\n", "a\rb\n", 1},
+        {"data with Windows line ends", "a\r\nb\r\n", "a\nb\n", 0},
+        {"both with Windows line ends", "a\r\nb\r\n", "a\r\nb\r\n", 0},
+        {"mixed line ends", "a\r\nb\n", "a\nb\r\n", 0},
+        {"carriage return at the very end", "a\n", "a\n\r", 1},
+        {"carriage return twice", "a\r\n", "a\r\r\n", 1},
+        {"one more line end", "a\n\n", "a\r\n", 1},
+        {"empty data, a line end in the file", "", "\r\n", 1},
+        {"every line end doubled in length", "\n\n\n", "\r\n\r\n\r\n", 0},
+        /* the file is read in chunks of 8192 bytes */
+        {"a line end across two chunks", std::string(8191, 'x') + "\ny\n", std::string(8191, 'x') + "\r\ny\r\n", 0},
+        {"a lone carriage return ending a chunk", std::string(8191, 'x') + "\ny", std::string(8191, 'x') + "\ry", 1},
+        {"a carriage return ending a chunk, then one byte more", std::string(8191, 'x') + "\r",
+         std::string(8191, 'x') + "\r\r", 1},
     };
     std::string pfad = tmp_.datei("pos12.inp");
     for (const Fall &f : FAELLE) {
@@ -122,7 +138,10 @@ TEST_F(Ibak, CompareWithAFile)
         AKTUELL = f.aktuell;
         ASSERT_TRUE(DateiSchreiben(pfad, f.datei));
         EXPECT_EQ(IBAK_cmpAktuell(pfad.c_str()), f.erwartet);
+        EXPECT_EQ(IBAK_TextVergleich(f.aktuell.data(), f.aktuell.size(), f.datei.data(), f.datei.size()), f.erwartet);
+        EXPECT_EQ(IBAK_TextVergleich(f.datei.data(), f.datei.size(), f.aktuell.data(), f.aktuell.size()), f.erwartet);
     }
+    EXPECT_EQ(IBAK_TextVergleich(nullptr, 0, "", 0), 0);
     EXPECT_EQ(IBAK_cmpAktuell(tmp_.datei("fehlt.inp").c_str()), 1);
     EXPECT_EQ(IBAK_cmpAktuell(nullptr), 1);
 }

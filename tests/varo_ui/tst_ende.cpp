@@ -31,8 +31,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <time.h>
 
+#include "datei_ersetzen.h"
+#include "datei_lesen.h"
 #include "dateigrenze.h"
+#include "ibak.h"
 #include "ordner_sync.h"
 
 namespace {
@@ -1323,6 +1327,269 @@ TEST_F(Ende, OwnSavesAskNothingAndNoOnTheWayOutKeepsTheWindow)
     EXPECT_TRUE(w->isEnabled());
     EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
     EXPECT_DOUBLE_EQ(w->dsb_neigung->value(), 7.25);
+}
+
+/* ==================== Input replaced by another ==================== */
+
+/* The whole notice in the status bar: its tool tip where the line shows it
+** shortened. */
+QString ganzerHinweis(MainWindow *w)
+{
+    QStatusBar *pLeiste = w->statusBar();
+    return pLeiste->toolTip().isEmpty() ? pLeiste->currentMessage() : pLeiste->toolTip();
+}
+
+/* Another program puts bytes in the input's place, by a new file renamed
+** over it (as editors and this program save). */
+void fremdSchreiben(const std::string &datei, const std::string &bytes)
+{
+    ASSERT_TRUE(DateiSchreiben(datei + ".neu", bytes));
+    ASSERT_EQ(std::rename((datei + ".neu").c_str(), datei.c_str()), 0);
+}
+
+/* The same input written anew with Windows line ends holds what the window
+** read: the change detection reads it as equal. The check at change and end
+** compared raw bytes, so an untouched window said the file held another's
+** data, turned its save action on, asked before it ended and before it
+** saved. Now nothing is said or asked on any way. */
+TEST_F(Ende, InputRewrittenWithWindowsLineEndsIsNoChangeOfAnother)
+{
+    enum Weg { AENDERN_UND_ZURUECK, ENDE, SCHLIESSEN, SPEICHERN };
+    struct Fall { const char *name; Weg weg; };
+    const Fall FAELLE[] = {
+        {"a change and back", AENDERN_UND_ZURUECK},
+        {"the end action", ENDE},
+        {"closing the window", SCHLIESSEN},
+        {"saving a change", SPEICHERN},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        fenster.reset();
+        std::remove(eingabe().c_str());
+        QDATA.init_data();
+        MainWindow *w = starteGesichert();
+        std::string crlf;
+        for (char c : DateiLesen(eingabe()))
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        ASSERT_NO_FATAL_FAILURE(fremdSchreiben(eingabe(), crlf));
+
+        QStringList boxen;
+        ModalAntwort antwort([&](QWidget *m) {
+            QMessageBox *box = qobject_cast<QMessageBox *>(m);
+            boxen << (box ? box->text() : QString());
+            beantworte(m, false);
+        });
+        bool bEndet = false, bDialog = false;
+        const double fHoehe = w->dsb_hoehe->value();
+        if (f.weg == AENDERN_UND_ZURUECK) {
+            w->dsb_hoehe->setValue(fHoehe + 1.0);
+            EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+            w->dsb_hoehe->setValue(fHoehe);
+            EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
+        } else if (f.weg == ENDE) {
+            bEndet = endetProgramm([&] {
+                w->actionEnde->trigger();
+                bDialog = w->exitDialog->isVisible();
+                if (bDialog)
+                    w->exitDialog->pb_abbrechen->click();
+            });
+            EXPECT_TRUE(bEndet);
+            EXPECT_FALSE(bDialog);
+        } else if (f.weg == SCHLIESSEN) {
+            EXPECT_TRUE(endetProgramm([&] { w->close(); }));
+        } else {
+            w->dsb_neigung->setValue(7.25);
+            EXPECT_EQ(w->speichern(), 0);
+            EXPECT_NE(DateiLesen(eingabe()).find(" 7.250000e+00 "), std::string::npos);
+        }
+        EXPECT_EQ(boxen, QStringList());
+        EXPECT_FALSE(ganzerHinweis(w).contains(QStringLiteral("Eingabedatei"))) << ganzerHinweis(w).toStdString();
+        if (f.weg != SPEICHERN) {
+            EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
+            EXPECT_EQ(DateiLesen(eingabe()), crlf);
+        }
+    }
+}
+
+/* What cannot be read in the input's place was called "the data of another
+** window or program". It is named now with the door's reason, at the next
+** change, in the question before the window ends without saving and in the
+** one before a save would replace it. */
+TEST_F(Ende, UnreadableInputIsNamedWithItsReason)
+{
+    const std::string datei = eingabe();
+    const std::string ziel = ordner.datei("ziel.inp");
+    ASSERT_TRUE(DateiSchreiben(ziel, "Daten\n"));
+    struct Fall {
+        const char *name;
+        std::function<bool()> anlegen;   /* puts it in the input's place; false: cannot here */
+        QString grund;
+    };
+    const Fall FAELLE[] = {
+        {"a FIFO", [&] { return mkfifo(datei.c_str(), 0644) == 0; },
+         QStringLiteral("keine regul\u00E4re Datei")},
+        {"a link to /dev/zero", [&] { return symlink("/dev/zero", datei.c_str()) == 0; },
+         QStringLiteral("keine regul\u00E4re Datei")},
+        {"a sparse file of 3 GiB",
+         [&] {
+             const int fd = open(datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+             const bool bOk = fd >= 0 && ftruncate(fd, 3LL << 30) == 0;
+             if (fd >= 0)
+                 close(fd);
+             return bOk;
+         },
+         QStringLiteral("zu gro\u00DF (3221225472 Bytes, h\u00F6chstens 67108864)")},
+        {"a link loop", [&] { return symlink("wand_03.inp", datei.c_str()) == 0; },
+         QString::fromLocal8Bit(std::strerror(ELOOP))},
+        {"another user's link",
+         [&] {
+             /* Only root can give a link to another user. */
+             return geteuid() == 0 && symlink(ziel.c_str(), datei.c_str()) == 0
+                    && lchown(datei.c_str(), 65534, 65534) == 0;
+         },
+         QStringLiteral("symbolic link of another user, not followed")},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        fenster.reset();
+        std::remove(datei.c_str());
+        QDATA.init_data();
+        MainWindow *w = starteGesichert();
+        w->statusBar()->clearMessage();
+        ASSERT_EQ(std::remove(datei.c_str()), 0);
+        if (!f.anlegen()) {
+            std::printf("[  SKIPPED ] %s: cannot be made here\n", f.name);
+            continue;
+        }
+        const QString name = QString::fromStdString(datei);
+        const QString was = QStringLiteral("kann nicht mehr gelesen werden: ") + f.grund
+                            + QStringLiteral(". Die Daten dieses Fensters sind in keiner lesbaren Datei gespeichert.");
+
+        w->dsb_neigung->setValue(7.25);
+        EXPECT_EQ(ganzerHinweis(w), QStringLiteral("Die Eingabedatei ") + name + QStringLiteral(" ") + was);
+        EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+
+        QStringList boxen;
+        ModalAntwort antwort([&](QWidget *m) {
+            QMessageBox *box = qobject_cast<QMessageBox *>(m);
+            boxen << (box ? box->text() : QString());
+            beantworte(m, false);
+        });
+        EXPECT_FALSE(endetProgramm([&] { w->close(); }));
+        EXPECT_EQ(w->speichern(), 2);
+        EXPECT_EQ(boxen, (QStringList{QStringLiteral("Die Eingabedatei\n") + name + QStringLiteral("\n") + was
+                                          + QStringLiteral("\n\nProgramm beenden\nohne vorherige\nDatensicherung ?"),
+                                      QStringLiteral("Die Eingabedatei\n") + name
+                                          + QStringLiteral("\nkann nicht mehr gelesen werden:\n") + f.grund
+                                          + QStringLiteral(".\n\nSoll sie durch die Daten im Fenster ersetzt werden ?")}));
+        EXPECT_DOUBLE_EQ(w->dsb_neigung->value(), 7.25);
+        fenster.reset();
+        ASSERT_EQ(std::remove(datei.c_str()), 0);
+    }
+}
+
+/* After Ctrl+S had written the input anew, the notice that another window or
+** program had removed or replaced it, and that the window's data were in no
+** file, still stood in the status bar. It goes with the save; a notice shown
+** beside it stays, and the next change brings it back no more. */
+TEST_F(Ende, SavingAnewTakesBackTheNoticeOfAnotherChange)
+{
+    struct Fall {
+        const char *name;
+        bool bEntfernt;
+        const char *davor;   /* a notice on show before, or empty */
+    };
+    const Fall FAELLE[] = {
+        {"removed, alone", true, ""},
+        {"replaced, alone", false, ""},
+        {"removed, beside another notice", true, "Ein anderer Hinweis."},
+        {"replaced, beside another notice", false, "Ein anderer Hinweis."},
+    };
+    for (const Fall &f : FAELLE) {
+        SCOPED_TRACE(f.name);
+        fenster.reset();
+        std::remove(eingabe().c_str());
+        QDATA.init_data();
+        MainWindow *w = starteGesichert();
+        w->statusBar()->clearMessage();
+        if (f.bEntfernt)
+            ASSERT_EQ(std::remove(eingabe().c_str()), 0);
+        else
+            ASSERT_NO_FATAL_FAILURE(fremdSchreiben(eingabe(), DateiLesen(eingabe()) + "# zweites Fenster\n"));
+        if (f.davor[0] != '\0')
+            w->statusHinweis(QString::fromUtf8(f.davor));
+        w->dsb_neigung->setValue(7.25);
+        const QString fremd = QStringLiteral("Die Eingabedatei ") + QString::fromStdString(eingabe())
+                              + (f.bEntfernt ? QStringLiteral(" wurde von einem anderen Fenster oder Programm entfernt")
+                                             : QStringLiteral(" enth\u00E4lt jetzt die Daten eines anderen Fensters "
+                                                              "oder Programms"))
+                              + QStringLiteral("; die Daten dieses Fensters sind in keiner Datei gespeichert.");
+        EXPECT_EQ(ganzerHinweis(w), f.davor[0] != '\0' ? QString::fromUtf8(f.davor) + QStringLiteral("  ") + fremd
+                                                        : fremd);
+
+        ModalAntwort ja([](QWidget *m) { beantworte(m, true); });
+        ASSERT_EQ(w->speichern(), 0);
+        EXPECT_EQ(ganzerHinweis(w), QString::fromUtf8(f.davor));
+        w->dsb_neigung->setValue(8.5);
+        EXPECT_EQ(ganzerHinweis(w), QString::fromUtf8(f.davor));
+        EXPECT_TRUE(w->actionDaten_sichern->isEnabled());
+    }
+}
+
+/* Reads of whole files, counted at the door's step. */
+int LESUNGEN = 0;
+void lesungZaehlen(int nSchritt)
+{
+    if (nSchritt == DATEI_SCHRITT_GANZ_LESEN)
+        LESUNGEN++;
+}
+
+/* Waits, by the clock, until the file's last change lies more than the
+** tick before now within which its times vouch for nothing. */
+void wartenBisAlt(const std::string &datei)
+{
+    for (int i = 0; i < 100; i++) {
+        struct stat st;
+        struct timespec jetzt;
+        ASSERT_EQ(stat(datei.c_str(), &st), 0);
+        ASSERT_EQ(clock_gettime(CLOCK_REALTIME, &jetzt), 0);
+        const long long nAlter = (jetzt.tv_sec - st.st_ctim.tv_sec) * 1000000000LL + (jetzt.tv_nsec - st.st_ctim.tv_nsec);
+        if (nAlter > DATEI_ZEITKORN_NS + 100000000LL)
+            return;
+        QTest::qWait(50);
+    }
+    FAIL() << "the file stays new";
+}
+
+/* While the input was unsaved, every change read the input file again for
+** the check whether another had replaced it: a position of a few hundred
+** kB cost a sixth more, one near the bound over a second a key. The check
+** looks at the file's identity, size and times and reads it only when they
+** changed; the change test compares the file chunk by chunk and reads it
+** into no block of its own. A change then reads the input whole no more. */
+TEST_F(Ende, ReCheckReadsTheInputOnlyWhenItChanged)
+{
+    MainWindow *w = starteGesichert();
+    ASSERT_NO_FATAL_FAILURE(wartenBisAlt(eingabe()));
+    w->dsb_neigung->setValue(4.5);   /* the first look after the wait notes the file */
+    ASSERT_TRUE(w->actionDaten_sichern->isEnabled());
+    DATEI_SCHRITT_FKT = lesungZaehlen;
+    for (double neigung : {5.0, 5.5, 6.0}) {
+        SCOPED_TRACE(neigung);
+        LESUNGEN = 0;
+        w->dsb_neigung->setValue(neigung);
+        EXPECT_EQ(LESUNGEN, 0);
+    }
+    EXPECT_FALSE(ganzerHinweis(w).contains(QStringLiteral("Eingabedatei")));
+
+    /* another program writes the file: the next change reads it and says
+    ** so */
+    ASSERT_NO_FATAL_FAILURE(fremdSchreiben(eingabe(), DateiLesen(eingabe()) + "# zweites Fenster\n"));
+    LESUNGEN = 0;
+    w->dsb_neigung->setValue(6.5);
+    EXPECT_EQ(LESUNGEN, 1);
+    EXPECT_TRUE(ganzerHinweis(w).contains(QStringLiteral("enth\u00E4lt jetzt die Daten eines anderen Fensters")));
+    DATEI_SCHRITT_FKT = nullptr;
 }
 
 } // namespace
