@@ -469,8 +469,17 @@ bool MainWindow::sicherungEntbehrlich()
     std::fclose(f);
     if (!bGelesen)
         return false;
+    /* Compared as the change test compares: the same input with other
+    ** line ends holds nothing that would be lost. */
     const EingabeStand eingabe = eingabeStandLesen();
-    return (eingabe.art == EingabeStand::GELESEN && eingabe.inhalt == sicherung) || datenImSpeicher() == sicherung;
+    const QByteArray daten = datenImSpeicher();
+    return (eingabe.art == EingabeStand::GELESEN
+            && IBAK_TextVergleich(eingabe.inhalt.constData(), (size_t)eingabe.inhalt.size(), sicherung.constData(),
+                                  (size_t)sicherung.size())
+                   == 0)
+           || IBAK_TextVergleich(daten.constData(), (size_t)daten.size(), sicherung.constData(),
+                                 (size_t)sicherung.size())
+                  == 0;
 }
 
 bool MainWindow::sicherungHaeltEingabe() const
